@@ -1,0 +1,59 @@
+// The two pictures of a layout: the window's view and the picture that Copy Image exports.
+#include "output/pictures.h"
+
+#include "output/word_label.h"
+#include "support/text.h"
+
+namespace lexi {
+
+void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRect& clip,
+               const TViewStyle& style) {
+  canvas.FillRect(clip, style.Background);
+  for (int x = l.MinX; x <= l.MaxX; ++x)
+    for (int y = l.MinY; y <= l.MaxY; ++y) {
+      const std::uint8_t b = l.CellOrEmpty(x, y);
+      if (b == 0) continue;
+      const int px = CellLeft(l, x), py = CellTop(l, y);
+      canvas.FillRect({px + 1, py + 1, px + 16, py + 16}, style.Face);
+      canvas.TextOut(px + 2, py + 2, map.CharOf(UpLetter(b)), style.Font, style.Text, style.Face);
+    }
+}
+
+TPictureSize PictureSize(const TLayout& l) {
+  if (l.Inverted()) return {1, 1};
+  return {(l.MaxX - l.MinX + 1) * CellPixels + 1, (l.MaxY - l.MinY + 1) * CellPixels + 1};
+}
+
+void DrawPicture(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, const TCharMap& map,
+                 TPictureKind kind) {
+  const TPictureSize size = PictureSize(l);
+  canvas.FillRect({0, 0, size.Width, size.Height}, PictureGrey);
+  const TFont letterFont{"Arial", 16};
+  const TFont labelFont{"Arial", 8};
+  const TColor text = PictureBlack;
+  for (int x = l.MinX; x <= l.MaxX; ++x)
+    for (int y = l.MinY; y <= l.MaxY; ++y) {
+      const std::uint8_t b = l.CellOrEmpty(x, y);
+      if (b == 0) continue;
+      const int px = CellLeft(l, x), py = CellTop(l, y);
+      const char32_t letter = map.CharOf(UpLetter(b));
+      if (kind == TPictureKind::Superword) {
+        canvas.TextOut(px + 2, py + 2, letter, letterFont, text, PictureWhite);
+        continue;
+      }
+      canvas.FillRect({px + 1, py + 1, px + 16, py + 16}, PictureWhite);
+      if (kind == TPictureKind::CrosswordContents) {
+        canvas.TextOut(px + 2, py + 2, letter, letterFont, text, PictureWhite);
+      } else {
+        if (const std::uint8_t a = WordLabel(l, wordCount, x, y, 0); a != 0) {
+          canvas.TextOut(px + 2, py + 4, Cp1252Char(a), labelFont, text, PictureWhite);
+        }
+        if (const std::uint8_t d = WordLabel(l, wordCount, x, y, 1); d != 0) {
+          canvas.TextOut(px + 6, py, Cp1252Char(d), labelFont, text, PictureWhite);
+        }
+      }
+      canvas.FrameRect({px, py, px + 17, py + 17}, PictureBlack);
+    }
+}
+
+} // namespace lexi

@@ -1,0 +1,49 @@
+// The two pictures of a layout: the window's view and the picture that Copy Image exports.
+#pragma once
+
+#include <cstdint>
+
+#include "output/canvas.h"
+#include "puzzle/char_map.h"
+#include "puzzle/layout.h"
+
+namespace lexi {
+
+inline constexpr int CellPixels = 16;
+
+// Origin of cell (x, y) in a picture of the layout.
+inline int CellLeft(const TLayout& l, int x) { return (x - l.MinX) * CellPixels; }
+inline int CellTop(const TLayout& l, int y) { return (y - l.MinY) * CellPixels; }
+
+// The window's colours and font, which come from the desktop.
+struct TViewStyle {
+  TColor Background; // between and around the cells
+  TColor Face;       // cell faces and the letters' background
+  TColor Text;
+  TFont Font;
+};
+
+// The view: background over clip, then every letter cell's face and capital letter.
+void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, const TRect& clip,
+               const TViewStyle& style);
+
+enum class TPictureKind { CrosswordIndexes, CrosswordContents, Superword };
+
+inline constexpr TColor PictureGrey{192, 192, 192};
+inline constexpr TColor PictureWhite{255, 255, 255};
+inline constexpr TColor PictureBlack{0, 0, 0};
+
+struct TPictureSize {
+  int Width;
+  int Height;
+};
+
+// cells * 16 + 1 each way; the smallest picture, 1 x 1, for inverted bounds.
+TPictureSize PictureSize(const TLayout& layout);
+
+// The exported picture: grey background; for a crossword white faces in black frames with the
+// letters or the word labels; for a word search the letters alone.
+void DrawPicture(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
+                 const TCharMap& map, TPictureKind kind);
+
+} // namespace lexi

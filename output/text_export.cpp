@@ -1,0 +1,72 @@
+// The layout as plain text: the blank crossword drawn in characters, or the word search's letters.
+#include "output/text_export.h"
+
+#include "output/word_label.h"
+#include "support/text.h"
+
+namespace lexi {
+
+namespace {
+
+constexpr int Up = 1, Right = 2, Down = 4, Left = 8;
+
+bool IsLetterCell(const TLayout& l, int x, int y) { return l.CellOrEmpty(x, y) >= 32; }
+
+char PictureChar(const TLayout& l, std::int32_t wordCount, int r, int c) {
+  const int cx = c / 3, cy = r / 2;
+  int set = 0;
+  std::uint8_t label = 0;
+  const bool edgeLine = r % 2 == 0;
+  const int column = c % 3;
+  if (edgeLine && column == 0) {
+    if (IsLetterCell(l, cx, cy)) set |= Right | Down;
+    if (IsLetterCell(l, cx - 1, cy)) set |= Left | Down;
+    if (IsLetterCell(l, cx, cy - 1)) set |= Up | Right;
+    if (IsLetterCell(l, cx - 1, cy - 1)) set |= Up | Left;
+  } else if (edgeLine) {
+    if (IsLetterCell(l, cx, cy) || IsLetterCell(l, cx, cy - 1)) set = Right | Left;
+    if (column == 1) label = WordLabel(l, wordCount, cx, cy, 1);
+  } else if (column == 0) {
+    if (IsLetterCell(l, cx, cy) || IsLetterCell(l, cx - 1, cy)) set = Up | Down;
+    label = WordLabel(l, wordCount, cx, cy, 0);
+  }
+  return label != 0 ? static_cast<char>(label) : BoxChars[set];
+}
+
+} // namespace
+
+void CrosswordText(std::string& text, const TLayout& l, std::int32_t wordCount) {
+  text.clear();
+  // Bounds are never negative in a layout the program makes; skip anything else rather than
+  // divide negative numbers.
+  if (l.MinX < 0 || l.MinY < 0) return;
+  for (int r = 2 * l.MinY; r <= 2 * l.MaxY + 2; ++r) {
+    for (int c = 3 * l.MinX; c <= 3 * l.MaxX + 3; ++c) text.push_back(PictureChar(l, wordCount, r, c));
+    text += "\r\n";
+  }
+}
+
+std::string LetterGrid(const TLayout& l) {
+  std::string text;
+  for (int y = l.MinY; y <= l.MaxY; ++y) {
+    for (int x = l.MinX; x <= l.MaxX; ++x) {
+      const std::uint8_t b = l.CellOrEmpty(x, y);
+      text.push_back(static_cast<char>(b == 0 ? ' ' : UpLetter(b)));
+      text.push_back(' ');
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string CopyText(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
+                     bool crossword) {
+  if (crossword) {
+    std::string text;
+    CrosswordText(text, layout, wordCount);
+    return Cp1252ToUtf8(text);
+  }
+  return BytesToUtf8(LetterGrid(layout), map);
+}
+
+} // namespace lexi

@@ -1,0 +1,128 @@
+// Maps the user's Unicode text to the single bytes the engine works on, and those bytes back.
+#include "puzzle/char_map.h"
+
+#include <unordered_map>
+
+namespace lexi {
+
+namespace {
+
+// Code page 1252 for 0x80..0x9F; 0 marks the five bytes it leaves undefined.
+constexpr std::array<char32_t, 32> Cp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. Returns false at the
+// first bad sequence.
+template <typename Sink> bool DecodeUtf8(std::string_view s, Sink&& sink) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b0 = static_cast<std::uint8_t>(s[i]);
+    if (b0 < 0x80) {
+      sink(static_cast<char32_t>(b0));
+      ++i;
+      continue;
+    }
+    int extra;
+    char32_t c;
+    char32_t min;
+    if ((b0 & 0xE0) == 0xC0) {
+      extra = 1, c = b0 & 0x1F, min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+      extra = 2, c = b0 & 0x0F, min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+      extra = 3, c = b0 & 0x07, min = 0x10000;
+    } else {
+      return false;
+    }
+    if (s.size() - i <= static_cast<std::size_t>(extra)) return false;
+    for (int k = 1; k <= extra; ++k) {
+      const auto b = static_cast<std::uint8_t>(s[i + k]);
+      if ((b & 0xC0) != 0x80) return false;
+      c = (c << 6) | (b & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    sink(c);
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
+}
+
+} // namespace
+
+char32_t Cp1252Char(std::uint8_t b) {
+  if (b >= 0x80 && b <= 0x9F && Cp1252High[b - 0x80] != 0) return Cp1252High[b - 0x80];
+  return b;
+}
+
+char32_t TCharMap::CharOf(std::uint8_t b) const {
+  if (b < 128) return b;
+  const int slot = b - 128;
+  if (slot < Count) return Chars[slot];
+  return Cp1252Char(b);
+}
+
+TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map) {
+  TCharMap fresh;
+  std::unordered_map<char32_t, std::uint8_t> given;
+  std::string out;
+  out.reserve(utf8.size());
+  bool tooMany = false;
+  const bool ok = DecodeUtf8(utf8, [&](char32_t c) {
+    if (c < 128) {
+      out.push_back(static_cast<char>(c));
+      return;
+    }
+    auto it = given.find(c);
+    if (it == given.end()) {
+      if (fresh.Count == TCharMap::Capacity) {
+        tooMany = true;
+        return;
+      }
+      fresh.Chars[fresh.Count] = c;
+      it = given.emplace(c, static_cast<std::uint8_t>(128 + fresh.Count)).first;
+      ++fresh.Count;
+    }
+    out.push_back(static_cast<char>(it->second));
+  });
+  if (!ok) return TTextResult::NotUtf8;
+  if (tooMany) return TTextResult::TooManyCharacters;
+  bytes = std::move(out);
+  map = fresh;
+  return TTextResult::Ok;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+std::string BytesToUtf8(std::string_view bytes, const TCharMap& map) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char b : bytes) AppendUtf8(out, map.CharOf(static_cast<std::uint8_t>(b)));
+  return out;
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char b : bytes) AppendUtf8(out, Cp1252Char(static_cast<std::uint8_t>(b)));
+  return out;
+}
+
+} // namespace lexi

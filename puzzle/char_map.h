@@ -1,0 +1,41 @@
+// Maps the user's Unicode text to the single bytes the engine works on, and those bytes back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lexi {
+
+// ASCII stands for itself; every other character gets a byte 128..254 in order of first
+// appearance. Byte 255 is never given out, so no typed character can end a word list.
+struct TCharMap {
+  static constexpr int Capacity = 127; // bytes 128..254
+  std::array<char32_t, Capacity> Chars{};
+  int Count = 0;
+
+  // The character a byte stands for: ASCII as itself, an assigned high byte as its character,
+  // an unassigned one as the Western code page 1252 reads it.
+  char32_t CharOf(std::uint8_t b) const;
+};
+
+enum class TTextResult { Ok, NotUtf8, TooManyCharacters };
+
+// Decodes UTF-8 text and maps it to bytes with a fresh map. On failure bytes and map are left
+// as they were.
+TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map);
+
+// The character of byte b in the Western code page 1252 (undefined bytes map to the C1 control of
+// the same number, as Windows maps them).
+char32_t Cp1252Char(std::uint8_t b);
+
+void AppendUtf8(std::string& out, char32_t c);
+
+// Bytes read back through a map, as UTF-8.
+std::string BytesToUtf8(std::string_view bytes, const TCharMap& map);
+
+// Bytes read as code page 1252, as UTF-8.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+} // namespace lexi

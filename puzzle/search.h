@@ -1,0 +1,58 @@
+// The search: Make's handler, the two search loops that keep the best trial, and the final fill.
+#pragma once
+
+#include <cstdint>
+
+#include "puzzle/layout.h"
+#include "puzzle/random.h"
+#include "puzzle/search_host.h"
+#include "puzzle/word_table.h"
+
+namespace lexi {
+
+// The best layout found, with its score and area and the map its letters are read through.
+// The search loops are its only writers; everything else reads it.
+struct TBest {
+  TLayout BestLayout{};
+  std::int32_t BestScore = 0;
+  std::int32_t BestArea = 0;
+  std::int32_t TrialCount = 0;
+  TCharMap CharMap; // of the word table the best layout was made from
+};
+
+// The program-wide state of the engine; the program owns one, each test makes its own.
+struct TEngine {
+  TWordTable Table;
+  TBest Best;
+  TRandom Random;
+};
+
+inline constexpr std::int32_t NoArea = 2147483647;
+
+// Whether a trial of this score and area replaces the best: under Size a smaller area, or an
+// equal area with a higher score; under Intersections a higher score, or an equal score with a
+// smaller area. A tie on both keeps the earlier layout.
+bool AcceptsTrial(bool sizeGoal, std::int32_t score, std::int32_t area, const TBest& best);
+
+// Make's click handler: reseeds; when Make is down, reads the word list, shows the count in
+// panel 0 and runs the chosen search until Make is up. On a bad word list it shows the error and
+// releases Make; nothing else changes.
+void MakeClick(TEngine& engine, TSearchHost& host);
+
+void MakeCrossword(TEngine& engine, TSearchHost& host);
+void MakeSuperword(TEngine& engine, TSearchHost& host);
+
+// Publishes the best layout: panels 2 and 3, the view's size, a repaint.
+void ShowBest(const TBest& best, TSearchHost& host);
+
+// The view's size for a layout: cells * 16 + 1 each way; 0 x 0 for inverted bounds.
+struct TViewSize {
+  int Width;
+  int Height;
+};
+TViewSize ViewSize(const TLayout& layout);
+
+// Fills every empty cell inside the bounds with a random capital, row by row, left to right.
+void RandomFill(TLayout& layout, TRandom& random);
+
+} // namespace lexi

@@ -1,0 +1,28 @@
+// The two random placement trials: one crossword, one word search, each into a caller's record.
+#pragma once
+
+#include <cstdint>
+
+#include "puzzle/error_box.h"
+#include "puzzle/layout.h"
+#include "puzzle/random.h"
+#include "puzzle/word_table.h"
+
+namespace lexi {
+
+inline constexpr const char* BestBelowZeroMessage = "Best < 0";
+
+// Places every word of the table in a random order: the first at random, each later one where it
+// crosses the most letters (first in scan order: row, then column, then across before down).
+// Returns the total number of crossings. A word that fits nowhere is reported through errors with
+// "Best < 0", left out, and given the start (0, 0) and direction 0 so that no stale entry remains.
+// Allocates nothing; draws from random in a fixed order.
+std::int32_t CrosswordTrial(TLayout& layout, const TWordTable& table, TRandom& random,
+                            TErrorBox& errors);
+
+// Places every word in one of eight directions where it overlaps the most letters (first in scan
+// order: column, then row, then direction). Returns the overlap count of the word placed last
+// (-1 if it fitted nowhere; 0 for an empty table). Writes no per-word entries.
+std::int32_t SuperwordTrial(TLayout& layout, const TWordTable& table, TRandom& random);
+
+} // namespace lexi

@@ -1,0 +1,37 @@
+// The word table and the intake that splits a word list into it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "puzzle/char_map.h"
+#include "puzzle/layout.h"
+
+namespace lexi {
+
+// Words[1..WordCount] hold the words as typed (bytes 33..254, at least one each); every entry
+// above WordCount is empty; Words[0] is unused. CharMap tells what character each byte stands for.
+struct TWordTable {
+  std::array<std::string, MaxWords + 1> Words;
+  std::int32_t WordCount = 0;
+  TCharMap CharMap;
+};
+
+enum class TIntakeResult { Ok, TooManyWords };
+
+// Splits bytes into the table: 0..32 separate words, 33..254 are word bytes, 255 ends the list.
+// On TooManyWords the table holds the first 100 words. Runs in time linear in the text's length.
+TIntakeResult SplitWords(std::string_view text, TWordTable& table);
+
+enum class TWordListResult { Ok, TooManyWords, TooManyCharacters, NotUtf8 };
+
+// The word list as the user typed it (UTF-8): mapped to bytes, then split. A mapping failure
+// leaves the table untouched.
+TWordListResult ReadWordList(std::string_view utf8, TWordTable& table);
+
+// The message the user sees for a failed read ("Too Many Words", ...); empty for Ok.
+std::string WordListMessage(TWordListResult result);
+
+} // namespace lexi
