@@ -1,0 +1,67 @@
+// The settings file beside the executable: read at start, carried through unchanged, written at
+// exit.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexi {
+
+// The module's state; the program owns one, each test makes its own.
+struct TSettings {
+  std::string ExeDir;                    // ends in '/'
+  std::vector<std::string> SettingsList; // the file's lines in order
+  std::string SettingsPath;              // empty before start-up and after the exit save
+  // The file was there at start but could not be read: the exit save leaves it alone, since the
+  // empty list would only destroy what it holds.
+  bool KeepFile = false;
+};
+
+// Reads a whole file; nothing when it cannot be opened or read.
+using TReadFile = std::function<std::optional<std::string>(const std::string& path)>;
+// Writes bytes to an open stream; false when the write failed. Tests replace it to fail midway.
+using TWriteBytes = std::function<bool(std::ostream& out, std::string_view bytes)>;
+
+std::optional<std::string> ReadWholeFile(const std::string& path);
+bool WriteAllBytes(std::ostream& out, std::string_view bytes);
+
+// The application title the platform gives by default: the executable's file name cut before its
+// first '.', every character after the first in lower case. "/opt/PUZZLE.EXE" gives "Puzzle".
+std::string DefaultTitle(std::string_view exePath);
+
+// The executable's directory with its final '/': everything after the last '/' removed.
+std::string DirectoryOf(std::string_view exePath);
+
+// Lines end at CR LF, a lone CR or a lone LF; the end of the text ends the last line, and a final
+// line end adds no empty line. A NUL byte ends the text.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Every line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// Writes bytes to a new file beside path and renames it over path, so that path holds either its
+// old contents or all of the new ones, never a part. False on any failure, with path untouched
+// and the new file removed.
+bool ReplaceFile(const std::string& path, std::string_view bytes,
+                 const TWriteBytes& write = WriteAllBytes);
+
+// Start-up: ExeDir from the executable's path, then LoadSettings with the title.
+void InitSettings(TSettings& s, std::string_view exePath, std::string_view title,
+                  const TReadFile& read = ReadWholeFile);
+
+// SettingsPath := ExeDir + name, with ".ini" appended when the name has no '.'; then the list
+// from the file. True when the file existed and was read.
+bool LoadSettings(TSettings& s, std::string_view name, const TReadFile& read = ReadWholeFile);
+
+// Writes the list to SettingsPath unless the path is empty or the file is to be kept. Failures
+// are swallowed: the settings are not worth a message.
+void SaveSettings(const TSettings& s, const TWriteBytes& write = WriteAllBytes);
+
+// Exit: SaveSettings, then everything emptied.
+void DoneSettings(TSettings& s, const TWriteBytes& write = WriteAllBytes);
+
+} // namespace lexi
