@@ -84,11 +84,16 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
       o.Indexes = v == "indexes";
     } else if (a == "--format") {
       if (!value(v)) return std::nullopt;
-      if (v == "text") o.Format = TFormat::Text;
-      else if (v == "json") o.Format = TFormat::Json;
-      else if (v == "emf") o.Format = TFormat::Emf;
-      else if (v == "png") o.Format = TFormat::Png;
-      else if (v == "svg") o.Format = TFormat::Svg;
+      if (v == "text")
+        o.Format = TFormat::Text;
+      else if (v == "json")
+        o.Format = TFormat::Json;
+      else if (v == "emf")
+        o.Format = TFormat::Emf;
+      else if (v == "png")
+        o.Format = TFormat::Png;
+      else if (v == "svg")
+        o.Format = TFormat::Svg;
       else {
         error = "--format takes text, json, emf, png or svg, not '" + v + "'";
         return std::nullopt;

@@ -12,8 +12,12 @@ namespace lexi {
 inline constexpr int CellPixels = 16;
 
 // Origin of cell (x, y) in a picture of the layout.
-inline int CellLeft(const TLayout& l, int x) { return (x - l.MinX) * CellPixels; }
-inline int CellTop(const TLayout& l, int y) { return (y - l.MinY) * CellPixels; }
+inline int CellLeft(const TLayout& l, int x) {
+  return (x - l.MinX) * CellPixels;
+}
+inline int CellTop(const TLayout& l, int y) {
+  return (y - l.MinY) * CellPixels;
+}
 
 // The window's colours and font, which come from the desktop.
 struct TViewStyle {

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int Up = 1, Right = 2, Down = 4, Left = 8;
 
-bool IsLetterCell(const TLayout& l, int x, int y) { return l.CellOrEmpty(x, y) >= 32; }
+bool IsLetterCell(const TLayout& l, int x, int y) {
+  return l.CellOrEmpty(x, y) >= 32;
+}
 
 char PictureChar(const TLayout& l, std::int32_t wordCount, int r, int c) {
   const int cx = c / 3, cy = r / 2;
@@ -41,7 +43,8 @@ void CrosswordText(std::string& text, const TLayout& l, std::int32_t wordCount) 
   // divide negative numbers.
   if (l.MinX < 0 || l.MinY < 0) return;
   for (int r = 2 * l.MinY; r <= 2 * l.MaxY + 2; ++r) {
-    for (int c = 3 * l.MinX; c <= 3 * l.MaxX + 3; ++c) text.push_back(PictureChar(l, wordCount, r, c));
+    for (int c = 3 * l.MinX; c <= 3 * l.MaxX + 3; ++c)
+      text.push_back(PictureChar(l, wordCount, r, c));
     text += "\r\n";
   }
 }

@@ -114,14 +114,16 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::string BytesToUtf8(std::string_view bytes, const TCharMap& map) {
   std::string out;
   out.reserve(bytes.size());
-  for (char b : bytes) AppendUtf8(out, map.CharOf(static_cast<std::uint8_t>(b)));
+  for (char b : bytes)
+    AppendUtf8(out, map.CharOf(static_cast<std::uint8_t>(b)));
   return out;
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char b : bytes) AppendUtf8(out, Cp1252Char(static_cast<std::uint8_t>(b)));
+  for (char b : bytes)
+    AppendUtf8(out, Cp1252Char(static_cast<std::uint8_t>(b)));
   return out;
 }
 

@@ -48,6 +48,7 @@ template <int N> struct TDeltaTable {
 inline constexpr TDeltaTable<2> CrossDelta{{1, 0}, {0, 1}};
 
 // Word-search directions clockwise from north (towards row 1).
-inline constexpr TDeltaTable<8> SuperDelta{{0, 1, 1, 1, 0, -1, -1, -1}, {-1, -1, 0, 1, 1, 1, 0, -1}};
+inline constexpr TDeltaTable<8> SuperDelta{{0, 1, 1, 1, 0, -1, -1, -1},
+                                           {-1, -1, 0, 1, 1, 1, 0, -1}};
 
 } // namespace lexi

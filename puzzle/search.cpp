@@ -71,9 +71,13 @@ void MakeClick(TEngine& engine, TSearchHost& host) {
   }
 }
 
-void MakeCrossword(TEngine& engine, TSearchHost& host) { Search(engine, host, TKind::Crossword); }
+void MakeCrossword(TEngine& engine, TSearchHost& host) {
+  Search(engine, host, TKind::Crossword);
+}
 
-void MakeSuperword(TEngine& engine, TSearchHost& host) { Search(engine, host, TKind::Superword); }
+void MakeSuperword(TEngine& engine, TSearchHost& host) {
+  Search(engine, host, TKind::Superword);
+}
 
 TViewSize ViewSize(const TLayout& layout) {
   if (layout.Inverted()) return {0, 0};
@@ -94,7 +98,8 @@ void RandomFill(TLayout& layout, TRandom& random) {
   const int x0 = std::max(layout.MinX, 1), x1 = std::min(layout.MaxX, GridSize);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
-      if (layout.Cell(x, y) == 0) layout.Cell(x, y) = static_cast<std::uint8_t>(65 + random.Draw(26));
+      if (layout.Cell(x, y) == 0)
+        layout.Cell(x, y) = static_cast<std::uint8_t>(65 + random.Draw(26));
     }
 }
 

@@ -5,17 +5,20 @@ namespace lexi {
 
 TIntakeResult SplitWords(std::string_view text, TWordTable& table) {
   table.WordCount = 0;
-  for (auto& word : table.Words) word.clear();
+  for (auto& word : table.Words)
+    word.clear();
   auto byteAt = [&](std::size_t i) -> std::uint8_t {
     return i < text.size() ? static_cast<std::uint8_t>(text[i]) : 255; // the end marker
   };
   std::size_t i = 0;
   for (;;) {
-    while (byteAt(i) <= 32) ++i;
+    while (byteAt(i) <= 32)
+      ++i;
     if (byteAt(i) == 255) return TIntakeResult::Ok;
     if (table.WordCount == MaxWords) return TIntakeResult::TooManyWords;
     const std::size_t start = i;
-    while (byteAt(i) > 32 && byteAt(i) != 255) ++i;
+    while (byteAt(i) > 32 && byteAt(i) != 255)
+      ++i;
     table.Words[++table.WordCount].assign(text.substr(start, i - start));
   }
 }

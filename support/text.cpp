@@ -3,7 +3,9 @@
 
 namespace lexi {
 
-bool IsLetter(std::uint8_t c) { return (c >= 65 && c <= 90) || (c >= 97 && c <= 122); }
+bool IsLetter(std::uint8_t c) {
+  return (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
+}
 
 std::uint8_t UpLetter(std::uint8_t c) {
   return IsLetter(c) ? static_cast<std::uint8_t>(c & ~0x20u) : c;

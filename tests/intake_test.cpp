@@ -1,1 +1,150 @@
+// The word list intake: byte classes, the word limit, and the text-to-bytes mapping.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle/word_table.h"
+
+namespace lexi {
+namespace {
+
+std::vector<std::string> WordsOf(const TWordTable& t) {
+  return {t.Words.begin() + 1, t.Words.begin() + 1 + t.WordCount};
+}
+
+TEST(SplitWords, ByteClasses) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"separators of every kind", "  cat\tDog\r\n\r\nmouse  ", {"cat", "Dog", "mouse"}},
+      {"punctuation stays in the word", "don't,\r\n", {"don't,"}},
+      {"byte 255 ends the list",
+       "abc\xFF"
+       "def ghi",
+       {"abc"}},
+      {"byte 255 after separators", "abc \xFF def", {"abc"}},
+      {"bytes 128..254 are word bytes", "\x80\xE9t\xE9 \xFE", {"\x80\xE9t\xE9", "\xFE"}},
+      {"control bytes separate",
+       "a\x01"
+       "b\x1F"
+       "c d",
+       {"a", "b", "c", "d"}},
+      {"NUL separates", "a\0b"s, {"a", "b"}},
+      {"byte 127 is a word byte",
+       "\x7F"
+       "x",
+       {"\x7F"
+        "x"}},
+      {"byte 33 is a word byte", "!", {"!"}},
+      {"duplicates count twice", "cat cat", {"cat", "cat"}},
+      {"empty text", "", {}},
+      {"separators only", " \r\n\t ", {}},
+  };
+  for (const auto& c : cases) {
+    TWordTable t;
+    EXPECT_EQ(SplitWords(c.text, t), TIntakeResult::Ok) << c.name;
+    EXPECT_EQ(WordsOf(t), c.words) << c.name;
+  }
+}
+
+std::string ManyWords(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i)
+    text += "w" + std::to_string(i) + "\r\n";
+  return text;
+}
+
+TEST(SplitWords, AHundredWordsAndNoMore) {
+  TWordTable t;
+  EXPECT_EQ(SplitWords(ManyWords(100), t), TIntakeResult::Ok);
+  EXPECT_EQ(t.WordCount, 100);
+  EXPECT_EQ(t.Words[100], "w100");
+
+  EXPECT_EQ(SplitWords(ManyWords(101), t), TIntakeResult::TooManyWords);
+  EXPECT_EQ(t.WordCount, 100);
+  EXPECT_EQ(t.Words[100], "w100");
+
+  // Trailing separators after the hundredth word are not a hundred and first.
+  EXPECT_EQ(SplitWords(ManyWords(100) + "  \r\n", t), TIntakeResult::Ok);
+}
+
+TEST(SplitWords, EachSplitStartsFromAnEmptyTable) {
+  TWordTable t;
+  SplitWords("a b c d", t);
+  SplitWords("x", t);
+  EXPECT_EQ(t.WordCount, 1);
+  for (int i = 2; i <= MaxWords; ++i)
+    EXPECT_TRUE(t.Words[i].empty()) << i;
+}
+
+TEST(MapText, AsciiStandsForItselfAndOtherCharactersGetBytesInOrder) {
+  std::string bytes;
+  TCharMap map;
+  ASSERT_EQ(MapText("caf\xC3\xA9 \xCE\xB1\xCE\xB2 \xC3\xA9", bytes, map),
+            TTextResult::Ok); // café αβ é
+  EXPECT_EQ(bytes, "caf\x80 \x81\x82 \x80");
+  EXPECT_EQ(map.Count, 3);
+  EXPECT_EQ(map.CharOf(0x80), U'\u00E9');
+  EXPECT_EQ(map.CharOf(0x82), U'\u03B2');
+  EXPECT_EQ(BytesToUtf8(bytes, map), "caf\xC3\xA9 \xCE\xB1\xCE\xB2 \xC3\xA9");
+}
+
+TEST(MapText, TypedYDiaeresisIsALetterNotTheEnd) {
+  TWordTable t;
+  ASSERT_EQ(ReadWordList("\xC3\xBF"
+                         "es no",
+                         t),
+            TWordListResult::Ok); // ÿes no
+  EXPECT_EQ(t.WordCount, 2);
+  EXPECT_EQ(BytesToUtf8(t.Words[1], t.CharMap), "\xC3\xBF"
+                                                "es");
+}
+
+TEST(MapText, AtMost127DistinctNonAsciiCharacters) {
+  std::string text;
+  for (char32_t c = 0x4E00; c < 0x4E00 + 127; ++c) {
+    AppendUtf8(text, c);
+    if (c % 2) text += ' ';
+  }
+  TWordTable t;
+  ASSERT_EQ(ReadWordList(text, t), TWordListResult::Ok);
+  EXPECT_EQ(t.WordCount, 64);
+  EXPECT_EQ(t.CharMap.Count, 127);
+  EXPECT_EQ(static_cast<unsigned char>(t.Words[64].back()), 254);
+
+  AppendUtf8(text, U'\U0001F600'); // one more, outside the basic plane
+  EXPECT_EQ(ReadWordList(text, t), TWordListResult::TooManyCharacters);
+  EXPECT_EQ(t.WordCount, 64) << "a refused list leaves the table as it was";
+  EXPECT_FALSE(WordListMessage(TWordListResult::TooManyCharacters).empty());
+}
+
+TEST(MapText, RefusesMalformedUtf8) {
+  const char* bad[] = {"\x80", "a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"};
+  for (const char* text : bad) {
+    std::string bytes = "kept";
+    TCharMap map;
+    EXPECT_EQ(MapText(text, bytes, map), TTextResult::NotUtf8) << text;
+    EXPECT_EQ(bytes, "kept");
+  }
+}
+
+TEST(MapText, Cp1252ReadsTheWesternCodePage) {
+  EXPECT_EQ(Cp1252Char('{'), U'{');
+  EXPECT_EQ(Cp1252Char(0x80), U'\u20AC');
+  EXPECT_EQ(Cp1252Char(0x81), U'\u0081'); // undefined: the C1 control of the same number
+  EXPECT_EQ(Cp1252Char(0x9F), U'\u0178');
+  EXPECT_EQ(Cp1252Char(0xA1), U'\u00A1');
+  EXPECT_EQ(Cp1252ToUtf8("{\x80"), "{\xE2\x82\xAC");
+}
+
+TEST(WordListMessage, TooManyWordsReadsAsTheUserKnowsIt) {
+  EXPECT_EQ(WordListMessage(TWordListResult::TooManyWords), "Too Many Words");
+  EXPECT_EQ(WordListMessage(TWordListResult::Ok), "");
+}
+
+} // namespace
+} // namespace lexi

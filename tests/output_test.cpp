@@ -1,1 +1,190 @@
+// Word labels, the text export and the view's drawing, on hand-made layouts.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "output/pictures.h"
+#include "output/text_export.h"
+#include "output/word_label.h"
+#include "tests/recording_canvas.h"
+#include "tests/test_util.h"
+
+namespace lexi {
+namespace {
+
+// CAT across from (50, 50), TEA down from (51, 48), EAT across from (49, 48).
+TLayout CatTeaEat() {
+  TLayout l{};
+  test::Put(l, "CAT", 50, 50, 1, 0);
+  test::Put(l, "TEA", 51, 48, 0, 1);
+  test::Put(l, "EAT", 49, 48, 1, 0);
+  l.WordX[1] = 50, l.WordY[1] = 50, l.WordDir[1] = 0;
+  l.WordX[2] = 51, l.WordY[2] = 48, l.WordDir[2] = 1;
+  l.WordX[3] = 49, l.WordY[3] = 48, l.WordDir[3] = 0;
+  l.MinX = 49, l.MinY = 48, l.MaxX = 52, l.MaxY = 50;
+  return l;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
+  return lines;
+}
+
+TEST(WordLabel, Labels) {
+  struct Case {
+    int n;
+    int label;
+  } cases[] = {{1, '1'},  {9, '9'},  {10, 'A'}, {35, 'Z'}, {36, 'a'},
+               {61, 'z'}, {62, '{'}, {66, 127}, {100, 161}};
+  for (auto c : cases)
+    EXPECT_EQ(LabelOf(c.n), c.label) << c.n;
+}
+
+TEST(WordLabel, Lookup) {
+  TLayout l = CatTeaEat();
+  struct Case {
+    int x, y, dir, label;
+  } cases[] = {{50, 50, 0, '1'}, {51, 48, 1, '2'}, {49, 48, 0, '3'},
+               {51, 48, 0, 0},   {50, 48, 0, 0},   {0, 48, 0, 0}};
+  for (auto c : cases)
+    EXPECT_EQ(WordLabel(l, 3, c.x, c.y, static_cast<std::uint8_t>(c.dir)), c.label)
+        << c.x << "," << c.y << "," << c.dir;
+  EXPECT_EQ(WordLabel(l, 0, 50, 50, 0), 0) << "an empty table has no labels";
+  l.WordX[3] = 50, l.WordY[3] = 50; // two words start at the same cell, same direction
+  EXPECT_EQ(WordLabel(l, 3, 50, 50, 0), '3') << "the higher number wins";
+  TLayout zeros{};
+  EXPECT_EQ(WordLabel(zeros, 100, 0, 0, 0), 0) << "entries of 0 never match";
+}
+
+TEST(CrosswordText, WorkedExample) {
+  std::string text = "discarded";
+  CrosswordText(text, CatTeaEat(), 3);
+  EXPECT_EQ(Lines(text), (std::vector<std::string>{
+                             ",------2-.   ", "3  |  |  |   ", "`-----+--|   ", "      |  |   ",
+                             "   ,--+--+--.", "   1  |  |  |", "   `--------'"}));
+}
+
+TEST(CrosswordText, SmallShapes) {
+  TLayout across{};
+  test::Put(across, "CAT", 10, 10, 1, 0);
+  across.WordX[1] = 10, across.WordY[1] = 10;
+  across.MinX = 10, across.MinY = 10, across.MaxX = 12, across.MaxY = 10;
+
+  TLayout down{};
+  test::Put(down, "CAT", 10, 10, 0, 1);
+  down.WordX[1] = 10, down.WordY[1] = 10, down.WordDir[1] = 1;
+  down.MinX = 10, down.MinY = 10, down.MaxX = 10, down.MaxY = 12;
+
+  TLayout inverted{};
+  inverted.MinX = inverted.MinY = 9999;
+
+  struct Case {
+    const char* name;
+    TLayout layout;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"before any layout", TLayout{}, {"    ", "    ", "    "}},
+      {"one word across", across, {",--------.", "1  |  |  |", "`--------'"}},
+      {"one word down", down, {",1-.", "|  |", "|--|", "|  |", "|--|", "|  |", "`--'"}},
+      {"inverted bounds", inverted, {}},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    CrosswordText(text, c.layout, 1);
+    EXPECT_EQ(Lines(text), c.lines) << c.name;
+  }
+}
+
+TEST(LetterGrid, RowsOfCapitalsEachFollowedByASpace) {
+  TLayout l{};
+  test::Put(l, "cat", 10, 20, 1, 0);
+  test::Put(l, "DOG", 10, 21, 1, 0);
+  l.MinX = 10, l.MinY = 20, l.MaxX = 12, l.MaxY = 21;
+  EXPECT_EQ(LetterGrid(l), "C A T \r\nD O G \r\n");
+
+  l.Cell(11, 21) = 0; // an empty cell (a copy during a search) is a space, never a zero byte
+  EXPECT_EQ(LetterGrid(l), "C A T \r\nD   G \r\n");
+  EXPECT_EQ(LetterGrid(TLayout{}), "  \r\n");
+
+  TLayout inverted{};
+  inverted.MinX = inverted.MinY = 9999;
+  EXPECT_EQ(LetterGrid(inverted), "");
+}
+
+TEST(CopyText, MapsBytesBackToWhatTheUserTyped) {
+  TWordTable table;
+  ASSERT_EQ(ReadWordList("\xC3\xA9t\xC3\xA9 \xCF\x80", table), TWordListResult::Ok); // été π
+  TLayout l{};
+  test::Put(l, table.Words[1], 1, 1, 1, 0);
+  test::Put(l, table.Words[2], 1, 2, 1, 0);
+  l.MinX = 1, l.MinY = 1, l.MaxX = 3, l.MaxY = 2;
+  EXPECT_EQ(CopyText(l, 2, table.CharMap, false), "\xC3\xA9 T \xC3\xA9 \r\n\xCF\x80     \r\n");
+
+  // Labels past "z" are read as the Western code page: word 62 is "{", word 65 is "~".
+  TLayout labels{};
+  labels.Cell(5, 5) = 'x';
+  labels.MinX = labels.MaxX = 5, labels.MinY = labels.MaxY = 5;
+  for (int n = 1; n <= 100; ++n)
+    labels.WordX[n] = 99;                       // out of the way
+  labels.WordX[100] = 5, labels.WordY[100] = 5; // byte 161: an inverted exclamation mark
+  const std::string text = CopyText(labels, 100, TCharMap{}, true);
+  EXPECT_NE(text.find("\r\n\xC2\xA1  |\r\n"), std::string::npos) << text;
+}
+
+TEST(PaintView, OneLetterCell) {
+  TLayout l{};
+  l.Cell(7, 8) = 'q';
+  l.MinX = l.MaxX = 7, l.MinY = l.MaxY = 8;
+  const TViewStyle style{{0, 0, 128}, {255, 255, 255}, {0, 0, 0}, {"Sans", 11}};
+  test::TRecordingCanvas canvas;
+  PaintView(canvas, l, TCharMap{}, {0, 0, 17, 17}, style);
+  ASSERT_EQ(canvas.Calls.size(), 3u);
+  EXPECT_EQ(canvas.Calls[0].Rect, (TRect{0, 0, 17, 17}));
+  EXPECT_EQ(canvas.Calls[0].Colour, style.Background);
+  EXPECT_EQ(canvas.Calls[1].Rect, (TRect{1, 1, 16, 16}));
+  EXPECT_EQ(canvas.Calls[1].Colour, style.Face);
+  EXPECT_EQ(canvas.Calls[2].X, 2);
+  EXPECT_EQ(canvas.Calls[2].Y, 2);
+  EXPECT_EQ(canvas.Calls[2].Char, U'Q');
+  EXPECT_EQ(canvas.Calls[2].Background, style.Face);
+}
+
+TEST(PaintView, EmptyAndInvertedLayoutsDrawOnlyTheBackground) {
+  TLayout inverted{};
+  inverted.MinX = inverted.MinY = 9999;
+  for (const TLayout& l : {TLayout{}, inverted}) {
+    test::TRecordingCanvas canvas;
+    PaintView(canvas, l, TCharMap{}, {0, 0, 109, 93}, {});
+    EXPECT_EQ(canvas.Calls.size(), 1u);
+  }
+}
+
+TEST(PaintView, CellsColumnByColumnWithMappedCapitals) {
+  TWordTable table;
+  ASSERT_EQ(ReadWordList("\xC3\xA9"
+                         "a",
+                         table),
+            TWordListResult::Ok); // éa
+  TLayout l = CatTeaEat();
+  l.Cell(52, 50) = static_cast<std::uint8_t>(table.Words[1][0]);
+  test::TRecordingCanvas canvas;
+  PaintView(canvas, l, table.CharMap, {0, 0, 65, 49}, {});
+  std::vector<std::pair<int, int>> faces;
+  std::u32string letters;
+  for (const auto& c : canvas.Calls) {
+    if (c.Kind == test::TRecordingCanvas::TCall::Fill && c.Rect.Left > 0)
+      faces.emplace_back(c.Rect.Left, c.Rect.Top);
+    if (c.Kind == test::TRecordingCanvas::TCall::Text) letters.push_back(c.Char);
+  }
+  EXPECT_EQ(faces, (std::vector<std::pair<int, int>>{
+                       {1, 1}, {17, 1}, {17, 33}, {33, 1}, {33, 17}, {33, 33}, {49, 33}}));
+  EXPECT_EQ(letters, U"EACTEA\u00E9");
+}
+
+} // namespace
+} // namespace lexi

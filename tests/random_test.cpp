@@ -13,7 +13,7 @@ TEST(Random, DrawStepsTheSeedAndTakesTheHighHalfOfTheProduct) {
   EXPECT_EQ(r.Seed, 1u);
   EXPECT_EQ(r.Draw(100), 3u); // seed 134775814: 13477581400 >> 32 = 3
   EXPECT_EQ(r.Seed, 134775814u);
-  r.Seed = 0xFFFFFFFFu;       // wraps modulo 2^32: 0xFFFFFFFF * 134775813 + 1
+  r.Seed = 0xFFFFFFFFu; // wraps modulo 2^32: 0xFFFFFFFF * 134775813 + 1
   const std::uint32_t next = 0xFFFFFFFFu * 134775813u + 1u;
   EXPECT_EQ(r.Draw(26), static_cast<std::uint32_t>((std::uint64_t{next} * 26) >> 32));
   EXPECT_EQ(r.Seed, next);
@@ -23,7 +23,8 @@ TEST(Random, DrawsStayInRange) {
   TRandom r;
   r.Seed = 12345;
   for (std::uint32_t n : {1u, 2u, 3u, 8u, 26u, 98u, 100u})
-    for (int i = 0; i < 1000; ++i) EXPECT_LT(r.Draw(n), n);
+    for (int i = 0; i < 1000; ++i)
+      EXPECT_LT(r.Draw(n), n);
 }
 
 TEST(Random, ReseedTakesTheFixedValueOrTheTimeOfDay) {

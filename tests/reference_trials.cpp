@@ -9,7 +9,9 @@ namespace lexi::reference {
 
 namespace {
 
-std::uint8_t At(const TLayout& l, int x, int y) { return l.Cell(x, y); }
+std::uint8_t At(const TLayout& l, int x, int y) {
+  return l.Cell(x, y);
+}
 
 bool CrossCandidate(const TLayout& l, const std::string& word, int x, int y, int d, int& count) {
   const int L = static_cast<int>(word.size());
@@ -117,7 +119,8 @@ std::int32_t CrosswordTrial(TLayout& l, const TWordTable& table, TRandom& random
 
 std::int32_t SuperwordTrial(TLayout& l, const TWordTable& table, TRandom& random) {
   for (int x = 1; x <= 100; ++x)
-    for (int y = 1; y <= 100; ++y) l.Cell(x, y) = 0;
+    for (int y = 1; y <= 100; ++y)
+      l.Cell(x, y) = 0;
   std::array<bool, MaxWords + 1> taken{};
   std::int32_t best = 0;
   for (int i = 1; i <= table.WordCount; ++i) {

@@ -20,9 +20,10 @@ TEST(Letters, OnlyThePlainLatinLettersAreLetters) {
 TEST(Letters, UpLetterCapitalisesLettersAndLeavesEveryOtherByte) {
   struct Case {
     int in, out;
-  } cases[] = {{'q', 'Q'}, {'Q', 'Q'}, {'a', 'A'}, {'z', 'Z'}, {'1', '1'},
-               {0, 0},     {'@', '@'}, {'`', '`'}, {'{', '{'}, {224, 224}, {255, 255}};
-  for (auto c : cases) EXPECT_EQ(UpLetter(static_cast<std::uint8_t>(c.in)), c.out) << c.in;
+  } cases[] = {{'q', 'Q'}, {'Q', 'Q'}, {'a', 'A'}, {'z', 'Z'}, {'1', '1'}, {0, 0},
+               {'@', '@'}, {'`', '`'}, {'{', '{'}, {224, 224}, {255, 255}};
+  for (auto c : cases)
+    EXPECT_EQ(UpLetter(static_cast<std::uint8_t>(c.in)), c.out) << c.in;
 }
 
 TEST(DecimalText, CardAndIntStr) {

@@ -12,7 +12,8 @@ namespace lexi::test {
 
 inline TWordTable MakeTable(const std::vector<std::string>& words) {
   TWordTable t;
-  for (const auto& w : words) t.Words[++t.WordCount] = w;
+  for (const auto& w : words)
+    t.Words[++t.WordCount] = w;
   return t;
 }
 
@@ -40,7 +41,8 @@ inline void Put(TLayout& l, const std::string& word, int x, int y, int dx, int d
 
 inline int LetterCount(const TLayout& l) {
   int n = 0;
-  for (auto b : l.Grid) n += b != 0;
+  for (auto b : l.Grid)
+    n += b != 0;
   return n;
 }
 
