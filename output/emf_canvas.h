@@ -1,0 +1,79 @@
+// An enhanced metafile (EMF) recorded through the picture canvas, and the finished file's bytes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "output/canvas.h"
+#include "output/pictures.h"
+
+namespace lexi {
+
+// The reference device every picture is recorded for, since there is no screen to ask: a 96-dpi
+// screen of 1024 x 768 pixels, so that one logical unit of the picture is one pixel.
+inline constexpr int EmfDeviceWidth = 1024;
+inline constexpr int EmfDeviceHeight = 768;
+inline constexpr int EmfDeviceMicrometresX = 270933;
+inline constexpr int EmfDeviceMicrometresY = 203200;
+inline constexpr int EmfDevicePixelsPerInch = 96;
+
+// The inclusive right or bottom edge, in hundredths of a millimetre, of a frame `pixels` wide.
+// pixels >= 1
+std::int32_t EmfFrameEdge(int pixels);
+
+// The strips a 1-pixel frame along the inside of rect is made of: top, left, right, bottom. The
+// side strips are empty when rect is 2 pixels high or less, the bottom one when it is 1 high.
+std::array<TRect, 4> FrameStrips(const TRect& rect);
+
+// Records every call as EMF records: fills and the four strips of a frame as pattern blits with
+// the brush of their colour, text as one opaque EMR_EXTTEXTOUTW per character. Brushes and fonts
+// are created once and selected again when they come back.
+class TEmfCanvas final : public TCanvas {
+public:
+  // 1 <= width, height: the picture's size in pixels. Drawing is clipped to it.
+  TEmfCanvas(int width, int height);
+
+  void FillRect(const TRect& rect, TColor colour) override;
+  void FrameRect(const TRect& rect, TColor colour) override;
+  void TextOut(int x, int y, char32_t character, const TFont& font, TColor text,
+               TColor background) override;
+
+  // The complete file: the header, every record so far, the release of the objects, the end.
+  std::string FileBytes() const;
+
+private:
+  struct TObject {
+    bool IsFont = false;
+    TColor Colour;
+    TFont Font;
+    friend bool operator==(const TObject&, const TObject&) = default;
+  };
+
+  TRect Clip(const TRect& rect) const;
+  void PatBlt(const TRect& rect);
+  void SelectBrush(TColor colour);
+  void SelectFont(const TFont& font);
+  std::uint32_t SlotOf(const TObject& object, bool& isNew);
+  void SetTextState(TColor text, TColor background);
+  void Add(std::string record);
+
+  int Width;
+  int Height;
+  std::string Records;
+  std::uint32_t RecordCount = 0;
+  std::vector<TObject> Objects; // Objects[i] lives in slot i + 1 of the handle table
+  std::uint32_t SelectedBrush = 0;
+  std::uint32_t SelectedFont = 0;
+  std::optional<TColor> TextColour;
+  std::optional<TColor> BackColour;
+  bool TextModeSet = false;
+};
+
+// The exported picture of a layout as an EMF file.
+std::string PictureEmf(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
+                       TPictureKind kind);
+
+} // namespace lexi
