@@ -1,0 +1,462 @@
+// The exported picture: its canvas calls, its EMF records as libUEMF reads them, and its SVG.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "output/emf_canvas.h"
+#include "output/emf_font.h"
+#include "output/svg_canvas.h"
+#include "tests/emf/uemf_reader.h"
+#include "tests/emf/worked_example.h"
+
+namespace lexi {
+
+void PrintTo(const TRect& r, std::ostream* os) {
+  *os << "(" << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom << ")";
+}
+
+} // namespace lexi
+
+namespace lexi::test {
+
+void PrintTo(const TEmfOp& op, std::ostream* os) {
+  const TRect& r = op.Rect;
+  *os << (op.Kind == TEmfOp::Fill ? "fill " : "text ") << "(" << r.Left << "," << r.Top << ","
+      << r.Right << "," << r.Bottom << ") rgb(" << int(op.Colour.R) << "," << int(op.Colour.G)
+      << "," << int(op.Colour.B) << ")";
+  if (op.Kind == TEmfOp::Text) {
+    *os << " at " << op.X << "," << op.Y << " U+" << std::hex;
+    for (char16_t u : op.Chars)
+      *os << int(u) << " ";
+    *os << std::dec << op.Face << " " << op.FontHeight << " on rgb(" << int(op.Background.R) << ","
+        << int(op.Background.G) << "," << int(op.Background.B) << ")";
+  }
+}
+
+namespace {
+
+using TCall = TRecordingCanvas::TCall;
+
+const TPictureKind Kinds[] = {TPictureKind::CrosswordIndexes, TPictureKind::CrosswordContents,
+                              TPictureKind::Superword};
+
+const char* KindName(TPictureKind kind) {
+  switch (kind) {
+  case TPictureKind::CrosswordIndexes:
+    return "crossword, indexes";
+  case TPictureKind::CrosswordContents:
+    return "crossword, contents";
+  case TPictureKind::Superword:
+    return "superword";
+  }
+  return "?";
+}
+
+std::string Describe(const TCall& c) {
+  std::string s = c.Kind == TCall::Fill ? "fill" : c.Kind == TCall::Frame ? "frame" : "text";
+  if (c.Kind == TCall::Text)
+    return s + " " + std::to_string(c.X) + "," + std::to_string(c.Y) + " U+" +
+           std::to_string(static_cast<unsigned>(c.Char)) + " " + c.Font.Family + " " +
+           std::to_string(c.Font.Height) + " colour " + std::to_string(c.Colour.R) + " on " +
+           std::to_string(c.Background.R);
+  return s + " " + std::to_string(c.Rect.Left) + "," + std::to_string(c.Rect.Top) + "," +
+         std::to_string(c.Rect.Right) + "," + std::to_string(c.Rect.Bottom) + " colour " +
+         std::to_string(c.Colour.R);
+}
+
+std::vector<std::string> Describe(const std::vector<TCall>& calls) {
+  std::vector<std::string> out;
+  for (const TCall& c : calls)
+    out.push_back(Describe(c));
+  return out;
+}
+
+// Arial at the two cell heights the picture uses: the character height written for the font,
+// and the advances of the characters of the worked example, in whole pixels.
+const std::map<int, int> CharacterHeights{{16, 14}, {8, 7}};
+const std::map<std::pair<int, char32_t>, int> Advances{
+    {{16, U'E'}, 9}, {{16, U'A'}, 9}, {{16, U'C'}, 10}, {{16, U'T'}, 9},
+    {{8, U'1'}, 4},  {{8, U'2'}, 4},  {{8, U'3'}, 4}};
+
+TRect ClipTo(const TRect& r, int width, int height) {
+  return {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width),
+          std::min(r.Bottom, height)};
+}
+
+// What the calls must become in a vector picture of width x height: fills clipped to the picture,
+// a frame as its strips top, left, right and bottom, a character as one opaque text whose
+// background covers its advance and the cell's height.
+std::vector<TEmfOp> Lowered(const std::vector<TCall>& calls, int width, int height) {
+  std::vector<TEmfOp> ops;
+  auto fill = [&](const TRect& r, TColor colour) {
+    TEmfOp op;
+    op.Rect = ClipTo(r, width, height);
+    op.Colour = colour;
+    if (op.Rect.Right > op.Rect.Left && op.Rect.Bottom > op.Rect.Top) ops.push_back(op);
+  };
+  for (const TCall& c : calls) {
+    const TRect& r = c.Rect;
+    if (c.Kind == TCall::Fill) {
+      fill(r, c.Colour);
+    } else if (c.Kind == TCall::Frame) {
+      fill({r.Left, r.Top, r.Right, r.Top + 1}, c.Colour);
+      fill({r.Left, r.Top + 1, r.Left + 1, r.Bottom - 1}, c.Colour);
+      fill({r.Right - 1, r.Top + 1, r.Right, r.Bottom - 1}, c.Colour);
+      fill({r.Left, r.Bottom - 1, r.Right, r.Bottom}, c.Colour);
+    } else {
+      TEmfOp op;
+      op.Kind = TEmfOp::Text;
+      const int advance = Advances.at({c.Font.Height, c.Char});
+      op.Rect = ClipTo({c.X, c.Y, c.X + advance, c.Y + c.Font.Height}, width, height);
+      op.Colour = c.Colour;
+      op.Background = c.Background;
+      op.X = c.X;
+      op.Y = c.Y;
+      op.Chars = std::u16string(1, static_cast<char16_t>(c.Char));
+      op.FontHeight = -CharacterHeights.at(c.Font.Height);
+      op.Face = c.Font.Family;
+      ops.push_back(op);
+    }
+  }
+  return ops;
+}
+
+TEmfContents MustRead(const std::string& file) {
+  TEmfContents contents;
+  std::string error;
+  EXPECT_TRUE(ReadEmf(file, contents, error)) << error;
+  return contents;
+}
+
+int Count(const std::vector<std::uint32_t>& types, std::uint32_t type) {
+  return static_cast<int>(std::count(types.begin(), types.end(), type));
+}
+
+constexpr std::uint32_t Header = 1, Eof = 14, SetBkMode = 18, SetTextAlign = 22, SetTextColor = 24,
+                        SetBkColor = 25, SelectObject = 37, CreateBrush = 39, DeleteObject = 40,
+                        BitBlt = 76, CreateFont = 82, TextOutW = 84;
+
+TEST(PictureCalls, WorkedExampleCellByCellInDrawingOrder) {
+  const TLayout l = CatTeaEat();
+  for (TPictureKind kind : Kinds) {
+    TRecordingCanvas canvas;
+    DrawPicture(canvas, l, 3, TCharMap{}, kind);
+    EXPECT_EQ(Describe(canvas.Calls), Describe(WorkedCalls(kind))) << KindName(kind);
+  }
+}
+
+TEST(PictureEmf, WorkedExampleRecordByRecord) {
+  const TLayout l = CatTeaEat();
+  struct Case {
+    TPictureKind Kind;
+    int Blits, Texts;
+  } cases[] = {
+      // background + 7 faces + 7 frames of 4 strips; the labels 3, 1, 2 or the 7 letters
+      {TPictureKind::CrosswordIndexes, 1 + 7 + 28, 3},
+      {TPictureKind::CrosswordContents, 1 + 7 + 28, 7},
+      {TPictureKind::Superword, 1, 7},
+  };
+  for (const Case& c : cases) {
+    const TEmfContents emf = MustRead(PictureEmf(l, 3, TCharMap{}, c.Kind));
+    EXPECT_EQ(emf.Ops, Lowered(WorkedCalls(c.Kind), 65, 49)) << KindName(c.Kind);
+    EXPECT_EQ(Count(emf.Types, BitBlt), c.Blits) << KindName(c.Kind);
+    EXPECT_EQ(Count(emf.Types, TextOutW), c.Texts) << KindName(c.Kind);
+  }
+}
+
+TEST(PictureEmf, FirstCellOfTheBlankPuzzleRecordByRecord) {
+  // The grey background, then cell (49, 48): its face, the across label "3" 4 pixels down,
+  // and the frame in four strips with a black brush.
+  const TEmfContents emf =
+      MustRead(PictureEmf(CatTeaEat(), 3, TCharMap{}, TPictureKind::CrosswordIndexes));
+  // clang-format off
+  const std::vector<std::uint32_t> opening{
+      Header,
+      CreateBrush, SelectObject, BitBlt,                        // grey background
+      CreateBrush, SelectObject, BitBlt,                        // white face
+      CreateFont, SelectObject, SetBkMode, SetTextAlign,        // the label's font and mode
+      SetTextColor, SetBkColor, TextOutW,                       // the label
+      CreateBrush, SelectObject, BitBlt, BitBlt, BitBlt, BitBlt, // black frame
+      SelectObject, BitBlt};                                    // white again: the next face
+  // clang-format on
+  ASSERT_GE(emf.Types.size(), opening.size());
+  EXPECT_EQ(std::vector<std::uint32_t>(emf.Types.begin(), emf.Types.begin() + opening.size()),
+            opening);
+  const std::vector<TEmfOp> firstCell(emf.Ops.begin() + 1, emf.Ops.begin() + 7);
+  EXPECT_EQ(firstCell[0].Rect, (TRect{1, 1, 16, 16}));
+  EXPECT_EQ(firstCell[1].Chars, u"3");
+  EXPECT_EQ(firstCell[1].X, 2);
+  EXPECT_EQ(firstCell[1].Y, 4);
+  EXPECT_EQ(firstCell[1].Rect, (TRect{2, 4, 6, 12}));
+  const TRect strips[] = {{0, 0, 17, 1}, {0, 1, 1, 16}, {16, 1, 17, 16}, {0, 16, 17, 17}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(firstCell[2 + i].Rect, strips[i]) << "strip " << i;
+    EXPECT_EQ(firstCell[2 + i].Colour, PictureBlack) << "strip " << i;
+  }
+}
+
+TEST(PictureEmf, HeaderFields) {
+  struct Case {
+    const char* Name;
+    TLayout Layout;
+    TPictureKind Kind;
+    TRect Bounds, Frame;
+    int Handles; // the reserved slot and one per brush and font
+  } cases[] = {
+      {"blank puzzle",
+       CatTeaEat(),
+       TPictureKind::CrosswordIndexes,
+       {0, 0, 64, 48},
+       {0, 0, 1719, 1295},
+       1 + 3 + 1},
+      {"crossword letters",
+       CatTeaEat(),
+       TPictureKind::CrosswordContents,
+       {0, 0, 64, 48},
+       {0, 0, 1719, 1295},
+       1 + 3 + 1},
+      {"word search",
+       CatTeaEat(),
+       TPictureKind::Superword,
+       {0, 0, 64, 48},
+       {0, 0, 1719, 1295},
+       1 + 1 + 1},
+      {"before any layout",
+       TLayout{},
+       TPictureKind::CrosswordIndexes,
+       {0, 0, 16, 16},
+       {0, 0, 449, 449},
+       1 + 1},
+  };
+  for (const Case& c : cases) {
+    const std::string file = PictureEmf(c.Layout, 3, TCharMap{}, c.Kind);
+    const TEmfContents emf = MustRead(file);
+    const TEmfHeaderFields& h = emf.Header;
+    EXPECT_EQ(h.HeaderSize, 108u) << c.Name;
+    EXPECT_EQ(h.Bounds, c.Bounds) << c.Name;
+    EXPECT_EQ(h.Frame, c.Frame) << c.Name;
+    EXPECT_EQ(h.Signature, 0x464D4520u) << c.Name;
+    EXPECT_EQ(h.Version, 0x10000u) << c.Name;
+    EXPECT_EQ(h.Bytes, file.size()) << c.Name;
+    EXPECT_EQ(h.Records, emf.Types.size()) << c.Name;
+    EXPECT_EQ(h.Handles, c.Handles) << c.Name;
+    EXPECT_EQ(h.Description, 0u) << c.Name;
+    EXPECT_EQ(h.PalEntries, 0u) << c.Name;
+    EXPECT_EQ(h.PixelFormat, 0u) << c.Name;
+    EXPECT_EQ(h.OpenGl, 0u) << c.Name;
+    EXPECT_EQ(h.DevicePixels[0], 1024) << c.Name;
+    EXPECT_EQ(h.DevicePixels[1], 768) << c.Name;
+    EXPECT_EQ(h.DeviceMillimetres[0], 270) << c.Name;
+    EXPECT_EQ(h.DeviceMillimetres[1], 203) << c.Name;
+    EXPECT_EQ(h.DeviceMicrometres[0], 270933) << c.Name;
+    EXPECT_EQ(h.DeviceMicrometres[1], 203200) << c.Name;
+    EXPECT_EQ(emf.Types.back(), Eof) << c.Name;
+    EXPECT_EQ(Count(emf.Types, DeleteObject), c.Handles - 1) << c.Name << ": all released";
+  }
+}
+
+TEST(PictureEmf, NoCellsGiveOnlyTheGreyBackground) {
+  TLayout inverted{};
+  inverted.MinX = inverted.MinY = 9999; // a word search of an empty list
+  TLayout outside{};                    // before any layout: cell (0, 0) lies off the grid
+  TLayout fromEmptyList{};
+  fromEmptyList.Cell(1, 1) = 'Q'; // a letter outside the bounds is not drawn
+  struct Case {
+    const char* Name;
+    TLayout Layout;
+    int Size;
+    std::int32_t FrameEdge;
+  } cases[] = {{"inverted bounds: the smallest picture", inverted, 1, 25},
+               {"bounds 0, 0, 0, 0", outside, 17, 449},
+               {"bounds 0, 0, 0, 0 with a letter beside them", fromEmptyList, 17, 449}};
+  for (const Case& c : cases)
+    for (TPictureKind kind : Kinds) {
+      const TEmfContents emf = MustRead(PictureEmf(c.Layout, 0, TCharMap{}, kind));
+      TEmfOp grey;
+      grey.Rect = {0, 0, c.Size, c.Size};
+      grey.Colour = PictureGrey;
+      EXPECT_EQ(emf.Ops, std::vector<TEmfOp>{grey}) << c.Name << ", " << KindName(kind);
+      EXPECT_EQ(emf.Header.Bounds, (TRect{0, 0, c.Size - 1, c.Size - 1})) << c.Name;
+      EXPECT_EQ(emf.Header.Frame, (TRect{0, 0, c.FrameEdge, c.FrameEdge})) << c.Name;
+    }
+}
+
+TEST(EmfCanvas, CharactersAsUtf16) {
+  struct Case {
+    const char* Name;
+    char32_t Char;
+    std::u16string Units;
+  } cases[] = {
+      {"ASCII letter", U'Q', u"Q"},
+      {"label past z", U'{', u"{"},
+      {"code page 1252 label", U'\u20AC', u"\u20AC"},
+      {"Latin-1 letter", U'\u00C9', u"\u00C9"},
+      {"beyond the BMP: a surrogate pair", U'\U0001D11E', {0xD834, 0xDD1E}},
+      {"the last code point", U'\U0010FFFD', {0xDBFF, 0xDFFD}},
+      {"a lone surrogate is replaced", static_cast<char32_t>(0xD800), u"\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    TEmfCanvas canvas(40, 40);
+    canvas.TextOut(3, 5, c.Char, {"Arial", 16}, PictureBlack, PictureWhite);
+    const TEmfContents emf = MustRead(canvas.FileBytes());
+    ASSERT_EQ(emf.Ops.size(), 1u) << c.Name;
+    EXPECT_EQ(emf.Ops[0].Chars, c.Units) << c.Name;
+    EXPECT_EQ(emf.Ops[0].X, 3) << c.Name;
+    EXPECT_EQ(emf.Ops[0].FontHeight, -14) << c.Name;
+  }
+}
+
+TEST(EmfCanvas, ObjectsAreMadeOnceSelectedWhenNeededAndReleasedAtTheEnd) {
+  TEmfCanvas canvas(20, 20);
+  for (TColor c : {PictureGrey, PictureWhite, PictureWhite, PictureGrey, PictureWhite})
+    canvas.FillRect({1, 1, 5, 5}, c);
+  for (int height : {16, 8, 16})
+    canvas.TextOut(1, 1, U'A', {"Arial", height}, PictureBlack, PictureWhite);
+  const TEmfContents emf = MustRead(canvas.FileBytes());
+  EXPECT_EQ(Count(emf.Types, CreateBrush), 2);
+  EXPECT_EQ(Count(emf.Types, CreateFont), 2);
+  // grey, white, grey, white; 16, 8, 16; then the stock brush and font before the deletes
+  EXPECT_EQ(Count(emf.Types, SelectObject), 4 + 3 + 2);
+  EXPECT_EQ(Count(emf.Types, DeleteObject), 4);
+  EXPECT_EQ(emf.Header.Handles, 5);
+  EXPECT_EQ(Count(emf.Types, SetTextColor) + Count(emf.Types, SetBkColor), 2)
+      << "colours are set once";
+}
+
+TEST(EmfCanvas, DrawingStaysInsideThePicture) {
+  TEmfCanvas canvas(10, 10);
+  canvas.FillRect({-5, -5, 100, 3}, PictureGrey);
+  canvas.FillRect({10, 0, 20, 5}, PictureGrey); // wholly outside
+  canvas.FillRect({4, 4, 4, 8}, PictureGrey);   // empty
+  canvas.FrameRect({8, 8, 12, 12}, PictureBlack);
+  canvas.TextOut(6, 2, U'W', {"Arial", 16}, PictureBlack, PictureWhite);
+  canvas.TextOut(12, 2, U'W', {"Arial", 16}, PictureBlack, PictureWhite); // wholly outside
+  const TEmfContents emf = MustRead(canvas.FileBytes());
+  std::vector<TRect> rects;
+  for (const TEmfOp& op : emf.Ops)
+    rects.push_back(op.Rect);
+  const std::vector<TRect> expected{{0, 0, 10, 3}, {8, 8, 10, 9}, {8, 9, 9, 10}, {6, 2, 10, 10}};
+  EXPECT_EQ(rects, expected);
+}
+
+TEST(FrameStrips, TopLeftRightBottom) {
+  struct Case {
+    const char* Name;
+    TRect Rect;
+    std::array<TRect, 4> Strips;
+  } cases[] = {
+      {"a cell's frame",
+       {16, 32, 33, 49},
+       {{{16, 32, 33, 33}, {16, 33, 17, 48}, {32, 33, 33, 48}, {16, 48, 33, 49}}}},
+      {"two pixels high: no sides",
+       {0, 0, 5, 2},
+       {{{0, 0, 5, 1}, {0, 1, 1, 1}, {4, 1, 5, 1}, {0, 1, 5, 2}}}},
+      {"one pixel high: the top alone",
+       {0, 0, 5, 1},
+       {{{0, 0, 5, 1}, {0, 1, 1, 0}, {4, 1, 5, 0}, {0, 1, 5, 1}}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FrameStrips(c.Rect), c.Strips) << c.Name;
+}
+
+TEST(FontMetrics, CellHeightsAndAdvances) {
+  EXPECT_EQ(CharacterHeight(16), 14);
+  EXPECT_EQ(CharacterHeight(8), 7);
+  EXPECT_EQ(CharacterHeight(11), 10);
+  struct Case {
+    char32_t Char;
+    int Height, Advance;
+  } cases[] =
+      {
+          {U'W', 14, 13},      {U'I', 14, 4},     {U'M', 14, 12},
+          {U'1', 7, 4},        {U'z', 7, 4},      {U'{', 7, 2},
+          {U'\u00C6', 14, 14}, {U'\u20AC', 7, 4}, {U'\u4E2D', 14, 14}, // wide: a full em
+          {U'\u0416', 14, 8}, // not in the table: a digit's width
+      };
+  for (const Case& c : cases)
+    EXPECT_EQ(AdvanceWidth(c.Char, c.Height), c.Advance) << static_cast<unsigned>(c.Char);
+}
+
+// The SVG's rectangles and texts as the same ops, a text taking the rectangle before it as its
+// opaque background.
+std::vector<TEmfOp> SvgOps(const std::string& svg, std::vector<double>& baselineDrops) {
+  static const std::regex element(
+      R"re(<rect x="(-?\d+)" y="(-?\d+)" width="(\d+)" height="(\d+)" fill="#(\w\w)(\w\w)(\w\w)"/>)re"
+      R"re(|<text x="(-?\d+)" y="([-\d.]+)" font-family="([^",]*), sans-serif" font-size="(\d+)")re"
+      R"re( fill="#(\w\w)(\w\w)(\w\w)">([^<]*)</text>)re");
+  auto byteOf = [](const std::string& s) {
+    return static_cast<std::uint8_t>(std::stoi(s, nullptr, 16));
+  };
+  std::vector<TEmfOp> ops;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    if (m[1].matched) {
+      TEmfOp op;
+      const int x = std::stoi(m[1]), y = std::stoi(m[2]);
+      op.Rect = {x, y, x + std::stoi(m[3]), y + std::stoi(m[4])};
+      op.Colour = {byteOf(m[5]), byteOf(m[6]), byteOf(m[7])};
+      ops.push_back(op);
+      continue;
+    }
+    if (ops.empty()) return {};
+    TEmfOp op = ops.back();
+    ops.pop_back();
+    op.Kind = TEmfOp::Text;
+    op.Background = op.Colour;
+    op.Colour = {byteOf(m[12]), byteOf(m[13]), byteOf(m[14])};
+    op.X = std::stoi(m[8]);
+    op.Y = op.Rect.Top;
+    op.Face = m[10];
+    op.FontHeight = -std::stoi(m[11]);
+    for (char ch : std::string(m[15]))
+      op.Chars.push_back(static_cast<unsigned char>(ch));
+    baselineDrops.push_back(std::stod(m[9]) - op.Y);
+    ops.push_back(op);
+  }
+  return ops;
+}
+
+TEST(PictureSvg, WorkedExampleElementByElement) {
+  const TLayout l = CatTeaEat();
+  for (TPictureKind kind : Kinds) {
+    const std::string svg = PictureSvg(l, 3, TCharMap{}, kind);
+    EXPECT_NE(svg.find(R"(width="65" height="49" viewBox="0 0 65 49")"), std::string::npos);
+    std::vector<double> drops;
+    const std::vector<TEmfOp> ops = SvgOps(svg, drops);
+    EXPECT_EQ(ops, Lowered(WorkedCalls(kind), 65, 49)) << KindName(kind);
+    // The baseline lies the font's ascent, 1854 of 2048 units of the em, below the cell's top.
+    std::size_t text = 0;
+    for (const TEmfOp& op : ops) {
+      if (op.Kind != TEmfOp::Text) continue;
+      EXPECT_NEAR(drops.at(text++), -op.FontHeight * 1854.0 / 2048, 0.006) << KindName(kind);
+    }
+  }
+}
+
+TEST(PictureSvg, MarkupAndUnusableCharactersAreEscaped) {
+  struct Case {
+    char32_t Char;
+    const char* Text;
+  } cases[] = {{U'&', "&amp;"},
+               {U'<', "&lt;"},
+               {U'"', "&quot;"},
+               {U'\u00E9', "\xC3\xA9"},
+               {U'\u0001', "\xEF\xBF\xBD"}};
+  for (const Case& c : cases) {
+    TSvgCanvas canvas(20, 20);
+    canvas.TextOut(2, 2, c.Char, {"Arial", 16}, PictureBlack, PictureWhite);
+    EXPECT_NE(canvas.Document().find(std::string(">") + c.Text + "</text>"), std::string::npos)
+        << c.Text;
+  }
+}
+
+} // namespace
+} // namespace lexi::test
