@@ -1,0 +1,103 @@
+// The text export, the labels and both pictures on arbitrary layouts, including the empty and
+// the inverted bounds and letters on the grid's edge rows and columns.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <memory>
+
+#include "fuzz/fuzz_check.h"
+#include "output/pictures.h"
+#include "output/text_export.h"
+#include "output/word_label.h"
+
+using namespace lexi;
+
+namespace {
+
+// Checks that every call stays inside the picture.
+class TBoundedCanvas final : public TCanvas {
+public:
+  TBoundedCanvas(int w, int h) : W(w), H(h) {}
+  void FillRect(const TRect& r, TColor) override { Inside(r); }
+  void FrameRect(const TRect& r, TColor) override { Inside(r); }
+  void TextOut(int x, int y, char32_t, const TFont&, TColor, TColor) override {
+    FUZZ_CHECK(x >= 0 && y >= 0 && x < W && y < H);
+  }
+
+private:
+  void Inside(const TRect& r) {
+    FUZZ_CHECK(r.Left >= 0 && r.Top >= 0 && r.Right <= W && r.Bottom <= H);
+    FUZZ_CHECK(r.Left < r.Right && r.Top < r.Bottom);
+  }
+  int W, H;
+};
+
+TLayout LayoutFrom(FuzzedDataProvider& in) {
+  TLayout l{};
+  switch (in.ConsumeIntegralInRange(0, 2)) {
+  case 0: // before any layout, or an empty crossword
+    break;
+  case 1: // an empty word search
+    l.MinX = l.MinY = 9999;
+    break;
+  default:
+    l.MinX = in.ConsumeIntegralInRange(1, 100);
+    l.MaxX = in.ConsumeIntegralInRange(l.MinX, 100);
+    l.MinY = in.ConsumeIntegralInRange(1, 100);
+    l.MaxY = in.ConsumeIntegralInRange(l.MinY, 100);
+    break;
+  }
+  const int letters = in.ConsumeIntegralInRange(0, 300);
+  for (int i = 0; i < letters && in.remaining_bytes() > 0; ++i) {
+    const int x = in.ConsumeIntegralInRange(1, 100), y = in.ConsumeIntegralInRange(1, 100);
+    l.Cell(x, y) = in.ConsumeIntegralInRange<std::uint8_t>(33, 254);
+  }
+  for (int w = 1; w <= MaxWords && in.remaining_bytes() > 0; ++w) {
+    l.WordX[w] = in.ConsumeIntegralInRange(-2, 102);
+    l.WordY[w] = in.ConsumeIntegralInRange(-2, 102);
+    l.WordDir[w] = in.ConsumeIntegralInRange<std::uint8_t>(0, 1);
+  }
+  return l;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  const int wordCount = in.ConsumeIntegralInRange(0, MaxWords);
+  std::string mapped = in.ConsumeBytesAsString(in.ConsumeIntegralInRange(0, 200));
+  TCharMap map;
+  std::string ignored;
+  MapText(mapped, ignored, map);
+  const auto layout = std::make_unique<TLayout>(LayoutFrom(in));
+  const TLayout& l = *layout;
+
+  std::string text;
+  CrosswordText(text, l, wordCount);
+  if (!l.Inverted()) {
+    const std::size_t lines = static_cast<std::size_t>(2 * (l.MaxY - l.MinY + 1) + 1);
+    const std::size_t width = static_cast<std::size_t>(3 * (l.MaxX - l.MinX + 1) + 1);
+    FUZZ_CHECK(text.size() == lines * (width + 2));
+  }
+  FUZZ_CHECK(text.find('\0') == std::string::npos);
+  const std::string grid = LetterGrid(l);
+  FUZZ_CHECK(grid.find('\0') == std::string::npos);
+  CopyText(l, wordCount, map, true);
+  CopyText(l, wordCount, map, false);
+
+  for (int i = 0; i < 8 && in.remaining_bytes() > 0; ++i) {
+    const std::uint8_t label =
+        WordLabel(l, wordCount, in.ConsumeIntegralInRange(-5, 105),
+                  in.ConsumeIntegralInRange(-5, 105), in.ConsumeIntegral<std::uint8_t>());
+    FUZZ_CHECK(label == 0 || (label >= '1' && label <= 161));
+  }
+
+  const TPictureSize picture = PictureSize(l);
+  for (TPictureKind kind :
+       {TPictureKind::CrosswordIndexes, TPictureKind::CrosswordContents, TPictureKind::Superword}) {
+    TBoundedCanvas canvas(picture.Width, picture.Height);
+    DrawPicture(canvas, l, wordCount, map, kind);
+  }
+  TBoundedCanvas view(std::max(picture.Width, 109), std::max(picture.Height, 93));
+  PaintView(view, l, map, {0, 0, 109, 93}, {});
+  return 0;
+}
