@@ -1,0 +1,56 @@
+// A line of grid cells (a row, a column or a diagonal) as one 128-bit mask, for the trials.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace lexi {
+
+// Bit p stands for the cell at position p along the line (its column, or its row for a column
+// line). Positions run 0..127; the grid uses 1..100, so every shift below stays inside the mask.
+__extension__ typedef unsigned __int128 TBitLine;
+
+inline constexpr TBitLine OneBit = 1;
+
+inline bool Has(TBitLine line, int p) {
+  return ((line >> p) & 1) != 0;
+}
+
+// Bits lo..hi; empty when hi < lo. 0 <= lo, hi <= 127
+inline TBitLine BitRange(int lo, int hi) {
+  if (hi < lo) return 0;
+  const TBitLine upTo = hi == 127 ? ~TBitLine{0} : (OneBit << (hi + 1)) - 1;
+  return upTo & ~((OneBit << lo) - 1);
+}
+
+// The mask moved by s places towards higher positions (s < 0 moves it down). |s| <= 127
+inline TBitLine Shifted(TBitLine line, int s) {
+  return s >= 0 ? line << s : line >> -s;
+}
+
+inline int CountBits(TBitLine line) {
+  return std::popcount(static_cast<std::uint64_t>(line)) +
+         std::popcount(static_cast<std::uint64_t>(line >> 64));
+}
+
+// line != 0
+inline int LowestBit(TBitLine line) {
+  const auto low = static_cast<std::uint64_t>(line);
+  return low != 0 ? std::countr_zero(low)
+                  : 64 + std::countr_zero(static_cast<std::uint64_t>(line >> 64));
+}
+
+// Bit p is set when bits p..p+n-1 of free are all set: the starts of n free cells in a row.
+// Doubles the run length at each step, so it costs log2(n) steps. 1 <= n <= 127
+inline TBitLine RunStarts(TBitLine free, int n) {
+  TBitLine runs = free;
+  for (int have = 1; have < n;) {
+    const int step = std::min(have, n - have);
+    runs &= runs >> step;
+    have += step;
+  }
+  return runs;
+}
+
+} // namespace lexi
