@@ -8,8 +8,13 @@
 
 #include "cli/json_output.h"
 #include "cli/options.h"
+#include "output/emf_canvas.h"
+#include "output/svg_canvas.h"
 #include "output/text_export.h"
 #include "puzzle/search.h"
+#ifdef LEXIGRID_CLI_PNG
+#include "cli/png_output.h"
+#endif
 
 namespace {
 
@@ -63,6 +68,15 @@ bool ReadAll(const std::string& path, std::string& text) {
   return !f.bad();
 }
 
+TPictureKind PictureKind(const cli::TOptions& options) {
+  if (!options.Crossword) return TPictureKind::Superword;
+  return options.Indexes ? TPictureKind::CrosswordIndexes : TPictureKind::CrosswordContents;
+}
+
+bool IsPicture(cli::TFormat format) {
+  return format == cli::TFormat::Emf || format == cli::TFormat::Png || format == cli::TFormat::Svg;
+}
+
 bool WriteOut(const std::string& path, const std::string& bytes) {
   if (path.empty()) {
     std::cout << bytes;
@@ -88,6 +102,16 @@ int main(int argc, char** argv) {
     std::cout << cli::Usage;
     return 0;
   }
+  if (IsPicture(options->Format) && options->Output.empty()) {
+    std::cerr << "lexigrid-cli: pictures are written to a file: give --output FILE\n";
+    return 2;
+  }
+#ifndef LEXIGRID_CLI_PNG
+  if (options->Format == cli::TFormat::Png) {
+    std::cerr << "lexigrid-cli: this build has no Qt to paint PNG with; use --format emf or svg\n";
+    return 2;
+  }
+#endif
   std::string text;
   if (!ReadAll(options->Input, text)) {
     std::cerr << "lexigrid-cli: cannot read the word list '" << options->Input << "'\n";
@@ -109,9 +133,25 @@ int main(int argc, char** argv) {
   case cli::TFormat::Json:
     out = cli::ResultJson(*engine, options->Crossword);
     break;
-  default:
-    std::cerr << "lexigrid-cli: this build cannot write pictures yet\n";
-    return 2;
+  case cli::TFormat::Emf:
+    out = PictureEmf(best.BestLayout, engine->Table.WordCount, best.CharMap, PictureKind(*options));
+    break;
+  case cli::TFormat::Svg:
+    out = PictureSvg(best.BestLayout, engine->Table.WordCount, best.CharMap, PictureKind(*options));
+    break;
+  case cli::TFormat::Png: {
+#ifdef LEXIGRID_CLI_PNG
+    std::string error;
+    if (!cli::WritePicturePng(options->Output, best.BestLayout, engine->Table.WordCount,
+                              best.CharMap, PictureKind(*options), error)) {
+      std::cerr << "lexigrid-cli: " << error << '\n';
+      return 1;
+    }
+    return 0;
+#else
+    return 2; // refused before the search
+#endif
+  }
   }
   if (!WriteOut(options->Output, out)) {
     std::cerr << "lexigrid-cli: cannot write '" << options->Output << "'\n";
