@@ -1,0 +1,154 @@
+// The pictures as Inkscape, a renderer this project did not write, paints them: the grey
+// background, white faces, black frame lines and the dark pixels of letters where they belong.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "output/emf_canvas.h"
+#include "output/svg_canvas.h"
+#include "tests/emf/png_reader.h"
+#include "tests/emf/uemf_reader.h"
+#include "tests/emf/worked_example.h"
+
+namespace lexi::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Renders file with Inkscape into a PNG beside it at the picture's own size.
+bool Render(const fs::path& file, TImage& image, std::string& error) {
+  const fs::path png = fs::path(file).replace_extension(file.extension().string() + ".png");
+  const fs::path log = fs::path(file).replace_extension(".log");
+  const fs::path home = file.parent_path() / "inkscape-home";
+  fs::create_directories(home);
+  fs::remove(png);
+  // Inkscape needs no display to export, but wants somewhere to keep its settings.
+  const std::string command = "XDG_CONFIG_HOME='" + home.string() + "' XDG_CACHE_HOME='" +
+                              home.string() + "' '" + LEXIGRID_INKSCAPE + "' '" + file.string() +
+                              "' --export-type=png --export-filename='" + png.string() + "' >'" +
+                              log.string() + "' 2>&1";
+  if (std::system(command.c_str()) != 0) {
+    error = "Inkscape failed; see " + log.string();
+    return false;
+  }
+  return ReadPng(png.string(), image, error);
+}
+
+enum class TLook { Grey, White, Black };
+
+struct TPoint {
+  int X, Y;
+  TLook Look;
+  const char* What;
+};
+
+struct TArea {
+  TRect Rect;
+  bool Dark; // some dark pixels (a letter), or none at all
+  const char* What;
+};
+
+struct TCase {
+  const char* Name;
+  TPictureKind Kind;
+  bool Svg;
+  std::vector<TPoint> Points;
+  std::vector<TArea> Areas;
+};
+
+// Points and areas on the worked example's 65 x 49 picture, away from the edges of shapes so
+// that a renderer's smoothing does not decide them.
+const std::vector<TPoint> GreyGaps{{8, 24, TLook::Grey, "empty cell (49, 49)"},
+                                   {56, 8, TLook::Grey, "empty cell (52, 48)"}};
+const std::vector<TPoint> FrameLines{{32, 24, TLook::Black, "left line of cell (51, 49)"},
+                                     {40, 16, TLook::Black, "line between (51, 48) and (51, 49)"},
+                                     {16, 40, TLook::Black, "left line of cell (50, 50)"},
+                                     {0, 8, TLook::Black, "left line of cell (49, 48)"}};
+
+std::vector<TPoint> Join(std::vector<TPoint> a, const std::vector<TPoint>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const TCase Cases[] = {
+    {"blank puzzle, EMF",
+     TPictureKind::CrosswordIndexes,
+     false,
+     Join(Join(GreyGaps, FrameLines), {{40, 24, TLook::White, "blank face of (51, 49)"}}),
+     {{{2, 5, 7, 12}, true, "label 3"},
+      {{18, 37, 23, 44}, true, "label 1"},
+      {{38, 1, 43, 8}, true, "label 2"},
+      {{35, 19, 46, 30}, false, "blank face of (51, 49)"}}},
+    {"crossword letters, EMF",
+     TPictureKind::CrosswordContents,
+     false,
+     Join(Join(GreyGaps, FrameLines), {{46, 20, TLook::White, "face of (51, 49) beside its E"}}),
+     {{{18, 34, 30, 47}, true, "letter C"}, {{34, 18, 45, 31}, true, "letter E"}}},
+    {"crossword letters, SVG",
+     TPictureKind::CrosswordContents,
+     true,
+     Join(Join(GreyGaps, FrameLines), {{46, 20, TLook::White, "face of (51, 49) beside its E"}}),
+     {{{18, 34, 30, 47}, true, "letter C"}, {{34, 18, 45, 31}, true, "letter E"}}},
+    {"word search, EMF",
+     TPictureKind::Superword,
+     false,
+     Join(GreyGaps, {{32, 24, TLook::Grey, "no frame left of (51, 49)"},
+                     {8, 40, TLook::Grey, "empty cell (49, 50) beside the C"}}),
+     {{{18, 34, 30, 47}, true, "letter C"}, {{34, 18, 45, 31}, true, "letter E"}}},
+};
+
+const char* LookName(TLook look) {
+  return look == TLook::Grey ? "grey" : look == TLook::White ? "white" : "black";
+}
+
+TEST(PictureRender, InkscapePaintsWhatWasDrawn) {
+  const fs::path dir = fs::path(LEXIGRID_PICTURE_DIR);
+  fs::create_directories(dir);
+  for (const TCase& c : Cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string body = c.Svg ? PictureSvg(CatTeaEat(), 3, TCharMap{}, c.Kind)
+                                   : PictureEmf(CatTeaEat(), 3, TCharMap{}, c.Kind);
+    if (!c.Svg) {
+      TEmfContents contents;
+      std::string error;
+      ASSERT_TRUE(ReadEmf(body, contents, error)) << error;
+    }
+    std::string stem = c.Name;
+    for (char& ch : stem)
+      if (ch == ' ' || ch == ',') ch = '-';
+    const fs::path file = dir / (stem + (c.Svg ? ".svg" : ".emf"));
+    std::ofstream(file, std::ios::binary) << body;
+
+    TImage image;
+    std::string error;
+    ASSERT_TRUE(Render(file, image, error)) << error;
+    ASSERT_EQ(image.Width, 65);
+    ASSERT_EQ(image.Height, 49);
+    for (const TPoint& p : c.Points) {
+      const TPixel& px = image.At(p.X, p.Y);
+      const bool ok = p.Look == TLook::Grey    ? IsGrey(px)
+                      : p.Look == TLook::White ? IsWhite(px)
+                                               : IsBlack(px);
+      EXPECT_TRUE(ok) << p.What << " at " << p.X << "," << p.Y << " should be " << LookName(p.Look)
+                      << ", is rgba(" << int(px.R) << "," << int(px.G) << "," << int(px.B) << ","
+                      << int(px.A) << ")";
+    }
+    for (const TArea& a : c.Areas) {
+      int dark = 0;
+      for (int y = a.Rect.Top; y < a.Rect.Bottom; ++y)
+        for (int x = a.Rect.Left; x < a.Rect.Right; ++x)
+          dark += IsDark(image.At(x, y));
+      if (a.Dark)
+        EXPECT_GE(dark, 3) << a.What;
+      else
+        EXPECT_EQ(dark, 0) << a.What;
+    }
+  }
+}
+
+} // namespace
+} // namespace lexi::test
