@@ -29,8 +29,9 @@ std::int32_t EmfFrameEdge(int pixels);
 std::array<TRect, 4> FrameStrips(const TRect& rect);
 
 // Records every call as EMF records: fills and the four strips of a frame as pattern blits with
-// the brush of their colour, text as one opaque EMR_EXTTEXTOUTW per character. Brushes and fonts
-// are created once and selected again when they come back.
+// the brush of their colour, text as one opaque EMR_EXTTEXTOUTW per character whose background
+// covers its advance and font.Height (>= 1) pixels down. Brushes and fonts are created once and
+// selected again when they come back; a family name is ASCII.
 class TEmfCanvas final : public TCanvas {
 public:
   // 1 <= width, height: the picture's size in pixels. Drawing is clipped to it.
