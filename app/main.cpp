@@ -1,0 +1,38 @@
+// lexigrid: start-up in its fixed order, the message loop, and the exit.
+#include <memory>
+
+#include <QApplication>
+
+#include "app/about_form.h"
+#include "app/glyphs.h"
+#include "app/main_form.h"
+#include "platform/executable.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "puzzle/search.h"
+#include "support/settings.h"
+
+int main(int argc, char** argv) {
+  using namespace lexi;
+  QApplication application(argc, argv);
+  // The title is the executable's name; it names the settings file and heads the About box.
+  const std::string exePath = ExecutablePath();
+  const std::string title = DefaultTitle(exePath);
+  TSettings settings;
+  InitSettings(settings, exePath, title);
+
+  application.setWindowIcon(ProgramIcon());
+  auto engine = std::make_unique<TEngine>();
+  TMessageBoxErrors errors;
+  TDesktopOpener opener;
+  int result = 0;
+  {
+    TMainForm mainForm(*engine, errors); // hidden until the About box is closed
+    TAboutForm aboutForm(title, opener);
+    aboutForm.exec();
+    mainForm.show();
+    result = QApplication::exec();
+  }
+  DoneSettings(settings);
+  return result;
+}

@@ -1,0 +1,248 @@
+// The main window: the word list, the tool bar with Make and the copy buttons, the view of the
+// best layout and the status bar. It is the search's host.
+#include "app/main_form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPalette>
+
+#include "app/copy_image.h"
+#include "app/glyphs.h"
+#include "output/pictures.h"
+#include "output/text_export.h"
+#include "platform/clipboard.h"
+#include "platform/qt_canvas.h"
+
+namespace lexi {
+
+namespace {
+
+constexpr int ToolbarHeight = 49;
+constexpr int StatusBarHeight = 19;
+constexpr int WordsWidth = 157;
+constexpr int SplitterWidth = 3;
+constexpr int SplitterMinimum = 30; // each side keeps at least this much of a drag
+
+const TFont FormFont{"MS Sans Serif", 11};
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect place, QFrame::Shadow shadow) {
+  auto* p = new QFrame(parent);
+  p->setObjectName(QString::fromLatin1(name));
+  p->setFrameStyle(QFrame::Panel | shadow);
+  p->setLineWidth(1);
+  p->setGeometry(place);
+  return p;
+}
+
+// A borderless holder of one radio group: Qt groups radio buttons by parent, as wanted here.
+QWidget* MakeGroup(QWidget* parent, const char* name, QRect place) {
+  auto* g = new QWidget(parent);
+  g->setObjectName(QString::fromLatin1(name));
+  g->setGeometry(place);
+  return g;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const char* name, QRect place, const char* caption,
+                        const char* hint, bool selected) {
+  auto* r = new QRadioButton(QString::fromLatin1(caption), parent);
+  r->setObjectName(QString::fromLatin1(name));
+  r->setGeometry(place);
+  r->setToolTip(QString::fromLatin1(hint));
+  r->setChecked(selected);
+  return r;
+}
+
+TSpeedButton* MakeButton(QWidget* parent, const char* name, QRect place, const char* caption,
+                         const char* hint, const QPixmap& glyph) {
+  auto* b = new TSpeedButton(parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(place);
+  b->setText(QString::fromLatin1(caption));
+  b->setToolTip(QString::fromLatin1(hint));
+  b->setIcon(glyph);
+  b->setIconSize(QSize(16, 16));
+  return b;
+}
+
+} // namespace
+
+TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
+    : QWidget(nullptr), Engine(engine), Errors(errors) {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Lexigrid"));
+  setToolTip(QStringLiteral("Enter your list of words here"));
+  setFont(QtFont(FormFont));
+  setWindowIcon(ProgramIcon());
+
+  CreateToolbar();
+
+  Splitter = new QSplitter(Qt::Horizontal, this);
+  Splitter->setObjectName(QStringLiteral("Splitter"));
+  Splitter->setHandleWidth(SplitterWidth);
+  Splitter->setOpaqueResize(true);
+  Splitter->setChildrenCollapsible(false);
+
+  eWords = new QPlainTextEdit(Splitter);
+  eWords->setObjectName(QStringLiteral("eWords"));
+  eWords->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  eWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  eWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  eWords->setMinimumWidth(SplitterMinimum);
+  eWords->setAccessibleName(QStringLiteral("Word list"));
+
+  ScrollBox = new QScrollArea(Splitter);
+  ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+  ScrollBox->setWidgetResizable(false);
+  ScrollBox->setMinimumWidth(SplitterMinimum);
+  ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  PaintBox = new TPaintBox(nullptr);
+  PaintBox->setObjectName(QStringLiteral("PaintBox"));
+  PaintBox->resize(109, 93);
+  PaintBox->OnPaint = [this](QPainter& painter, const QRect& clip) {
+    PaintBoxPaint(painter, clip);
+  };
+  ScrollBox->setWidget(PaintBox);
+
+  Splitter->addWidget(eWords);
+  Splitter->addWidget(ScrollBox);
+  Splitter->setStretchFactor(0, 0); // the word list keeps its width when the window is resized
+  Splitter->setStretchFactor(1, 1);
+  Splitter->handle(1)->setObjectName(QStringLiteral("SplitterHandle"));
+
+  StatusBar = new TStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+
+  resize(MainFormClientWidth, MainFormClientHeight);
+  move(5, 3);
+  PlaceAligned();
+  Splitter->setSizes({WordsWidth, MainFormClientWidth - WordsWidth - SplitterWidth});
+
+  connect(bMake, &QAbstractButton::clicked, this, [this] { bMakeClick(); });
+  connect(bMake, &TSpeedButton::ShortcutPressed, this, [this] { bMakeClick(); });
+  connect(bCopyText, &QAbstractButton::clicked, this, [this] { bCopyTextClick(); });
+  connect(bCopyWMF, &QAbstractButton::clicked, this, [this] { bCopyWMFClick(); });
+}
+
+void TMainForm::CreateToolbar() {
+  Toolbar =
+      MakePanel(this, "Toolbar", QRect(0, 0, MainFormClientWidth, ToolbarHeight), QFrame::Raised);
+
+  pMake = MakePanel(Toolbar, "pMake", QRect(4, 4, 245, 41), QFrame::Sunken);
+  bMake = MakeButton(pMake, "bMake", QRect(8, 8, 61, 25), "&Make",
+                     "Start / Stop the Crossword / Superword maker", MakeGlyph());
+  bMake->setCheckable(true);
+  Panel2 = MakeGroup(pMake, "Panel2", QRect(72, 4, 81, 33));
+  rbCrossword = MakeRadio(Panel2, "rbCrossword", QRect(0, 0, 77, 17), "Cross Word",
+                          "Selects a Crossword", true);
+  rbSuperword = MakeRadio(Panel2, "rbSuperword", QRect(0, 16, 77, 17), "Super Word",
+                          "Selects a Superword", false);
+  Panel1 = MakeGroup(pMake, "Panel1", QRect(156, 4, 85, 33));
+  rbSize =
+      MakeRadio(Panel1, "rbSize", QRect(0, 0, 81, 17), "Size", "Optimize for minimum size", true);
+  rbIntersections = MakeRadio(Panel1, "rbIntersections", QRect(0, 16, 81, 17), "Intersections",
+                              "Optimize for maximum intersections", false);
+
+  pCopy = MakePanel(Toolbar, "pCopy", QRect(256, 4, 257, 41), QFrame::Sunken);
+  bCopyText = MakeButton(pCopy, "bCopyText", QRect(8, 8, 89, 25), "Copy Text",
+                         "Copy the result as text", CopyTextGlyph());
+  bCopyWMF =
+      MakeButton(pCopy, "bCopyWMF", QRect(100, 8, 89, 25), "Copy Image",
+                 "Copy the result as an image (WMF) for pasting into documents", CopyImageGlyph());
+  rbIndexes = MakeRadio(pCopy, "rbIndexes", QRect(192, 4, 61, 17), "Indexes",
+                        "Include indicies only (1-9 then A-Z)", true);
+  rbContents = MakeRadio(pCopy, "rbContents", QRect(192, 20, 61, 17), "Contents",
+                         "Include the whole solution", false);
+}
+
+// The tool bar along the top, the status bar along the bottom, the word list, splitter and view
+// in between: the word list keeps its width, the view takes the rest.
+void TMainForm::PlaceAligned() {
+  const int w = width(), h = height();
+  Toolbar->setGeometry(0, 0, w, ToolbarHeight);
+  StatusBar->setGeometry(0, h - StatusBarHeight, w, StatusBarHeight);
+  Splitter->setGeometry(0, ToolbarHeight, w, std::max(0, h - ToolbarHeight - StatusBarHeight));
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceAligned();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  event->setAccepted(FormCloseQuery());
+}
+
+bool TMainForm::FormCloseQuery() {
+  SetMakeUp();
+  return true;
+}
+
+void TMainForm::bMakeClick() {
+  MakeClick(Engine, *this);
+}
+
+void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
+  const QPalette& p = palette();
+  const auto colour = [&](QPalette::ColorRole role) {
+    const QColor c = p.color(QPalette::Active, role);
+    return TColor{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                  static_cast<std::uint8_t>(c.blue())};
+  };
+  const TViewStyle style{colour(QPalette::Highlight), colour(QPalette::Base),
+                         colour(QPalette::Text), FormFont};
+  TQtCanvas canvas(painter);
+  PaintView(canvas, Engine.Best.BestLayout, Engine.Best.CharMap,
+            {clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1}, style);
+}
+
+void TMainForm::bCopyTextClick() {
+  SetClipboardText(CopyText(Engine.Best.BestLayout, Engine.Table.WordCount, Engine.Best.CharMap,
+                            IsCrosswordChosen()));
+}
+
+void TMainForm::bCopyWMFClick() {
+  CopyImage(Engine.Best, Engine.Table.WordCount, IsCrosswordChosen(), rbIndexes->isChecked());
+}
+
+void TMainForm::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
+
+void TMainForm::SetStatusText(int panel, const std::string& text) {
+  StatusBar->SetText(panel, QString::fromStdString(text));
+}
+
+bool TMainForm::IsMakeDown() {
+  return bMake->isChecked();
+}
+
+void TMainForm::SetMakeUp() {
+  bMake->setChecked(false);
+}
+
+bool TMainForm::IsSizeChosen() {
+  return rbSize->isChecked();
+}
+
+bool TMainForm::IsCrosswordChosen() {
+  return rbCrossword->isChecked();
+}
+
+std::string TMainForm::WordListText() {
+  return eWords->toPlainText().toStdString();
+}
+
+void TMainForm::SetViewSize(int width, int height) {
+  PaintBox->resize(std::max(width, 0), std::max(height, 0));
+}
+
+void TMainForm::Repaint() {
+  ScrollBox->viewport()->update();
+}
+
+void TMainForm::ShowError(const std::string& message) {
+  Errors.ShowError(message);
+}
+
+} // namespace lexi

@@ -1,0 +1,85 @@
+// The main window: the word list, the tool bar with Make and the copy buttons, the view of the
+// best layout and the status bar. It is the search's host.
+#pragma once
+
+#include <string>
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QWidget>
+
+#include "app/paint_box.h"
+#include "app/speed_button.h"
+#include "app/status_bar.h"
+#include "puzzle/error_box.h"
+#include "puzzle/search.h"
+#include "puzzle/search_host.h"
+
+namespace lexi {
+
+inline constexpr int MainFormClientWidth = 510;
+inline constexpr int MainFormClientHeight = 477;
+
+class TMainForm final : public QWidget, public TSearchHost {
+  Q_OBJECT
+public:
+  // The engine and the error box belong to the caller and outlive the window.
+  TMainForm(TEngine& engine, TErrorBox& errors);
+
+  // The controls, under the names the rest of the program knows them by.
+  QFrame* Toolbar;
+  QPlainTextEdit* eWords;
+  QSplitter* Splitter;
+  QScrollArea* ScrollBox;
+  TPaintBox* PaintBox;
+  TStatusBar* StatusBar;
+  QFrame* pMake;
+  QFrame* pCopy;
+  TSpeedButton* bMake;
+  TSpeedButton* bCopyText;
+  TSpeedButton* bCopyWMF;
+  QRadioButton* rbIndexes;
+  QRadioButton* rbContents;
+  QWidget* Panel1;
+  QRadioButton* rbSize;
+  QRadioButton* rbIntersections;
+  QWidget* Panel2;
+  QRadioButton* rbCrossword;
+  QRadioButton* rbSuperword;
+
+  // The handlers. bMakeClick runs the whole search, nested, when Make is down.
+  void bMakeClick();
+  void PaintBoxPaint(QPainter& painter, const QRect& clip);
+  void bCopyTextClick();
+  void bCopyWMFClick();
+  // Releases Make (a running search ends after its next trial) and lets the window close.
+  bool FormCloseQuery();
+
+  // The search's host.
+  void ProcessMessages() override;
+  void SetStatusText(int panel, const std::string& text) override;
+  bool IsMakeDown() override;
+  void SetMakeUp() override;
+  bool IsSizeChosen() override;
+  bool IsCrosswordChosen() override;
+  std::string WordListText() override;
+  void SetViewSize(int width, int height) override;
+  void Repaint() override;
+  void ShowError(const std::string& message) override;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void CreateToolbar();
+  void PlaceAligned();
+
+  TEngine& Engine;
+  TErrorBox& Errors;
+};
+
+} // namespace lexi
