@@ -1,0 +1,24 @@
+// The one error box: modal, at a fixed point of the screen, with one OK button.
+#pragma once
+
+#include <string>
+
+#include "puzzle/error_box.h"
+
+namespace lexi {
+
+// Its top-left corner, in screen pixels, wherever the main window stands.
+inline constexpr int ErrorBoxLeft = 64;
+inline constexpr int ErrorBoxTop = 32;
+
+// Shows the message under the caption "Error" with the error icon and one "OK" button, and
+// returns once the user has dismissed it.
+void ShowErrorBox(const std::string& message);
+
+// The error box as the engine sees it.
+class TMessageBoxErrors final : public TErrorBox {
+public:
+  void ShowError(const std::string& message) override { ShowErrorBox(message); }
+};
+
+} // namespace lexi
