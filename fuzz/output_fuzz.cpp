@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "fuzz/fuzz_check.h"
+#include "output/emf_canvas.h"
 #include "output/pictures.h"
+#include "output/svg_canvas.h"
 #include "output/text_export.h"
 #include "output/word_label.h"
 
@@ -59,6 +61,30 @@ TLayout LayoutFrom(FuzzedDataProvider& in) {
   return l;
 }
 
+std::uint32_t U32(const std::string& b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i)
+    v = (v << 8) | static_cast<std::uint8_t>(b[at + i]);
+  return v;
+}
+
+// The file's records: each at least 8 bytes, a multiple of 4, inside the file; the header's byte
+// and record counts agree; the last record is the end of the file.
+void CheckEmf(const std::string& emf) {
+  FUZZ_CHECK(emf.size() >= 108 && U32(emf, 0) == 1 && U32(emf, 48) == emf.size());
+  std::size_t at = 0;
+  std::uint32_t records = 0, type = 0;
+  while (at < emf.size()) {
+    FUZZ_CHECK(emf.size() - at >= 8);
+    type = U32(emf, at);
+    const std::uint32_t size = U32(emf, at + 4);
+    FUZZ_CHECK(size >= 8 && size % 4 == 0 && size <= emf.size() - at);
+    at += size;
+    ++records;
+  }
+  FUZZ_CHECK(records == U32(emf, 52) && type == 14);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -96,6 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
        {TPictureKind::CrosswordIndexes, TPictureKind::CrosswordContents, TPictureKind::Superword}) {
     TBoundedCanvas canvas(picture.Width, picture.Height);
     DrawPicture(canvas, l, wordCount, map, kind);
+  }
+  for (TPictureKind kind : {TPictureKind::CrosswordIndexes, TPictureKind::Superword}) {
+    CheckEmf(PictureEmf(l, wordCount, map, kind));
+    const std::string svg = PictureSvg(l, wordCount, map, kind);
+    FUZZ_CHECK(svg.find("</svg>") != std::string::npos);
   }
   TBoundedCanvas view(std::max(picture.Width, 109), std::max(picture.Height, 93));
   PaintView(view, l, map, {0, 0, 109, 93}, {});
