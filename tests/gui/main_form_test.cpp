@@ -1,0 +1,413 @@
+// The main window: its controls at start, the radio groups, hints, Make with the intake and the
+// search running nested in its click, closing, the view's size and paint, and Copy Text.
+#include <QAbstractButton>
+#include <QHelpEvent>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+#include "app/main_form.h"
+#include "output/text_export.h"
+#include "platform/clipboard.h"
+#include "tests/gui/gui_util.h"
+
+namespace lexi {
+namespace {
+
+// A headless host that plays the window's part for the same search: Make is clicked up at the
+// given visit, and that click reseeds as the window's handler does.
+class TReplayHost final : public TSearchHost {
+public:
+  TReplayHost(TEngine& engine, std::string text, int releaseVisit)
+      : Engine(engine), Text(std::move(text)), ReleaseVisit(releaseVisit) {}
+  void ProcessMessages() override {
+    if (++Visits == ReleaseVisit) {
+      MakeDown = false;
+      MakeClick(Engine, *this);
+    }
+  }
+  void SetStatusText(int, const std::string&) override {}
+  bool IsMakeDown() override { return MakeDown; }
+  void SetMakeUp() override { MakeDown = false; }
+  bool IsSizeChosen() override { return true; }
+  bool IsCrosswordChosen() override { return true; }
+  std::string WordListText() override { return Text; }
+  void SetViewSize(int, int) override {}
+  void Repaint() override {}
+  void ShowError(const std::string&) override {}
+
+private:
+  TEngine& Engine;
+  std::string Text;
+  int ReleaseVisit;
+  int Visits = 0;
+  bool MakeDown = true;
+};
+
+std::string Words(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i)
+    text += "w" + std::to_string(i) + "\n";
+  return text;
+}
+
+QRgb Pixel(const QImage& image, int x, int y) {
+  return image.pixel(x, y) & 0xFFFFFF;
+}
+
+} // namespace
+
+class TMainFormTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<TEngine> Engine;
+  std::unique_ptr<test::TRecordingErrors> Errors;
+  std::unique_ptr<TMainForm> Form;
+
+  // Clicks Make down; the search it starts runs until something clicks it up.
+  void ClickMake() { QTest::mouseClick(Form->bMake, Qt::LeftButton); }
+  void ReleaseMakeAtVisit(int n) { AtVisitClick(n, Form->bMake); }
+  void AtVisitClick(int n, QAbstractButton* button) {
+    test::AtVisit(n, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+  }
+  QString Panel(int i) const { return Form->StatusBar->Text(i); }
+
+private slots:
+  void init() {
+    Engine = std::make_unique<TEngine>();
+    Engine->Random.FixedReseed = 20240601u;
+    Errors = std::make_unique<test::TRecordingErrors>();
+    Form = std::make_unique<TMainForm>(*Engine, *Errors);
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Form->activateWindow(); // Alt+M, like every shortcut, goes to the active window
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+  }
+  void cleanup() {
+    Form.reset();
+    Errors.reset();
+    Engine.reset();
+  }
+
+  void everyControlStartsInPlace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    const auto row = [](const char* name, const char* parent, QRect place, const char* caption,
+                        const char* hint) {
+      QTest::newRow(name) << QString(name) << QString(parent) << place << QString(caption)
+                          << QString(hint);
+    };
+    row("Toolbar", "MainForm", {0, 0, 510, 49}, "", "");
+    row("eWords", "MainForm", {0, 49, 157, 409}, "", "");
+    row("ScrollBox", "MainForm", {160, 49, 350, 409}, "", "");
+    row("StatusBar", "MainForm", {0, 458, 510, 19}, "", "");
+    row("pMake", "Toolbar", {4, 4, 245, 41}, "", "");
+    row("bMake", "pMake", {8, 8, 61, 25}, "&Make", "Start / Stop the Crossword / Superword maker");
+    row("Panel2", "pMake", {72, 4, 81, 33}, "", "");
+    row("rbCrossword", "Panel2", {0, 0, 77, 17}, "Cross Word", "Selects a Crossword");
+    row("rbSuperword", "Panel2", {0, 16, 77, 17}, "Super Word", "Selects a Superword");
+    row("Panel1", "pMake", {156, 4, 85, 33}, "", "");
+    row("rbSize", "Panel1", {0, 0, 81, 17}, "Size", "Optimize for minimum size");
+    row("rbIntersections", "Panel1", {0, 16, 81, 17}, "Intersections",
+        "Optimize for maximum intersections");
+    row("pCopy", "Toolbar", {256, 4, 257, 41}, "", "");
+    row("bCopyText", "pCopy", {8, 8, 89, 25}, "Copy Text", "Copy the result as text");
+    row("bCopyWMF", "pCopy", {100, 8, 89, 25}, "Copy Image",
+        "Copy the result as an image (WMF) for pasting into documents");
+    row("rbIndexes", "pCopy", {192, 4, 61, 17}, "Indexes", "Include indicies only (1-9 then A-Z)");
+    row("rbContents", "pCopy", {192, 20, 61, 17}, "Contents", "Include the whole solution");
+  }
+
+  void everyControlStartsInPlace() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    auto* w = Form->findChild<QWidget*>(name);
+    QVERIFY2(w != nullptr, qPrintable(name));
+    QWidget* p = parent == "MainForm" ? Form.get() : Form->findChild<QWidget*>(parent);
+    QVERIFY(p != nullptr && p->isAncestorOf(w));
+    QCOMPARE(QRect(w->mapTo(p, QPoint(0, 0)), w->size()), place);
+    QCOMPARE(w->toolTip(), hint);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), caption);
+  }
+
+  void windowStartsAsLaidOut() {
+    QCOMPARE(Form->windowTitle(), QString("Lexigrid"));
+    QCOMPARE(Form->pos(), QPoint(5, 3));
+    QCOMPARE(Form->size(), QSize(510, 477));
+    QCOMPARE(Form->PaintBox->size(), QSize(109, 93));
+    QCOMPARE(Form->PaintBox->pos(), QPoint(0, 0));
+    QCOMPARE(Form->Splitter->handleWidth(), 3); // between the word list at 157 and the view at 160
+    QVERIFY(Form->eWords->toPlainText().isEmpty());
+    QVERIFY(Form->eWords->lineWrapMode() == QPlainTextEdit::WidgetWidth);
+    // Selected at start: Cross Word, Size and Indexes; Make is an up toggle, the copies push.
+    QVERIFY(Form->rbCrossword->isChecked() && !Form->rbSuperword->isChecked());
+    QVERIFY(Form->rbSize->isChecked() && !Form->rbIntersections->isChecked());
+    QVERIFY(Form->rbIndexes->isChecked() && !Form->rbContents->isChecked());
+    QVERIFY(Form->bMake->isCheckable() && !Form->bMake->isChecked());
+    QVERIFY(!Form->bCopyText->isCheckable() && !Form->bCopyWMF->isCheckable());
+    for (auto* b : {Form->bMake, Form->bCopyText, Form->bCopyWMF}) {
+      QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+      QVERIFY(!b->icon().isNull());
+    }
+    // Four empty panels with right edges at 50, 100 and 200, the last reaching the end.
+    const int rights[] = {50, 100, 200, Form->StatusBar->width()};
+    for (int i = 0; i < TStatusBar::PanelCount; ++i) {
+      QVERIFY(Panel(i).isEmpty());
+      QCOMPARE(Form->StatusBar->Panel(i)->geometry().right() + 1, rights[i]);
+    }
+    Form->resize(700, 500);
+    QCOMPARE(Form->StatusBar->Panel(3)->geometry().right() + 1, 700);
+    QCOMPARE(Form->eWords->width(), 157); // the word list keeps its width; the view takes the rest
+    QCOMPARE(Form->ScrollBox->width(), 700 - 160);
+  }
+
+  void theSplitterLeavesThirtyPixelsOnEachSide() {
+    QWidget* handle = Form->Splitter->handle(1);
+    const auto drag = [&](int toX) {
+      const QPoint grip(handle->width() / 2, 100);
+      QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+      QTest::mouseMove(handle, handle->mapFrom(Form.get(), QPoint(toX, 149)));
+      QTest::mouseRelease(handle, Qt::LeftButton, {},
+                          handle->mapFrom(Form.get(), QPoint(toX, 149)));
+    };
+    drag(-200);
+    QCOMPARE(Form->eWords->width(), 30);
+    drag(900);
+    QCOMPARE(Form->ScrollBox->width(), 30);
+    drag(200);
+    QVERIFY(Form->eWords->width() > 30 && Form->ScrollBox->width() > 30);
+  }
+
+  void radioGroupsAreIndependent() {
+    Form->rbSuperword->click();
+    QVERIFY(Form->rbSuperword->isChecked() && !Form->rbCrossword->isChecked());
+    QVERIFY(Form->rbSize->isChecked() && Form->rbIndexes->isChecked());
+    Form->rbIntersections->click();
+    QVERIFY(!Form->rbSize->isChecked() && Form->rbSuperword->isChecked());
+    Form->rbContents->click();
+    QVERIFY(!Form->rbIndexes->isChecked() && Form->rbIntersections->isChecked());
+    QVERIFY(Form->rbSuperword->isChecked());
+  }
+
+  void controlsWithoutAHintShowTheWindows() {
+    const auto hintOver = [](QWidget* w) {
+      QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(w, &e);
+      const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+      QToolTip::hideText();
+      return text;
+    };
+    const QString windowHint = "Enter your list of words here";
+    QCOMPARE(hintOver(Form->eWords->viewport()), windowHint);
+    QCOMPARE(hintOver(Form->PaintBox), windowHint);
+    QCOMPARE(hintOver(Form->StatusBar), windowHint);
+    QCOMPARE(hintOver(Form->pMake), windowHint);
+    QCOMPARE(hintOver(Form->bMake), QString("Start / Stop the Crossword / Superword maker"));
+  }
+
+  void intakeShowsTheWordCount_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("panel0");
+    QTest::newRow("separators between words") << "  cat\tDog\r\n\r\nmouse  "
+                                              << "3 words";
+    QTest::newRow("one word keeps the plural") << "word"
+                                               << "1 words";
+    QTest::newRow("empty list") << ""
+                                << "0 words";
+    QTest::newRow("the same word twice") << "cat cat"
+                                         << "2 words";
+    QTest::newRow("exactly a hundred") << QString::fromStdString(Words(100)) << "100 words";
+  }
+
+  void intakeShowsTheWordCount() {
+    QFETCH(QString, text);
+    QFETCH(QString, panel0);
+    Form->eWords->setPlainText(text);
+    ReleaseMakeAtVisit(1);
+    ClickMake();
+    QCOMPARE(Panel(0), panel0);
+    QVERIFY(!Form->bMake->isChecked());
+    QVERIFY(Errors->Messages.empty());
+  }
+
+  void tooManyWordsReleasesMakeAndKeepsThePanels() {
+    Form->eWords->setPlainText("cat tea eat");
+    ReleaseMakeAtVisit(2);
+    ClickMake();
+    const QString before[] = {Panel(0), Panel(1), Panel(2), Panel(3)};
+    const TLayout bestBefore = Engine->Best.BestLayout;
+    Form->eWords->setPlainText(QString::fromStdString(Words(101)));
+    ClickMake(); // returns without a search: nothing is queued to release Make
+    QCOMPARE(Errors->Messages, std::vector<std::string>{"Too Many Words"});
+    QVERIFY(!Form->bMake->isChecked());
+    for (int i = 0; i < 4; ++i)
+      QCOMPARE(Panel(i), before[i]);
+    QVERIFY(Engine->Best.BestLayout.Grid == bestBefore.Grid);
+    QCOMPARE(Engine->Table.WordCount, 100);
+  }
+
+  void aShortSearchFillsPanelsOneToThree() {
+    const std::string text = "cat tea eat ant tan net ten";
+    Form->eWords->setPlainText(QString::fromStdString(text));
+    ReleaseMakeAtVisit(4);
+    ClickMake();
+    const TBest& best = Engine->Best;
+    QCOMPARE(best.TrialCount, 4);
+    QCOMPARE(Panel(0), QString("7 words"));
+    QCOMPARE(Panel(1), QString("[3]"));
+    QCOMPARE(Panel(2), QString("%1 intersections").arg(best.BestScore));
+    QCOMPARE(Panel(3), QString("Area = %1").arg(best.BestArea));
+    QCOMPARE(Form->PaintBox->width(), (best.BestLayout.MaxX - best.BestLayout.MinX + 1) * 16 + 1);
+    // The same search with no window around it finds the same layout.
+    TEngine headless;
+    headless.Random.FixedReseed = Engine->Random.FixedReseed;
+    TReplayHost host(headless, text, 4);
+    MakeClick(headless, host);
+    QCOMPARE(headless.Best.TrialCount, 4);
+    QVERIFY(headless.Best.BestLayout.Grid == best.BestLayout.Grid);
+    QCOMPARE(headless.Best.BestScore, best.BestScore);
+  }
+
+  void altMWhileIdleStartsNoSearch() {
+    Form->eWords->setPlainText("cat tea");
+    QTest::keyClick(Form.get(), Qt::Key_M, Qt::AltModifier);
+    QVERIFY(!Form->bMake->isChecked());
+    QVERIFY(Panel(0).isEmpty());
+    QCOMPARE(Engine->Best.TrialCount, 0);
+  }
+
+  void altMDuringASearchRunsANestedOne() {
+    Form->eWords->setPlainText("cat tea eat");
+    bool nestedRan = false;
+    test::AtVisit(2, [this, &nestedRan] {
+      // A new list, then Alt+M: a whole intake and search inside this message visit.
+      Form->eWords->setPlainText("dog god");
+      ReleaseMakeAtVisit(3);
+      QTest::keyClick(Form.get(), Qt::Key_M, Qt::AltModifier);
+      nestedRan = true;
+      // The inner search has returned with Make up and its own three trials counted.
+      QVERIFY(!Form->bMake->isChecked());
+      QCOMPARE(Engine->Best.TrialCount, 3);
+    });
+    ClickMake();
+    QVERIFY(nestedRan);
+    // Then the outer search ran the one trial of its iteration, on the new table, and ended.
+    QCOMPARE(Engine->Best.TrialCount, 4);
+    QCOMPARE(Engine->Table.WordCount, 2);
+    QCOMPARE(Engine->Table.Words[1], std::string("dog"));
+    QCOMPARE(Panel(0), QString("2 words"));
+  }
+
+  void closingDuringASearchStopsIt() {
+    Form->eWords->setPlainText("cat tea eat");
+    test::AtVisit(3, [this] { QVERIFY(Form->close()); });
+    ClickMake();
+    QVERIFY(!Form->isVisible());
+    QVERIFY(!Form->bMake->isChecked());
+    QCOMPARE(Engine->Best.TrialCount, 3); // the trial after the visit that saw the close
+  }
+
+  void closingWhileIdleNeverAsks() {
+    QVERIFY(Form->close());
+    QVERIFY(!Form->isVisible());
+    QVERIFY(Errors->Messages.empty());
+  }
+
+  void showBestSizesTheView_data() {
+    QTest::addColumn<int>("minX");
+    QTest::addColumn<int>("minY");
+    QTest::addColumn<int>("maxX");
+    QTest::addColumn<int>("maxY");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("3 columns, 2 rows") << 10 << 20 << 12 << 21 << QSize(49, 33);
+    QTest::newRow("one cell") << 5 << 5 << 5 << 5 << QSize(17, 17);
+    QTest::newRow("empty crossword") << 0 << 0 << 0 << 0 << QSize(17, 17);
+    QTest::newRow("the whole grid") << 1 << 1 << 100 << 100 << QSize(1601, 1601);
+    QTest::newRow("empty word search") << 9999 << 9999 << 0 << 0 << QSize(0, 0);
+  }
+
+  void showBestSizesTheView() {
+    QFETCH(int, minX);
+    QFETCH(int, minY);
+    QFETCH(int, maxX);
+    QFETCH(int, maxY);
+    QFETCH(QSize, size);
+    TBest best;
+    best.BestLayout.MinX = minX;
+    best.BestLayout.MinY = minY;
+    best.BestLayout.MaxX = maxX;
+    best.BestLayout.MaxY = maxY;
+    best.BestScore = 2;
+    best.BestArea = 6;
+    ShowBest(best, *Form);
+    QCOMPARE(Form->PaintBox->size(), size);
+    QCOMPARE(Panel(2), QString("2 intersections"));
+    QCOMPARE(Panel(3), QString("Area = 6"));
+  }
+
+  void theViewDrawsLetterCellsOnTheHighlight() {
+    const QRgb highlight = Form->palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
+    const QRgb face = Form->palette().color(QPalette::Base).rgb() & 0xFFFFFF;
+    QImage before = Form->PaintBox->grab().toImage();
+    QCOMPARE(before.size(), QSize(109, 93));
+    for (const QPoint p : {QPoint(0, 0), QPoint(50, 40), QPoint(108, 92)}) {
+      QCOMPARE(Pixel(before, p.x(), p.y()), highlight);
+    }
+    TLayout& l = Engine->Best.BestLayout;
+    l.MinX = l.MaxX = 7;
+    l.MinY = l.MaxY = 9;
+    l.Cell(7, 9) = 'q';
+    Form->SetViewSize(17, 17);
+    const QImage one = Form->PaintBox->grab().toImage();
+    QCOMPARE(one.size(), QSize(17, 17));
+    for (int i = 0; i < 17; ++i) {
+      QCOMPARE(Pixel(one, i, 0), highlight);
+      QCOMPARE(Pixel(one, 0, i), highlight);
+      QCOMPARE(Pixel(one, i, 16), highlight);
+      QCOMPARE(Pixel(one, 16, i), highlight);
+    }
+    QCOMPARE(Pixel(one, 1, 1), face);
+    QCOMPARE(Pixel(one, 15, 15), face);
+    int ink = 0; // the letter's strokes inside the face
+    for (int y = 2; y < 15; ++y)
+      for (int x = 2; x < 15; ++x)
+        ink += Pixel(one, x, y) != face;
+    QVERIFY(ink > 5);
+  }
+
+  void copyTextPutsTheLayoutsTextOnTheClipboard() {
+    Form->eWords->setPlainText(QString::fromUtf8("cat tea eat ant"));
+    ReleaseMakeAtVisit(3);
+    ClickMake();
+    const TBest& best = Engine->Best;
+    for (QRadioButton* kind : {Form->rbCrossword, Form->rbSuperword}) {
+      kind->click();
+      SetClipboardText("stale");
+      QTest::mouseClick(Form->bCopyText, Qt::LeftButton);
+      const std::string expected = CopyText(best.BestLayout, Engine->Table.WordCount, best.CharMap,
+                                            kind == Form->rbCrossword);
+      QCOMPARE(ClipboardText(), expected);
+    }
+  }
+
+  void copyImageIsAButtonThatDoesNothingYet() {
+    SetClipboardText("unchanged");
+    QTest::mouseClick(Form->bCopyWMF, Qt::LeftButton);
+    QCOMPARE(ClipboardText(), std::string("unchanged"));
+  }
+};
+
+} // namespace lexi
+
+QTEST_MAIN(lexi::TMainFormTest)
+#include "main_form_test.moc"

@@ -1,0 +1,137 @@
+// The platform layer: the canvas's exact pixels and font heights, the error box, the clipboard.
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "platform/qt_canvas.h"
+#include "tests/gui/gui_util.h"
+
+namespace lexi {
+
+namespace {
+
+constexpr TColor Red{255, 0, 0};
+constexpr TColor White{255, 255, 255};
+constexpr TColor Black{0, 0, 0};
+
+QImage Blank(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  return image;
+}
+
+// Rows of the image as the test sees it: '#' for red, '.' for anything else.
+QStringList Rows(const QImage& image) {
+  QStringList rows;
+  for (int y = 0; y < image.height(); ++y) {
+    QString row;
+    for (int x = 0; x < image.width(); ++x)
+      row += (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? '#' : '.';
+    rows << row;
+  }
+  return rows;
+}
+
+} // namespace
+
+class TPlatformTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void fillRectExcludesTheRightAndBottomEdges() {
+    QImage image = Blank(6, 5);
+    {
+      QPainter painter(&image);
+      TQtCanvas canvas(painter);
+      canvas.FillRect({1, 1, 4, 3}, Red);
+      canvas.FillRect({5, 0, 5, 5}, Red); // empty: nothing
+    }
+    QCOMPARE(Rows(image), QStringList({"......", ".###..", ".###..", "......", "......"}));
+  }
+
+  void frameRectDrawsOnePixelInside() {
+    QImage image = Blank(6, 5);
+    {
+      QPainter painter(&image);
+      TQtCanvas canvas(painter);
+      canvas.FrameRect({0, 0, 5, 4}, Red);
+    }
+    QCOMPARE(Rows(image), QStringList({"#####.", "#...#.", "#...#.", "#####.", "......"}));
+  }
+
+  void fontHeightIsTheWholeCell_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("height");
+    for (const char* family : {"MS Sans Serif", "Arial", "Times New Roman"}) {
+      for (int h : {8, 11, 16, 24}) {
+        QTest::addRow("%s %d", family, h) << QString(family) << h;
+      }
+    }
+  }
+
+  void fontHeightIsTheWholeCell() {
+    QFETCH(QString, family);
+    QFETCH(int, height);
+    const QFont f = QtFont({family.toStdString(), height});
+    const int cell = QFontMetrics(f).height();
+    QVERIFY2(cell <= height && cell >= height - 2, qPrintable(QString::number(cell)));
+  }
+
+  void textOutPaintsTheCharacterCellOpaque() {
+    QImage image = Blank(40, 30);
+    const TFont font{"Arial", 16};
+    {
+      QPainter painter(&image);
+      TQtCanvas canvas(painter);
+      canvas.TextOut(3, 4, U'W', font, Black, White);
+    }
+    const QFontMetrics m(QtFont(font));
+    const int w = m.horizontalAdvance(QChar('W')), h = m.height();
+    int white = 0, black = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const bool inside = x >= 3 && x < 3 + w && y >= 4 && y < 4 + h;
+        const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+        if (!inside) QCOMPARE(p, QRgb(0));
+        white += inside && p == 0xFFFFFF;
+        black += inside && p == 0;
+      }
+    QVERIFY(white > 0 && black > 0); // background and ink, both inside the cell
+  }
+
+  void theErrorBoxStandsAtItsPointAndWaitsForOk() {
+    bool seen = false;
+    test::AtNextVisit([&seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      seen = true;
+      QCOMPARE(box->windowTitle(), QString("Error"));
+      QCOMPARE(box->text(), QString("Too Many Words"));
+      QCOMPARE(box->icon(), QMessageBox::Critical);
+      QCOMPARE(box->buttons().size(), 1);
+      QCOMPARE(box->buttons().front()->text().remove('&'), QString("OK"));
+      QCOMPARE(box->frameGeometry().topLeft(), QPoint(ErrorBoxLeft, ErrorBoxTop));
+      QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    });
+    ShowErrorBox("Too Many Words");
+    QVERIFY(seen);
+  }
+
+  void clipboardCarriesUnicodeText() {
+    SetClipboardText("caf\xC3\xA9 \xE2\x80\x9C"
+                     "1\r\n");
+    QCOMPARE(ClipboardText(), std::string("caf\xC3\xA9 \xE2\x80\x9C"
+                                          "1\r\n"));
+    SetClipboardFormats({{"text/plain", "plain"}, {"application/x-lexigrid-test", "bytes"}});
+    QCOMPARE(ClipboardText(), std::string("plain"));
+  }
+};
+
+} // namespace lexi
+
+QTEST_MAIN(lexi::TPlatformTest)
+#include "platform_test.moc"
