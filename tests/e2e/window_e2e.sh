@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# The program end to end in a real X server, driven like a person would: close the About box
+# with Enter, type a word list, press Make, press it again, press Copy Text, read the clipboard.
+# The status bar is read the way a screen reader reads it, over the accessibility bus. Leaves a
+# screenshot of the window and prints its path.
+#
+# Usage: tests/e2e/window_e2e.sh [PROGRAM]   (default build/dev/app/lexigrid)
+set -euo pipefail
+[ -n "${LEXIGRID_E2E_TRACE:-}" ] && set -x
+
+here="$(cd "$(dirname "$0")" && pwd)"
+program="$(realpath "${1:-build/dev/app/lexigrid}")"
+
+# A session bus of our own, for the accessibility bus to hang from; it goes when we do.
+if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
+  LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$program"
+fi
+
+for tool in Xvfb xdotool xclip import gdbus python3 dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+[ -x "$program" ] || { echo "e2e: no program at $program"; exit 1; }
+
+work="$(mktemp -d /tmp/lexigrid-e2e.XXXXXX)"
+out="$(dirname "$program")/../e2e"
+mkdir -p "$out"
+xvfb_pid="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e: FAIL: $*"
+  [ -n "${window:-}" ] && import -window "$window" "$out/window-failed.png" 2>/dev/null &&
+    echo "e2e: screenshot: $(realpath "$out/window-failed.png")"
+  exit 1
+}
+
+# Waits, up to about 30 seconds, for a command to succeed.
+wait_for() {
+  local what="$1"
+  shift
+  for _ in $(seq 150); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.2
+  done
+  fail "gave up waiting for $what"
+}
+
+# The program runs from a directory of its own, so its settings file lands there.
+cp "$program" "$work/lexigrid"
+printf 'first\nsecond' >"$work/lexigrid.ini"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for "the X server" test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+
+# Asking the session bus for the accessibility bus starts it (the bus launcher is a D-Bus
+# service), as a desktop session does; it ends with the session.
+a11y_address() {
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress | sed -E "s/^\('(.*)',\)$/\1/"
+}
+wait_for "the accessibility bus" a11y_address
+a11y="$(a11y_address)"
+
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/lexigrid" </dev/null \
+  >"$work/app.log" 2>&1 &
+app_pid=$!
+
+visible() { xdotool search --onlyvisible --name "$1" | head -1; }
+window_id() { [ -n "$(visible "$1")" ]; }
+
+# At start the About box is the only window shown.
+wait_for "the About box" window_id '^About$'
+[ -z "$(visible '^Lexigrid$')" ] || fail "the main window is shown before the About box is closed"
+about_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$(visible '^About$')" ]; }
+wait_for "the About box to take the keyboard" about_has_keyboard
+xdotool key Return
+wait_for "the main window" window_id '^Lexigrid$'
+window="$(visible '^Lexigrid$')"
+window_id '^About$' && fail "Enter did not close the About box"
+
+# The status panels, found once by their descriptions, then read by name.
+a11y_call() {
+  gdbus call --address "$a11y" --dest "$1" --object-path "$2" --method "$3" "${@:4}"
+}
+children() {
+  a11y_call "$1" "$2" org.a11y.atspi.Accessible.GetChildren |
+    grep -oE "\('[^']+', (objectpath )?'[^']+'\)" |
+    sed -E "s/\('([^']+)', (objectpath )?'([^']+)'\)/\1 \3/"
+}
+property() {
+  a11y_call "$1" "$2" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible "$3" |
+    sed -E "s/^\(<'(.*)'>,\)$/\1/"
+}
+panel_at=("" "" "" "")
+find_panels() {
+  local queue node dest path description
+  mapfile -t queue < <(children org.a11y.atspi.Registry /org/a11y/atspi/accessible/root)
+  local seen=0
+  while ((${#queue[@]})) && ((seen < 2000)); do
+    node="${queue[0]}"
+    queue=("${queue[@]:1}")
+    seen=$((seen + 1))
+    dest="${node% *}" path="${node#* }"
+    description="$(property "$dest" "$path" Description 2>/dev/null || true)"
+    case "$description" in
+    "Status: words") panel_at[0]="$node" ;;
+    "Status: trials") panel_at[1]="$node" ;;
+    "Status: intersections") panel_at[2]="$node" ;;
+    "Status: area") panel_at[3]="$node" ;;
+    esac
+    [ -n "${panel_at[0]}" ] && [ -n "${panel_at[1]}" ] && [ -n "${panel_at[2]}" ] &&
+      [ -n "${panel_at[3]}" ] && return 0
+    mapfile -t -O "${#queue[@]}" queue < <(children "$dest" "$path" 2>/dev/null || true)
+  done
+  return 1
+}
+panel() {
+  local node="${panel_at[$1]}"
+  property "${node% *}" "${node#* }" Name
+}
+wait_for "the status panels on the accessibility bus" find_panels
+find_panels || true
+
+words=(zebra horse camel otter panda tiger whale snake eagle moose llama bison)
+xdotool mousemove --window "$window" 60 200 click 1
+xdotool type --delay 15 "${words[*]}"
+xdotool mousemove --window "$window" 42 24 click 1 # Make: down, the search runs
+trials() { panel 1 | tr -d '[]'; }
+enough_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 50)); }
+wait_for "50 trials" enough_trials
+xdotool mousemove --window "$window" 42 24 click 1 # Make: up, the search ends
+settled() {
+  local a b
+  a="$(panel 1)"
+  sleep 0.5
+  b="$(panel 1)"
+  [ "$a" = "$b" ]
+}
+wait_for "the search to stop" settled
+
+xdotool mousemove --window "$window" 308 24 click 1 # Copy Text
+sleep 0.5
+xclip -o -selection clipboard >"$work/copied.txt" || fail "nothing on the clipboard"
+
+# The status bar.
+p0="$(panel 0)" p1="$(panel 1)" p2="$(panel 2)" p3="$(panel 3)"
+echo "e2e: status bar: [$p0] [$p1] [$p2] [$p3]"
+[ "$p0" = "${#words[@]} words" ] || fail "panel 0 shows '$p0'"
+[[ "$p1" =~ ^\[[0-9]+\]$ ]] || fail "panel 1 shows '$p1'"
+[[ "$p2" =~ ^[0-9]+\ intersections$ ]] || fail "panel 2 shows '$p2'"
+[[ "$p3" =~ ^Area\ =\ [0-9]+$ ]] || fail "panel 3 shows '$p3'"
+# Stopping is at once: the count no longer moves.
+sleep 1
+[ "$(panel 1)" = "$p1" ] || fail "the search went on after Make was released"
+
+# The clipboard's text: a blank crossword of R rows and C columns of cells is 2R + 1 lines of
+# 3C + 1 characters, each ending in CR LF; every word's label appears exactly once, and no letter
+# of the solution shows.
+python3 - "$work/copied.txt" "${#words[@]}" "${p3#Area = }" <<'PY' || fail "the copied text does not match the layout"
+import sys
+text = open(sys.argv[1], "rb").read().decode("utf-8")
+count, area = int(sys.argv[2]), int(sys.argv[3])
+assert text.endswith("\r\n"), "the last line has no CR LF"
+lines = text[:-2].split("\r\n")
+width = len(lines[0])
+assert all(len(l) == width for l in lines), "lines of different lengths"
+assert len(lines) % 2 == 1 and width % 3 == 1, "not a picture of whole cells"
+rows, cols = (len(lines) - 1) // 2, (width - 1) // 3
+assert rows * cols == area, f"{rows} x {cols} cells but the status bar says area {area}"
+labels = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"[:count]
+for label in labels:
+    assert text.count(label) == 1, f"label {label} appears {text.count(label)} times"
+assert all(c in labels or c in " '?`.|,-+\r\n" for c in text), "a character that is no box or label"
+print(f"e2e: copied text: {rows} x {cols} cells, labels {labels} once each")
+PY
+
+import -window "$window" "$out/window.png"
+echo "e2e: screenshot: $(realpath "$out/window.png")"
+
+# Closing the window ends the program, which writes its settings back with CR LF.
+python3 "$here/close_window.py" "$window"
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ "$(od -An -c "$work/lexigrid.ini" | tr -s ' ')" = " f i r s t \r \n s e c o n d \r \n" ] ||
+  fail "the settings file was not carried through: $(od -c "$work/lexigrid.ini")"
+echo "e2e: window test passed"
