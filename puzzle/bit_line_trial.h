@@ -13,25 +13,15 @@ __extension__ typedef unsigned __int128 TBitLine;
 
 inline constexpr TBitLine OneBit = 1;
 
+// 0 <= p <= 127
 inline bool Has(TBitLine line, int p) {
   return ((line >> p) & 1) != 0;
 }
 
-// Bits lo..hi; empty when hi < lo. 0 <= lo, hi <= 127
+// Bits lo..hi; empty when hi < lo. 0 <= lo, hi <= 126
 inline TBitLine BitRange(int lo, int hi) {
   if (hi < lo) return 0;
-  const TBitLine upTo = hi == 127 ? ~TBitLine{0} : (OneBit << (hi + 1)) - 1;
-  return upTo & ~((OneBit << lo) - 1);
-}
-
-// The mask moved by s places towards higher positions (s < 0 moves it down). |s| <= 127
-inline TBitLine Shifted(TBitLine line, int s) {
-  return s >= 0 ? line << s : line >> -s;
-}
-
-inline int CountBits(TBitLine line) {
-  return std::popcount(static_cast<std::uint64_t>(line)) +
-         std::popcount(static_cast<std::uint64_t>(line >> 64));
+  return ((OneBit << (hi + 1)) - 1) & ~((OneBit << lo) - 1);
 }
 
 // line != 0

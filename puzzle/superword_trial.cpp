@@ -2,14 +2,17 @@
 // overlap.
 //
 // A later word goes to its passing place with the most overlaps, the first in scan order (column,
-// row, direction) among equals. Each of the eight directions runs along a row, a column or a
-// diagonal, one way or the other, so every line of the grid that holds letters is searched in its
-// two directions, all starts at once as bits. Only when no place overlaps anything is the first
-// wholly empty place looked for. Both give exactly what testing all 76,832 places one by one gives.
+// row, direction) among equals. A place with an overlap puts some letter k of the word on a letter
+// of the grid with the same byte, so the places worth testing are found from the grid cells that
+// hold the word's bytes, and each is tested on a bit mask of its row, column or diagonal. Only
+// when none of them passes is the first wholly empty place looked for, line by line. Both give
+// exactly what testing all 76,832 places one by one gives.
+#include <utility>
+
 #include "puzzle/bit_line_trial.h"
+#include "puzzle/letter_cells_trial.h"
 #include "puzzle/place_trial.h"
 #include "puzzle/trials.h"
-#include "puzzle/word_masks_trial.h"
 #include "puzzle/word_order_trial.h"
 
 namespace lexi {
@@ -20,19 +23,93 @@ namespace {
 constexpr std::size_t MaxLaterLength = 99;
 constexpr std::size_t MaxFirstLength = 100;
 
-// The letters of the grid as bits along each kind of line.
-struct TSuperLines {
+// The letters of the grid as bits along each kind of line, and by byte.
+struct TSuperGrid {
   std::array<TBitLine, GridSize + 2> Rows{};  // Rows[y] bit x
   std::array<TBitLine, GridSize + 2> Cols{};  // Cols[x] bit y
   std::array<TBitLine, 2 * GridSize> Falls{}; // Falls[x - y + 99] bit x: north-west to south-east
   std::array<TBitLine, 2 * GridSize + 1> Rises{}; // Rises[x + y] bit x: south-west to north-east
+  TLetterCells Cells;
 };
+
+int Rank(int x, int y, int d) {
+  return (x * 128 + y) * 8 + d;
+}
+
+// The word being placed, with the starts that keep it inside in each direction.
+struct TSuperWord {
+  const std::string& Bytes;
+  int Length;
+  TBitLine Window; // bits 0..Length-1
+  // Starts lie in columns and rows 2..99 and the last letter in 1..99.
+  std::array<int, 8> XLo, XHi, YLo, YHi;
+
+  TSuperWord(const std::string& bytes)
+      : Bytes(bytes), Length(static_cast<int>(bytes.size())), Window((OneBit << Length) - 1) {
+    for (int d = 0; d < 8; ++d) {
+      const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
+      XLo[d] = dx < 0 ? std::max(2, Length) : 2;
+      XHi[d] = dx > 0 ? std::min(99, 100 - Length) : 99;
+      YLo[d] = dy < 0 ? std::max(2, Length) : 2;
+      YHi[d] = dy > 0 ? std::min(99, 100 - Length) : 99;
+    }
+  }
+};
+
+// The overlap count of the word from (x, y) in direction D, which must keep it inside, or -1 if a
+// letter of the grid that it covers differs from the word's byte there. The letters it covers
+// are read off the bit mask of its line: the column for north and south, the row for east and
+// west, a diagonal for the others, each counted by rising x (by rising y for a column).
+template <int D>
+int Overlaps(const TSuperGrid& g, const TLayout& l, const TSuperWord& w, int x, int y) {
+  constexpr int dx = SuperDelta.DX[D], dy = SuperDelta.DY[D];
+  constexpr bool byRow = dx == 0;                  // positions along the line are rows
+  constexpr bool rising = byRow ? dy > 0 : dx > 0; // letter k stands at position p + k
+  const TBitLine line = byRow      ? g.Cols[x]
+                        : dy == 0  ? g.Rows[y]
+                        : dx == dy ? g.Falls[x - y + 99]
+                                   : g.Rises[x + y];
+  const int p = byRow ? y : x;
+  const TBitLine covered = line & (w.Window << (rising ? p : p - w.Length + 1));
+  const int first = (y - 1) * GridSize + (x - 1), step = dy * GridSize + dx;
+  int count = 0;
+  for (TBitLine rest = covered; rest != 0; rest &= rest - 1, ++count) {
+    const int q = LowestBit(rest);
+    const int k = rising ? q - p : p - q;
+    if (l.Grid[first + k * step] != static_cast<std::uint8_t>(w.Bytes[k])) return -1;
+  }
+  return count;
+}
+
+// Offers the place in direction D that puts letter k of the word on the grid cell (x, y).
+template <int D>
+void OfferAnchored(const TSuperGrid& g, const TLayout& l, const TSuperWord& w, int k, int x, int y,
+                   TPlace& best) {
+  const int sx = x - k * SuperDelta.DX[D], sy = y - k * SuperDelta.DY[D];
+  if (sx < w.XLo[D] || sx > w.XHi[D] || sy < w.YLo[D] || sy > w.YHi[D]) return;
+  const int count = Overlaps<D>(g, l, w, sx, sy);
+  if (count >= 0) best.Offer(count, Rank(sx, sy, D), sx, sy, D);
+}
+
+// The best place among those that overlap at least one letter: for each letter k of the word and
+// each grid cell with its byte, the place in each direction that puts letter k there.
+TPlace BestOverlap(const TLayout& l, const TSuperGrid& g, const TSuperWord& w) {
+  TPlace best;
+  for (int k = 0; k < w.Length; ++k) {
+    g.Cells.ForEach(static_cast<std::uint8_t>(w.Bytes[k]), [&](int x, int y) {
+      [&]<int... D>(std::integer_sequence<int, D...>) {
+        (OfferAnchored<D>(g, l, w, k, x, y, best), ...);
+      }
+      (std::make_integer_sequence<int, 8>());
+    });
+  }
+  return best;
+}
 
 // One line of cells with its two directions, positions p counted along it.
 struct TSuperLine {
   TBitLine Letters;
-  int GridBase, GridStep; // the cell at p is Grid[GridBase + p * GridStep]
-  int X0, XStep;          // the cell at p is (X0 + p * XStep, Y0 + p * YStep)
+  int X0, XStep; // the cell at p is (X0 + p * XStep, Y0 + p * YStep)
   int Y0, YStep;
   int Up, Down;      // the direction codes along rising and along falling p
   TBitLine UpStarts; // starts that keep the word inside columns and rows 1..99, each way
@@ -44,120 +121,44 @@ TBitLine Starts(int lo, int hi) {
   return BitRange(std::max(lo, 2), std::min(hi, 99));
 }
 
-// Row y, 2 <= y <= 99: east and west.
-TSuperLine Row(const TSuperLines& s, int y, int n) {
-  return {s.Rows[y],          (y - 1) * GridSize - 1, 1, 0, 1, y, 0, 2, 6,
-          Starts(2, 100 - n), Starts(n, 99)};
-}
-
-// Column x, 2 <= x <= 99: south and north.
-TSuperLine Column(const TSuperLines& s, int x, int n) {
-  return {s.Cols[x], x - 1 - GridSize,   GridSize,     x, 0, 0, 1, 4,
-          0,         Starts(2, 100 - n), Starts(n, 99)};
-}
-
-// The falling diagonal x - y = e, -97 <= e <= 97: south-east and north-west.
-TSuperLine Fall(const TSuperLines& s, int e, int n) {
-  return {s.Falls[e + 99],
-          -GridSize * e - GridSize - 1,
-          GridSize + 1,
-          0,
-          1,
-          -e,
-          1,
-          3,
-          7,
-          Starts(2 + e, std::min(99 + e, std::min(100 - n, 100 - n + e))),
-          Starts(std::max(2 + e, std::max(n, n + e)), 99 + e)};
-}
-
-// The rising diagonal x + y = a, 4 <= a <= 198: north-east and south-west.
-TSuperLine Rise(const TSuperLines& s, int a, int n) {
-  return {s.Rises[a],
-          GridSize * a - GridSize - 1,
-          1 - GridSize,
-          0,
-          1,
-          a,
-          -1,
-          1,
-          5,
-          Starts(a - 99, std::min(a - 2, std::min(100 - n, a - n))),
-          Starts(std::max(a - 99, std::max(n, a + n - 100)), a - 2)};
-}
-
-int Rank(int x, int y, int d) {
-  return (x * 128 + y) * 8 + d;
-}
-
-void Offer(TPlace& best, const TSuperLine& line, int count, int p, int d) {
-  const int x = line.X0 + p * line.XStep, y = line.Y0 + p * line.YStep;
-  best.Offer(count, Rank(x, y, d), x, y, d);
-}
-
-// Offers every start of the line, either way, that overlaps at least one letter and agrees with
-// all. Each letter keeps, among the starts whose word covers it, those where the word has the same
-// byte there.
-void OfferOverlaps(const TSuperLine& line, const TLayout& l, const TWordMasks& word, TPlace& best) {
-  const int n = word.Length;
-  TBitLine up = line.UpStarts, down = line.DownStarts, upOverlap = 0, downOverlap = 0;
-  for (TBitLine letters = line.Letters; letters != 0; letters &= letters - 1) {
-    const int p = LowestBit(letters);
-    const std::uint8_t b = l.Grid[line.GridBase + p * line.GridStep];
-    // Up, letter k at start + k: the starts p - n + 1 .. p cover p.
-    const TBitLine upAgreeing = Shifted(word.FromEnd[b], p - n + 1);
-    up &= ~Shifted(word.Window, p - n + 1) | upAgreeing;
-    upOverlap |= upAgreeing;
-    // Down, letter k at start - k: the starts p .. p + n - 1 cover p.
-    const TBitLine downAgreeing = word.At[b] << p;
-    down &= ~(word.Window << p) | downAgreeing;
-    downOverlap |= downAgreeing;
-  }
-  for (TBitLine starts = up & upOverlap; starts != 0; starts &= starts - 1) {
-    const int p = LowestBit(starts);
-    Offer(best, line, CountBits(line.Letters & (word.Window << p)), p, line.Up);
-  }
-  for (TBitLine starts = down & downOverlap; starts != 0; starts &= starts - 1) {
-    const int p = LowestBit(starts);
-    Offer(best, line, CountBits(line.Letters & Shifted(word.Window, p - n + 1)), p, line.Down);
-  }
-}
-
-// Visits every line on which a later word of n letters can start, or only those that hold letters.
-template <typename TVisit>
-void ForEachLine(const TSuperLines& s, int n, bool withLettersOnly, TVisit visit) {
-  const auto wanted = [withLettersOnly](TBitLine letters) {
-    return !withLettersOnly || letters != 0;
-  };
+// Visits every line on which a word of n letters can start, with its two directions.
+template <typename TVisit> void ForEachLine(const TSuperGrid& g, int n, TVisit visit) {
   for (int i = 2; i <= 99; ++i) {
-    if (wanted(s.Rows[i])) visit(Row(s, i, n));
-    if (wanted(s.Cols[i])) visit(Column(s, i, n));
+    visit(TSuperLine{g.Rows[i], 0, 1, i, 0, 2, 6, Starts(2, 100 - n), Starts(n, 99)});
+    visit(TSuperLine{g.Cols[i], i, 0, 0, 1, 4, 0, Starts(2, 100 - n), Starts(n, 99)});
   }
-  for (int e = -97; e <= 97; ++e)
-    if (wanted(s.Falls[e + 99])) visit(Fall(s, e, n));
-  for (int a = 4; a <= 198; ++a)
-    if (wanted(s.Rises[a])) visit(Rise(s, a, n));
+  for (int e = -97; e <= 97; ++e) // x - y = e: south-east and north-west
+    visit(TSuperLine{g.Falls[e + 99], 0, 1, -e, 1, 3, 7,
+                     Starts(2 + e, std::min(99 + e, std::min(100 - n, 100 - n + e))),
+                     Starts(std::max(2 + e, std::max(n, n + e)), 99 + e)});
+  for (int a = 4; a <= 198; ++a) // x + y = a: north-east and south-west
+    visit(TSuperLine{g.Rises[a], 0, 1, a, -1, 1, 5,
+                     Starts(a - 99, std::min(a - 2, std::min(100 - n, a - n))),
+                     Starts(std::max(a - 99, std::max(n, a + n - 100)), a - 2)});
 }
 
 // The first start in scan order whose cells are all empty: the place of a word that overlaps
 // nothing. Count -1 when there is none.
-TPlace FirstEmptyPlace(const TSuperLines& s, int n) {
+TPlace FirstEmptyPlace(const TSuperGrid& g, int n) {
   TPlace first;
-  ForEachLine(s, n, false, [&](const TSuperLine& line) {
+  const auto offer = [&first](const TSuperLine& line, int p, int d) {
+    const int x = line.X0 + p * line.XStep, y = line.Y0 + p * line.YStep;
+    first.Offer(0, Rank(x, y, d), x, y, d);
+  };
+  ForEachLine(g, n, [&](const TSuperLine& line) {
     const TBitLine runs = RunStarts(~line.Letters, n); // p .. p + n - 1 empty
     const TBitLine up = runs & line.UpStarts;
-    const TBitLine down = Shifted(runs, n - 1) & line.DownStarts;
-    if (up != 0) Offer(first, line, 0, LowestBit(up), line.Up);
-    if (down != 0) Offer(first, line, 0, LowestBit(down), line.Down);
+    const TBitLine down = (runs << (n - 1)) & line.DownStarts;
+    if (up != 0) offer(line, LowestBit(up), line.Up);
+    if (down != 0) offer(line, LowestBit(down), line.Down);
   });
   return first;
 }
 
-TPlace BestPlace(const TLayout& l, const TSuperLines& s, const TWordMasks& word) {
-  TPlace best;
-  ForEachLine(s, word.Length, true,
-              [&](const TSuperLine& line) { OfferOverlaps(line, l, word, best); });
-  return best.Count >= 0 ? best : FirstEmptyPlace(s, word.Length);
+// A later word: any place that overlaps beats every place that does not.
+TPlace BestPlace(const TLayout& l, const TSuperGrid& g, const std::string& bytes) {
+  const TPlace overlapping = BestOverlap(l, g, TSuperWord(bytes));
+  return overlapping.Count >= 0 ? overlapping : FirstEmptyPlace(g, static_cast<int>(bytes.size()));
 }
 
 // The first word: random starts and directions until the word ends inside the grid. Count -1,
@@ -177,15 +178,18 @@ TPlace RandomPlace(std::size_t length, TRandom& random) {
   }
 }
 
-void WriteWord(TLayout& l, TSuperLines& s, const std::string& word, const TPlace& at) {
+void WriteWord(TLayout& l, TSuperGrid& g, const std::string& word, const TPlace& at) {
   const int dx = SuperDelta.DX[at.D], dy = SuperDelta.DY[at.D];
   for (std::size_t k = 0; k < word.size(); ++k) {
     const int cx = at.X + static_cast<int>(k) * dx, cy = at.Y + static_cast<int>(k) * dy;
-    l.Cell(cx, cy) = static_cast<std::uint8_t>(word[k]);
-    s.Rows[cy] |= OneBit << cx;
-    s.Cols[cx] |= OneBit << cy;
-    s.Falls[cx - cy + 99] |= OneBit << cx;
-    s.Rises[cx + cy] |= OneBit << cx;
+    std::uint8_t& cell = l.Cell(cx, cy);
+    if (cell != 0) continue; // an overlap: the same byte is there already
+    cell = static_cast<std::uint8_t>(word[k]);
+    g.Cells.Add(cx, cy, cell);
+    g.Rows[cy] |= OneBit << cx;
+    g.Cols[cx] |= OneBit << cy;
+    g.Falls[cx - cy + 99] |= OneBit << cx;
+    g.Rises[cx + cy] |= OneBit << cx;
     l.MinX = std::min(l.MinX, cx), l.MaxX = std::max(l.MaxX, cx);
     l.MinY = std::min(l.MinY, cy), l.MaxY = std::max(l.MaxY, cy);
   }
@@ -198,8 +202,8 @@ std::int32_t SuperwordTrial(TLayout& l, const TWordTable& table, TRandom& random
   // The bounds grow with every letter written; with none they keep this empty form.
   l.MinX = l.MinY = 9999;
   l.MaxX = l.MaxY = 0;
-  TSuperLines lines;
-  TWordMasks masks;
+  // All working state is local and of fixed size, so a trial never depends on an earlier one.
+  TSuperGrid grid;
   TTakenWords taken{};
   std::int32_t last = 0; // the count of the word at the last draw position
   for (int i = 1; i <= table.WordCount; ++i) {
@@ -209,12 +213,10 @@ std::int32_t SuperwordTrial(TLayout& l, const TWordTable& table, TRandom& random
     if (i == 1) {
       place = RandomPlace(word.size(), random);
     } else if (word.size() <= MaxLaterLength) {
-      masks.Load(word);
-      place = BestPlace(l, lines, masks);
-      masks.Unload(word);
+      place = BestPlace(l, grid, word);
     }
     last = place.Count;
-    if (place.Count >= 0) WriteWord(l, lines, word, place);
+    if (place.Count >= 0) WriteWord(l, grid, word, place);
   }
   return last;
 }
