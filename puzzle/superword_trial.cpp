@@ -56,39 +56,35 @@ struct TSuperWord {
   }
 };
 
-// The overlap count of the word from (x, y) in direction D, which must keep it inside, or -1 if a
-// letter of the grid that it covers differs from the word's byte there. The letters it covers
-// are read off the bit mask of its line: the column for north and south, the row for east and
-// west, a diagonal for the others, each counted by rising x (by rising y for a column).
+// Offers the place in direction D that puts letter k of the word on the grid cell (x, y), if it
+// keeps the word inside and agrees with every letter of the grid that it covers. Those letters are
+// read off the bit mask of the line through (x, y): its column for north and south, its row for
+// east and west, a diagonal for the others, each counted by rising x (by rising y for a column).
 template <int D>
-int Overlaps(const TSuperGrid& g, const TLayout& l, const TSuperWord& w, int x, int y) {
+void OfferAnchored(const TSuperGrid& g, const TLayout& l, const TSuperWord& w, int k, int x, int y,
+                   TPlace& best) {
   constexpr int dx = SuperDelta.DX[D], dy = SuperDelta.DY[D];
+  const int sx = x - k * dx, sy = y - k * dy;
+  if (sx < w.XLo[D] || sx > w.XHi[D] || sy < w.YLo[D] || sy > w.YHi[D]) return;
   constexpr bool byRow = dx == 0;                  // positions along the line are rows
-  constexpr bool rising = byRow ? dy > 0 : dx > 0; // letter k stands at position p + k
+  constexpr bool rising = byRow ? dy > 0 : dx > 0; // letter i stands at position p + i
   const TBitLine line = byRow      ? g.Cols[x]
                         : dy == 0  ? g.Rows[y]
                         : dx == dy ? g.Falls[x - y + 99]
                                    : g.Rises[x + y];
-  const int p = byRow ? y : x;
+  const int p = byRow ? sy : sx;
+  const int anchor = byRow ? y : x;
   const TBitLine covered = line & (w.Window << (rising ? p : p - w.Length + 1));
-  const int first = (y - 1) * GridSize + (x - 1), step = dy * GridSize + dx;
-  int count = 0;
-  for (TBitLine rest = covered; rest != 0; rest &= rest - 1, ++count) {
+  // The letter at (x, y) agrees by choice of k; the others are compared.
+  const int first = (sy - 1) * GridSize + (sx - 1);
+  constexpr int step = dy * GridSize + dx;
+  int count = 1;
+  for (TBitLine rest = covered & ~(OneBit << anchor); rest != 0; rest &= rest - 1, ++count) {
     const int q = LowestBit(rest);
-    const int k = rising ? q - p : p - q;
-    if (l.Grid[first + k * step] != static_cast<std::uint8_t>(w.Bytes[k])) return -1;
+    const int i = rising ? q - p : p - q;
+    if (l.Grid[first + i * step] != static_cast<std::uint8_t>(w.Bytes[i])) return;
   }
-  return count;
-}
-
-// Offers the place in direction D that puts letter k of the word on the grid cell (x, y).
-template <int D>
-void OfferAnchored(const TSuperGrid& g, const TLayout& l, const TSuperWord& w, int k, int x, int y,
-                   TPlace& best) {
-  const int sx = x - k * SuperDelta.DX[D], sy = y - k * SuperDelta.DY[D];
-  if (sx < w.XLo[D] || sx > w.XHi[D] || sy < w.YLo[D] || sy > w.YHi[D]) return;
-  const int count = Overlaps<D>(g, l, w, sx, sy);
-  if (count >= 0) best.Offer(count, Rank(sx, sy, D), sx, sy, D);
+  best.Offer(count, Rank(sx, sy, D), sx, sy, D);
 }
 
 // The best place among those that overlap at least one letter: for each letter k of the word and
