@@ -21,16 +21,25 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     label->setAccessibleDescription(QString::fromLatin1(PanelDescriptions[i]));
     Panels[i] = label;
   }
+  Frame.setSingleShot(true);
+  Frame.setInterval(FrameMilliseconds);
+  connect(&Frame, &QTimer::timeout, this, &TStatusBar::ShowTexts);
 }
 
 void TStatusBar::SetText(int panel, const QString& text) {
-  // The panels have fixed sizes (set in resizeEvent), so a new text repaints the panel only and
-  // never asks the window to lay itself out again: the search sets panel 1 before every trial.
-  if (Panels[panel]->text() != text) Panels[panel]->setText(text);
+  // The search sets panel 1 before every trial, tens of thousands of times a second. Painting
+  // each text would cost more than the trial, and no eye sees more than one text a frame: the
+  // text is kept at once, and the panels show the latest texts once a frame.
+  Texts[panel] = text;
+  if (!Frame.isActive()) Frame.start();
 }
 
-QString TStatusBar::Text(int panel) const {
-  return Panels[panel]->text();
+void TStatusBar::ShowTexts() {
+  Frame.stop();
+  for (int i = 0; i < PanelCount; ++i) {
+    // Fixed sizes (set in resizeEvent): a new text repaints the panel and lays nothing out.
+    if (Panels[i]->text() != Texts[i]) Panels[i]->setText(Texts[i]);
+  }
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* /*event*/) {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace lexi {
@@ -17,16 +18,23 @@ public:
 
   explicit TStatusBar(QWidget* parent);
 
-  // 0 <= panel < PanelCount
+  // The panel's text at once; the panel shows it at the next frame (0 <= panel < PanelCount).
   void SetText(int panel, const QString& text);
-  QString Text(int panel) const;
+  QString Text(int panel) const { return Texts[panel]; }
   const QLabel* Panel(int panel) const { return Panels[panel]; }
+  // Shows every text set so far without waiting for the frame.
+  void ShowTexts();
+
+  // How often changed texts reach the screen: about a display's frame.
+  static constexpr int FrameMilliseconds = 16;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
   std::array<QLabel*, PanelCount> Panels{};
+  std::array<QString, PanelCount> Texts;
+  QTimer Frame;
 };
 
 } // namespace lexi

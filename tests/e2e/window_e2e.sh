@@ -16,22 +16,16 @@ if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
   LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$program"
 fi
 
-for tool in Xvfb xdotool xclip import gdbus python3 dbus-run-session; do
+for tool in Xvfb xdotool xclip import gdbus python3; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
 done
 [ -x "$program" ] || { echo "e2e: no program at $program"; exit 1; }
 
-work="$(mktemp -d /tmp/lexigrid-e2e.XXXXXX)"
+# shellcheck source=tests/e2e/x_session.sh
+source "$here/x_session.sh"
 out="$(dirname "$program")/../e2e"
 mkdir -p "$out"
-xvfb_pid="" app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap stop_session EXIT
 
 fail() {
   echo "e2e: FAIL: $*"
@@ -40,92 +34,15 @@ fail() {
   exit 1
 }
 
-# Waits, up to about 30 seconds, for a command to succeed.
-wait_for() {
-  local what="$1"
-  shift
-  for _ in $(seq 150); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.2
-  done
-  fail "gave up waiting for $what"
-}
-
-# The program runs from a directory of its own, so its settings file lands there.
-cp "$program" "$work/lexigrid"
+start_session
 printf 'first\nsecond' >"$work/lexigrid.ini"
+start_program "$program"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for "the X server" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-
-# Asking the session bus for the accessibility bus starts it (the bus launcher is a D-Bus
-# service), as a desktop session does; it ends with the session.
-a11y_address() {
-  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.a11y.Bus.GetAddress | sed -E "s/^\('(.*)',\)$/\1/"
-}
-wait_for "the accessibility bus" a11y_address
-a11y="$(a11y_address)"
-
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/lexigrid" </dev/null \
-  >"$work/app.log" 2>&1 &
-app_pid=$!
-
-visible() { xdotool search --onlyvisible --name "$1" | head -1; }
-window_id() { [ -n "$(visible "$1")" ]; }
-
-# At start the About box is the only window shown.
+# At start the About box is the only window shown; Enter closes it and the main window follows.
 wait_for "the About box" window_id '^About$'
 [ -z "$(visible '^Lexigrid$')" ] || fail "the main window is shown before the About box is closed"
-about_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$(visible '^About$')" ]; }
-wait_for "the About box to take the keyboard" about_has_keyboard
-xdotool key Return
-wait_for "the main window" window_id '^Lexigrid$'
-window="$(visible '^Lexigrid$')"
+close_about_box
 window_id '^About$' && fail "Enter did not close the About box"
-
-# The status panels, found once by their descriptions, then read by name.
-a11y_call() {
-  gdbus call --address "$a11y" --dest "$1" --object-path "$2" --method "$3" "${@:4}"
-}
-children() {
-  a11y_call "$1" "$2" org.a11y.atspi.Accessible.GetChildren |
-    grep -oE "\('[^']+', (objectpath )?'[^']+'\)" |
-    sed -E "s/\('([^']+)', (objectpath )?'([^']+)'\)/\1 \3/"
-}
-property() {
-  a11y_call "$1" "$2" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible "$3" |
-    sed -E "s/^\(<'(.*)'>,\)$/\1/"
-}
-panel_at=("" "" "" "")
-find_panels() {
-  local queue node dest path description
-  mapfile -t queue < <(children org.a11y.atspi.Registry /org/a11y/atspi/accessible/root)
-  local seen=0
-  while ((${#queue[@]})) && ((seen < 2000)); do
-    node="${queue[0]}"
-    queue=("${queue[@]:1}")
-    seen=$((seen + 1))
-    dest="${node% *}" path="${node#* }"
-    description="$(property "$dest" "$path" Description 2>/dev/null || true)"
-    case "$description" in
-    "Status: words") panel_at[0]="$node" ;;
-    "Status: trials") panel_at[1]="$node" ;;
-    "Status: intersections") panel_at[2]="$node" ;;
-    "Status: area") panel_at[3]="$node" ;;
-    esac
-    [ -n "${panel_at[0]}" ] && [ -n "${panel_at[1]}" ] && [ -n "${panel_at[2]}" ] &&
-      [ -n "${panel_at[3]}" ] && return 0
-    mapfile -t -O "${#queue[@]}" queue < <(children "$dest" "$path" 2>/dev/null || true)
-  done
-  return 1
-}
-panel() {
-  local node="${panel_at[$1]}"
-  property "${node% *}" "${node#* }" Name
-}
 wait_for "the status panels on the accessibility bus" find_panels
 find_panels || true
 
@@ -133,7 +50,6 @@ words=(zebra horse camel otter panda tiger whale snake eagle moose llama bison)
 xdotool mousemove --window "$window" 60 200 click 1
 xdotool type --delay 15 "${words[*]}"
 xdotool mousemove --window "$window" 42 24 click 1 # Make: down, the search runs
-trials() { panel 1 | tr -d '[]'; }
 enough_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 50)); }
 wait_for "50 trials" enough_trials
 xdotool mousemove --window "$window" 42 24 click 1 # Make: up, the search ends

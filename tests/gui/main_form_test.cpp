@@ -236,6 +236,8 @@ private slots:
     ReleaseMakeAtVisit(1);
     ClickMake();
     QCOMPARE(Panel(0), panel0);
+    // The panel shows it by the next frame.
+    QTRY_COMPARE(Form->StatusBar->Panel(0)->text(), panel0);
     QVERIFY(!Form->bMake->isChecked());
     QVERIFY(Errors->Messages.empty());
   }

@@ -1,0 +1,105 @@
+# Sourced by the end-to-end test and the window benchmark: an X server, the accessibility bus,
+# the program started in a directory of its own, and the status panels read over that bus.
+# The caller sets `set -euo pipefail`, runs inside dbus-run-session, and defines fail().
+
+# Waits, up to about 30 seconds, for a command to succeed.
+wait_for() {
+  local what="$1"
+  shift
+  for _ in $(seq 150); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.2
+  done
+  fail "gave up waiting for $what"
+}
+
+# Starts Xvfb on a free display and the accessibility bus; sets work, xvfb_pid, DISPLAY, a11y.
+start_session() {
+  work="$(mktemp -d /tmp/lexigrid-x.XXXXXX)"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for "the X server" test -s "$work/display"
+  export DISPLAY=":$(cat "$work/display")"
+  # Asking the session bus for the accessibility bus starts it (its launcher is a D-Bus
+  # service), as a desktop session does; it ends with the session.
+  wait_for "the accessibility bus" a11y_address
+  a11y="$(a11y_address)"
+}
+
+# Starts a copy of the program in the work directory, so its settings file lands there; sets
+# app_pid. Qt's accessibility bridge is switched on for the status panels to be read.
+start_program() {
+  cp "$1" "$work/lexigrid"
+  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/lexigrid" </dev/null \
+    >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+stop_session() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  [ -n "${work:-}" ] && rm -rf "$work"
+}
+
+a11y_address() {
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress | sed -E "s/^\('(.*)',\)$/\1/"
+}
+
+visible() { xdotool search --onlyvisible --name "$1" | head -1; }
+window_id() { [ -n "$(visible "$1")" ]; }
+
+# Closes the About box with Enter once it has the keyboard, then waits for the main window;
+# sets window.
+close_about_box() {
+  wait_for "the About box" window_id '^About$'
+  about_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$(visible '^About$')" ]; }
+  wait_for "the About box to take the keyboard" about_has_keyboard
+  xdotool key Return
+  wait_for "the main window" window_id '^Lexigrid$'
+  window="$(visible '^Lexigrid$')"
+}
+
+a11y_call() {
+  gdbus call --address "$a11y" --dest "$1" --object-path "$2" --method "$3" "${@:4}"
+}
+# gdbus names the type of an object path only on the first element of an array.
+children() {
+  a11y_call "$1" "$2" org.a11y.atspi.Accessible.GetChildren |
+    grep -oE "\('[^']+', (objectpath )?'[^']+'\)" |
+    sed -E "s/\('([^']+)', (objectpath )?'([^']+)'\)/\1 \3/"
+}
+property() {
+  a11y_call "$1" "$2" org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible "$3" |
+    sed -E "s/^\(<'(.*)'>,\)$/\1/"
+}
+
+# The four status panels, found by their accessible descriptions; sets panel_at.
+panel_at=("" "" "" "")
+find_panels() {
+  local queue node dest path description seen=0
+  mapfile -t queue < <(children org.a11y.atspi.Registry /org/a11y/atspi/accessible/root)
+  while ((${#queue[@]})) && ((seen < 2000)); do
+    node="${queue[0]}"
+    queue=("${queue[@]:1}")
+    seen=$((seen + 1))
+    dest="${node% *}" path="${node#* }"
+    description="$(property "$dest" "$path" Description 2>/dev/null || true)"
+    case "$description" in
+    "Status: words") panel_at[0]="$node" ;;
+    "Status: trials") panel_at[1]="$node" ;;
+    "Status: intersections") panel_at[2]="$node" ;;
+    "Status: area") panel_at[3]="$node" ;;
+    esac
+    [ -n "${panel_at[0]}" ] && [ -n "${panel_at[1]}" ] && [ -n "${panel_at[2]}" ] &&
+      [ -n "${panel_at[3]}" ] && return 0
+    mapfile -t -O "${#queue[@]}" queue < <(children "$dest" "$path" 2>/dev/null || true)
+  done
+  return 1
+}
+panel() {
+  local node="${panel_at[$1]}"
+  property "${node% *}" "${node#* }" Name
+}
+trials() { panel 1 | tr -d '[]'; }
