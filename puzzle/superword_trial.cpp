@@ -87,16 +87,20 @@ void OfferAnchored(const TSuperGrid& g, const TLayout& l, const TSuperWord& w, i
   best.Offer(count, Rank(sx, sy, D), sx, sy, D);
 }
 
+// Offers the places in all eight directions that put letter k of the word on the grid cell (x, y).
+template <int... D>
+void OfferEveryDirection(std::integer_sequence<int, D...>, const TSuperGrid& g, const TLayout& l,
+                         const TSuperWord& w, int k, int x, int y, TPlace& best) {
+  (OfferAnchored<D>(g, l, w, k, x, y, best), ...);
+}
+
 // The best place among those that overlap at least one letter: for each letter k of the word and
 // each grid cell with its byte, the place in each direction that puts letter k there.
 TPlace BestOverlap(const TLayout& l, const TSuperGrid& g, const TSuperWord& w) {
   TPlace best;
   for (int k = 0; k < w.Length; ++k) {
     g.Cells.ForEach(static_cast<std::uint8_t>(w.Bytes[k]), [&](int x, int y) {
-      [&]<int... D>(std::integer_sequence<int, D...>) {
-        (OfferAnchored<D>(g, l, w, k, x, y, best), ...);
-      }
-      (std::make_integer_sequence<int, 8>());
+      OfferEveryDirection(std::make_integer_sequence<int, 8>(), g, l, w, k, x, y, best);
     });
   }
   return best;

@@ -17,6 +17,12 @@ inline constexpr const char* BestBelowZeroMessage = "Best < 0";
 // Returns the total number of crossings. A word that fits nowhere is reported through errors with
 // "Best < 0", left out, and given the start (0, 0) and direction 0 so that no stale entry remains.
 // Allocates nothing; draws from random in a fixed order.
+//
+// Both trials give exactly the layouts of the literal scan of every place (kept in the tests as
+// their oracle) while testing only the places that can share a letter. Their working state is
+// of fixed size and lives on the stack (under 100 KB), so nothing carries over from one trial to
+// the next, and a trial started from within the error box's message loop would leave this one
+// undisturbed.
 std::int32_t CrosswordTrial(TLayout& layout, const TWordTable& table, TRandom& random,
                             TErrorBox& errors);
 
