@@ -225,15 +225,14 @@ INSTANTIATE_TEST_SUITE_P(Lists, TrialOracle, testing::ValuesIn(Kinds()),
                            return std::string(info.param.Name);
                          });
 
-// A word of millions of bytes fits nowhere in either kind of trial; it is turned away by its
-// length alone, and the words around it are placed as usual.
+// A word of millions of bytes fits nowhere in either kind of trial and is left out; the words
+// around it are placed as usual.
 TEST(TrialOracleGiantWord, IsLeftOutAndTheOthersStillMatch) {
   const std::string giant(3'000'000, 'E');
+  const TWordTable table = test::MakeTable({giant, "EAST", "TEA", giant + "S", "SEAT"});
   TGen g{std::mt19937(OracleSeed())};
   SCOPED_TRACE("Random seed = " + std::to_string(OracleSeed()));
-  for (int list = 0; list < 10 && !HasFailure(); ++list) {
-    std::vector<std::string> words = {giant, "EAST", "TEA", giant + "S", "SEAT"};
-    const TWordTable table = test::MakeTable(words);
+  for (int trial = 0; trial < 10 && !HasFailure(); ++trial) {
     for (TKind kind : {TKind::Crossword, TKind::Superword}) {
       TLayout fast{}, literal{};
       ExpectSameTrial(kind, table, static_cast<std::uint32_t>(g.Engine()), fast, literal);
