@@ -1,12 +1,18 @@
 // Copy Image: the best layout as a picture on the clipboard.
 #include "app/copy_image.h"
 
+#include "output/emf_canvas.h"
+#include "platform/picture_clipboard.h"
+#include "platform/picture_png.h"
+
 namespace lexi {
 
-void CopyImage(const TBest& /*best*/, std::int32_t /*wordCount*/, bool /*crossword*/,
-               bool /*indexes*/) {
-  // Deliberately empty until the picture export lands; platform/clipboard.h already offers
-  // SetClipboardFormats for the picture's formats.
+void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, bool indexes) {
+  const TPictureKind kind = PictureKindFor(crossword, indexes);
+  // Both pictures are made in full before the clipboard is touched.
+  const std::string emf = PictureEmf(best.BestLayout, wordCount, best.CharMap, kind);
+  const std::string png = PicturePng(best.BestLayout, wordCount, best.CharMap, kind);
+  SetClipboardPicture(emf, png);
 }
 
 } // namespace lexi

@@ -3,13 +3,12 @@
 
 #include <cstdint>
 
+#include "output/pictures.h"
 #include "puzzle/search.h"
 
 namespace lexi {
 
-// Puts the picture of the best layout on the clipboard: a crossword with its word labels
-// (indexes) or its letters, or the word search's letters.
-// Not written yet: the picture export brings it. Until then the button does nothing.
+// Puts the picture of the best layout on the clipboard as EMF, with a PNG of it beside.
 void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, bool indexes);
 
 } // namespace lexi

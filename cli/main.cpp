@@ -68,11 +68,6 @@ bool ReadAll(const std::string& path, std::string& text) {
   return !f.bad();
 }
 
-TPictureKind PictureKind(const cli::TOptions& options) {
-  if (!options.Crossword) return TPictureKind::Superword;
-  return options.Indexes ? TPictureKind::CrosswordIndexes : TPictureKind::CrosswordContents;
-}
-
 bool IsPicture(cli::TFormat format) {
   return format == cli::TFormat::Emf || format == cli::TFormat::Png || format == cli::TFormat::Svg;
 }
@@ -125,6 +120,7 @@ int main(int argc, char** argv) {
   if (host.Refused) return 1;
 
   const TBest& best = engine->Best;
+  const TPictureKind kind = PictureKindFor(options->Crossword, options->Indexes);
   std::string out;
   switch (options->Format) {
   case cli::TFormat::Text:
@@ -134,16 +130,16 @@ int main(int argc, char** argv) {
     out = cli::ResultJson(*engine, options->Crossword);
     break;
   case cli::TFormat::Emf:
-    out = PictureEmf(best.BestLayout, engine->Table.WordCount, best.CharMap, PictureKind(*options));
+    out = PictureEmf(best.BestLayout, engine->Table.WordCount, best.CharMap, kind);
     break;
   case cli::TFormat::Svg:
-    out = PictureSvg(best.BestLayout, engine->Table.WordCount, best.CharMap, PictureKind(*options));
+    out = PictureSvg(best.BestLayout, engine->Table.WordCount, best.CharMap, kind);
     break;
   case cli::TFormat::Png: {
 #ifdef LEXIGRID_CLI_PNG
     std::string error;
     if (!cli::WritePicturePng(options->Output, best.BestLayout, engine->Table.WordCount,
-                              best.CharMap, PictureKind(*options), error)) {
+                              best.CharMap, kind, error)) {
       std::cerr << "lexigrid-cli: " << error << '\n';
       return 1;
     }

@@ -1,12 +1,11 @@
 // The picture as PNG, painted by Qt through the same canvas as the window's view.
 #include "cli/png_output.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QString>
+#include <fstream>
 
-#include "platform/qt_canvas.h"
+#include <QGuiApplication>
+
+#include "platform/picture_png.h"
 
 namespace lexi::cli {
 
@@ -19,14 +18,11 @@ bool WritePicturePng(const std::string& path, const TLayout& layout, std::int32_
   static char* argv[] = {name, nullptr};
   QGuiApplication application(argc, argv);
 
-  const TPictureSize size = PictureSize(layout);
-  QImage image(size.Width, size.Height, QImage::Format_RGB32);
-  {
-    QPainter painter(&image);
-    TQtCanvas canvas(painter);
-    DrawPicture(canvas, layout, wordCount, map, kind);
-  }
-  if (!image.save(QString::fromStdString(path), "PNG")) {
+  const std::string png = PicturePng(layout, wordCount, map, kind);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << png;
+  file.close();
+  if (png.empty() || !file) {
     error = "cannot write '" + path + "'";
     return false;
   }

@@ -19,6 +19,11 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
     }
 }
 
+TPictureKind PictureKindFor(bool crossword, bool indexes) {
+  if (!crossword) return TPictureKind::Superword;
+  return indexes ? TPictureKind::CrosswordIndexes : TPictureKind::CrosswordContents;
+}
+
 TPictureSize PictureSize(const TLayout& l) {
   if (l.Inverted()) return {1, 1};
   return {(l.MaxX - l.MinX + 1) * CellPixels + 1, (l.MaxY - l.MinY + 1) * CellPixels + 1};

@@ -33,6 +33,10 @@ void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, cons
 
 enum class TPictureKind { CrosswordIndexes, CrosswordContents, Superword };
 
+// The picture the user's choices ask for: a word search shows its letters whatever the copy
+// mode; a crossword shows its word labels (Indexes) or its letters (Contents).
+TPictureKind PictureKindFor(bool crossword, bool indexes);
+
 inline constexpr TColor PictureGrey{192, 192, 192};
 inline constexpr TColor PictureWhite{255, 255, 255};
 inline constexpr TColor PictureBlack{0, 0, 0};

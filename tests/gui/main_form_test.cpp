@@ -1,8 +1,11 @@
 // The main window: its controls at start, the radio groups, hints, Make with the intake and the
-// search running nested in its click, closing, the view's size and paint, and Copy Text.
+// search running nested in its click, closing, the view's size and paint, Copy Text and Copy Image.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -10,8 +13,10 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "output/emf_canvas.h"
 #include "output/text_export.h"
 #include "platform/clipboard.h"
+#include "platform/picture_clipboard.h"
 #include "tests/gui/gui_util.h"
 
 namespace lexi {
@@ -402,10 +407,29 @@ private slots:
     }
   }
 
-  void copyImageIsAButtonThatDoesNothingYet() {
-    SetClipboardText("unchanged");
-    QTest::mouseClick(Form->bCopyWMF, Qt::LeftButton);
-    QCOMPARE(ClipboardText(), std::string("unchanged"));
+  void copyImagePutsThePictureOnTheClipboardForEveryChoice() {
+    Form->eWords->setPlainText(QString::fromUtf8("cat tea eat ant"));
+    ReleaseMakeAtVisit(3);
+    ClickMake();
+    const TBest& best = Engine->Best;
+    const TPictureSize size = PictureSize(best.BestLayout);
+    for (QRadioButton* kind : {Form->rbCrossword, Form->rbSuperword})
+      for (QRadioButton* mode : {Form->rbIndexes, Form->rbContents}) {
+        kind->click();
+        mode->click();
+        SetClipboardText("stale");
+        QTest::mouseClick(Form->bCopyWMF, Qt::LeftButton);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        const std::string expected =
+            PictureEmf(best.BestLayout, Engine->Table.WordCount, best.CharMap,
+                       PictureKindFor(kind == Form->rbCrossword, mode == Form->rbIndexes));
+        for (const char* type : {EmfMimeTypeOffice, EmfMimeType})
+          QCOMPARE(data->data(type).toStdString(), expected);
+        QImage png;
+        QVERIFY(png.loadFromData(data->data(PngMimeType), "PNG"));
+        QCOMPARE(png.size(), QSize(size.Width, size.Height));
+        QVERIFY2(!data->hasText(), "the picture replaces what was there");
+      }
   }
 };
 
