@@ -2,6 +2,8 @@
 // never cost the user the file.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -181,18 +183,52 @@ TEST_F(SettingsDir, ADirectoryThatCannotHoldFilesGetsNoFileAndNoFault) {
 
 TEST_F(SettingsDir, ADirectoryWithoutWritePermissionGetsNoFile) {
   fs::permissions(Dir, fs::perms::owner_read | fs::perms::owner_exec);
+  if (geteuid() != 0) {
+    Run();
+    EXPECT_FALSE(fs::exists(Ini()));
+    return;
+  }
+  // Permission bits do not hold the superuser back, so the run happens as an ordinary user
+  // (nobody) in a child process, which must end normally and leave no file behind.
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    Run();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the run as nobody did not end normally";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(fs::exists(Ini()));
+}
+
+// A real full disk: a small file system made for the test and filled to the last byte before the
+// exit save. Making one needs the right to mount; without it the simulated failure above stands.
+TEST_F(SettingsDir, AFullDiskKeepsTheOldFileWhole) {
+  if (mount("lexigrid-test", Dir.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a small file system here; the simulated write failure covers it";
+  }
+  struct TUnmount {
+    const fs::path& Dir;
+    ~TUnmount() { umount2(Dir.c_str(), MNT_DETACH); }
+  } unmount{Dir};
+  WriteIni("keep\nthis\n");
   {
-    // Permission bits do not hold the superuser back; nothing to observe then.
-    std::ofstream probe(Dir / "probe");
-    if (probe) {
-      probe.close();
-      fs::remove(Dir / "probe");
-      GTEST_SKIP() << "running with the right to write anywhere (root): permission bits cannot "
-                      "refuse the write; the failing-write and not-a-directory cases cover it";
+    std::ofstream filler(Dir / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
     }
   }
+  std::ofstream(Dir / "probe") << std::string(4096, 'y');
+  ASSERT_LT(fs::file_size(Dir / "probe"), 4096u) << "the disk is not full";
+  fs::remove(Dir / "probe");
   Run();
-  EXPECT_FALSE(fs::exists(Ini()));
+  EXPECT_EQ(ReadIni(), "keep\nthis\n");
+  EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(Dir), {}).size(), 2u)
+      << "no half-written file is left behind";
 }
 
 } // namespace
