@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QTextDocument>
 
 #include "app/copy_image.h"
 #include "app/glyphs.h"
@@ -230,7 +231,12 @@ bool TMainForm::IsCrosswordChosen() {
 }
 
 std::string TMainForm::WordListText() {
-  return eWords->toPlainText().toStdString();
+  // The raw text, as typed: the plain-text form would turn a no-break space into a blank and so
+  // split a word the user pasted whole. Only line breaks become line feeds.
+  QString text = eWords->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
+  return text.toStdString();
 }
 
 void TMainForm::SetViewSize(int width, int height) {

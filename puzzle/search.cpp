@@ -26,7 +26,8 @@ void Search(TEngine& engine, TSearchHost& host, TKind kind) {
   do {
     host.ProcessMessages();
     host.SetStatusText(1, "[" + IntStr(best.TrialCount) + "]");
-    ++best.TrialCount;
+    // Counts on across word searches without end; wrap rather than overflow.
+    best.TrialCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(best.TrialCount) + 1u);
     // A nested search inside ProcessMessages may have rebuilt the table; this trial uses the new
     // one, as does its map.
     const std::int32_t score = kind == TKind::Crossword
@@ -56,7 +57,7 @@ bool AcceptsTrial(bool sizeGoal, std::int32_t score, std::int32_t area, const TB
 
 void MakeClick(TEngine& engine, TSearchHost& host) {
   engine.Random.Reseed();
-  if (!host.IsMakeDown()) return;
+  if (!host.IsMakeDown() || engine.SearchDepth >= MaxSearchDepth) return;
   const TWordListResult result = ReadWordList(host.WordListText(), engine.Table);
   if (result != TWordListResult::Ok) {
     host.ShowError(WordListMessage(result));
@@ -64,6 +65,10 @@ void MakeClick(TEngine& engine, TSearchHost& host) {
     return;
   }
   host.SetStatusText(0, IntStr(engine.Table.WordCount) + " words");
+  struct TDepth {
+    int& Depth;
+    ~TDepth() { --Depth; }
+  } depth{++engine.SearchDepth};
   if (host.IsCrosswordChosen()) {
     MakeCrossword(engine, host);
   } else {

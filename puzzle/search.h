@@ -25,7 +25,13 @@ struct TEngine {
   TWordTable Table;
   TBest Best;
   TRandom Random;
+  int SearchDepth = 0; // searches running, one inside another
 };
+
+// Each search nested through Make's shortcut holds a working record and a trial's scratch on the
+// stack, and a held key repeats the shortcut many times a second: beyond this depth a press
+// that would nest one more search only reseeds.
+inline constexpr int MaxSearchDepth = 16;
 
 inline constexpr std::int32_t NoArea = 2147483647;
 

@@ -23,10 +23,31 @@ TIntakeResult SplitWords(std::string_view text, TWordTable& table) {
   }
 }
 
+namespace {
+
+// Where the word after the hundredth begins, or the text's end. Separators are ASCII, which UTF-8
+// never uses inside a character, so the text can be cut there before it is mapped: the intake
+// would stop at that word anyway, and nothing after it is read or can fail the mapping.
+std::size_t EndOfHundredWords(std::string_view utf8) {
+  const auto separator = [&](std::size_t i) { return static_cast<std::uint8_t>(utf8[i]) <= 32; };
+  int words = 0;
+  std::size_t i = 0;
+  for (;;) {
+    while (i < utf8.size() && separator(i))
+      ++i;
+    if (i == utf8.size() || ++words > MaxWords) return i;
+    while (i < utf8.size() && !separator(i))
+      ++i;
+  }
+}
+
+} // namespace
+
 TWordListResult ReadWordList(std::string_view utf8, TWordTable& table) {
+  const std::size_t end = EndOfHundredWords(utf8);
   std::string bytes;
   TCharMap map;
-  switch (MapText(utf8, bytes, map)) {
+  switch (MapText(utf8.substr(0, end), bytes, map)) {
   case TTextResult::NotUtf8:
     return TWordListResult::NotUtf8;
   case TTextResult::TooManyCharacters:
@@ -35,8 +56,8 @@ TWordListResult ReadWordList(std::string_view utf8, TWordTable& table) {
     break;
   }
   table.CharMap = map;
-  return SplitWords(bytes, table) == TIntakeResult::Ok ? TWordListResult::Ok
-                                                       : TWordListResult::TooManyWords;
+  SplitWords(bytes, table);
+  return end < utf8.size() ? TWordListResult::TooManyWords : TWordListResult::Ok;
 }
 
 std::string WordListMessage(TWordListResult result) {

@@ -122,6 +122,24 @@ TEST(MapText, AtMost127DistinctNonAsciiCharacters) {
   EXPECT_FALSE(WordListMessage(TWordListResult::TooManyCharacters).empty());
 }
 
+TEST(ReadWordList, StopsAtTheHundredAndFirstWord) {
+  // Nothing after the hundredth word is read: not its characters, not malformed bytes.
+  std::string text;
+  for (char32_t c = 0x4E00; c < 0x4E00 + 100; ++c) {
+    AppendUtf8(text, c);
+    text += '\n';
+  }
+  std::string rest;
+  for (char32_t c = 0x4E00 + 100; c < 0x4E00 + 200; ++c)
+    AppendUtf8(rest, c);
+  TWordTable t;
+  EXPECT_EQ(ReadWordList(text + rest, t), TWordListResult::TooManyWords);
+  EXPECT_EQ(t.WordCount, 100);
+  EXPECT_EQ(BytesToUtf8(t.Words[100], t.CharMap), "\xE4\xB9\xA3"); // U+4E63
+  EXPECT_EQ(ReadWordList(text + "\xFF", t), TWordListResult::TooManyWords);
+  EXPECT_EQ(ReadWordList(text + "  \r\n", t), TWordListResult::Ok);
+}
+
 TEST(MapText, RefusesMalformedUtf8) {
   const char* bad[] = {"\x80", "a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"};
   for (const char* text : bad) {

@@ -148,6 +148,42 @@ TEST(Search, NestedSearchThroughTheShortcut) {
   EXPECT_EQ(test::LetterCount(e->Best.BestLayout), 5);
 }
 
+// A held shortcut repeats: every visit of every search presses it again. Searches nest only so
+// deep; past that a press only reseeds, and releasing Make still ends them all.
+TEST(Search, NestingThroughTheShortcutIsBounded) {
+  auto e = NewEngine();
+  TScriptedHost host;
+  host.Text = "CAT DOG";
+  int searches = 0, deepest = 0;
+  host.OnVisit = [&](int visit) {
+    deepest = std::max(deepest, e->SearchDepth);
+    if (visit == 200) {
+      host.MakeDown = false;
+      return;
+    }
+    const int before = host.Visits;
+    MakeClick(*e, host);
+    searches += host.Visits > before;
+  };
+  MakeClick(*e, host);
+  EXPECT_EQ(deepest, MaxSearchDepth);
+  EXPECT_EQ(searches, MaxSearchDepth - 1) << "nested inside the first";
+  EXPECT_EQ(e->SearchDepth, 0);
+  EXPECT_FALSE(host.MakeDown);
+}
+
+TEST(Search, TheTrialCounterWrapsInsteadOfOverflowing) {
+  auto e = NewEngine();
+  e->Best.TrialCount = 2147483647;
+  TScriptedHost host;
+  host.Crossword = false; // a word search counts on from the last search
+  host.Text = "CAT";
+  host.StopAfter(2);
+  MakeClick(*e, host);
+  EXPECT_EQ(host.PanelLog[1], "1:[2147483647]");
+  EXPECT_EQ(e->Best.TrialCount, -2147483647);
+}
+
 TEST(Search, OneWordKeepsItsFirstPlacement) {
   auto once = NewEngine(9);
   TScriptedHost host1;

@@ -232,6 +232,10 @@ private slots:
     QTest::newRow("the same word twice") << "cat cat"
                                          << "2 words";
     QTest::newRow("exactly a hundred") << QString::fromStdString(Words(100)) << "100 words";
+    QTest::newRow("a no-break space is a letter, not a blank")
+        << QString::fromUtf8("ice\u00A0cream\nsorbet") << "2 words";
+    QTest::newRow("typed y-diaeresis ends nothing")
+        << QString::fromUtf8("\u00FFes no") << "2 words";
   }
 
   void intakeShowsTheWordCount() {
