@@ -65,10 +65,25 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteBytes& write) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  // A settings file that is a link stays one: the file it points to is replaced.
+  fs::path target = path;
+  if (fs::is_symlink(fs::symlink_status(path, ec))) {
+    target = fs::canonical(path, ec);
+    if (ec) return false;
+  }
+  const bool existed = fs::exists(target, ec);
+  if (existed) {
+    // Renaming needs only the directory's permission; a file that cannot itself be opened for
+    // writing keeps what it holds.
+    std::fstream probe(target, std::ios::in | std::ios::out | std::ios::binary);
+    if (!probe) return false;
+  }
   // A name of its own for the new file, so that two copies of the program ending together do not
   // write into one file.
   std::random_device entropy;
-  const std::string fresh = path + ".new" + std::to_string(entropy() % 1000000);
+  const fs::path fresh = target.string() + ".new" + std::to_string(entropy() % 1000000);
   bool ok = false;
   {
     std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
@@ -78,12 +93,12 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteBy
       ok = ok && !out.fail();
     }
   }
-  std::error_code ec;
+  if (ok && existed) fs::permissions(fresh, fs::status(target, ec).permissions(), ec);
   if (ok) {
-    std::filesystem::rename(fresh, path, ec);
+    fs::rename(fresh, target, ec);
     ok = !ec;
   }
-  if (!ok) std::filesystem::remove(fresh, ec);
+  if (!ok) fs::remove(fresh, ec);
   return ok;
 }
 

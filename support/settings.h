@@ -44,8 +44,10 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 std::string JoinLines(const std::vector<std::string>& lines);
 
 // Writes bytes to a new file beside path and renames it over path, so that path holds either its
-// old contents or all of the new ones, never a part. False on any failure, with path untouched
-// and the new file removed.
+// old contents or all of the new ones, never a part. A path that is a link keeps pointing where it
+// did and the file it points to is replaced; the file keeps its permissions; a file that cannot
+// be opened for writing is left as it is. False on any failure, with path untouched and the new
+// file removed.
 bool ReplaceFile(const std::string& path, std::string_view bytes,
                  const TWriteBytes& write = WriteAllBytes);
 

@@ -204,6 +204,38 @@ TEST_F(SettingsDir, ADirectoryWithoutWritePermissionGetsNoFile) {
   EXPECT_FALSE(fs::exists(Ini()));
 }
 
+// As an ordinary user (nobody) in a child process, in a directory that user may write in: a
+// settings file that cannot be opened for writing keeps what it held, though the directory
+// would let a new file be renamed over it.
+TEST_F(SettingsDir, AFileThatCannotBeWrittenKeepsWhatItHeld) {
+  fs::permissions(Dir, fs::perms::all);
+  WriteIni("a\nb\n");
+  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    Run();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadIni(), "a\nb\n");
+}
+
+TEST_F(SettingsDir, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
+  const fs::path real = Dir / "real.ini";
+  std::ofstream(real, std::ios::binary) << "a\nb\n";
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("real.ini", Ini());
+  Run();
+  EXPECT_TRUE(fs::is_symlink(Ini()));
+  EXPECT_EQ(ReadIni(), "a\r\nb\r\n");
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // A real full disk: a small file system made for the test and filled to the last byte before the
 // exit save. Making one needs the right to mount; without it the simulated failure above stands.
 TEST_F(SettingsDir, AFullDiskKeepsTheOldFileWhole) {
