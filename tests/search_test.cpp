@@ -75,19 +75,13 @@ TEST(Search, TrialCounterRunsOnFromACrosswordIntoAWordSearch) {
   EXPECT_EQ(host.Panels[1], "[4]");
 
   host.Crossword = false;
-  host.MakeDown = true;
-  host.Visits = 0;
-  host.PanelLog.clear();
-  host.StopAfter(2);
+  host.PressAgain(2);
   MakeClick(*e, host);
   EXPECT_EQ(host.PanelLog[1], "1:[5]");
   EXPECT_EQ(e->Best.TrialCount, 7);
 
   host.Crossword = true;
-  host.MakeDown = true;
-  host.Visits = 0;
-  host.PanelLog.clear();
-  host.StopAfter(1);
+  host.PressAgain(1);
   MakeClick(*e, host);
   EXPECT_EQ(host.PanelLog[1], "1:[0]");
 }
@@ -115,8 +109,7 @@ TEST(Search, TooManyWordsReleasesMakeAndChangesNothingShown) {
 
   for (int i = 0; i < 101; ++i)
     host.Text += " w" + std::to_string(i);
-  host.MakeDown = true;
-  host.Visits = 0;
+  host.PressAgain(1);
   MakeClick(*e, host);
   EXPECT_EQ(host.Errors, std::vector<std::string>{"Too Many Words"});
   EXPECT_FALSE(host.MakeDown);
@@ -213,8 +206,7 @@ TEST(Search, EmptyTables) {
   EXPECT_EQ(host.ViewHeight, 17);
 
   host.Crossword = false;
-  host.MakeDown = true;
-  host.Visits = 0;
+  host.PressAgain(3);
   MakeClick(*e, host);
   EXPECT_EQ(host.Panels[2], "0 intersections");
   EXPECT_EQ(host.Panels[3], "Area = 99960004");

@@ -98,6 +98,14 @@ public:
   void Repaint() override { ++Repaints; }
   void ShowError(const std::string& message) override { Errors.push_back(message); }
 
+  // Make pressed down again for a new search of n trials, with a fresh count of visits and log.
+  void PressAgain(int n) {
+    MakeDown = true;
+    Visits = 0;
+    PanelLog.clear();
+    StopAfter(n);
+  }
+
   // Releases Make at the n-th visit: exactly n trials run.
   void StopAfter(int n) {
     OnVisit = [this, n](int v) {
