@@ -31,7 +31,7 @@ inline std::vector<std::string> Region(const TLayout& l, int x0, int y0, int x1,
   return rows;
 }
 
-// Writes a word into a layout at (x, y) along (dx, dy), keeping the crossword bounds up to date.
+// Writes a word into a layout at (x, y) along (dx, dy); the caller sets the bounds.
 inline void Put(TLayout& l, const std::string& word, int x, int y, int dx, int dy) {
   for (std::size_t k = 0; k < word.size(); ++k) {
     const int cx = x + static_cast<int>(k) * dx, cy = y + static_cast<int>(k) * dy;
@@ -53,20 +53,6 @@ inline std::uint32_t FindSeed(const std::function<bool(TRandom&)>& fits) {
     r.Seed = seed;
     if (fits(r)) return seed;
   }
-}
-
-// Draws a word order of n words as the trials do; true when it equals `order`.
-inline bool DrawsOrder(TRandom& r, int n, const std::vector<int>& order) {
-  std::vector<bool> taken(n + 1);
-  for (int want : order) {
-    int w;
-    do {
-      w = 1 + static_cast<int>(r.Draw(n));
-    } while (taken[w]);
-    taken[w] = true;
-    if (w != want) return false;
-  }
-  return true;
 }
 
 class TNoErrors final : public TErrorBox {
