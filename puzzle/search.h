@@ -1,14 +1,19 @@
 // The search: Make's handler, the two search loops that keep the best trial, and the final fill.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "puzzle/layout.h"
 #include "puzzle/random.h"
 #include "puzzle/search_host.h"
+#include "puzzle/search_steps.h"
 #include "puzzle/word_table.h"
 
 namespace lexi {
+
+// Words of a table by number: bit w for word w (bit 0 unused).
+using TWordSet = std::bitset<MaxWords + 1>;
 
 // The best layout found, with its score and area and the map its letters are read through.
 // The search loops are its only writers; everything else reads it.
@@ -18,6 +23,7 @@ struct TBest {
   std::int32_t BestArea = 0;
   std::int32_t TrialCount = 0;
   TCharMap CharMap; // of the word table the best layout was made from
+  TWordSet LeftOut; // the words of that table that BestLayout lacks
 };
 
 // The program-wide state of the engine; the program owns one, each test makes its own.
