@@ -243,8 +243,10 @@ void TMainForm::SetViewSize(int width, int height) {
   PaintBox->resize(std::max(width, 0), std::max(height, 0));
 }
 
+// The paint box itself: an update of the scroll box's viewport does not repaint the paint box
+// inside it, so a better layout of the same size, or the final fill, would never be drawn.
 void TMainForm::Repaint() {
-  ScrollBox->viewport()->update();
+  PaintBox->update();
 }
 
 void TMainForm::ShowError(const std::string& message) {

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -80,6 +81,20 @@ private:
     test::AtVisit(n, [button] { QTest::mouseClick(button, Qt::LeftButton); });
   }
   QString Panel(int i) const { return Form->StatusBar->Text(i); }
+  // The view as the window last painted it, read back from the window's backing store; grab()
+  // would paint it afresh and so hide a repaint that never came.
+  QImage Shown() const {
+    const QPoint at = Form->PaintBox->mapTo(Form.get(), QPoint(0, 0));
+    const QSize size = Form->PaintBox->size();
+    return Form->screen()
+        ->grabWindow(Form->winId(), at.x(), at.y(), size.width(), size.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  // The view as a paint of the present best layout draws it.
+  QImage Painted() const {
+    return Form->PaintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
 
 private slots:
   void init() {
@@ -394,6 +409,42 @@ private slots:
       for (int x = 2; x < 15; ++x)
         ink += Pixel(one, x, y) != face;
     QVERIFY(ink > 5);
+  }
+
+  void theViewShowsAStoppedWordSearchFilled() {
+    Form->rbSuperword->click();
+    Form->eWords->setPlainText("cat tea eat ant");
+    ReleaseMakeAtVisit(5);
+    ClickMake();
+    const TLayout& l = Engine->Best.BestLayout;
+    QCOMPARE(Form->PaintBox->size(),
+             QSize((l.MaxX - l.MinX + 1) * 16 + 1, (l.MaxY - l.MinY + 1) * 16 + 1));
+    QTRY_COMPARE(Shown(), Painted());
+    // The fill has reached the screen: no cell keeps the empty-cell colour.
+    const QRgb highlight = Form->palette().color(QPalette::Highlight).rgb() & 0xFFFFFF;
+    const QImage shown = Shown();
+    for (int x = l.MinX; x <= l.MaxX; ++x)
+      for (int y = l.MinY; y <= l.MaxY; ++y) {
+        QVERIFY(l.Cell(x, y) != 0);
+        QVERIFY2(Pixel(shown, (x - l.MinX) * 16 + 1, (y - l.MinY) * 16 + 1) != highlight,
+                 qPrintable(QString("cell %1, %2").arg(x).arg(y)));
+      }
+  }
+
+  void aBetterLayoutOfTheSameSizeIsShown() {
+    TBest& best = Engine->Best;
+    TLayout& l = best.BestLayout;
+    l.MinX = 10, l.MaxX = 12, l.MinY = l.MaxY = 20;
+    l.Cell(10, 20) = 'O', l.Cell(11, 20) = 'W', l.Cell(12, 20) = 'L';
+    ShowBest(best, *Form);
+    QTRY_COMPARE(Shown(), Painted());
+    const QImage first = Shown();
+    // The next best has the same bounds, so the view keeps its size: only a repaint shows it.
+    l.Cell(10, 20) = 0, l.Cell(11, 20) = 'M', l.Cell(12, 20) = 'I';
+    ShowBest(best, *Form);
+    QCOMPARE(Form->PaintBox->size(), QSize(49, 17));
+    QTRY_COMPARE(Shown(), Painted());
+    QVERIFY(Shown() != first);
   }
 
   void copyTextPutsTheLayoutsTextOnTheClipboard() {
