@@ -3,27 +3,37 @@
 #include "support/settings.h"
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/text.h"
 
 namespace lexi {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-bool WriteAllBytes(std::ostream& out, std::string_view bytes) {
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  // Opened without waiting: a FIFO with no writer would otherwise hold the start-up forever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> result;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    std::string bytes;
+    char buffer[1 << 16];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (n == 0) result = std::move(bytes);
+  }
+  ::close(fd);
+  return result;
 }
 
 std::string DefaultTitle(std::string_view exePath) {
@@ -64,44 +74,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteBytes& write) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  // A settings file that is a link stays one: the file it points to is replaced.
-  fs::path target = path;
-  if (fs::is_symlink(fs::symlink_status(path, ec))) {
-    target = fs::canonical(path, ec);
-    if (ec) return false;
-  }
-  const bool existed = fs::exists(target, ec);
-  if (existed) {
-    // Renaming needs only the directory's permission; a file that cannot itself be opened for
-    // writing keeps what it holds.
-    std::fstream probe(target, std::ios::in | std::ios::out | std::ios::binary);
-    if (!probe) return false;
-  }
-  // A name of its own for the new file, so that two copies of the program ending together do not
-  // write into one file.
-  std::random_device entropy;
-  const fs::path fresh = target.string() + ".new" + std::to_string(entropy() % 1000000);
-  bool ok = false;
-  {
-    std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-    if (out) {
-      ok = write(out, bytes);
-      out.close();
-      ok = ok && !out.fail();
-    }
-  }
-  if (ok && existed) fs::permissions(fresh, fs::status(target, ec).permissions(), ec);
-  if (ok) {
-    fs::rename(fresh, target, ec);
-    ok = !ec;
-  }
-  if (!ok) fs::remove(fresh, ec);
-  return ok;
-}
-
 void InitSettings(TSettings& s, std::string_view exePath, std::string_view title,
                   const TReadFile& read) {
   s.ExeDir = DirectoryOf(exePath);
@@ -123,9 +95,10 @@ bool LoadSettings(TSettings& s, std::string_view name, const TReadFile& read) {
     return false;
   }
   if (!there) return false;
+  // Only a regular file is read; a NUL byte marks one that is not text (binary, or damaged).
   const std::optional<std::string> bytes =
-      std::filesystem::is_directory(s.SettingsPath, ec) ? std::nullopt : read(s.SettingsPath);
-  if (!bytes) {
+      std::filesystem::is_regular_file(s.SettingsPath, ec) ? read(s.SettingsPath) : std::nullopt;
+  if (!bytes || bytes->find('\0') != std::string::npos) {
     s.KeepFile = true;
     return false;
   }

@@ -4,10 +4,11 @@
 
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/replace_file.h"
 
 namespace lexi {
 
@@ -16,18 +17,17 @@ struct TSettings {
   std::string ExeDir;                    // ends in '/'
   std::vector<std::string> SettingsList; // the file's lines in order
   std::string SettingsPath;              // empty before start-up and after the exit save
-  // The file was there at start but could not be read: the exit save leaves it alone, since the
-  // empty list would only destroy what it holds.
+  // The file was there at start but could not be read, was not text, or was not a regular file:
+  // the exit save leaves it alone, since the empty list would only destroy what it holds.
   bool KeepFile = false;
 };
 
 // Reads a whole file; nothing when it cannot be opened or read.
 using TReadFile = std::function<std::optional<std::string>(const std::string& path)>;
-// Writes bytes to an open stream; false when the write failed. Tests replace it to fail midway.
-using TWriteBytes = std::function<bool(std::ostream& out, std::string_view bytes)>;
 
+// Reads a whole regular file, or a link to one; anything else (a FIFO, a device, a directory)
+// gives nothing at once, without waiting on it or reading from it.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-bool WriteAllBytes(std::ostream& out, std::string_view bytes);
 
 // The application title the platform gives by default: the executable's file name cut before its
 // first '.', every character after the first in lower case. "/opt/PUZZLE.EXE" gives "Puzzle".
@@ -43,20 +43,13 @@ std::vector<std::string> SplitLines(std::string_view bytes);
 // Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 
-// Writes bytes to a new file beside path and renames it over path, so that path holds either its
-// old contents or all of the new ones, never a part. A path that is a link keeps pointing where it
-// did and the file it points to is replaced; the file keeps its permissions; a file that cannot
-// be opened for writing is left as it is. False on any failure, with path untouched and the new
-// file removed.
-bool ReplaceFile(const std::string& path, std::string_view bytes,
-                 const TWriteBytes& write = WriteAllBytes);
-
 // Start-up: ExeDir from the executable's path, then LoadSettings with the title.
 void InitSettings(TSettings& s, std::string_view exePath, std::string_view title,
                   const TReadFile& read = ReadWholeFile);
 
 // SettingsPath := ExeDir + name, with ".ini" appended when the name has no '.'; then the list
-// from the file. True when the file existed and was read.
+// from the file. True when the file existed and was read. A file holding a NUL byte is not text
+// and counts as one that could not be read, as does anything but a regular file.
 bool LoadSettings(TSettings& s, std::string_view name, const TReadFile& read = ReadWholeFile);
 
 // Writes the list to SettingsPath unless the path is empty or the file is to be kept. Failures

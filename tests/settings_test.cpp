@@ -2,12 +2,19 @@
 // never cost the user the file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,7 +121,6 @@ TEST_F(SettingsDir, LinesCarriedThroughWithCrLf) {
       {"no final line end", "[x]\nk=v", "[x]\r\nk=v\r\n"},
       {"empty lines and an empty last line", "a\n\n\n", "a\r\n\r\n\r\n"},
       {"LF CR", "a\n\r", "a\r\n\r\n"},
-      {"NUL", std::string("a\nb\0junk", 8), "a\r\nb\r\n"},
   };
   for (const auto& c : cases) {
     WriteIni(c.before);
@@ -146,21 +152,60 @@ TEST_F(SettingsDir, AFileThatCouldNotBeReadIsNotOverwritten) {
   EXPECT_EQ(ReadIni(), "precious\n");
 }
 
-TEST_F(SettingsDir, ASettingsPathThatIsADirectoryIsLeftAlone) {
-  fs::create_directory(Ini());
-  TSettings s;
-  InitSettings(s, Exe(), "lexigrid");
-  EXPECT_TRUE(s.SettingsList.empty());
-  EXPECT_TRUE(s.KeepFile);
-  DoneSettings(s);
-  EXPECT_TRUE(fs::is_directory(Ini()));
+// What stands at the settings path, as far as the exit save could change it.
+std::string Fingerprint(const fs::path& p) {
+  const auto type = fs::symlink_status(p).type();
+  if (type == fs::file_type::symlink) return "link to " + fs::read_symlink(p).string();
+  if (type == fs::file_type::regular) return "file " + ReadWholeFile(p.string()).value_or("?");
+  return "type " + std::to_string(static_cast<int>(type));
+}
+
+// Binary or damaged text, anything but a regular file: none of it is read as settings, none of
+// it blocks the start, and the exit save leaves it as it was.
+TEST_F(SettingsDir, WhatIsNotATextFileIsLeftUntouched) {
+  std::string binary(65536, 'a');
+  for (std::size_t i = 9; i < binary.size(); i += 10)
+    binary[i] = '\n';
+  binary[466] = '\0';
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& ini)> make;
+  } cases[] = {
+      {"64 KiB with a NUL at byte 466", [&](const fs::path&) { WriteIni(binary); }},
+      {"a NUL first", [&](const fs::path&) { WriteIni(std::string("\0a\nb\n", 5)); }},
+      {"a directory", [](const fs::path& ini) { fs::create_directory(ini); }},
+      {"a FIFO", [](const fs::path& ini) { ASSERT_EQ(mkfifo(ini.c_str(), 0644), 0); }},
+      {"a link to a FIFO",
+       [](const fs::path& ini) {
+         ASSERT_EQ(mkfifo((ini.parent_path() / "fifo").c_str(), 0644), 0);
+         fs::create_symlink("fifo", ini);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& e : fs::directory_iterator(Dir))
+      fs::remove_all(e.path());
+    c.make(Ini());
+    const std::string before = Fingerprint(Ini());
+    // A start that blocks ends the test here rather than hanging it.
+    alarm(20);
+    TSettings s;
+    s.ExeDir = Dir.string() + "/";
+    EXPECT_FALSE(LoadSettings(s, "lexigrid"));
+    EXPECT_TRUE(s.SettingsList.empty());
+    EXPECT_TRUE(s.KeepFile);
+    DoneSettings(s);
+    alarm(0);
+    EXPECT_EQ(Fingerprint(Ini()), before);
+  }
 }
 
 TEST_F(SettingsDir, AFailedWriteKeepsTheOldFileWhole) {
   WriteIni("one\ntwo\nthree\n");
   // A disk that fills up halfway through the new file.
-  const TWriteBytes halfThenFail = [](std::ostream& out, std::string_view bytes) {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));
+  const TWriteBytes halfThenFail = [](int fd, std::string_view bytes) {
+    WriteAllBytes(fd, bytes.substr(0, bytes.size() / 2));
+    errno = ENOSPC;
     return false;
   };
   Run(halfThenFail);
@@ -224,16 +269,78 @@ TEST_F(SettingsDir, AFileThatCannotBeWrittenKeepsWhatItHeld) {
   EXPECT_EQ(ReadIni(), "a\nb\n");
 }
 
-TEST_F(SettingsDir, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
-  const fs::path real = Dir / "real.ini";
-  std::ofstream(real, std::ios::binary) << "a\nb\n";
-  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
-  fs::create_symlink("real.ini", Ini());
+// The new file takes the old one's place with its permissions, and with its owner and group
+// where the process may give them (the superuser always may: the file here belongs to nobody).
+TEST_F(SettingsDir, TheFileKeepsItsPermissionsOwnerAndGroup) {
+  const bool root = geteuid() == 0;
+  for (const bool throughLink : {false, true}) {
+    SCOPED_TRACE(throughLink ? "the settings path is a link" : "the settings path is the file");
+    for (const auto& e : fs::directory_iterator(Dir))
+      fs::remove_all(e.path());
+    const fs::path real = throughLink ? Dir / "real.ini" : Ini();
+    std::ofstream(real, std::ios::binary) << "a\nb\n";
+    if (throughLink) fs::create_symlink("real.ini", Ini());
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    if (root) {
+      ASSERT_EQ(chown(real.c_str(), 65534, 65534), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(stat(real.c_str(), &before), 0);
+    Run();
+    EXPECT_EQ(fs::is_symlink(Ini()), throughLink);
+    EXPECT_EQ(ReadIni(), "a\r\nb\r\n");
+    struct stat after {};
+    ASSERT_EQ(stat(real.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "replaced, not written over";
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+  }
+}
+
+// A run killed during its exit write leaves its new file behind; the next run removes it, and
+// only it: a new file that a live writer holds, and files of other names, stay.
+TEST_F(SettingsDir, NewFilesOfDeadRunsAreCleanedUp) {
+  WriteIni("a\n");
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    Run([](int fd, std::string_view bytes) {
+      WriteAllBytes(fd, bytes.substr(0, 1));
+      ::kill(::getpid(), SIGKILL);
+      return false;
+    });
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  std::vector<std::string> orphans;
+  for (const auto& e : fs::directory_iterator(Dir))
+    if (e.path() != Ini()) orphans.push_back(e.path().filename().string());
+  ASSERT_EQ(orphans.size(), 1u) << "the killed run left its new file";
+  EXPECT_TRUE(IsNewFileName(orphans[0], "lexigrid.ini")) << orphans[0];
+
+  const std::vector<std::string> others = {"lexigrid.ini.new", "lexigrid.ini.newer",
+                                           "lexigrid.ini.new1234567", "other.ini.new12",
+                                           "lexigrid.ini.new77"};
+  for (const auto& name : others)
+    std::ofstream(Dir / name) << "x";
+  // Another copy of the program writing its settings right now.
+  const int held = ::open((Dir / "lexigrid.ini.new77").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
   Run();
-  EXPECT_TRUE(fs::is_symlink(Ini()));
-  EXPECT_EQ(ReadIni(), "a\r\nb\r\n");
-  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
+  ::close(held);
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(Dir))
+    left.push_back(e.path().filename().string());
+  std::vector<std::string> expected = others;
+  expected.push_back("lexigrid.ini");
+  std::sort(left.begin(), left.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_EQ(ReadIni(), "a\r\n");
 }
 
 // A real full disk: a small file system made for the test and filled to the last byte before the

@@ -1,0 +1,36 @@
+// Replacing a file's contents safely: a new file beside it, renamed over it once whole.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace lexi {
+
+// Writes bytes to an open file descriptor; false with errno set when the write failed. Tests
+// replace it to fail midway.
+using TWriteBytes = std::function<bool(int fd, std::string_view bytes)>;
+
+// Every byte, through short writes and interruptions.
+bool WriteAllBytes(int fd, std::string_view bytes);
+
+// Writes bytes to a new file beside path and renames it over path, so that path holds either its
+// old contents or all of the new ones, never a part. A path that is a link keeps pointing where it
+// did and the file it points to is replaced. The new file keeps the old one's permissions, and
+// its owner and group where the process may set them. A file that cannot be opened for writing
+// is left as it is, and so is anything at path that is not a regular file. On any failure
+// returns false with path untouched, the new file removed and error set to the reason.
+//
+// The new file is locked while it is written: new files of earlier runs that died midway (their
+// lock is gone with them) are removed before the write, so none is left lying about.
+bool ReplaceFile(const std::string& path, std::string_view bytes,
+                 const TWriteBytes& write = WriteAllBytes, std::error_code* error = nullptr);
+
+// The name of the new file written beside target, for the given number (0 <= number < 10^6).
+std::string NewFileName(const std::string& target, unsigned number);
+
+// Whether name (without its directory) is one of NewFileName's for the file named base.
+bool IsNewFileName(std::string_view name, std::string_view base);
+
+} // namespace lexi
