@@ -199,11 +199,12 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
 
 void TMainForm::bCopyTextClick() {
   SetClipboardText(CopyText(Engine.Best.BestLayout, Engine.Table.WordCount, Engine.Best.CharMap,
-                            IsCrosswordChosen()));
+                            Engine.Best.Kind == TPuzzleKind::Crossword));
 }
 
 void TMainForm::bCopyWMFClick() {
-  CopyImage(Engine.Best, Engine.Table.WordCount, IsCrosswordChosen(), rbIndexes->isChecked());
+  CopyImage(Engine.Best, Engine.Table.WordCount, Engine.Best.Kind == TPuzzleKind::Crossword,
+            rbIndexes->isChecked());
 }
 
 void TMainForm::ProcessMessages() {

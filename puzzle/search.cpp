@@ -39,6 +39,7 @@ void Search(TEngine& engine, TSearchHost& host, TKind kind) {
       best.BestArea = area;
       best.BestLayout = work;
       best.CharMap = engine.Table.CharMap;
+      best.Kind = kind == TKind::Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
       ShowBest(best, host);
     }
   } while (host.IsMakeDown());

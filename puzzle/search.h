@@ -24,6 +24,8 @@ struct TBest {
   std::int32_t TrialCount = 0;
   TCharMap CharMap; // of the word table the best layout was made from
   TWordSet LeftOut; // the words of that table that BestLayout lacks
+  // The kind of puzzle the best layout is: copies follow it, not the radio button chosen since.
+  TPuzzleKind Kind = TPuzzleKind::Crossword;
 };
 
 // The program-wide state of the engine; the program owns one, each test makes its own.

@@ -447,44 +447,49 @@ private slots:
     QVERIFY(Shown() != first);
   }
 
-  void copyTextPutsTheLayoutsTextOnTheClipboard() {
+  // Makes a short search of the kind given, then selects the other kind, as a user does who
+  // stops a crossword and picks Super Word for the next one: the layout on screen keeps its kind.
+  void MakeThenSwitchKind(bool crossword) {
+    (crossword ? Form->rbCrossword : Form->rbSuperword)->click();
     Form->eWords->setPlainText(QString::fromUtf8("cat tea eat ant"));
     ReleaseMakeAtVisit(3);
     ClickMake();
-    const TBest& best = Engine->Best;
-    for (QRadioButton* kind : {Form->rbCrossword, Form->rbSuperword}) {
-      kind->click();
-      SetClipboardText("stale");
-      QTest::mouseClick(Form->bCopyText, Qt::LeftButton);
-      const std::string expected = CopyText(best.BestLayout, Engine->Table.WordCount, best.CharMap,
-                                            kind == Form->rbCrossword);
-      QCOMPARE(ClipboardText(), expected);
-    }
+    (crossword ? Form->rbSuperword : Form->rbCrossword)->click();
   }
 
-  void copyImagePutsThePictureOnTheClipboardForEveryChoice() {
-    Form->eWords->setPlainText(QString::fromUtf8("cat tea eat ant"));
-    ReleaseMakeAtVisit(3);
-    ClickMake();
+  void copyFollowsTheLayoutOnScreen_data() {
+    QTest::addColumn<bool>("crossword");
+    QTest::newRow("a crossword, then Super Word chosen") << true;
+    QTest::newRow("a word search, then Cross Word chosen") << false;
+  }
+
+  void copyFollowsTheLayoutOnScreen() {
+    QFETCH(bool, crossword);
+    MakeThenSwitchKind(crossword);
     const TBest& best = Engine->Best;
+    QCOMPARE(best.Kind == TPuzzleKind::Crossword, crossword);
+
+    SetClipboardText("stale");
+    QTest::mouseClick(Form->bCopyText, Qt::LeftButton);
+    QCOMPARE(ClipboardText(),
+             CopyText(best.BestLayout, Engine->Table.WordCount, best.CharMap, crossword));
+
     const TPictureSize size = PictureSize(best.BestLayout);
-    for (QRadioButton* kind : {Form->rbCrossword, Form->rbSuperword})
-      for (QRadioButton* mode : {Form->rbIndexes, Form->rbContents}) {
-        kind->click();
-        mode->click();
-        SetClipboardText("stale");
-        QTest::mouseClick(Form->bCopyWMF, Qt::LeftButton);
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        const std::string expected =
-            PictureEmf(best.BestLayout, Engine->Table.WordCount, best.CharMap,
-                       PictureKindFor(kind == Form->rbCrossword, mode == Form->rbIndexes));
-        for (const char* type : {EmfMimeTypeOffice, EmfMimeType})
-          QCOMPARE(data->data(type).toStdString(), expected);
-        QImage png;
-        QVERIFY(png.loadFromData(data->data(PngMimeType), "PNG"));
-        QCOMPARE(png.size(), QSize(size.Width, size.Height));
-        QVERIFY2(!data->hasText(), "the picture replaces what was there");
-      }
+    for (QRadioButton* mode : {Form->rbIndexes, Form->rbContents}) {
+      mode->click();
+      SetClipboardText("stale");
+      QTest::mouseClick(Form->bCopyWMF, Qt::LeftButton);
+      const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+      const std::string expected =
+          PictureEmf(best.BestLayout, Engine->Table.WordCount, best.CharMap,
+                     PictureKindFor(crossword, mode == Form->rbIndexes));
+      for (const char* type : {EmfMimeTypeOffice, EmfMimeType})
+        QCOMPARE(data->data(type).toStdString(), expected);
+      QImage png;
+      QVERIFY(png.loadFromData(data->data(PngMimeType), "PNG"));
+      QCOMPARE(png.size(), QSize(size.Width, size.Height));
+      QVERIFY2(!data->hasText(), "the picture replaces what was there");
+    }
   }
 };
 
