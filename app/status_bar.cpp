@@ -1,6 +1,8 @@
 // The main window's status bar: four sunken text panels with fixed right edges.
 #include "app/status_bar.h"
 
+#include <algorithm>
+
 namespace lexi {
 
 namespace {
@@ -8,6 +10,15 @@ namespace {
 // Read by screen readers, and by the end-to-end test through the accessibility bus.
 constexpr const char* PanelDescriptions[TStatusBar::PanelCount] = {
     "Status: words", "Status: trials", "Status: intersections", "Status: area"};
+
+// The width that shows all of the label's text: its frame and margins, the indent before the
+// text and as much after it. (QLabel's own size hint never falls below a fixed size once set,
+// so a panel sized by it could not shrink back.)
+int WidthForText(const QLabel* label) {
+  const int chrome = label->width() - label->contentsRect().width();
+  return chrome + 2 * label->margin() + 2 * std::max(label->indent(), 0) +
+         label->fontMetrics().horizontalAdvance(label->text());
+}
 
 } // namespace
 
@@ -36,18 +47,34 @@ void TStatusBar::SetText(int panel, const QString& text) {
 
 void TStatusBar::ShowTexts() {
   Frame.stop();
+  bool changed = false;
   for (int i = 0; i < PanelCount; ++i) {
-    // Fixed sizes (set in resizeEvent): a new text repaints the panel and lays nothing out.
-    if (Panels[i]->text() != Texts[i]) Panels[i]->setText(Texts[i]);
+    if (Panels[i]->text() == Texts[i]) continue;
+    Panels[i]->setText(Texts[i]);
+    changed = true;
   }
+  // Fixed sizes: a new text that fits repaints its panel and lays nothing out.
+  if (changed) PlacePanels();
 }
 
 void TStatusBar::resizeEvent(QResizeEvent* /*event*/) {
-  int left = 0;
+  PlacePanels();
+}
+
+void TStatusBar::PlacePanels() {
+  int left = 0, storedLeft = 0;
   for (int i = 0; i < PanelCount; ++i) {
-    const int right = i < PanelCount - 1 ? RightEdges[i] : std::max(width(), left);
-    Panels[i]->setFixedSize(right - left, height());
-    Panels[i]->move(left, 0);
+    int right = std::max(width(), left);
+    if (i < PanelCount - 1) {
+      // The stored width, or what the frame, the indent and the text need if that is more.
+      right = left + std::max(RightEdges[i] - storedLeft, WidthForText(Panels[i]));
+      storedLeft = RightEdges[i];
+    }
+    const QRect place(left, 0, right - left, height());
+    if (Panels[i]->geometry() != place) {
+      Panels[i]->setFixedSize(place.size());
+      Panels[i]->move(place.topLeft());
+    }
     left = right;
   }
 }

@@ -13,7 +13,8 @@ namespace lexi {
 class TStatusBar final : public QWidget {
 public:
   static constexpr int PanelCount = 4;
-  // Right edges of panels 0..2; the last panel reaches the end of the bar.
+  // Right edges of panels 0..2; the last panel reaches the end of the bar. A text wider than
+  // its panel widens the panel and moves the later ones right, so that no count is cut off.
   static constexpr std::array<int, 3> RightEdges{50, 100, 200};
 
   explicit TStatusBar(QWidget* parent);
@@ -32,6 +33,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  void PlacePanels();
   std::array<QLabel*, PanelCount> Panels{};
   std::array<QString, PanelCount> Texts;
   QTimer Frame;

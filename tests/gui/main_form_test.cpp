@@ -191,6 +191,46 @@ private slots:
     QCOMPARE(Form->ScrollBox->width(), 700 - 160);
   }
 
+  // A count too wide for its panel widens the panel and moves the later ones right; texts that
+  // fit keep the edges at 50, 100 and 200.
+  void statusPanelsShowTheirWholeText_data() {
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fitsAsStored");
+    QTest::newRow("a short trial count") << 1 << "[999]" << true;
+    QTest::newRow("ten digits of trials") << 1 << "[2147483647]" << false;
+    QTest::newRow("a hundred words") << 0 << "100 words" << false;
+    QTest::newRow("many intersections") << 2 << "4950 intersections" << true;
+    QTest::newRow("the largest area") << 3 << "Area = 10000" << true;
+  }
+
+  void statusPanelsShowTheirWholeText() {
+    QFETCH(int, panel);
+    QFETCH(QString, text);
+    QFETCH(bool, fitsAsStored);
+    for (int i = 0; i < TStatusBar::PanelCount; ++i)
+      Form->SetStatusText(i, i == panel ? text.toStdString() : "");
+    Form->StatusBar->ShowTexts();
+    const QLabel* label = Form->StatusBar->Panel(panel);
+    QCOMPARE(label->text(), text);
+    const int room = label->contentsRect().width() - label->indent();
+    QVERIFY2(room >= label->fontMetrics().horizontalAdvance(text),
+             qPrintable(QString("%1 pixels for %2").arg(room).arg(text)));
+    for (int i = 1; i < TStatusBar::PanelCount; ++i) {
+      const QRect before = Form->StatusBar->Panel(i - 1)->geometry();
+      QCOMPARE(Form->StatusBar->Panel(i)->x(), before.right() + 1);
+    }
+    if (fitsAsStored) {
+      for (int i = 0; i < TStatusBar::PanelCount - 1; ++i)
+        QCOMPARE(Form->StatusBar->Panel(i)->geometry().right() + 1, TStatusBar::RightEdges[i]);
+    }
+    // Back to short texts, the stored edges come back.
+    for (int i = 0; i < TStatusBar::PanelCount; ++i)
+      Form->SetStatusText(i, "");
+    Form->StatusBar->ShowTexts();
+    QCOMPARE(Form->StatusBar->Panel(1)->geometry().right() + 1, 100);
+  }
+
   void theSplitterLeavesThirtyPixelsOnEachSide() {
     QWidget* handle = Form->Splitter->handle(1);
     const auto drag = [&](int toX) {
