@@ -1,20 +1,16 @@
 // lexigrid-cli: the puzzle engine without a window, for scripts, documents and tests.
+#include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
+#include <new>
+#include <optional>
 
-#include "cli/json_output.h"
+#include "cli/formats.h"
 #include "cli/options.h"
-#include "output/emf_canvas.h"
-#include "output/svg_canvas.h"
-#include "output/text_export.h"
+#include "cli/output_file.h"
+#include "cli/read_input.h"
 #include "puzzle/search.h"
-#ifdef LEXIGRID_CLI_PNG
-#include "cli/png_output.h"
-#endif
 
 namespace {
 
@@ -55,103 +51,60 @@ private:
   bool MakeDown = true;
 };
 
-bool ReadAll(const std::string& path, std::string& text) {
-  if (path.empty()) {
-    std::ostringstream s;
-    s << std::cin.rdbuf();
-    text = s.str();
-    return !std::cin.bad();
-  }
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
-}
-
-bool IsPicture(cli::TFormat format) {
-  return format == cli::TFormat::Emf || format == cli::TFormat::Png || format == cli::TFormat::Svg;
-}
-
-bool WriteOut(const std::string& path, const std::string& bytes) {
-  if (path.empty()) {
-    std::cout << bytes;
-    std::cout.flush();
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f << bytes;
-  f.close();
-  return static_cast<bool>(f);
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
+// Everything but the last resort: each failure says what went wrong and gives its exit code.
+int Run(int argc, char** argv) {
   std::string error;
   const auto options = cli::ParseOptions({argv + 1, argv + argc}, error);
   if (!options) {
-    std::cerr << "lexigrid-cli: " << error << "\n" << cli::Usage;
+    std::cerr << "lexigrid-cli: " << error << "\nRun with --help for more information.\n";
     return 2;
   }
-  if (options->Help) {
-    std::cout << cli::Usage;
+  if (options->Help || options->Version) {
+    std::cout << (options->Help ? cli::Usage() : cli::VersionText() + "\n");
     return 0;
   }
-  if (IsPicture(options->Format) && options->Output.empty()) {
-    std::cerr << "lexigrid-cli: pictures are written to a file: give --output FILE\n";
+  const cli::TOutputFormat& format = *cli::FindOutputFormat(options->Format);
+  if (format.Write == nullptr) {
+    std::cerr << "lexigrid-cli: " << format.Missing << '\n';
     return 2;
   }
-#ifndef LEXIGRID_CLI_PNG
-  if (options->Format == cli::TFormat::Png) {
-    std::cerr << "lexigrid-cli: this build has no Qt to paint PNG with; use --format emf or svg\n";
+  if (format.NeedsOutput && options->Output.empty()) {
+    std::cerr << "lexigrid-cli: pictures are written to a file: give --output FILE, or --output - "
+                 "for standard output\n";
     return 2;
   }
-#endif
-  std::string text;
-  if (!ReadAll(options->Input, text)) {
-    std::cerr << "lexigrid-cli: cannot read the word list '" << options->Input << "'\n";
+  std::optional<std::string> text = cli::ReadInput(options->Input, error);
+  if (!text) {
+    std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;
   }
 
   auto engine = std::make_unique<TEngine>();
   engine->Random.FixedReseed = options->Seed;
-  THeadlessHost host(*options, std::move(text));
+  THeadlessHost host(*options, std::move(*text));
   MakeClick(*engine, host);
   if (host.Refused) return 1;
 
-  const TBest& best = engine->Best;
-  const TPictureKind kind = PictureKindFor(options->Crossword, options->Indexes);
-  std::string out;
-  switch (options->Format) {
-  case cli::TFormat::Text:
-    out = CopyText(best.BestLayout, engine->Table.WordCount, best.CharMap, options->Crossword);
-    break;
-  case cli::TFormat::Json:
-    out = cli::ResultJson(*engine, options->Crossword);
-    break;
-  case cli::TFormat::Emf:
-    out = PictureEmf(best.BestLayout, engine->Table.WordCount, best.CharMap, kind);
-    break;
-  case cli::TFormat::Svg:
-    out = PictureSvg(best.BestLayout, engine->Table.WordCount, best.CharMap, kind);
-    break;
-  case cli::TFormat::Png: {
-#ifdef LEXIGRID_CLI_PNG
-    std::string error;
-    if (!cli::WritePicturePng(options->Output, best.BestLayout, engine->Table.WordCount,
-                              best.CharMap, kind, error)) {
-      std::cerr << "lexigrid-cli: " << error << '\n';
-      return 1;
-    }
-    return 0;
-#else
-    return 2; // refused before the search
-#endif
-  }
-  }
-  if (!WriteOut(options->Output, out)) {
-    std::cerr << "lexigrid-cli: cannot write '" << options->Output << "'\n";
+  const std::optional<std::string> out = format.Write({*engine, options->Indexes}, error);
+  if (!out || !cli::WriteOutput(options->Output, *out, error)) {
+    std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;
   }
   return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  // Past a file-size limit a write then fails with a reason instead of ending the tool.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Without memory to spare, say it without building a string.
+    std::fputs("lexigrid-cli: out of memory; try a shorter word list\n", stderr);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lexigrid-cli: %s\n", e.what());
+  }
+  return 1;
 }

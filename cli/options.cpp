@@ -1,118 +1,106 @@
-// The command-line tool's options and their parsing.
+// The options are one CLI11 table: parsing, the checks of each value and the help text all come
+// from it, and the formats' names from the output format table.
 #include "cli/options.h"
 
-#include <charconv>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/formats.h"
 
 namespace lexi::cli {
 
-const char* const Usage =
-    "usage: lexigrid-cli [options] [WORDLIST]\n"
-    "Reads a word list (UTF-8; from WORDLIST or standard input), searches for the best layout and\n"
-    "prints it.\n"
-    "  --kind crossword|superword     kind of puzzle (default crossword)\n"
-    "  --goal size|intersections      what makes a layout best (default size)\n"
-    "  --trials N                     number of trials, N >= 1 (default 1000)\n"
-    "  --seed S                       seed every reseed with S instead of the clock\n"
-    "  --labels indexes|contents      crossword picture: word labels or letters (default indexes)\n"
-    "  --format text|json|emf|png|svg output (default text, as Copy Text would copy it)\n"
-    "  --output FILE                  write the output to FILE (needed for emf, png and svg)\n"
-    "  --verbose                      print the status texts of the search to standard error\n"
-    "  --help                         show this text\n";
-
 namespace {
 
-template <typename T> bool ParseNumber(const std::string& text, T& value) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end && !text.empty();
+// The option strings as typed, before they become the options' values.
+struct TChoices {
+  std::string Kind = "crossword";
+  std::string Goal = "size";
+  std::string Labels = "indexes";
+  std::uint32_t Seed = 0;
+};
+
+std::vector<std::string> FormatNames() {
+  std::vector<std::string> names;
+  for (const TOutputFormat& f : OutputFormats())
+    names.emplace_back(f.Name);
+  return names;
+}
+
+std::string PictureNames() {
+  std::string names;
+  for (const TOutputFormat& f : OutputFormats())
+    if (f.NeedsOutput) names += (names.empty() ? "" : ", ") + std::string(f.Name);
+  return names;
+}
+
+// The whole table of options, bound to o and c.
+std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
+  auto app = std::make_unique<CLI::App>(
+      "Reads a word list (UTF-8; from WORDLIST or standard input), searches for the best layout "
+      "and prints it.",
+      "lexigrid-cli");
+  app->get_formatter()->column_width(32);
+  app->add_option("--kind", c.Kind, "kind of puzzle")
+      ->check(CLI::IsMember({"crossword", "superword"}))
+      ->capture_default_str();
+  app->add_option("--goal", c.Goal, "what makes a layout best")
+      ->check(CLI::IsMember({"size", "intersections"}))
+      ->capture_default_str();
+  app->add_option("--trials", o.Trials, "number of trials")
+      ->check(CLI::Range(std::int64_t{1}, std::int64_t{2147483647}))
+      ->capture_default_str();
+  app->add_option("--seed", c.Seed, "seed every reseed with S instead of the clock")
+      ->type_name("S");
+  app->add_option("--labels", c.Labels, "crossword picture: word labels or letters")
+      ->check(CLI::IsMember({"indexes", "contents"}))
+      ->capture_default_str();
+  app->add_option("--format", o.Format,
+                  "output; text is what Copy Text would copy, json the whole result")
+      ->check(CLI::IsMember(FormatNames()))
+      ->capture_default_str();
+  app->add_option("--output", o.Output,
+                  "write the output to FILE, '-' for standard output (needed for " +
+                      PictureNames() + ")")
+      ->type_name("FILE");
+  app->add_flag("--verbose", o.Verbose, "print the status texts of the search to standard error");
+  app->add_flag("--version", o.Version, "print the version and exit");
+  app->add_option("WORDLIST", o.Input, "the word list; '-' or none for standard input");
+  return app;
 }
 
 } // namespace
 
 std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   TOptions o;
-  bool haveInput = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = "option " + a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--help" || a == "-h") {
-      o.Help = true;
-    } else if (a == "--verbose") {
-      o.Verbose = true;
-    } else if (a == "--kind") {
-      if (!value(v)) return std::nullopt;
-      if (v != "crossword" && v != "superword") {
-        error = "--kind takes crossword or superword, not '" + v + "'";
-        return std::nullopt;
-      }
-      o.Crossword = v == "crossword";
-    } else if (a == "--goal") {
-      if (!value(v)) return std::nullopt;
-      if (v != "size" && v != "intersections") {
-        error = "--goal takes size or intersections, not '" + v + "'";
-        return std::nullopt;
-      }
-      o.Size = v == "size";
-    } else if (a == "--trials") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, o.Trials) || o.Trials < 1 || o.Trials > 2147483647) {
-        error = "--trials takes a whole number from 1 to 2147483647, not '" + v + "'";
-        return std::nullopt;
-      }
-    } else if (a == "--seed") {
-      if (!value(v)) return std::nullopt;
-      std::uint32_t seed;
-      if (!ParseNumber(v, seed)) {
-        error = "--seed takes a whole number from 0 to 4294967295, not '" + v + "'";
-        return std::nullopt;
-      }
-      o.Seed = seed;
-    } else if (a == "--labels") {
-      if (!value(v)) return std::nullopt;
-      if (v != "indexes" && v != "contents") {
-        error = "--labels takes indexes or contents, not '" + v + "'";
-        return std::nullopt;
-      }
-      o.Indexes = v == "indexes";
-    } else if (a == "--format") {
-      if (!value(v)) return std::nullopt;
-      if (v == "text")
-        o.Format = TFormat::Text;
-      else if (v == "json")
-        o.Format = TFormat::Json;
-      else if (v == "emf")
-        o.Format = TFormat::Emf;
-      else if (v == "png")
-        o.Format = TFormat::Png;
-      else if (v == "svg")
-        o.Format = TFormat::Svg;
-      else {
-        error = "--format takes text, json, emf, png or svg, not '" + v + "'";
-        return std::nullopt;
-      }
-    } else if (a == "--output") {
-      if (!value(o.Output)) return std::nullopt;
-    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      error = "unknown option " + a;
-      return std::nullopt;
-    } else {
-      if (haveInput) {
-        error = "more than one word list given";
-        return std::nullopt;
-      }
-      haveInput = true;
-      o.Input = a == "-" ? "" : a;
-    }
+  TChoices c;
+  const auto app = MakeApp(o, c);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app->parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    o.Help = true;
+    return o;
+  } catch (const CLI::ParseError& e) {
+    error = e.what();
+    return std::nullopt;
   }
+  o.Crossword = c.Kind == "crossword";
+  o.Size = c.Goal == "size";
+  o.Indexes = c.Labels == "indexes";
+  if (app->count("--seed") > 0) o.Seed = c.Seed;
   return o;
+}
+
+std::string Usage() {
+  TOptions o;
+  TChoices c;
+  return MakeApp(o, c)->help();
+}
+
+std::string VersionText() {
+  return std::string("lexigrid-cli ") + LEXIGRID_VERSION;
 }
 
 } // namespace lexi::cli

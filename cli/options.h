@@ -8,24 +8,27 @@
 
 namespace lexi::cli {
 
-enum class TFormat { Text, Json, Emf, Png, Svg };
-
 struct TOptions {
   bool Crossword = true;
   bool Size = true;
-  std::int64_t Trials = 1000; // >= 1
+  std::int64_t Trials = 1000; // 1 <= Trials <= 2147483647
   std::optional<std::uint32_t> Seed;
   bool Indexes = true;
-  TFormat Format = TFormat::Text;
-  std::string Input;  // empty: standard input
-  std::string Output; // empty: standard output
+  std::string Format = "text"; // a row of OutputFormats()
+  std::string Input;           // empty or "-": standard input
+  std::string Output;          // empty: not given; "-": standard output
   bool Verbose = false;
   bool Help = false;
+  bool Version = false;
 };
 
 // Parses argv[1..]; on a bad argument returns nothing and sets error to a one-line message.
 std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
-extern const char* const Usage;
+// The help text, made from the same option table as the parsing.
+std::string Usage();
+
+// "lexigrid-cli " and the project's version.
+std::string VersionText();
 
 } // namespace lexi::cli

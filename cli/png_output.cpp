@@ -1,7 +1,7 @@
-// The picture as PNG, painted by Qt through the same canvas as the window's view.
+// Qt needs an application object for its fonts; it lives only as long as the painting.
 #include "cli/png_output.h"
 
-#include <fstream>
+#include <cstdio>
 
 #include <QGuiApplication>
 
@@ -9,24 +9,43 @@
 
 namespace lexi::cli {
 
-bool WritePicturePng(const std::string& path, const TLayout& layout, std::int32_t wordCount,
-                     const TCharMap& map, TPictureKind kind, std::string& error) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Qt's fonts need an application object; it lives only as long as the painting.
-  static int argc = 1;
-  static char name[] = "lexigrid-cli";
-  static char* argv[] = {name, nullptr};
-  QGuiApplication application(argc, argv);
+namespace {
 
-  const std::string png = PicturePng(layout, wordCount, map, kind);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << png;
-  file.close();
-  if (png.empty() || !file) {
-    error = "cannot write '" + path + "'";
-    return false;
+QtMessageHandler Previous = nullptr;
+
+// Qt's notes about the session it runs in (no runtime directory, and the like) say nothing about
+// the picture; every other message still goes where Qt would send it.
+void QuietSessionNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: "))) return;
+  if (Previous != nullptr) {
+    Previous(type, context, text);
+  } else {
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
   }
-  return true;
+}
+
+} // namespace
+
+std::optional<std::string> PicturePngOffscreen(const TLayout& layout, std::int32_t wordCount,
+                                               const TCharMap& map, TPictureKind kind,
+                                               std::string& error) {
+  // The command line names the platform, which wins over QT_QPA_PLATFORM: a platform that
+  // cannot start (xcb without a display) would abort the program.
+  int argc = 3;
+  char name[] = "lexigrid-cli", option[] = "-platform", platform[] = "offscreen";
+  char* argv[] = {name, option, platform, nullptr};
+  Previous = qInstallMessageHandler(QuietSessionNotes);
+  std::string png;
+  {
+    QGuiApplication application(argc, argv);
+    png = PicturePng(layout, wordCount, map, kind);
+  }
+  qInstallMessageHandler(Previous);
+  if (png.empty()) {
+    error = "Qt could not encode the picture as PNG";
+    return std::nullopt;
+  }
+  return png;
 }
 
 } // namespace lexi::cli

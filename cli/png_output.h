@@ -2,16 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "output/pictures.h"
 
 namespace lexi::cli {
 
-// Paints the picture of the layout and saves it as PNG at path; on failure returns false and
-// sets error to a one-line message. Needs no display: Qt runs on its offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
-bool WritePicturePng(const std::string& path, const TLayout& layout, std::int32_t wordCount,
-                     const TCharMap& map, TPictureKind kind, std::string& error);
+// The PNG file's bytes, painted on Qt's offscreen platform whatever the environment names, so
+// that no display is needed or used; nothing on failure, with error set to a one-line message.
+// Qt's harmless notes about the desktop session are kept from the user.
+std::optional<std::string> PicturePngOffscreen(const TLayout& layout, std::int32_t wordCount,
+                                               const TCharMap& map, TPictureKind kind,
+                                               std::string& error);
 
 } // namespace lexi::cli

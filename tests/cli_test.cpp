@@ -1,14 +1,21 @@
 // lexigrid-cli: option parsing, and the built tool run as a user would run it.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
+#include "cli/formats.h"
 #include "cli/options.h"
 
 namespace lexi::cli {
@@ -22,8 +29,9 @@ TEST(ParseOptions, DefaultsAndValues) {
   EXPECT_TRUE(o->Size);
   EXPECT_EQ(o->Trials, 1000);
   EXPECT_FALSE(o->Seed);
-  EXPECT_EQ(o->Format, TFormat::Text);
+  EXPECT_EQ(o->Format, "text");
   EXPECT_TRUE(o->Input.empty());
+  EXPECT_TRUE(o->Output.empty());
 
   o = ParseOptions({"--kind", "superword", "--goal", "intersections", "--trials", "7", "--seed",
                     "4294967295", "--labels", "contents", "--format", "json", "words.txt"},
@@ -34,15 +42,60 @@ TEST(ParseOptions, DefaultsAndValues) {
   EXPECT_EQ(o->Trials, 7);
   EXPECT_EQ(*o->Seed, 4294967295u);
   EXPECT_FALSE(o->Indexes);
-  EXPECT_EQ(o->Format, TFormat::Json);
+  EXPECT_EQ(o->Format, "json");
   EXPECT_EQ(o->Input, "words.txt");
+
+  // Values joined with '=', a word list named like an option after "--", "-" for the streams.
+  o = ParseOptions({"--trials=5", "--format=svg", "--output", "-", "--", "--odd.txt"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Trials, 5);
+  EXPECT_EQ(o->Format, "svg");
+  EXPECT_EQ(o->Output, "-");
+  EXPECT_EQ(o->Input, "--odd.txt");
+  o = ParseOptions({"-"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Input, "-");
+  for (const char* flag : {"--help", "-h"}) {
+    o = ParseOptions({flag}, error);
+    ASSERT_TRUE(o) << flag;
+    EXPECT_TRUE(o->Help) << flag;
+  }
+  o = ParseOptions({"--version"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->Version);
+}
+
+// Parsing, help and writing read one table of formats: every row is accepted and listed.
+TEST(ParseOptions, EveryFormatOfTheTable) {
+  const std::string usage = Usage();
+  for (const TOutputFormat& f : OutputFormats()) {
+    std::string error;
+    const auto o = ParseOptions({"--format", std::string(f.Name)}, error);
+    ASSERT_TRUE(o) << f.Name << ": " << error;
+    EXPECT_EQ(o->Format, f.Name);
+    EXPECT_NE(usage.find(std::string(f.Name)), std::string::npos) << f.Name << " in " << usage;
+    EXPECT_EQ(FindOutputFormat(f.Name), &f);
+  }
+  EXPECT_EQ(FindOutputFormat("gif"), nullptr);
+  for (const char* option : {"--kind", "--goal", "--trials", "--seed", "--labels", "--format",
+                             "--output", "--verbose", "--version", "--help", "WORDLIST"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option << " in " << usage;
 }
 
 TEST(ParseOptions, RefusesBadArguments) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--kind", "maze"}, {"--trials", "0"},        {"--trials", "-3"},  {"--trials", "12x"},
-      {"--seed", "-1"},   {"--seed", "4294967296"}, {"--format", "gif"}, {"--trials"},
-      {"--colour"},       {"a.txt", "b.txt"}};
+  const std::vector<std::vector<std::string>> bad = {{"--kind", "maze"},
+                                                     {"--trials", "0"},
+                                                     {"--trials", "-3"},
+                                                     {"--trials", "12x"},
+                                                     {"--trials=2147483648"},
+                                                     {"--seed", "-1"},
+                                                     {"--seed", "4294967296"},
+                                                     {"--format", "gif"},
+                                                     {"--trials"},
+                                                     {"--colour"},
+                                                     {"a.txt", "b.txt"},
+                                                     {"--goal", "Size"},
+                                                     {"--labels", ""}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(ParseOptions(args, error)) << args[0];
@@ -55,14 +108,16 @@ struct TRun {
   std::string Out, Err;
 };
 
-// Runs the built tool through the shell, with `input` on its standard input.
-TRun RunCli(const std::string& args, const std::string& input = "") {
+// Runs the built tool through the shell, with `input` on its standard input; `prefix` comes
+// before the tool's name on the command line (limits, the environment).
+TRun RunCli(const std::string& args, const std::string& input = "",
+            const std::string& prefix = "") {
   const auto dir = std::filesystem::temp_directory_path();
   const auto tag = std::to_string(::getpid());
   const auto in = dir / ("lexigrid-cli-in-" + tag), err = dir / ("lexigrid-cli-err-" + tag);
   std::ofstream(in, std::ios::binary) << input;
   const std::string command =
-      std::string(LEXIGRID_CLI) + " " + args + " <" + in.string() + " 2>" + err.string();
+      prefix + " " + LEXIGRID_CLI + " " + args + " <" + in.string() + " 2>" + err.string();
   TRun run{};
   FILE* pipe = ::popen(command.c_str(), "r");
   std::array<char, 4096> buffer;
@@ -108,27 +163,170 @@ TEST(CliTool, TextIsTheClipboardText) {
   EXPECT_NE(verbose.Err.find("[1]"), std::string::npos) << verbose.Err;
 }
 
+// A fresh directory, removed with everything in it.
+struct TTempDir {
+  TTempDir() {
+    Path = std::filesystem::temp_directory_path() /
+           ("lexigrid-cli-test-" + std::to_string(::getpid()) + "-" + std::to_string(Count++));
+    std::filesystem::create_directories(Path);
+  }
+  ~TTempDir() {
+    ::umount2(Path.c_str(), MNT_DETACH);
+    std::filesystem::remove_all(Path);
+  }
+  std::string operator/(const std::string& name) const { return (Path / name).string(); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(Path))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::filesystem::path Path;
+  static inline int Count = 0;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::stringstream s;
+  s << std::ifstream(path, std::ios::binary).rdbuf();
+  return s.str();
+}
+
 TEST(CliTool, Failures) {
   std::string many;
   for (int i = 0; i < 101; ++i)
     many += "w" + std::to_string(i) + "\n";
+  const TTempDir dir;
+  std::ofstream(dir / "secret") << "cat\n";
+  ::chmod((dir / "secret").c_str(), 0600);
   struct Case {
     const char* name;
     std::string args, input;
     int exit;
-    const char* message;
+    std::string message;
+    std::string prefix = "";
   } cases[] = {
       {"too many words", "", many, 1, "Too Many Words"},
-      {"unreadable file", "/nonexistent/words.txt", "", 1, "cannot read"},
-      {"unknown option", "--colour red", "", 2, "unknown option"},
+      {"a missing file", "/nonexistent/words.txt", "", 1,
+       "cannot read the word list '/nonexistent/words.txt': No such file or directory"},
+      {"a directory", dir.Path.string(), "", 1, "it is a directory"},
+      // The superuser reads any file: the tool runs as nobody.
+      {"an unreadable file", dir / "secret", "", 1, "Permission denied",
+       "setpriv --reuid=65534 --regid=65534 --clear-groups"},
+      {"unknown option", "--colour red", "", 2, "--colour"},
+      {"a bad value", "--trials 0", "", 2, "--trials"},
       {"not UTF-8", "", "caf\xE9", 1, "not UTF-8"},
+      {"a picture with nowhere to go", "--format emf", "cat", 2, "give --output FILE"},
+      {"a directory as the output", "--output " + dir.Path.string(), "cat", 1,
+       "cannot write '" + dir.Path.string() + "': Is a directory"},
+      {"standard output full", "--output - >/dev/full", "cat", 1,
+       "cannot write standard output: No space left on device"},
+      {"standard output full, no --output", ">/dev/full", "cat", 1,
+       "cannot write standard output: No space left on device"},
   };
   for (const auto& c : cases) {
-    const TRun run = RunCli(c.args, c.input);
-    EXPECT_EQ(run.Exit, c.exit) << c.name;
+    const TRun run = RunCli(c.args, c.input, c.prefix);
+    EXPECT_EQ(run.Exit, c.exit) << c.name << ": " << run.Err;
     EXPECT_NE(run.Err.find(c.message), std::string::npos) << c.name << ": " << run.Err;
     EXPECT_TRUE(run.Out.empty()) << c.name;
   }
+}
+
+// Every format under a file-size limit, and on a full disk: the old file stays whole and no new
+// file is left beside it. Without a limit the file is replaced, not written over.
+TEST(CliTool, OutputIsWrittenWholeOrNotAtAll) {
+  const std::string words = std::string(LEXIGRID_SAMPLES) + "/words100.txt";
+  for (const TOutputFormat& f : OutputFormats()) {
+    if (f.Write == nullptr) continue;
+    SCOPED_TRACE(std::string(f.Name));
+    const TTempDir dir;
+    const std::string out = dir / "out", args = "--seed 1 --trials 3 --format " +
+                                                std::string(f.Name) + " --output " + out + " " +
+                                                words;
+    std::ofstream(out) << "old\n";
+    // The limit counts blocks of 512 bytes; every format of a hundred words is larger.
+    TRun run = RunCli(args, "", "ulimit -f 1;");
+    EXPECT_EQ(run.Exit, 1) << run.Err;
+    EXPECT_NE(run.Err.find("cannot write '" + out + "': File too large"), std::string::npos)
+        << run.Err;
+    EXPECT_EQ(ReadFile(out), "old\n");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out"});
+
+    struct stat before {};
+    ::stat(out.c_str(), &before);
+    run = RunCli(args);
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_GT(ReadFile(out).size(), 512u);
+    struct stat after {};
+    ::stat(out.c_str(), &after);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out"});
+  }
+}
+
+// A real full disk: a small file system made for the test, filled before the tool writes.
+TEST(CliTool, AFullDiskKeepsTheOldOutputWhole) {
+  const TTempDir dir;
+  if (::mount("lexigrid-test", dir.Path.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "cannot mount a small file system here; the file-size limit covers it";
+  }
+  const std::string out = dir / "out.json";
+  std::ofstream(out) << "old\n";
+  {
+    std::ofstream filler(dir / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
+  }
+  const TRun run = RunCli("--seed 1 --trials 3 --format json --output " + out + " " +
+                          std::string(LEXIGRID_SAMPLES) + "/words100.txt");
+  EXPECT_EQ(run.Exit, 1);
+  EXPECT_NE(run.Err.find("cannot write '" + out + "': No space left on device"), std::string::npos)
+      << run.Err;
+  EXPECT_EQ(ReadFile(out), "old\n");
+  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"filler", "out.json"}));
+}
+
+TEST(CliTool, WhereTheOutputGoes) {
+  const TRun svg = RunCli("--seed 1 --trials 3 --format svg --output -", "cat tea eat");
+  EXPECT_EQ(svg.Exit, 0) << svg.Err;
+  EXPECT_NE(svg.Out.find("<svg"), std::string::npos) << "'-' is standard output";
+  const TRun null = RunCli("--seed 1 --trials 3 --format emf --output /dev/null", "cat tea");
+  EXPECT_EQ(null.Exit, 0) << null.Err;
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  const TRun version = RunCli("--version");
+  EXPECT_EQ(version.Exit, 0);
+  EXPECT_EQ(version.Out, std::string("lexigrid-cli ") + LEXIGRID_VERSION + "\n");
+  const TRun help = RunCli("--help");
+  EXPECT_EQ(help.Exit, 0);
+  EXPECT_NE(help.Out.find("--format"), std::string::npos) << help.Out;
+}
+
+// The tool draws off screen whatever the environment asks for, and says nothing about it.
+TEST(CliTool, PngNeedsNoDisplay) {
+  if (FindOutputFormat("png")->Write == nullptr) GTEST_SKIP() << "this build has no PNG";
+  const TTempDir dir;
+  const TRun run =
+      RunCli("--seed 1 --trials 3 --format png --output " + (dir / "p.png"), "cat tea eat",
+             "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb");
+  EXPECT_EQ(run.Exit, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(ReadFile(dir / "p.png").substr(0, 8), "\x89PNG\r\n\x1A\n");
+}
+
+// A word list larger than the memory the tool may use ends in a message, not an abort.
+TEST(CliTool, OutOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit here";
+#else
+  std::string big;
+  while (big.size() < (50u << 20))
+    big += "abcdefghij\n";
+  const TRun run = RunCli("--trials 1", big, "ulimit -v 153600;");
+  EXPECT_EQ(run.Exit, 1) << run.Err;
+  EXPECT_NE(run.Err.find("out of memory"), std::string::npos) << run.Err;
+#endif
 }
 
 TEST(CliTool, AWordThatNeverFitsIsReportedAndTheSearchGoesOn) {

@@ -1,12 +1,22 @@
 // What users paste: control bytes, byte 255, too many words, words too long for the grid,
-// megabytes of blanks, many scripts at once. Each row says what it must give; none may crash or
-// hang, and every search can still be stopped between two trials.
+// megabytes of blanks, many scripts at once; and what they name as a word list. Each row says
+// what it must give; none may crash or hang, and every search can still be stopped between two
+// trials.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/read_input.h"
 #include "tests/test_util.h"
 
 namespace lexi {
@@ -102,6 +112,63 @@ TEST(HostileInput, LongestWordsTakeTheOnlyPlacesLeft) {
   EXPECT_EQ(l.MinY, 2);
   EXPECT_EQ(engine->Best.BestArea, 98 * 98);
   EXPECT_EQ(host.Errors.size(), 2u);
+}
+
+// What users give the tool as a word list by name: anything but a regular file is refused at
+// once with what it is, and none is waited on or read without end.
+TEST(HostileInput, WordListFilesThatAreNotFiles) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("lexigrid-hostile-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
+  fs::create_symlink("fifo", dir / "link");
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (dir / "socket").string();
+  socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::ofstream(dir / "words") << "cat dog";
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string result; // the text read, or the end of the message
+  } cases[] = {
+      {"a directory", dir.string(),
+       "it is a directory; give a file, or pass the list on "
+       "standard input"},
+      {"a FIFO with no writer", (dir / "fifo").string(),
+       "it is a FIFO; give a file, or pass the "
+       "list on standard input"},
+      {"a link to a FIFO", (dir / "link").string(),
+       "it is a FIFO; give a file, or pass the list "
+       "on standard input"},
+      {"a device that never ends", "/dev/zero",
+       "it is a device; give a file, or pass the list "
+       "on standard input"},
+      {"an empty device", "/dev/null",
+       "it is a device; give a file, or pass the list on "
+       "standard input"},
+      {"a socket", socketPath, ": No such device or address"},
+      {"a missing file", (dir / "none").string(), ": No such file or directory"},
+      {"a word list", (dir / "words").string(), "cat dog"},
+  };
+  alarm(20); // a read that waits ends the test here rather than hanging it
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const std::optional<std::string> text = cli::ReadInput(c.path, error);
+    if (text) {
+      EXPECT_EQ(*text, c.result);
+      continue;
+    }
+    EXPECT_EQ(error.rfind("cannot read the word list '" + c.path + "'", 0), 0u) << error;
+    EXPECT_TRUE(error.ends_with(c.result)) << error;
+  }
+  alarm(0);
+  close(sock);
+  fs::remove_all(dir);
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+// Each writer reads the layout's kind from the best-layout record, so the output always matches
+// the layout that was found.
+#include "cli/formats.h"
+
+#include <array>
+
+#include "cli/json_output.h"
+#include "output/emf_canvas.h"
+#include "output/svg_canvas.h"
+#include "output/text_export.h"
+#ifdef LEXIGRID_CLI_PNG
+#include "cli/png_output.h"
+#endif
+
+namespace lexi::cli {
+
+namespace {
+
+bool IsCrossword(const TResult& r) {
+  return r.Engine.Best.Kind == TPuzzleKind::Crossword;
+}
+
+TPictureKind KindOf(const TResult& r) {
+  return PictureKindFor(IsCrossword(r), r.Indexes);
+}
+
+std::optional<std::string> WriteText(const TResult& r, std::string&) {
+  const TBest& best = r.Engine.Best;
+  return CopyText(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, IsCrossword(r));
+}
+
+std::optional<std::string> WriteJson(const TResult& r, std::string&) {
+  return ResultJson(r.Engine, IsCrossword(r));
+}
+
+std::optional<std::string> WriteEmf(const TResult& r, std::string&) {
+  const TBest& best = r.Engine.Best;
+  return PictureEmf(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r));
+}
+
+std::optional<std::string> WriteSvg(const TResult& r, std::string&) {
+  const TBest& best = r.Engine.Best;
+  return PictureSvg(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r));
+}
+
+#ifdef LEXIGRID_CLI_PNG
+std::optional<std::string> WritePng(const TResult& r, std::string& error) {
+  const TBest& best = r.Engine.Best;
+  return PicturePngOffscreen(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r),
+                             error);
+}
+#else
+constexpr TFormatWriter WritePng = nullptr;
+#endif
+
+constexpr std::array<TOutputFormat, 5> Formats{{
+    {"text", false, WriteText, ""},
+    {"json", false, WriteJson, ""},
+    {"emf", true, WriteEmf, ""},
+    {"png", true, WritePng, "this build has no Qt to paint PNG with; use --format emf or svg"},
+    {"svg", true, WriteSvg, ""},
+}};
+
+} // namespace
+
+std::span<const TOutputFormat> OutputFormats() {
+  return Formats;
+}
+
+const TOutputFormat* FindOutputFormat(std::string_view name) {
+  for (const TOutputFormat& f : Formats)
+    if (f.Name == name) return &f;
+  return nullptr;
+}
+
+} // namespace lexi::cli

@@ -1,0 +1,37 @@
+// The tool's output formats, one row each: the option parser, the help text and the writing
+// all read this table, so a new format is one more row.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "puzzle/search.h"
+
+namespace lexi::cli {
+
+// What a format is drawn from: the engine after the search, and the crossword's copy mode.
+struct TResult {
+  const TEngine& Engine;
+  bool Indexes; // a crossword picture shows word labels, not letters
+};
+
+// The format's bytes; nothing when it could not be made, with error set to a one-line message.
+using TFormatWriter = std::optional<std::string> (*)(const TResult& result, std::string& error);
+
+struct TOutputFormat {
+  std::string_view Name;
+  // Pictures are bytes for a file, not for a terminal: they are written only where --output
+  // says, which may be "-" for standard output.
+  bool NeedsOutput;
+  TFormatWriter Write;      // nullptr: this build cannot make it
+  std::string_view Missing; // why not, when Write is nullptr
+};
+
+std::span<const TOutputFormat> OutputFormats();
+
+// The row named name; nullptr when there is none.
+const TOutputFormat* FindOutputFormat(std::string_view name);
+
+} // namespace lexi::cli
