@@ -1,0 +1,149 @@
+// Reading decodes strictly so that a file in another encoding is refused rather than shown as
+// mojibake; writing goes through ReplaceFile, the settings file's safe replacement.
+#include "support/word_list_file.h"
+
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "support/replace_file.h"
+#include "support/settings.h"
+
+namespace lexi {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int more = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (b < 0x80) {
+      ++i;
+      continue;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      more = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      more = 2;
+      if (b == 0xE0) low = 0xA0;
+      if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      more = 3;
+      if (b == 0xF0) low = 0x90;
+      if (b == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + more >= s.size()) return false;
+    for (int k = 1; k <= more; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += more + 1;
+  }
+  return true;
+}
+
+} // namespace
+
+TWordListFileResult ParseWordList(std::string_view bytes, std::vector<TWordListEntry>& entries) {
+  if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+  if (bytes.find('\0') != std::string_view::npos) return TWordListFileResult::NotText;
+  if (!IsUtf8(bytes)) return TWordListFileResult::NotUtf8;
+  std::vector<TWordListEntry> parsed;
+  for (std::string& line : SplitLines(bytes)) {
+    const auto tab = line.find('\t');
+    if (tab == std::string::npos) {
+      parsed.push_back({std::move(line), {}});
+    } else {
+      parsed.push_back({line.substr(0, tab), line.substr(tab + 1)});
+    }
+  }
+  entries = std::move(parsed);
+  return TWordListFileResult::Ok;
+}
+
+std::string FormatWordList(const std::vector<TWordListEntry>& entries) {
+  // A TAB typed between two words would turn the second into a clue when read back, and a line
+  // break inside a clue would make a word of its rest: both become blanks, which separate words
+  // just as well.
+  const auto append = [](std::string& out, std::string_view text, std::string_view breaks) {
+    for (const char c : text)
+      out += breaks.find(c) == std::string_view::npos ? c : ' ';
+  };
+  std::string bytes;
+  for (const auto& e : entries) {
+    append(bytes, e.Word, "\t\r\n");
+    if (!e.Clue.empty()) {
+      bytes += '\t';
+      append(bytes, e.Clue, "\r\n");
+    }
+    bytes += '\n';
+  }
+  return bytes;
+}
+
+TWordListFileResult ReadWordListFile(const std::string& path,
+                                     std::vector<TWordListEntry>& entries) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return TWordListFileResult::CannotOpen;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > MaxWordListFileBytes) return TWordListFileResult::TooLarge;
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return TWordListFileResult::CannotOpen;
+  // The size asked before the read can be wrong for a file that grows, or a pipe.
+  if (bytes->size() > MaxWordListFileBytes) return TWordListFileResult::TooLarge;
+  return ParseWordList(*bytes, entries);
+}
+
+TWordListFileResult WriteWordListFile(const std::string& path,
+                                      const std::vector<TWordListEntry>& entries) {
+  return ReplaceFile(path, FormatWordList(entries)) ? TWordListFileResult::Ok
+                                                    : TWordListFileResult::CannotWrite;
+}
+
+std::string WordListFileReason(TWordListFileResult result) {
+  switch (result) {
+  case TWordListFileResult::Ok:
+    return {};
+  case TWordListFileResult::CannotOpen:
+    return "it cannot be opened";
+  case TWordListFileResult::TooLarge:
+    return "it is larger than 4 MB, too large for a word list";
+  case TWordListFileResult::NotText:
+    return "it holds NUL bytes, so it is no text file";
+  case TWordListFileResult::NotUtf8:
+    return "it is not UTF-8 text";
+  case TWordListFileResult::CannotWrite:
+    return "it cannot be written";
+  }
+  return {};
+}
+
+std::vector<TWordListEntry> EntriesWithClues(std::string_view words,
+                                             const std::vector<TWordListEntry>& clues) {
+  std::map<std::string, std::string, std::less<>> clueOf;
+  for (const auto& e : clues)
+    if (!e.Clue.empty()) clueOf.emplace(e.Word, e.Clue);
+  std::vector<TWordListEntry> entries;
+  for (std::string& line : SplitLines(words)) {
+    const auto found = clueOf.find(line);
+    entries.push_back({std::move(line), found == clueOf.end() ? std::string() : found->second});
+  }
+  return entries;
+}
+
+std::string WordsOf(const std::vector<TWordListEntry>& entries) {
+  std::string words;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0) words += '\n';
+    words += entries[i].Word;
+  }
+  return words;
+}
+
+} // namespace lexi

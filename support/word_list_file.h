@@ -1,0 +1,53 @@
+// Word list files: UTF-8 text, one word to a line, each optionally followed by a TAB and its clue.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexi {
+
+// One line of the file: the text before its first TAB, and the rest after it (empty when the
+// line has no TAB). Several words on one line stay one entry, as the intake splits them later.
+struct TWordListEntry {
+  std::string Word;
+  std::string Clue;
+  friend bool operator==(const TWordListEntry&, const TWordListEntry&) = default;
+};
+
+enum class TWordListFileResult { Ok, CannotOpen, TooLarge, NotText, NotUtf8, CannotWrite };
+
+// No word list comes near this; a larger file is something else, and reading it would only
+// freeze the window.
+inline constexpr std::size_t MaxWordListFileBytes = 4 * 1024 * 1024;
+
+// Decodes a file's bytes. A byte-order mark is skipped; lines end at CR LF, a lone CR or a lone
+// LF; a final line end adds no empty line. Bytes that are not UTF-8, or that hold a NUL (a
+// binary file), give NotUtf8 or NotText and leave entries untouched.
+TWordListFileResult ParseWordList(std::string_view bytes, std::vector<TWordListEntry>& entries);
+
+// The file's bytes: every entry as its word, a TAB and its clue when it has one, and LF. No
+// byte-order mark.
+std::string FormatWordList(const std::vector<TWordListEntry>& entries);
+
+// Reads and decodes the file at path; on any failure entries are left untouched.
+TWordListFileResult ReadWordListFile(const std::string& path, std::vector<TWordListEntry>& entries);
+
+// Writes a new file beside path and renames it over path, so that path holds either the old
+// list or all of the new one.
+TWordListFileResult WriteWordListFile(const std::string& path,
+                                      const std::vector<TWordListEntry>& entries);
+
+// Why a file could not be used, as the end of a sentence: "it is not UTF-8 text". Empty for Ok.
+std::string WordListFileReason(TWordListFileResult result);
+
+// The entries of a word list as typed, one to a line, with the clues that the given entries
+// hold for the same words: an edited list keeps the clue of every word it still holds.
+std::vector<TWordListEntry> EntriesWithClues(std::string_view words,
+                                             const std::vector<TWordListEntry>& clues);
+
+// The words of the entries as the word list shows them, one to a line.
+std::string WordsOf(const std::vector<TWordListEntry>& entries);
+
+} // namespace lexi

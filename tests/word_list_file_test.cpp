@@ -1,0 +1,173 @@
+// Word list files: what reading makes of line ends, byte-order marks, TABs and broken text; round
+// trips through a real file with and without clues; and the clues an edited list keeps.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/settings.h"
+#include "support/word_list_file.h"
+
+namespace lexi {
+namespace {
+
+namespace fs = std::filesystem;
+using TEntries = std::vector<TWordListEntry>;
+
+struct TParseCase {
+  const char* Name;
+  std::string Bytes;
+  TWordListFileResult Result;
+  TEntries Entries; // when Ok
+};
+
+class ParseWordListTest : public ::testing::TestWithParam<TParseCase> {};
+
+TEST_P(ParseWordListTest, DecodesOrRefuses) {
+  const TParseCase& c = GetParam();
+  const TEntries before{{"kept", "as it was"}};
+  TEntries entries = before;
+  ASSERT_EQ(ParseWordList(c.Bytes, entries), c.Result);
+  EXPECT_EQ(entries, c.Result == TWordListFileResult::Ok ? c.Entries : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ParseWordListTest,
+    ::testing::Values(
+        TParseCase{"Empty", "", TWordListFileResult::Ok, {}},
+        TParseCase{"Lf", "cat\ntea\n", TWordListFileResult::Ok, {{"cat", ""}, {"tea", ""}}},
+        TParseCase{"CrLf", "cat\r\ntea\r\n", TWordListFileResult::Ok, {{"cat", ""}, {"tea", ""}}},
+        TParseCase{
+            "LoneCrAndNoFinalEnd", "cat\rtea", TWordListFileResult::Ok, {{"cat", ""}, {"tea", ""}}},
+        TParseCase{"ByteOrderMark",
+                   "\xEF\xBB\xBF"
+                   "cat\r\n",
+                   TWordListFileResult::Ok,
+                   {{"cat", ""}}},
+        TParseCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", TWordListFileResult::Ok, {}},
+        TParseCase{"Clues",
+                   "cat\ta pet\r\ntea\tA drink\tnot a third column\n",
+                   TWordListFileResult::Ok,
+                   {{"cat", "a pet"}, {"tea", "A drink\tnot a third column"}}},
+        TParseCase{"EmptyLinesAndSeveralWordsKept",
+                   "ice cream\n\nçà\tclue é\n",
+                   TWordListFileResult::Ok,
+                   {{"ice cream", ""}, {"", ""}, {"çà", "clue é"}}},
+        TParseCase{"Latin1", "caf\xE9\n", TWordListFileResult::NotUtf8, {}},
+        TParseCase{"TruncatedSequence", "caf\xC3", TWordListFileResult::NotUtf8, {}},
+        TParseCase{"Overlong", "\xC0\xAF", TWordListFileResult::NotUtf8, {}},
+        TParseCase{"Surrogate", "\xED\xA0\x80", TWordListFileResult::NotUtf8, {}},
+        TParseCase{"AboveUnicode", "\xF4\x90\x80\x80", TWordListFileResult::NotUtf8, {}},
+        TParseCase{"Utf16",
+                   std::string("\xFF\xFE"
+                               "c\0a\0t\0",
+                               8),
+                   TWordListFileResult::NotText,
+                   {}},
+        TParseCase{"Nul", std::string("cat\0tea", 7), TWordListFileResult::NotText, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A fresh directory per test, removed afterwards.
+class WordListFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    Dir = fs::temp_directory_path() /
+          ("lexigrid_words_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(Dir, fs::perms::owner_all, ec);
+    fs::remove_all(Dir, ec);
+  }
+  std::string Path(const char* name) const { return (Dir / name).string(); }
+  void Write(const std::string& path, const std::string& bytes) const {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  fs::path Dir;
+};
+
+TEST_F(WordListFileTest, RoundTripsWithAndWithoutClues) {
+  const TEntries cases[] = {
+      {{"cat", ""}, {"tea", ""}, {"eat", ""}},
+      {{"cat", "a pet"}, {"tea", ""}, {"Straße", "a street, in German"}},
+      {},
+  };
+  for (const TEntries& entries : cases) {
+    const std::string path = Path("list.txt");
+    ASSERT_EQ(WriteWordListFile(path, entries), TWordListFileResult::Ok);
+    TEntries back;
+    ASSERT_EQ(ReadWordListFile(path, back), TWordListFileResult::Ok);
+    EXPECT_EQ(back, entries);
+  }
+}
+
+TEST_F(WordListFileTest, CrLfAndByteOrderMarkFilesComeBackAsPlainLf) {
+  const std::string path = Path("windows.txt");
+  Write(path, "\xEF\xBB\xBF"
+              "cat\ta pet\r\ntea\r\n");
+  TEntries entries;
+  ASSERT_EQ(ReadWordListFile(path, entries), TWordListFileResult::Ok);
+  EXPECT_EQ(entries, (TEntries{{"cat", "a pet"}, {"tea", ""}}));
+  ASSERT_EQ(WriteWordListFile(path, entries), TWordListFileResult::Ok);
+  EXPECT_EQ(ReadWholeFile(path), "cat\ta pet\ntea\n");
+}
+
+TEST_F(WordListFileTest, WritingKeepsEveryWordAWordAndEveryClueOnItsLine) {
+  // A TAB typed between two words, and a clue over two lines, would otherwise come back as a
+  // clue and as a word.
+  const std::string path = Path("list.txt");
+  ASSERT_EQ(WriteWordListFile(path, {{"cat\tdog", ""}, {"tea", "hot\r\ndrink"}}),
+            TWordListFileResult::Ok);
+  TEntries back;
+  ASSERT_EQ(ReadWordListFile(path, back), TWordListFileResult::Ok);
+  EXPECT_EQ(back, (TEntries{{"cat dog", ""}, {"tea", "hot  drink"}}));
+}
+
+TEST_F(WordListFileTest, FilesThatCannotBeUsedLeaveTheListAlone) {
+  Write(Path("large.txt"), std::string(MaxWordListFileBytes + 1, 'a'));
+  Write(Path("latin1.txt"), "caf\xE9\n");
+  const struct {
+    std::string Path;
+    TWordListFileResult Result;
+  } cases[] = {
+      {Path("missing.txt"), TWordListFileResult::CannotOpen},
+      {Dir.string(), TWordListFileResult::CannotOpen},
+      {Path("large.txt"), TWordListFileResult::TooLarge},
+      {Path("latin1.txt"), TWordListFileResult::NotUtf8},
+  };
+  for (const auto& c : cases) {
+    TEntries entries{{"kept", ""}};
+    EXPECT_EQ(ReadWordListFile(c.Path, entries), c.Result) << c.Path;
+    EXPECT_EQ(entries, (TEntries{{"kept", ""}})) << c.Path;
+    EXPECT_FALSE(WordListFileReason(c.Result).empty());
+  }
+}
+
+TEST_F(WordListFileTest, AFailedSaveKeepsTheOldFile) {
+  const std::string path = Path("list.txt");
+  Write(path, "old\n");
+  EXPECT_EQ(WriteWordListFile((Dir / "no such folder" / "new.txt").string(), {{"cat", ""}}),
+            TWordListFileResult::CannotWrite);
+  EXPECT_EQ(WriteWordListFile(Dir.string(), {{"cat", ""}}), TWordListFileResult::CannotWrite);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1)
+      << "a new file was left behind";
+  EXPECT_EQ(ReadWholeFile(path), "old\n");
+}
+
+TEST(EntriesWithCluesTest, AnEditedListKeepsTheCluesOfTheWordsItStillHolds) {
+  const TEntries clues{{"cat", "a pet"}, {"tea", "a drink"}, {"gone", "no longer listed"}};
+  EXPECT_EQ(EntriesWithClues("tea\nnew\ncat\n", clues),
+            (TEntries{{"tea", "a drink"}, {"new", ""}, {"cat", "a pet"}}));
+  EXPECT_EQ(WordsOf(EntriesWithClues("tea\nnew", clues)), "tea\nnew");
+}
+
+} // namespace
+} // namespace lexi
