@@ -9,13 +9,16 @@ namespace lexi {
 void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRect& clip,
                const TViewStyle& style) {
   canvas.FillRect(clip, style.Background);
+  const int c = style.Cell, g = c / CellPixels;
+  TFont font = style.Font;
+  font.Height = font.Height * c / CellPixels;
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
       if (b == 0) continue;
-      const int px = CellLeft(l, x), py = CellTop(l, y);
-      canvas.FillRect({px + 1, py + 1, px + 16, py + 16}, style.Face);
-      canvas.TextOut(px + 2, py + 2, map.CharOf(UpLetter(b)), style.Font, style.Text, style.Face);
+      const int px = (x - l.MinX) * c, py = (y - l.MinY) * c;
+      canvas.FillRect({px + g, py + g, px + c, py + c}, style.Face);
+      canvas.TextOut(px + 2 * g, py + 2 * g, map.CharOf(UpLetter(b)), font, style.Text, style.Face);
     }
 }
 

@@ -19,15 +19,17 @@ inline int CellTop(const TLayout& l, int y) {
   return (y - l.MinY) * CellPixels;
 }
 
-// The window's colours and font, which come from the desktop.
+// The window's colours and font, which come from the desktop, and the size of its cells.
 struct TViewStyle {
   TColor Background; // between and around the cells
   TColor Face;       // cell faces and the letters' background
   TColor Text;
-  TFont Font;
+  TFont Font;            // for 16-pixel cells; scaled with them
+  int Cell = CellPixels; // 16 <= Cell: the zoomed view draws at its own size to stay sharp
 };
 
-// The view: background over clip, then every letter cell's face and capital letter.
+// The view: background over clip, then every letter cell's face and capital letter. Gaps and the
+// letters' inset grow by a pixel for every 16 pixels of cell.
 void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, const TRect& clip,
                const TViewStyle& style);
 

@@ -154,6 +154,36 @@ TEST(PaintView, OneLetterCell) {
   EXPECT_EQ(canvas.Calls[2].Background, style.Face);
 }
 
+TEST(PaintView, ZoomedCellsGrowTheirGapsInsetsAndLetters) {
+  // A cell of the second column at each zoom: where its face starts and ends, where its letter
+  // stands and how high.
+  struct TCase {
+    int Cell;
+    TRect Face;
+    int TextX, FontHeight;
+  } cases[] = {
+      {16, {17, 1, 32, 16}, 18, 11},
+      {20, {21, 1, 40, 20}, 22, 13},
+      {32, {34, 2, 64, 32}, 36, 22},
+      {64, {68, 4, 128, 64}, 72, 44},
+  };
+  TLayout l{};
+  l.Cell(7, 8) = 'a';
+  l.Cell(8, 8) = 'b';
+  l.MinX = 7, l.MaxX = 8, l.MinY = l.MaxY = 8;
+  for (const TCase& c : cases) {
+    TViewStyle style{{0, 0, 128}, {255, 255, 255}, {0, 0, 0}, {"Sans", 11}};
+    style.Cell = c.Cell;
+    test::TRecordingCanvas canvas;
+    PaintView(canvas, l, TCharMap{}, {0, 0, 200, 100}, style);
+    ASSERT_EQ(canvas.Calls.size(), 5u);
+    EXPECT_EQ(canvas.Calls[3].Rect, c.Face) << c.Cell;
+    EXPECT_EQ(canvas.Calls[4].X, c.TextX) << c.Cell;
+    EXPECT_EQ(canvas.Calls[4].Y, c.Face.Top + c.Face.Top) << c.Cell;
+    EXPECT_EQ(canvas.Calls[4].Font.Height, c.FontHeight) << c.Cell;
+  }
+}
+
 TEST(PaintView, EmptyAndInvertedLayoutsDrawOnlyTheBackground) {
   TLayout inverted{};
   inverted.MinX = inverted.MinY = 9999;
