@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
-#include <QTextDocument>
 
 #include "app/copy_image.h"
 #include "app/glyphs.h"
@@ -114,7 +113,9 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   StatusBar = new TStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
 
-  resize(MainFormClientWidth, MainFormClientHeight);
+  CreateMenus();
+
+  resize(MainFormClientWidth, ClientTop() + MainFormClientHeight);
   move(5, 3);
   PlaceAligned();
   Splitter->setSizes({WordsWidth, MainFormClientWidth - WordsWidth - SplitterWidth});
@@ -156,13 +157,29 @@ void TMainForm::CreateToolbar() {
                          "Include the whole solution", false);
 }
 
-// The tool bar along the top, the status bar along the bottom, the word list, splitter and view
-// in between: the word list keeps its width, the view takes the rest.
+void TMainForm::CreateMenus() {
+  MenuBar = new QMenuBar(this);
+  MenuBar->setObjectName(QStringLiteral("MenuBar"));
+  Files = new TWordListFiles(*this, *eWords, Errors);
+  Zoom = new TZoom(*this, *ScrollBox,
+                   [this] { SetViewSize(ViewSize16.width(), ViewSize16.height()); });
+  MenuBar->addMenu(Files->FileMenu());
+  MenuBar->addMenu(Zoom->ViewMenu());
+}
+
+int TMainForm::ClientTop() const {
+  return MenuBar->sizeHint().height();
+}
+
+// The menu bar along the top, then the tool bar, the status bar along the bottom, the word list,
+// splitter and view in between: the word list keeps its width, the view takes the rest.
 void TMainForm::PlaceAligned() {
-  const int w = width(), h = height();
-  Toolbar->setGeometry(0, 0, w, ToolbarHeight);
-  StatusBar->setGeometry(0, h - StatusBarHeight, w, StatusBarHeight);
-  Splitter->setGeometry(0, ToolbarHeight, w, std::max(0, h - ToolbarHeight - StatusBarHeight));
+  const int w = width(), top = ClientTop(), h = height() - top;
+  MenuBar->setGeometry(0, 0, w, top);
+  Toolbar->setGeometry(0, top, w, ToolbarHeight);
+  StatusBar->setGeometry(0, top + h - StatusBarHeight, w, StatusBarHeight);
+  Splitter->setGeometry(0, top + ToolbarHeight, w,
+                        std::max(0, h - ToolbarHeight - StatusBarHeight));
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
@@ -191,7 +208,7 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
                   static_cast<std::uint8_t>(c.blue())};
   };
   const TViewStyle style{colour(QPalette::Highlight), colour(QPalette::Base),
-                         colour(QPalette::Text), FormFont};
+                         colour(QPalette::Text), FormFont, Zoom->Cell()};
   TQtCanvas canvas(painter);
   PaintView(canvas, Engine.Best.BestLayout, Engine.Best.CharMap,
             {clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1}, style);
@@ -232,16 +249,12 @@ bool TMainForm::IsCrosswordChosen() {
 }
 
 std::string TMainForm::WordListText() {
-  // The raw text, as typed: the plain-text form would turn a no-break space into a blank and so
-  // split a word the user pasted whole. Only line breaks become line feeds.
-  QString text = eWords->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, u'\n');
-  text.replace(QChar::LineSeparator, u'\n');
-  return text.toStdString();
+  return WordListTextOf(*eWords);
 }
 
 void TMainForm::SetViewSize(int width, int height) {
-  PaintBox->resize(std::max(width, 0), std::max(height, 0));
+  ViewSize16 = QSize(std::max(width, 0), std::max(height, 0));
+  PaintBox->resize(Zoom->Scaled(ViewSize16.width()), Zoom->Scaled(ViewSize16.height()));
 }
 
 // The paint box itself: an update of the scroll box's viewport does not repaint the paint box

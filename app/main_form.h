@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QFrame>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -14,6 +15,8 @@
 #include "app/paint_box.h"
 #include "app/speed_button.h"
 #include "app/status_bar.h"
+#include "app/word_list_files.h"
+#include "app/zoom.h"
 #include "puzzle/error_box.h"
 #include "puzzle/search.h"
 #include "puzzle/search_host.h"
@@ -50,6 +53,16 @@ public:
   QRadioButton* rbCrossword;
   QRadioButton* rbSuperword;
 
+  // Above the tool bar, outside the client area that the controls above are placed in: the
+  // window grows by its height.
+  QMenuBar* MenuBar;
+  TWordListFiles* Files;
+  TZoom* Zoom;
+
+  // The search chosen in the window, by name, for the next run's state; empty for the default.
+  QString SearchChoice() const { return SearchName; }
+  void SetSearchChoice(const QString& name) { SearchName = name; }
+
   // The handlers. bMakeClick runs the whole search, nested, when Make is down.
   void bMakeClick();
   void PaintBoxPaint(QPainter& painter, const QRect& clip);
@@ -76,10 +89,14 @@ protected:
 
 private:
   void CreateToolbar();
+  void CreateMenus();
   void PlaceAligned();
+  int ClientTop() const;
 
   TEngine& Engine;
   TErrorBox& Errors;
+  QSize ViewSize16{109, 93}; // the view's size at 16-pixel cells, before the zoom
+  QString SearchName;
 };
 
 } // namespace lexi

@@ -60,16 +60,16 @@ start_program "$program"
 close_about_box
 wait_for "the status panels" find_panels
 find_panels || true
-xdotool mousemove --window "$window" 60 200 click 1
+click_at 60 200
 xdotool type --delay 5 "$words"
-[ "$kind" = superword ] && xdotool mousemove --window "$window" 84 32 click 1 # Super Word
-xdotool mousemove --window "$window" 42 24 click 1                            # Make down
+[ "$kind" = superword ] && click_at 84 32 # Super Word
+click_at 42 24 # Make down
 started() { [ "$(panel 0)" = "$count words" ] && [[ "$(trials)" =~ ^[0-9]+$ ]]; }
 wait_for "the search to start" started
 m0="$(trials)" t0="$(now)"
 sleep "$seconds"
 m1="$(trials)" t1="$(now)"
-xdotool mousemove --window "$window" 42 24 click 1 # Make up
+click_at 42 24 # Make up
 window_rate="$(rate "$((m1 - m0))" "$t0" "$t1")"
 
 echo "list: $count words, kind: $kind, build: $build"

@@ -39,20 +39,20 @@ find_panels || true
 # One word: its picture depends only on whether it runs across or down, so the tool can make
 # the same picture from a seed that puts it the same way.
 word=PUZZLE
-xdotool mousemove --window "$window" 60 200 click 1
+click_at 60 200
 xdotool type --delay 15 "$word"
-xdotool mousemove --window "$window" 42 24 click 1 # Make down
+click_at 42 24 # Make down
 some_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 5)); }
 wait_for "a few trials" some_trials
-xdotool mousemove --window "$window" 42 24 click 1 # Make up
+click_at 42 24 # Make up
 sleep 1
 [ "$(panel 3)" = "Area = ${#word}" ] || fail "panel 3 shows '$(panel 3)'"
 
 office='application/x-openoffice-emf;windows_formatname="Image EMF"'
 for mode in indexes contents; do
   if [ "$mode" = indexes ]; then y=16; else y=32; fi
-  xdotool mousemove --window "$window" 478 "$y" click 1  # Indexes or Contents
-  xdotool mousemove --window "$window" 400 24 click 1    # Copy Image
+  click_at 478 "$y" # Indexes or Contents
+  click_at 400 24 # Copy Image
   sleep 0.5
   targets="$(xclip -o -selection clipboard -t TARGETS)"
   for t in "$office" image/x-emf image/png; do

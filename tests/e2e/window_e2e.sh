@@ -47,12 +47,12 @@ wait_for "the status panels on the accessibility bus" find_panels
 find_panels || true
 
 words=(zebra horse camel otter panda tiger whale snake eagle moose llama bison)
-xdotool mousemove --window "$window" 60 200 click 1
+click_at 60 200
 xdotool type --delay 15 "${words[*]}"
-xdotool mousemove --window "$window" 42 24 click 1 # Make: down, the search runs
+click_at 42 24 # Make: down, the search runs
 enough_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 50)); }
 wait_for "50 trials" enough_trials
-xdotool mousemove --window "$window" 42 24 click 1 # Make: up, the search ends
+click_at 42 24 # Make: up, the search ends
 settled() {
   local a b
   a="$(panel 1)"
@@ -62,7 +62,7 @@ settled() {
 }
 wait_for "the search to stop" settled
 
-xdotool mousemove --window "$window" 308 24 click 1 # Copy Text
+click_at 308 24 # Copy Text
 sleep 0.5
 xclip -o -selection clipboard >"$work/copied.txt" || fail "nothing on the clipboard"
 

@@ -30,8 +30,9 @@ start_session() {
 # app_pid. Qt's accessibility bridge is switched on for the status panels to be read.
 start_program() {
   cp "$1" "$work/lexigrid"
-  QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/lexigrid" </dev/null \
-    >"$work/app.log" 2>&1 &
+  # The state of the last run is kept in a configuration folder of the session's own.
+  XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$work/lexigrid" </dev/null >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 
@@ -50,16 +51,23 @@ a11y_address() {
 visible() { xdotool search --onlyvisible --name "$1" | head -1; }
 window_id() { [ -n "$(visible "$1")" ]; }
 
-# Closes the About box with Enter once it has the keyboard, then waits for the main window;
-# sets window.
+# Closes the About box with Enter once it has the keyboard, then waits for the main window
+# (titled as given, "Lexigrid" by default); sets window and top, the menu bar's height.
 close_about_box() {
   wait_for "the About box" window_id '^About$'
   about_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$(visible '^About$')" ]; }
   wait_for "the About box to take the keyboard" about_has_keyboard
   xdotool key Return
-  wait_for "the main window" window_id '^Lexigrid$'
-  window="$(visible '^Lexigrid$')"
+  wait_for "the main window" window_id "${1:-^Lexigrid$}"
+  window="$(visible "${1:-^Lexigrid$}")"
+  # The menu bar stands above the client area that the controls are placed in, which opens
+  # 477 pixels high.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  top=$((HEIGHT - 477))
 }
+
+# Clicks at a point of the client area below the menu bar.
+click_at() { xdotool mousemove --window "$window" "$1" $(($2 + top)) click 1; }
 
 a11y_call() {
   gdbus call --address "$a11y" --dest "$1" --object-path "$2" --method "$3" "${@:4}"

@@ -155,7 +155,9 @@ private slots:
     QVERIFY2(w != nullptr, qPrintable(name));
     QWidget* p = parent == "MainForm" ? Form.get() : Form->findChild<QWidget*>(parent);
     QVERIFY(p != nullptr && p->isAncestorOf(w));
-    QCOMPARE(QRect(w->mapTo(p, QPoint(0, 0)), w->size()), place);
+    QPoint at = w->mapTo(p, QPoint(0, 0));
+    if (p == Form.get()) at.ry() -= Form->MenuBar->height(); // the client area is below the menus
+    QCOMPARE(QRect(at, w->size()), place);
     QCOMPARE(w->toolTip(), hint);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), caption);
   }
@@ -163,7 +165,8 @@ private slots:
   void windowStartsAsLaidOut() {
     QCOMPARE(Form->windowTitle(), QString("Lexigrid"));
     QCOMPARE(Form->pos(), QPoint(5, 3));
-    QCOMPARE(Form->size(), QSize(510, 477));
+    QCOMPARE(Form->size(), QSize(510, 477 + Form->MenuBar->height()));
+    QCOMPARE(Form->MenuBar->geometry(), QRect(0, 0, 510, Form->MenuBar->height()));
     QCOMPARE(Form->PaintBox->size(), QSize(109, 93));
     QCOMPARE(Form->PaintBox->pos(), QPoint(0, 0));
     QCOMPARE(Form->Splitter->handleWidth(), 3); // between the word list at 157 and the view at 160

@@ -1,0 +1,150 @@
+// JSON, read value by value: a file from another version or a damaged one costs only the values
+// that cannot be read.
+#include "app/window_state.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include "app/main_form.h"
+#include "app/word_list_files.h"
+#include "app/zoom.h"
+#include "support/replace_file.h"
+#include "support/settings.h"
+
+namespace lexi {
+
+namespace {
+
+constexpr int StateVersion = 1;
+
+QString Text(const QJsonObject& o, const char* key, const QString& fallback = {}) {
+  const QJsonValue v = o.value(QLatin1String(key));
+  return v.isString() ? v.toString() : fallback;
+}
+
+bool Choice(const QJsonObject& o, const char* key, const char* first, const char* second,
+            bool fallback) {
+  const QString v = Text(o, key);
+  if (v == QLatin1String(first)) return true;
+  if (v == QLatin1String(second)) return false;
+  return fallback;
+}
+
+int Number(const QJsonObject& o, const char* key, int low, int high, int fallback) {
+  const QJsonValue v = o.value(QLatin1String(key));
+  if (!v.isDouble()) return fallback;
+  const double d = v.toDouble();
+  return d >= low && d <= high && d == static_cast<int>(d) ? static_cast<int>(d) : fallback;
+}
+
+} // namespace
+
+QString WindowStatePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/lexigrid/state.json");
+}
+
+TWindowState ParseWindowState(const QByteArray& bytes) {
+  TWindowState s;
+  const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+  s.Words = Text(o, "words").toStdString();
+  for (const QJsonValue entry : o.value(QLatin1String("clues")).toArray()) {
+    const QJsonArray pair = entry.toArray();
+    if (pair.size() == 2 && pair[0].isString() && pair[1].isString())
+      s.Clues.push_back({pair[0].toString().toStdString(), pair[1].toString().toStdString()});
+  }
+  s.File = Text(o, "file");
+  s.Modified = o.value(QLatin1String("modified")).toBool(false);
+  for (const QJsonValue p : o.value(QLatin1String("recent")).toArray())
+    if (p.isString()) s.Recent.append(p.toString());
+  s.Crossword = Choice(o, "kind", "crossword", "superword", true);
+  s.Size = Choice(o, "goal", "size", "intersections", true);
+  s.Indexes = Choice(o, "labels", "indexes", "contents", true);
+  s.Search = Text(o, "search");
+  s.Geometry = QByteArray::fromBase64(Text(o, "geometry").toLatin1());
+  s.WordsWidth = Number(o, "wordsWidth", 0, 100000, 0);
+  s.Zoom = Number(o, "zoom", TZoom::Levels.front(), TZoom::Levels.back(), TZoom::Levels.front());
+  return s;
+}
+
+QByteArray FormatWindowState(const TWindowState& s) {
+  QJsonObject o;
+  o[QStringLiteral("version")] = StateVersion;
+  o[QStringLiteral("words")] = QString::fromStdString(s.Words);
+  if (!s.Clues.empty()) {
+    QJsonArray clues;
+    for (const auto& e : s.Clues)
+      clues.append(QJsonArray{QString::fromStdString(e.Word), QString::fromStdString(e.Clue)});
+    o[QStringLiteral("clues")] = clues;
+  }
+  o[QStringLiteral("file")] = s.File;
+  o[QStringLiteral("modified")] = s.Modified;
+  o[QStringLiteral("recent")] = QJsonArray::fromStringList(s.Recent);
+  o[QStringLiteral("kind")] = s.Crossword ? "crossword" : "superword";
+  o[QStringLiteral("goal")] = s.Size ? "size" : "intersections";
+  o[QStringLiteral("labels")] = s.Indexes ? "indexes" : "contents";
+  o[QStringLiteral("search")] = s.Search;
+  o[QStringLiteral("geometry")] = QString::fromLatin1(s.Geometry.toBase64());
+  o[QStringLiteral("wordsWidth")] = s.WordsWidth;
+  o[QStringLiteral("zoom")] = s.Zoom;
+  return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+TWindowState LoadWindowState(const QString& path) {
+  return ParseWindowState(
+      QByteArray::fromStdString(ReadWholeFile(path.toStdString()).value_or(std::string())));
+}
+
+bool SaveWindowState(const QString& path, const TWindowState& state) {
+  QDir().mkpath(QFileInfo(path).path());
+  return ReplaceFile(path.toStdString(), FormatWindowState(state).toStdString());
+}
+
+TWindowState CaptureWindowState(const TMainForm& form) {
+  TWindowState s;
+  const TWordListFiles& files = *form.Files;
+  s.Words = WordListTextOf(*form.eWords);
+  s.File = files.FilePath();
+  s.Modified = files.IsModified();
+  // A list saved as it stands has its clues in its file. Otherwise every clue is kept, also of a
+  // word edited away for now, since an edit back brings it back.
+  if (s.File.isEmpty() || s.Modified) {
+    for (const auto& e : files.Clues())
+      if (!e.Clue.empty()) s.Clues.push_back(e);
+  }
+  s.Recent = files.Recent();
+  s.Crossword = form.rbCrossword->isChecked();
+  s.Size = form.rbSize->isChecked();
+  s.Indexes = form.rbIndexes->isChecked();
+  s.Search = form.SearchChoice();
+  s.Geometry = form.saveGeometry();
+  s.WordsWidth = form.eWords->width();
+  s.Zoom = form.Zoom->Cell();
+  return s;
+}
+
+void ApplyWindowState(TMainForm& form, const TWindowState& s) {
+  std::vector<TWordListEntry> clues = s.Clues;
+  if (clues.empty() && !s.File.isEmpty() && !s.Modified) {
+    // The clues are in the file; a file gone since leaves the words without them.
+    ReadWordListFile(s.File.toStdString(), clues);
+  }
+  form.Files->Restore(s.File, s.Words, std::move(clues), s.Modified);
+  form.Files->SetRecent(s.Recent);
+  (s.Crossword ? form.rbCrossword : form.rbSuperword)->setChecked(true);
+  (s.Size ? form.rbSize : form.rbIntersections)->setChecked(true);
+  (s.Indexes ? form.rbIndexes : form.rbContents)->setChecked(true);
+  form.SetSearchChoice(s.Search);
+  if (!s.Geometry.isEmpty()) form.restoreGeometry(s.Geometry);
+  if (s.WordsWidth > 0) {
+    const int total = form.Splitter->width() - form.Splitter->handleWidth();
+    form.Splitter->setSizes({s.WordsWidth, std::max(0, total - s.WordsWidth)});
+  }
+  form.Zoom->SetCell(s.Zoom);
+}
+
+} // namespace lexi

@@ -1,0 +1,50 @@
+// The work of the last run, brought back at start: the word list and its clues, the choices, the
+// window's place, the splitter and the zoom, in a file of the user's configuration folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "support/word_list_file.h"
+
+namespace lexi {
+
+class TMainForm;
+
+struct TWindowState {
+  std::string Words;                 // the word list as typed
+  std::vector<TWordListEntry> Clues; // empty when the file holds them
+  QString File;                      // the list's file; empty when it has none
+  bool Modified = false;             // the list differs from its file
+  QStringList Recent;                // most recent first
+  bool Crossword = true;
+  bool Size = true;
+  bool Indexes = true;
+  // The search chosen in the window, by the name the window gives it; empty for the default.
+  // Kept as read, so that a version that offers fewer choices passes a later one's choice on.
+  QString Search;
+  QByteArray Geometry; // as the window saves it; empty for the place it opens at
+  int WordsWidth = 0;  // of the word list beside the splitter; 0 for the width it opens with
+  int Zoom = 16;       // pixels of a cell
+};
+
+// $XDG_CONFIG_HOME/lexigrid/state.json (through Qt's standard locations).
+QString WindowStatePath();
+
+// The state in a file: JSON, every value optional. A file that is missing, damaged or written by
+// another version gives the default for every value it does not hold in a usable form.
+TWindowState ParseWindowState(const QByteArray& bytes);
+QByteArray FormatWindowState(const TWindowState& state);
+TWindowState LoadWindowState(const QString& path);
+// Replaces the file whole (creating its folder); false when it could not be written.
+bool SaveWindowState(const QString& path, const TWindowState& state);
+
+// What the window holds now, and the window made to hold it.
+TWindowState CaptureWindowState(const TMainForm& form);
+void ApplyWindowState(TMainForm& form, const TWindowState& state);
+
+} // namespace lexi

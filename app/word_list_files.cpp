@@ -1,0 +1,213 @@
+// Opening replaces the list as one edit, so Ctrl+Z brings the old list back; saving goes through
+// the engine's word list file module, which replaces the file whole.
+#include "app/word_list_files.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace lexi {
+
+namespace {
+
+const QString WordListFilter = QStringLiteral("Word lists (*.txt *.tsv);;All files (*)");
+
+// The local file a drag carries, or nothing when it carries none.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
+} // namespace
+
+std::string WordListTextOf(const QPlainTextEdit& words) {
+  // The raw text, as typed: the plain-text form would turn a no-break space into a blank and so
+  // split a word the user pasted whole. Only line breaks become line feeds.
+  QString text = words.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
+  return text.toStdString();
+}
+
+TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox& errors)
+    : QObject(&window), Window(window), Words(words), Errors(errors) {
+  Menu = new QMenu(QStringLiteral("&File"), &window);
+  Menu->setObjectName(QStringLiteral("FileMenu"));
+  OpenAction = Menu->addAction(QStringLiteral("&Open…"), this, [this] { Open(); });
+  OpenAction->setShortcut(QKeySequence::Open);
+  RecentMenu = Menu->addMenu(QStringLiteral("Open &Recent"));
+  RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  SaveAction = Menu->addAction(QStringLiteral("&Save"), this, [this] { Save(); });
+  SaveAction->setShortcut(QKeySequence::Save);
+  SaveAsAction = Menu->addAction(QStringLiteral("Save &As…"), this, [this] { SaveAs(); });
+  SaveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  // The shortcuts work wherever the focus is in the window, menu bar or not.
+  for (QAction* a : {OpenAction, SaveAction, SaveAsAction}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(a);
+  }
+  FillRecentMenu();
+
+  AskFileName = [this](bool save, const QString& start) {
+    return save ? QFileDialog::getSaveFileName(&Window, QStringLiteral("Save Word List"), start,
+                                               WordListFilter)
+                : QFileDialog::getOpenFileName(&Window, QStringLiteral("Open Word List"), start,
+                                               WordListFilter);
+  };
+
+  // Drops reach the text box's viewport; a file is opened, anything else is typed as before.
+  Words.viewport()->installEventFilter(this);
+  connect(Words.document(), &QTextDocument::modificationChanged, this, [this] { UpdateTitle(); });
+  UpdateTitle();
+}
+
+bool TWordListFiles::Open() {
+  const QString path = AskFileName(false, Path.isEmpty() ? QString() : QFileInfo(Path).path());
+  return !path.isEmpty() && Open(path);
+}
+
+bool TWordListFiles::Open(const QString& path) {
+  std::vector<TWordListEntry> entries;
+  const TWordListFileResult result = ReadWordListFile(path.toStdString(), entries);
+  if (result != TWordListFileResult::Ok) {
+    ShowFailure("open", path, result);
+    if (result == TWordListFileResult::CannotOpen && !QFileInfo::exists(path)) {
+      RecentPaths.removeAll(path);
+      FillRecentMenu();
+    }
+    return false;
+  }
+  ReplaceWords(QString::fromStdString(WordsOf(entries)));
+  ClueList = std::move(entries);
+  SetPath(path);
+  return true;
+}
+
+bool TWordListFiles::Save() {
+  return Path.isEmpty() ? SaveAs() : SaveTo(Path);
+}
+
+bool TWordListFiles::SaveAs() {
+  const QString path = AskFileName(true, Path);
+  return !path.isEmpty() && SaveTo(path);
+}
+
+bool TWordListFiles::SaveTo(const QString& path) {
+  const std::vector<TWordListEntry> entries = Entries();
+  const TWordListFileResult result = WriteWordListFile(path.toStdString(), entries);
+  if (result != TWordListFileResult::Ok) {
+    ShowFailure("save", path, result);
+    return false;
+  }
+  ClueList = entries;
+  SetPath(path);
+  return true;
+}
+
+std::vector<TWordListEntry> TWordListFiles::Entries() const {
+  return EntriesWithClues(WordListTextOf(Words), ClueList);
+}
+
+bool TWordListFiles::IsModified() const {
+  return Words.document()->isModified();
+}
+
+void TWordListFiles::SetRecent(const QStringList& paths) {
+  RecentPaths.clear();
+  for (const QString& p : paths)
+    if (!p.isEmpty() && !RecentPaths.contains(p) && RecentPaths.size() < MaxRecent)
+      RecentPaths.append(p);
+  FillRecentMenu();
+}
+
+void TWordListFiles::Restore(const QString& path, const std::string& words,
+                             std::vector<TWordListEntry> clues, bool modified) {
+  Words.setPlainText(QString::fromStdString(words));
+  ClueList = std::move(clues);
+  Path = path;
+  Words.document()->setModified(modified);
+  UpdateTitle();
+}
+
+bool TWordListFiles::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+  case QEvent::DragEnter:
+  case QEvent::DragMove: {
+    auto* drag = static_cast<QDropEvent*>(event);
+    if (DroppedFile(drag->mimeData()).isEmpty()) break;
+    drag->acceptProposedAction();
+    return true;
+  }
+  case QEvent::Drop: {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString file = DroppedFile(drop->mimeData());
+    if (file.isEmpty()) break;
+    drop->acceptProposedAction();
+    Open(file);
+    return true;
+  }
+  default:
+    break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TWordListFiles::SetPath(const QString& path) {
+  Path = path;
+  Words.document()->setModified(false);
+  AddRecent(path);
+  UpdateTitle();
+}
+
+// One edit that the user can undo, unlike setPlainText, which forgets the old list.
+void TWordListFiles::ReplaceWords(const QString& text) {
+  QTextCursor cursor(Words.document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  Words.moveCursor(QTextCursor::Start);
+}
+
+void TWordListFiles::AddRecent(const QString& path) {
+  const QString full = QFileInfo(path).absoluteFilePath();
+  RecentPaths.removeAll(full);
+  RecentPaths.prepend(full);
+  while (RecentPaths.size() > MaxRecent)
+    RecentPaths.removeLast();
+  FillRecentMenu();
+}
+
+void TWordListFiles::FillRecentMenu() {
+  RecentMenu->clear();
+  for (int i = 0; i < RecentPaths.size(); ++i) {
+    const QString path = RecentPaths[i];
+    QAction* a =
+        RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()),
+                              this, [this, path] { Open(path); });
+    a->setToolTip(path);
+  }
+  RecentMenu->setEnabled(!RecentPaths.isEmpty());
+}
+
+// "Lexigrid" alone for a list that has no file, as the window has always been called; with a
+// file, its name first, and a star while the list differs from it.
+void TWordListFiles::UpdateTitle() {
+  Window.setWindowTitle(Path.isEmpty()
+                            ? QStringLiteral("Lexigrid")
+                            : QStringLiteral("%1[*] - Lexigrid").arg(QFileInfo(Path).fileName()));
+  Window.setWindowModified(!Path.isEmpty() && IsModified());
+}
+
+void TWordListFiles::ShowFailure(const char* doing, const QString& path,
+                                 TWordListFileResult result) {
+  Errors.ShowError("Cannot " + std::string(doing) + " \"" + path.toStdString() +
+                   "\": " + WordListFileReason(result) + ".");
+}
+
+} // namespace lexi

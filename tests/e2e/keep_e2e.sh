@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# What the program keeps, end to end in a real X server: type a word list, close the window,
+# start the program again and find the list there; then open a word list file with Ctrl+O,
+# typing its path into the file dialog, and find its words. Leaves screenshots and prints their
+# paths.
+#
+# Usage: tests/e2e/keep_e2e.sh [PROGRAM]   (default build/dev/app/lexigrid)
+set -euo pipefail
+[ -n "${LEXIGRID_E2E_TRACE:-}" ] && set -x
+
+here="$(cd "$(dirname "$0")" && pwd)"
+program="$(realpath "${1:-build/dev/app/lexigrid}")"
+
+if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
+  LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$program"
+fi
+
+for tool in Xvfb xdotool import gdbus python3; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+[ -x "$program" ] || { echo "e2e: no program at $program"; exit 1; }
+
+# shellcheck source=tests/e2e/x_session.sh
+source "$here/x_session.sh"
+out="$(dirname "$program")/../e2e"
+mkdir -p "$out"
+trap stop_session EXIT
+
+fail() {
+  echo "e2e: FAIL: $*"
+  [ -n "${window:-}" ] && import -window "$window" "$out/keep-failed.png" 2>/dev/null &&
+    echo "e2e: screenshot: $(realpath "$out/keep-failed.png")"
+  exit 1
+}
+
+# Closes the main window as the close box does and waits for the program to end well.
+close_program() {
+  python3 "$here/close_window.py" "$window"
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# Presses Make, waits for the count of words in panel 0, and presses Make again.
+expect_words() {
+  click_at 42 24
+  counted() { [ "$(panel 0)" = "$1 words" ]; }
+  wait_for "panel 0 to say $1 words (it says '$(panel 0)')" counted "$1"
+  click_at 42 24
+}
+
+start_session
+printf 'first\nsecond' >"$work/lexigrid.ini"
+
+# First run: a list typed, Super Word chosen, the view zoomed, and the window closed.
+start_program "$program"
+close_about_box
+click_at 60 200
+xdotool type --delay 15 "alpha beta gamma delta"
+click_at 84 32 # Super Word
+xdotool key ctrl+plus ctrl+plus
+close_program
+state="$work/config/lexigrid/state.json"
+[ -s "$state" ] || fail "no state file at $state"
+grep -q 'alpha beta gamma delta' "$state" || fail "the state file lacks the list: $(cat "$state")"
+
+# Second run: the list and the choices are back, and the settings file is still the same.
+start_program "$program"
+close_about_box
+wait_for "the status panels on the accessibility bus" find_panels
+find_panels || true
+expect_words 4
+grep -q '"kind": "superword"' "$state" || fail "Super Word was not kept"
+import -window "$window" "$out/keep-second-run.png"
+echo "e2e: screenshot: $(realpath "$out/keep-second-run.png")"
+
+# Ctrl+O, the path typed into the dialog's file name, Enter: the file's words replace the list
+# and the title names the file.
+printf 'one\ttwo clues\r\nthree\r\nfour\r\nfive\r\nsix\r\n' >"$work/my list.txt"
+xdotool key ctrl+o
+wait_for "the file dialog" window_id '^Open Word List$'
+dialog="$(visible '^Open Word List$')"
+dialog_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$dialog" ]; }
+wait_for "the file dialog to take the keyboard" dialog_has_keyboard
+sleep 0.5
+import -window "$dialog" "$out/keep-open-dialog.png"
+xdotool type --delay 10 "$work/my list.txt"
+xdotool key Return
+wait_for "the title to name the file" window_id '^my list\.txt - Lexigrid$'
+window="$(visible '^my list\.txt - Lexigrid$')"
+expect_words 5
+import -window "$window" "$out/keep-opened.png"
+echo "e2e: screenshot: $(realpath "$out/keep-opened.png")"
+
+close_program
+[ "$(od -An -c "$work/lexigrid.ini" | tr -s ' ')" = " f i r s t \r \n s e c o n d \r \n" ] ||
+  fail "the settings file was not carried through: $(od -c "$work/lexigrid.ini")"
+grep -q 'my list.txt' "$state" || fail "the state file does not name the opened file"
+grep -q 'two clues' "$state" && fail "the clues of a list saved as it stands went into the state"
+echo "e2e: keep test passed"

@@ -1,0 +1,360 @@
+// The window's word list files, its state across two starts, and its zoom: offscreen, with the
+// file dialog answered by the test.
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/main_form.h"
+#include "app/window_state.h"
+#include "support/settings.h"
+#include "tests/gui/gui_util.h"
+
+namespace lexi {
+
+class TWindowStateTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::unique_ptr<QTemporaryDir> Dir;
+  std::unique_ptr<TEngine> Engine;
+  std::unique_ptr<test::TRecordingErrors> Errors;
+  std::unique_ptr<TMainForm> Form;
+  QStringList Answers; // what the file dialog answers, in turn
+
+  QString Path(const QString& name) const { return Dir->filePath(name); }
+  void WriteFile(const QString& name, const QByteArray& bytes) const {
+    QFile f(Path(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QByteArray ReadFile(const QString& path) const {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+
+  // A start of the program as main() makes it: the settings file beside the executable, the
+  // window, and the state of the last run.
+  void Start() {
+    Engine = std::make_unique<TEngine>();
+    Errors = std::make_unique<test::TRecordingErrors>();
+    Form = std::make_unique<TMainForm>(*Engine, *Errors);
+    Form->Files->AskFileName = [this](bool, const QString&) {
+      return Answers.isEmpty() ? QString() : Answers.takeFirst();
+    };
+    ApplyWindowState(*Form, LoadWindowState(WindowStatePath()));
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    Form->activateWindow(); // the shortcuts go to the active window
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+  }
+  void Exit() {
+    Form->close();
+    QVERIFY(SaveWindowState(WindowStatePath(), CaptureWindowState(*Form)));
+    Form.reset();
+  }
+  QString Words() const { return Form->eWords->toPlainText(); }
+  // Types into the word list at its cursor, Enter for every line break. Qt Test has keys only
+  // for ASCII; other text comes in as an input method would give it.
+  void Type(const QString& text) {
+    const QStringList lines = text.split(u'\n');
+    for (int i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(Form->eWords, Qt::Key_Return);
+      bool ascii = true;
+      for (const QChar c : lines[i])
+        ascii = ascii && c.unicode() < 128;
+      if (ascii) {
+        QTest::keyClicks(Form->eWords, lines[i]);
+      } else {
+        Form->eWords->insertPlainText(lines[i]);
+      }
+    }
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(Form.get(), static_cast<Qt::Key>(key), modifiers);
+  }
+
+private slots:
+  void init() {
+    Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir->isValid());
+    // The user's configuration folder, as the desktop gives it.
+    qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
+    Answers.clear();
+    Start();
+  }
+  void cleanup() {
+    Form.reset();
+    Dir.reset();
+  }
+
+  void theStateFileIsInTheUsersConfigurationFolder() {
+    QCOMPARE(WindowStatePath(), Path("config/lexigrid/state.json"));
+  }
+
+  void choicesListZoomAndPlaceComeBackAtTheNextStart() {
+    // The settings file beside the executable goes through both runs with its lines unchanged.
+    const std::string exe = Path("lexigrid").toStdString();
+    WriteFile("lexigrid.ini", "first\nsecond");
+    TSettings settings;
+    InitSettings(settings, exe, DefaultTitle(exe));
+
+    Type("zebra\nhorse camel\n\u00fcn\u00efcode");
+    QTest::mouseClick(Form->rbSuperword, Qt::LeftButton);
+    QTest::mouseClick(Form->rbIntersections, Qt::LeftButton);
+    QTest::mouseClick(Form->rbContents, Qt::LeftButton);
+    Form->SetSearchChoice("compact");
+    Form->resize(640, 560);
+    Form->move(40, 50);
+    Form->Splitter->setSizes({211, 400});
+    Key('+');
+    Key('+');
+    QCOMPARE(Form->Zoom->Cell(), 24);
+    const QRect geometry = Form->geometry();
+    Exit();
+    DoneSettings(settings);
+
+    InitSettings(settings, exe, DefaultTitle(exe));
+    Start();
+    QCOMPARE(Words(), QString("zebra\nhorse camel\n\u00fcn\u00efcode"));
+    QVERIFY(Form->rbSuperword->isChecked() && !Form->rbCrossword->isChecked());
+    QVERIFY(Form->rbIntersections->isChecked() && !Form->rbSize->isChecked());
+    QVERIFY(Form->rbContents->isChecked() && !Form->rbIndexes->isChecked());
+    QCOMPARE(Form->SearchChoice(), QString("compact"));
+    QCOMPARE(Form->geometry(), geometry);
+    QCOMPARE(Form->eWords->width(), 211);
+    QCOMPARE(Form->Zoom->Cell(), 24);
+    QCOMPARE(Form->windowTitle(), QString("Lexigrid"));
+    DoneSettings(settings);
+    QCOMPARE(ReadFile(Path("lexigrid.ini")), QByteArray("first\r\nsecond\r\n"));
+    QVERIFY(!QFile::exists(Path("state.json"))); // nothing but the settings file beside the exe
+  }
+
+  void aDamagedOrForeignStateFileFallsBackToTheDefaults() {
+    const QByteArray damaged[] = {
+        "{\"words\": \"cat\", \"kind\": \"superw", // cut short
+        "\xff\xfe\x00garbage",                     // not text at all
+        "[1, 2, 3]",                               // not an object
+        "{\"words\": 7, \"kind\": \"square\", \"goal\": true, \"zoom\": 1000, "
+        "\"wordsWidth\": -5, \"geometry\": \"@@@\", \"recent\": \"x\", \"clues\": [[1]]}",
+    };
+    for (const QByteArray& bytes : damaged) {
+      Form.reset();
+      QDir().mkpath(Path("config/lexigrid"));
+      WriteFile("config/lexigrid/state.json", bytes);
+      Start();
+      QVERIFY2(Words().isEmpty(), bytes.constData());
+      QVERIFY(Form->rbCrossword->isChecked() && Form->rbSize->isChecked() &&
+              Form->rbIndexes->isChecked());
+      QCOMPARE(Form->Zoom->Cell(), 16);
+      QCOMPARE(Form->eWords->width(), 157);
+      QVERIFY(Form->Files->Recent().isEmpty());
+      QVERIFY(Errors->Messages.empty());
+    }
+    // A file of a later version: what this one knows is read, the rest ignored.
+    Form.reset();
+    WriteFile("config/lexigrid/state.json",
+              R"({"version": 9, "words": "cat", "goal": "intersections", "shape": "round"})");
+    Start();
+    QCOMPARE(Words(), QString("cat"));
+    QVERIFY(Form->rbIntersections->isChecked() && Form->rbCrossword->isChecked());
+  }
+
+  void openShowsTheWordsAndNamesTheFileAndSaveKeepsTheClues() {
+    WriteFile("list.txt", "\xEF\xBB\xBF"
+                          "cat\ta pet\r\ntea\r\neat\tto dine\r\n");
+    Answers << Path("list.txt");
+    Key(Qt::Key_O);
+    QCOMPARE(Words(), QString("cat\ntea\neat"));
+    QCOMPARE(Form->windowTitle(), QString("list.txt[*] - Lexigrid"));
+    QVERIFY(!Form->isWindowModified());
+    QCOMPARE(Form->Files->Recent(), QStringList{Path("list.txt")});
+
+    // An edit marks the title; Ctrl+S writes the file with the clues of the words still there.
+    Form->eWords->moveCursor(QTextCursor::End);
+    Type("\nate");
+    QVERIFY(Form->isWindowModified());
+    Key(Qt::Key_S);
+    QVERIFY(!Form->isWindowModified());
+    QCOMPARE(ReadFile(Path("list.txt")), QByteArray("cat\ta pet\ntea\neat\tto dine\nate\n"));
+
+    // Save As writes another file and the title follows it; the old one stays as it was.
+    Answers << Path("copy.txt");
+    Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(ReadFile(Path("copy.txt")), ReadFile(Path("list.txt")));
+    QCOMPARE(Form->windowTitle(), QString("copy.txt[*] - Lexigrid"));
+    QCOMPARE(Form->Files->Recent(), (QStringList{Path("copy.txt"), Path("list.txt")}));
+    QVERIFY(Errors->Messages.empty());
+  }
+
+  void aFirstSaveAsksForAName() {
+    Type("cat\ntea");
+    Key(Qt::Key_S); // the dialog is cancelled: nothing is written
+    QCOMPARE(Form->windowTitle(), QString("Lexigrid"));
+    Answers << Path("new.txt");
+    Key(Qt::Key_S);
+    QCOMPARE(ReadFile(Path("new.txt")), QByteArray("cat\ntea\n"));
+    QCOMPARE(Form->windowTitle(), QString("new.txt[*] - Lexigrid"));
+  }
+
+  void aFileThatCannotBeUsedGetsABoxAndChangesNothing() {
+    WriteFile("latin1.txt", "caf\xE9\n");
+    WriteFile("binary.txt", QByteArray("cat\0dog", 7));
+    Type("kept");
+    const struct {
+      QString Path;
+      std::string Message;
+    } cases[] = {
+        {Path("latin1.txt"),
+         "Cannot open \"" + Path("latin1.txt").toStdString() + "\": it is not UTF-8 text."},
+        {Path("binary.txt"), "Cannot open \"" + Path("binary.txt").toStdString() +
+                                 "\": it holds NUL bytes, so it is no text file."},
+        {Path("missing.txt"),
+         "Cannot open \"" + Path("missing.txt").toStdString() + "\": it cannot be opened."},
+    };
+    for (const auto& c : cases) {
+      Errors->Messages.clear();
+      QVERIFY(!Form->Files->Open(c.Path));
+      QCOMPARE(Errors->Messages, std::vector<std::string>{c.Message});
+      QCOMPARE(Words(), QString("kept"));
+      QCOMPARE(Form->windowTitle(), QString("Lexigrid"));
+      QVERIFY(Form->Files->Recent().isEmpty());
+    }
+    // A save that fails says so and leaves the list without a file.
+    Errors->Messages.clear();
+    Answers << Path("no such folder/list.txt");
+    Key(Qt::Key_S);
+    QCOMPARE(Errors->Messages.size(), 1u);
+    QCOMPARE(Form->windowTitle(), QString("Lexigrid"));
+  }
+
+  void openingCanBeUndoneAndAGoneRecentFileLeavesTheList() {
+    WriteFile("a.txt", "alpha\n");
+    Type("typed");
+    QVERIFY(Form->Files->Open(Path("a.txt")));
+    QCOMPARE(Words(), QString("alpha"));
+    Form->eWords->undo();
+    QCOMPARE(Words(), QString("typed"));
+
+    QFile::remove(Path("a.txt"));
+    Form->Files->RecentMenu->actions().first()->trigger();
+    QCOMPARE(Errors->Messages.size(), 1u);
+    QVERIFY(Form->Files->Recent().isEmpty());
+    QVERIFY(!Form->Files->RecentMenu->isEnabled());
+  }
+
+  void aTextFileDroppedOnTheWordListOpens() {
+    WriteFile("dropped.txt", "drop\nped\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Path("dropped.txt"))});
+    QWidget* target = Form->eWords->viewport();
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCOMPARE(Words(), QString("drop\nped"));
+    QCOMPARE(Form->windowTitle(), QString("dropped.txt[*] - Lexigrid"));
+  }
+
+  void aListSavedAsItStandsKeepsItsCluesInItsFileOnly() {
+    WriteFile("clued.txt", "cat\ta pet\n");
+    QVERIFY(Form->Files->Open(Path("clued.txt")));
+    Exit();
+    QVERIFY(!ReadFile(WindowStatePath()).contains("a pet"));
+    Start();
+    QCOMPARE(Form->windowTitle(), QString("clued.txt[*] - Lexigrid"));
+    QCOMPARE(Form->Files->Entries(), (std::vector<TWordListEntry>{{"cat", "a pet"}}));
+
+    // Changed since, the list keeps its clues in the state, and comes back changed.
+    Type("x");
+    Exit();
+    QVERIFY(ReadFile(WindowStatePath()).contains("a pet"));
+    QFile::remove(Path("clued.txt"));
+    Start();
+    QVERIFY(Form->isWindowModified());
+    QCOMPARE(Form->Files->Entries(), (std::vector<TWordListEntry>{{"xcat", ""}}));
+    QCOMPARE(Form->Files->Clues().size(), 1u);
+  }
+
+  void zoomStepsFromSixteenToSixtyFourPixelsAndBack() {
+    Form->SetViewSize(3 * 16 + 1, 2 * 16 + 1);
+    Key('+');
+    QCOMPARE(Form->Zoom->Cell(), 20);
+    QCOMPARE(Form->PaintBox->size(), QSize(3 * 20 + 1, 2 * 20 + 1));
+    for (int i = 0; i < 20; ++i)
+      Key(Qt::Key_Equal);
+    QCOMPARE(Form->Zoom->Cell(), 64);
+    QCOMPARE(Form->PaintBox->size(), QSize(3 * 64 + 4, 2 * 64 + 4));
+    Key('-');
+    QCOMPARE(Form->Zoom->Cell(), 56);
+    Key('0');
+    QCOMPARE(Form->Zoom->Cell(), 16);
+    QCOMPARE(Form->PaintBox->size(), QSize(49, 33));
+    // The view's size before any search comes back exactly too.
+    Form->SetViewSize(109, 93);
+    Key('+');
+    Key('0');
+    QCOMPARE(Form->PaintBox->size(), QSize(109, 93));
+
+    // Ctrl and the wheel over the view; the wheel alone scrolls and leaves the zoom.
+    QWidget* view = Form->ScrollBox->viewport();
+    const auto wheel = [view](int delta, Qt::KeyboardModifiers modifiers) {
+      QWheelEvent e(QPointF(20, 20), view->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta),
+                    Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(view, &e);
+    };
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(Form->Zoom->Cell(), 20);
+    wheel(60, Qt::ControlModifier); // half a notch of a touchpad: not yet a step
+    QCOMPARE(Form->Zoom->Cell(), 20);
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(Form->Zoom->Cell(), 24);
+    wheel(-120, Qt::NoModifier);
+    QCOMPARE(Form->Zoom->Cell(), 24);
+    wheel(-240, Qt::ControlModifier);
+    QCOMPARE(Form->Zoom->Cell(), 16);
+  }
+
+  void aZoomedViewDrawsWholeCellsAtTheirSize() {
+    Type("cat");
+    Engine->Random.FixedReseed = 1u;
+    test::AtVisit(3, [this] { QTest::mouseClick(Form->bMake, Qt::LeftButton); });
+    QTest::mouseClick(Form->bMake, Qt::LeftButton);
+    const QImage at16 = Form->PaintBox->grab().toImage();
+    Key(Qt::Key_0);
+    for (int i = 0; i < 4; ++i)
+      Key('+'); // 32 pixels
+    const QImage at32 = Form->PaintBox->grab().toImage();
+    QCOMPARE(at32.size(), QSize((at16.width() - 1) * 2 + 2, (at16.height() - 1) * 2 + 2));
+    // The first cell's face: 30 pixels of face colour from 2 to 31, with 2 pixels of gap before.
+    const QRgb face = at32.pixel(20, 4);
+    const QRgb gap = at32.pixel(1, 20);
+    QVERIFY(face != gap);
+    QCOMPARE(at32.pixel(2, 20), face);
+    QCOMPARE(at32.pixel(31, 20), face);
+    QCOMPARE(at32.pixel(33, 20), gap);
+    // Its letter is drawn at twice the size: it spans more than 16 rows of the cell.
+    int inked = 0;
+    for (int y = 2; y < 32; ++y)
+      for (int x = 2; x < 32; ++x)
+        if (at32.pixel(x, y) != face) {
+          ++inked;
+          break;
+        }
+    QVERIFY2(inked > 12, qPrintable(QString::number(inked)));
+  }
+};
+
+} // namespace lexi
+
+QTEST_MAIN(lexi::TWindowStateTest)
+#include "window_state_test.moc"
