@@ -50,6 +50,7 @@ expect_words() {
   counted() { [ "$(panel 0)" = "$1 words" ]; }
   wait_for "panel 0 to say $1 words (it says '$(panel 0)')" counted "$1"
   click_at 42 24
+  sleep 0.5 # the search's last trial, and a word search's fill
 }
 
 start_session
