@@ -22,8 +22,7 @@ std::error_code LastError() {
   return {errno, std::generic_category()};
 }
 
-// Removes the new files of earlier runs beside target that no live process holds locked.
-void RemoveOrphans(const fs::path& target) {
+void RemoveDeadNewFilesOf(const fs::path& target) {
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string base = target.filename().string();
   DIR* d = ::opendir(dir.c_str());
@@ -96,6 +95,13 @@ bool IsNewFileName(std::string_view name, std::string_view base) {
   return true;
 }
 
+void RemoveDeadNewFiles(const std::string& path) {
+  std::error_code ec;
+  const fs::path target =
+      fs::is_symlink(fs::symlink_status(path, ec)) ? fs::canonical(path, ec) : fs::path(path);
+  if (!ec) RemoveDeadNewFilesOf(target);
+}
+
 bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteBytes& write,
                  std::error_code* error) {
   std::error_code ignored;
@@ -127,7 +133,6 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteBy
     }
     ::close(probe);
   }
-  RemoveOrphans(target);
   std::string fresh;
   const int fd = CreateNewFile(target, fresh);
   if (fd < 0) {

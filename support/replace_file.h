@@ -20,10 +20,8 @@ bool WriteAllBytes(int fd, std::string_view bytes);
 // did and the file it points to is replaced. The new file keeps the old one's permissions, and
 // its owner and group where the process may set them. A file that cannot be opened for writing
 // is left as it is, and so is anything at path that is not a regular file. On any failure
-// returns false with path untouched, the new file removed and error set to the reason.
-//
-// The new file is locked while it is written: new files of earlier runs that died midway (their
-// lock is gone with them) are removed before the write, so none is left lying about.
+// returns false with path untouched, the new file removed and error set to the reason. The new
+// file is locked from its creation until it has its final name or is gone.
 bool ReplaceFile(const std::string& path, std::string_view bytes,
                  const TWriteBytes& write = WriteAllBytes, std::error_code* error = nullptr);
 
@@ -32,5 +30,10 @@ std::string NewFileName(const std::string& target, unsigned number);
 
 // Whether name (without its directory) is one of NewFileName's for the file named base.
 bool IsNewFileName(std::string_view name, std::string_view base);
+
+// Removes the new files beside path (beside the file it links to) that ReplaceFile left when its
+// process died midway: those that no live process holds locked. Only for a path whose new files
+// no one else could have named so, such as the program's own settings file.
+void RemoveDeadNewFiles(const std::string& path);
 
 } // namespace lexi

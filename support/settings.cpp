@@ -108,6 +108,9 @@ bool LoadSettings(TSettings& s, std::string_view name, const TReadFile& read) {
 
 void SaveSettings(const TSettings& s, const TWriteBytes& write) {
   if (s.SettingsPath.empty() || s.KeepFile) return;
+  // A run killed during its exit write left its new file, as large as the settings: no later
+  // run would otherwise remove it.
+  RemoveDeadNewFiles(s.SettingsPath);
   ReplaceFile(s.SettingsPath, JoinLines(s.SettingsList), write);
 }
 

@@ -52,7 +52,8 @@ void InitSettings(TSettings& s, std::string_view exePath, std::string_view title
 // and counts as one that could not be read, as does anything but a regular file.
 bool LoadSettings(TSettings& s, std::string_view name, const TReadFile& read = ReadWholeFile);
 
-// Writes the list to SettingsPath unless the path is empty or the file is to be kept. Failures
+// Writes the list to SettingsPath unless the path is empty or the file is to be kept, after
+// removing the new files that earlier runs killed during this write left beside it. Failures
 // are swallowed: the settings are not worth a message.
 void SaveSettings(const TSettings& s, const TWriteBytes& write = WriteAllBytes);
 

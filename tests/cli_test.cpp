@@ -244,13 +244,16 @@ TEST(CliTool, OutputIsWrittenWholeOrNotAtAll) {
                                                 std::string(f.Name) + " --output " + out + " " +
                                                 words;
     std::ofstream(out) << "old\n";
+    // Named like a new file of the tool's, but the user's own: it stays.
+    std::ofstream(dir / "out.new12") << "mine\n";
+    const std::vector<std::string> names = {"out", "out.new12"};
     // The limit counts blocks of 512 bytes; every format of a hundred words is larger.
     TRun run = RunCli(args, "", "ulimit -f 1;");
     EXPECT_EQ(run.Exit, 1) << run.Err;
     EXPECT_NE(run.Err.find("cannot write '" + out + "': File too large"), std::string::npos)
         << run.Err;
     EXPECT_EQ(ReadFile(out), "old\n");
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out"});
+    EXPECT_EQ(dir.Names(), names);
 
     struct stat before {};
     ::stat(out.c_str(), &before);
@@ -260,7 +263,7 @@ TEST(CliTool, OutputIsWrittenWholeOrNotAtAll) {
     struct stat after {};
     ::stat(out.c_str(), &after);
     EXPECT_NE(after.st_ino, before.st_ino);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>{"out"});
+    EXPECT_EQ(dir.Names(), names);
   }
 }
 
