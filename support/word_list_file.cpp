@@ -76,6 +76,8 @@ std::string FormatWordList(const std::vector<TWordListEntry>& entries) {
       out += breaks.find(c) == std::string_view::npos ? c : ' ';
   };
   std::string bytes;
+  // A list whose first word starts with the mark itself gets one in front, for reading to skip.
+  if (!entries.empty() && entries.front().Word.starts_with(ByteOrderMark)) bytes = ByteOrderMark;
   for (const auto& e : entries) {
     append(bytes, e.Word, "\t\r\n");
     if (!e.Clue.empty()) {

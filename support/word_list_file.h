@@ -28,7 +28,7 @@ inline constexpr std::size_t MaxWordListFileBytes = 4 * 1024 * 1024;
 TWordListFileResult ParseWordList(std::string_view bytes, std::vector<TWordListEntry>& entries);
 
 // The file's bytes: every entry as its word, a TAB and its clue when it has one, and LF. No
-// byte-order mark.
+// byte-order mark, unless the first word itself begins with U+FEFF.
 std::string FormatWordList(const std::vector<TWordListEntry>& entries);
 
 // Reads and decodes the file at path; on any failure entries are left untouched.

@@ -98,6 +98,11 @@ TEST_F(WordListFileTest, RoundTripsWithAndWithoutClues) {
   const TEntries cases[] = {
       {{"cat", ""}, {"tea", ""}, {"eat", ""}},
       {{"cat", "a pet"}, {"tea", ""}, {"Straße", "a street, in German"}},
+      {{"\xEF\xBB\xBF"
+        "cat",
+        "a word that starts with U+FEFF itself"},
+       {"", ""},
+       {"", "x"}},
       {},
   };
   for (const TEntries& entries : cases) {
