@@ -24,7 +24,9 @@ TZoom::TZoom(QWidget& window, QScrollArea& view, std::function<void()> changed)
     a->setShortcutContext(Qt::WindowShortcut);
     window.addAction(a);
   }
+  // The wheel over the layout reaches its paint box first, and the viewport only beside it.
   View.viewport()->installEventFilter(this);
+  if (View.widget() != nullptr) View.widget()->installEventFilter(this);
 }
 
 void TZoom::SetCell(int pixels) {

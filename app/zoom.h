@@ -18,8 +18,9 @@ public:
   // The cell sizes the zoom steps through; the first is the view's own.
   static constexpr std::array<int, 9> Levels{16, 20, 24, 28, 32, 40, 48, 56, 64};
 
-  // Adds the shortcuts to the window and watches the wheel over the view; changed runs after
-  // every change of the cell size. The window and the view outlive this.
+  // Adds the shortcuts to the window and watches the wheel over the view and the widget it
+  // already holds; changed runs after every change of the cell size. The window and the view
+  // outlive this.
   TZoom(QWidget& window, QScrollArea& view, std::function<void()> changed);
 
   // Pixels of one cell, one of Levels.

@@ -56,7 +56,8 @@ expect_words() {
 start_session
 printf 'first\nsecond' >"$work/lexigrid.ini"
 
-# First run: a list typed, Super Word chosen, the view zoomed, and the window closed.
+# First run: a list typed, Super Word chosen, the view zoomed from 16 to 24 pixels, and the
+# window closed.
 start_program "$program"
 close_about_box
 click_at 60 200
@@ -96,7 +97,10 @@ expect_words 5
 import -window "$window" "$out/keep-opened.png"
 echo "e2e: screenshot: $(realpath "$out/keep-opened.png")"
 
+# Ctrl and the wheel over the layout zoom in one step more, from 24 to 28 pixels.
+xdotool mousemove --window "$window" 200 $((top + 80)) keydown ctrl click 4 keyup ctrl
 close_program
+grep -q '"zoom": 28' "$state" || fail "the zoom is not what Ctrl and the wheel left: $(grep zoom "$state")"
 [ "$(od -An -c "$work/lexigrid.ini" | tr -s ' ')" = " f i r s t \r \n s e c o n d \r \n" ] ||
   fail "the settings file was not carried through: $(od -c "$work/lexigrid.ini")"
 grep -q 'my list.txt' "$state" || fail "the state file does not name the opened file"

@@ -306,7 +306,8 @@ private slots:
     QCOMPARE(Form->PaintBox->size(), QSize(109, 93));
 
     // Ctrl and the wheel over the view; the wheel alone scrolls and leaves the zoom.
-    QWidget* view = Form->ScrollBox->viewport();
+    // Over the layout itself: the wheel reaches the view through the paint box.
+    QWidget* view = Form->PaintBox;
     const auto wheel = [view](int delta, Qt::KeyboardModifiers modifiers) {
       QWheelEvent e(QPointF(20, 20), view->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta),
                     Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
