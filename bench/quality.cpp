@@ -1,0 +1,142 @@
+// The puzzles themselves: the classic and the compact search run for the same time on every word
+// list in samples/, both kinds, and report the larger side, area, pieces, letters per cell and
+// trials per second of what they found. LEXIGRID_QUALITY_SECONDS sets the time (10 by default).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "puzzle/compact_search.h"
+#include "puzzle/layout_quality.h"
+#include "puzzle/search.h"
+
+namespace lexi {
+namespace {
+
+double Seconds() {
+  const char* given = std::getenv("LEXIGRID_QUALITY_SECONDS");
+  return given != nullptr ? std::max(0.1, std::atof(given)) : 10.0;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Plays the window for the classic search: Make stays down for the given time.
+class TTimedHost final : public TSearchHost {
+public:
+  TTimedHost(std::string text, bool crossword, double seconds)
+      : Text(std::move(text)), Crossword(crossword),
+        End(std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(seconds))) {}
+  void ProcessMessages() override {
+    if (std::chrono::steady_clock::now() >= End) Down = false;
+  }
+  void SetStatusText(int, const std::string&) override {}
+  bool IsMakeDown() override { return Down; }
+  void SetMakeUp() override { Down = false; }
+  bool IsSizeChosen() override { return true; }
+  bool IsCrosswordChosen() override { return Crossword; }
+  std::string WordListText() override { return Text; }
+  void SetViewSize(int, int) override {}
+  void Repaint() override {}
+  void ShowError(const std::string&) override {}
+
+private:
+  std::string Text;
+  bool Crossword;
+  std::chrono::steady_clock::time_point End;
+  bool Down = true;
+};
+
+void Report(benchmark::State& state, const TLayoutQuality& q, double trials, double seconds) {
+  state.counters["side"] = std::max(q.Width, q.Height);
+  state.counters["area"] = q.Width * q.Height;
+  state.counters["width"] = q.Width;
+  state.counters["height"] = q.Height;
+  state.counters["pieces"] = q.Pieces;
+  state.counters["placed"] = q.WordsPlaced;
+  state.counters["shared"] = q.SharedCells;
+  state.counters["letters_per_cell"] = q.LettersPerCell;
+  state.counters["trials_per_s"] = trials / seconds;
+}
+
+void Classic(benchmark::State& state, const std::filesystem::path& list, bool crossword) {
+  const std::string text = ReadFile(list);
+  const double seconds = Seconds();
+  for (auto _ : state) {
+    auto engine = std::make_unique<TEngine>();
+    engine->Random.FixedReseed = 1;
+    TTimedHost host(text, crossword, seconds);
+    const auto start = std::chrono::steady_clock::now();
+    MakeClick(*engine, host);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    TLayout layout = engine->Best.BestLayout;
+    if (!crossword) LocateWords(layout, engine->Table);
+    Report(state, QualityOf(layout, engine->Table, crossword), engine->Best.TrialCount,
+           took.count());
+  }
+}
+
+void Compact(benchmark::State& state, const std::filesystem::path& list, bool crossword) {
+  TWordTable table;
+  if (ReadWordList(ReadFile(list), table) != TWordListResult::Ok) {
+    state.SkipWithError("cannot read the word list");
+    return;
+  }
+  const double seconds = Seconds();
+  for (auto _ : state) {
+    TCompactSettings settings;
+    settings.Crossword = crossword;
+    settings.Seed = 1;
+    const auto start = std::chrono::steady_clock::now();
+    TCompactSearch search(table, settings);
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const TCompactBest best = search.Finish();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    Report(state, QualityOf(best.Layout, table, crossword), static_cast<double>(search.TrialsRun()),
+           took.count());
+  }
+}
+
+void RegisterAll() {
+  std::vector<std::filesystem::path> lists;
+  for (const auto& entry : std::filesystem::directory_iterator(LEXIGRID_SAMPLES))
+    if (entry.path().extension() == ".txt") lists.push_back(entry.path());
+  std::sort(lists.begin(), lists.end());
+  for (const auto& list : lists)
+    for (const bool crossword : {true, false}) {
+      const std::string name = list.stem().string() + (crossword ? "/crossword" : "/wordsearch");
+      benchmark::RegisterBenchmark(("Quality/" + name + "/classic").c_str(), Classic, list,
+                                   crossword)
+          ->Iterations(1)
+          ->Unit(benchmark::kSecond);
+      benchmark::RegisterBenchmark(("Quality/" + name + "/compact").c_str(), Compact, list,
+                                   crossword)
+          ->Iterations(1)
+          ->Unit(benchmark::kSecond);
+    }
+}
+
+} // namespace
+} // namespace lexi
+
+int main(int argc, char** argv) {
+  lexi::RegisterAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,100 @@
+// Workers take trial numbers from one counter and keep the best under a lock, ranked by the
+// layout and then by the lower trial number, so a limited search ends with the same layout
+// whatever the number of workers.
+#include "puzzle/compact_search.h"
+
+#include <algorithm>
+
+namespace lexi {
+
+TCompactSearch::TCompactSearch(const TWordTable& table, const TCompactSettings& settings)
+    : Settings(settings), Words(CompactWords(table, settings.Crossword)) {
+  int threads = settings.Threads;
+  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  Running = threads;
+  Workers.reserve(static_cast<std::size_t>(threads));
+  for (int t = 0; t < threads; ++t)
+    Workers.emplace_back([this] { Work(); });
+}
+
+TCompactSearch::~TCompactSearch() {
+  Stop();
+}
+
+// Offers a trial's layouts to the search as they improve, so that the first layout shows long
+// before the first trial ends.
+class TCompactSearch::TWatch final : public TTrialWatch {
+public:
+  TWatch(TCompactSearch& search, std::int64_t trial) : Search(search), Trial(trial) {}
+  void Improved(const TCompactGrid& grid, const TCompactKey& key) override {
+    Search.Offer(grid, key, Trial, true);
+  }
+
+private:
+  TCompactSearch& Search;
+  std::int64_t Trial;
+};
+
+void TCompactSearch::Offer(const TCompactGrid& grid, const TCompactKey& key, std::int64_t trial,
+                           bool provisional) {
+  std::lock_guard<std::mutex> lock(BestLock);
+  const bool sizeGoal = Settings.SizeGoal;
+  // A trial's own end never ranks below what it offered on the way, so the end of trial i
+  // replaces its provisional layout, and the result of a limited search is the final layout of
+  // the best trial with the lowest number, however the trials were spread over the workers.
+  bool better = Best.Trial < 0 || BetterKey(key, Best.Key, sizeGoal);
+  if (!better && !BetterKey(Best.Key, key, sizeGoal))
+    better = trial < Best.Trial || (trial == Best.Trial && Best.Provisional && !provisional);
+  if (!better) return;
+  grid.ToLayout(Best.Layout);
+  Best.Key = key;
+  Best.Trial = trial;
+  Best.Provisional = provisional;
+  Fresh = true;
+}
+
+void TCompactSearch::Work() {
+  auto grid = std::make_unique<TCompactGrid>(Words);
+  while (!StopFlag.load()) {
+    const std::int64_t trial = NextTrial.fetch_add(1);
+    if (Settings.TrialLimit && trial >= *Settings.TrialLimit) break;
+    TWatch watch(*this, trial);
+    const TRandom random = TrialRandom(Settings.Seed, static_cast<std::uint64_t>(trial));
+    if (!CompactTrial(*grid, Settings.SizeGoal, random, Settings.Tuning, StopFlag, &watch)) break;
+    Offer(*grid, KeyOf(*grid), trial, false);
+    Completed.fetch_add(1);
+  }
+  Running.fetch_sub(1);
+}
+
+std::optional<TCompactBest> TCompactSearch::Poll() {
+  std::unique_lock<std::mutex> lock(BestLock, std::try_to_lock);
+  if (!lock.owns_lock() || !Fresh) return std::nullopt;
+  Fresh = false;
+  return Best;
+}
+
+bool TCompactSearch::Done() const {
+  return Running.load() == 0;
+}
+
+void TCompactSearch::Stop() {
+  StopFlag.store(true);
+  for (std::thread& t : Workers)
+    if (t.joinable()) t.join();
+}
+
+TCompactBest TCompactSearch::Finish() {
+  Stop();
+  std::lock_guard<std::mutex> lock(BestLock);
+  TCompactBest best = Best;
+  Fresh = false;
+  if (!Settings.Crossword && best.Trial >= 0) {
+    // Its own generator, so that the fill too depends only on the seed and the layout.
+    TRandom random = TrialRandom(Settings.Seed, ~std::uint64_t{0});
+    CleanFill(best.Layout, Words, random);
+  }
+  return best;
+}
+
+} // namespace lexi

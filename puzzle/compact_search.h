@@ -1,0 +1,82 @@
+// The compact search: independent trials on worker threads, the best of them handed to the
+// caller when it asks, and a word search's fill that lets no word be read twice.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "puzzle/compact_grid.h"
+#include "puzzle/compact_trial.h"
+#include "puzzle/layout.h"
+#include "puzzle/word_table.h"
+
+namespace lexi {
+
+struct TCompactSettings {
+  bool Crossword = true;
+  bool SizeGoal = true;
+  std::uint32_t Seed = 0;
+  int Threads = 0; // 0: one per core
+  // When set, trials 0..TrialLimit-1 run and no others; the result then depends only on the
+  // seed and this number.
+  std::optional<std::int64_t> TrialLimit;
+  TCompactTuning Tuning;
+};
+
+struct TCompactBest {
+  TLayout Layout{}; // per-word entries hold each word's place, (0, 0) for a word left out
+  TCompactKey Key;
+  std::int64_t Trial = -1;  // the number of the trial that made it
+  bool Provisional = false; // taken while its trial ran (a search stopped early, or still running)
+};
+
+// The workers start with the object and are joined when it stops or is destroyed. The word
+// table is copied, so the caller may change its own at once.
+class TCompactSearch {
+public:
+  TCompactSearch(const TWordTable& table, const TCompactSettings& settings);
+  ~TCompactSearch();
+  TCompactSearch(const TCompactSearch&) = delete;
+  TCompactSearch& operator=(const TCompactSearch&) = delete;
+
+  // The best layout, when it is better than the one handed over last. Never waits for a worker:
+  // while one is storing its result this returns nothing and the next call hands it over.
+  std::optional<TCompactBest> Poll();
+  // Whether every trial of the limit has ended (never, without a limit).
+  bool Done() const;
+  std::int64_t TrialsRun() const { return Completed.load(); }
+  // Asks the workers to stop and waits for them; a trial that was cut short counts for nothing.
+  // Workers see the request between two steps of a trial, well within 100 ms.
+  void Stop();
+  // Stops and returns the best layout; a word search's empty cells inside the bounds are filled.
+  // With no trial ended the result has Trial -1 and an empty layout.
+  TCompactBest Finish();
+
+private:
+  class TWatch;
+  void Work();
+  void Offer(const TCompactGrid& grid, const TCompactKey& key, std::int64_t trial,
+             bool provisional);
+
+  TCompactSettings Settings;
+  TCompactWords Words;
+  std::atomic<bool> StopFlag{false};
+  std::atomic<std::int64_t> NextTrial{0};
+  std::atomic<std::int64_t> Completed{0};
+  std::atomic<int> Running{0};
+  std::mutex BestLock;
+  TCompactBest Best;  // guarded by BestLock
+  bool Fresh = false; // guarded by BestLock: Best not handed over yet
+  std::vector<std::thread> Workers;
+};
+
+// Fills each empty cell inside the bounds with a letter drawn by how often it stands in the
+// list, redrawing one that would let a word be read where it was not placed.
+void CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random);
+
+} // namespace lexi

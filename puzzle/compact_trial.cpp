@@ -1,0 +1,407 @@
+// The greedy layout scores each place by the letters it shares and by how much it grows the
+// bounds; the improvement then trims a line off the bounds (or shakes a few words) and keeps the
+// change when the layout ranks no worse, so that it wanders across equal layouts too.
+#include "puzzle/compact_trial.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace lexi {
+
+bool BetterKey(const TCompactKey& a, const TCompactKey& b, bool sizeGoal) {
+  if (a.Placed != b.Placed) return a.Placed > b.Placed;
+  if (a.Pieces != b.Pieces) return a.Pieces < b.Pieces;
+  if (sizeGoal) {
+    if (a.Side != b.Side) return a.Side < b.Side;
+    if (a.Area != b.Area) return a.Area < b.Area;
+    return a.Shared > b.Shared;
+  }
+  if (a.Shared != b.Shared) return a.Shared > b.Shared;
+  if (a.Side != b.Side) return a.Side < b.Side;
+  return a.Area < b.Area;
+}
+
+TCompactKey KeyOf(const TCompactGrid& grid) {
+  const TBox b = grid.Bounds();
+  return {grid.Placed(), grid.Pieces(), std::max(b.Width(), b.Height()), b.Width() * b.Height(),
+          grid.Shared()};
+}
+
+TRandom TrialRandom(std::uint32_t seed, std::uint64_t index) {
+  // splitmix64 of the pair: neighbouring trials get unrelated generators.
+  std::uint64_t z = (static_cast<std::uint64_t>(seed) << 32 ^ index) + 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  TRandom random;
+  random.Seed = static_cast<std::uint32_t>(z >> 32);
+  return random;
+}
+
+namespace {
+
+constexpr TBox Whole{2, 2, GridSize - 1, GridSize - 1};
+
+TBox Grow(const TBox& b, int by) {
+  return {std::max(b.X0 - by, Whole.X0), std::max(b.Y0 - by, Whole.Y0),
+          std::min(b.X1 + by, Whole.X1), std::min(b.Y1 + by, Whole.Y1)};
+}
+
+class TTrial {
+public:
+  TTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning)
+      : G(grid), W(grid.WordsOf()), SizeGoal(sizeGoal), R(random), T(tuning) {}
+
+  void Build();
+  void Step();
+  int Budget = 0; // evictions a word search may make to put the taken words back
+
+private:
+  double Noise() { return R.Draw(1024) * (T.Noise / 1024.0); }
+  int Len(int w) const { return static_cast<int>(W.Text[w].size()); }
+  int Dx(int d) const { return W.Crossword ? CrossDelta.DX[d] : SuperDelta.DX[d]; }
+  int Dy(int d) const { return W.Crossword ? CrossDelta.DY[d] : SuperDelta.DY[d]; }
+  TBox Extent(int w, int x, int y, int d) const {
+    const int ex = x + (Len(w) - 1) * Dx(d), ey = y + (Len(w) - 1) * Dy(d);
+    return {std::min(x, ex), std::min(y, ey), std::max(x, ex), std::max(y, ey)};
+  }
+  double Score(int w, const TCandidate& c, const TBox& now);
+  bool PutFirst(int w);
+  bool TryBest(int w, std::vector<TCandidate>& list, const TBox& now);
+  bool PlaceBest(int w, const TBox& box);
+  bool PlaceLoose(int w, const TBox& box);
+  bool Evict(int w, const TBox& box, std::vector<int>& queue);
+  bool EvictCrossing(int w, const TBox& box, std::vector<int>& queue);
+  bool Replace(std::vector<int>& words, const TBox& box);
+  void Order(std::vector<int>& words);
+  void TakeRandom(int count, std::vector<int>& taken);
+
+  TCompactGrid& G;
+  const TCompactWords& W;
+  bool SizeGoal;
+  TRandom R;
+  const TCompactTuning& T;
+  std::vector<TCandidate> Candidates;
+  std::vector<int> Removed;
+  std::vector<int> Blocking;
+};
+
+double TTrial::Score(int w, const TCandidate& c, const TBox& now) {
+  const TBox e = Extent(w, c.X, c.Y, c.Dir);
+  const TBox u = now.Empty() ? e
+                             : TBox{std::min(now.X0, e.X0), std::min(now.Y0, e.Y0),
+                                    std::max(now.X1, e.X1), std::max(now.Y1, e.Y1)};
+  const int side = std::max(u.Width(), u.Height()) - std::max(now.Width(), now.Height());
+  const int area = u.Width() * u.Height() - now.Width() * now.Height();
+  const double sharedWeight = SizeGoal ? T.SharedWeight : T.SharedWeight * 4;
+  return c.Shared * sharedWeight - side * T.SideWeight - area * T.AreaWeight + Noise();
+}
+
+bool TTrial::PutFirst(int w) {
+  const int d = static_cast<int>(R.Draw(W.Crossword ? 2 : 8));
+  const int len = Len(w);
+  const int x = 50 - ((len - 1) * Dx(d)) / 2, y = 50 - ((len - 1) * Dy(d)) / 2;
+  if (G.Fits(w, x, y, d, Whole) < 0) return false; // longer than the grid
+  G.Put(w, x, y, d);
+  return true;
+}
+
+// Puts w at the best-scoring of the candidates; a word search takes the next best when the best
+// would let a word be read twice.
+bool TTrial::TryBest(int w, std::vector<TCandidate>& list, const TBox& now) {
+  if (list.empty()) return false;
+  if (W.Crossword) {
+    std::size_t best = 0;
+    double bestScore = Score(w, list[0], now);
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      const double s = Score(w, list[i], now);
+      if (s > bestScore) {
+        bestScore = s;
+        best = i;
+      }
+    }
+    G.Put(w, list[best].X, list[best].Y, list[best].Dir);
+    return true;
+  }
+  std::vector<std::pair<double, std::size_t>> ranked;
+  ranked.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i)
+    ranked.emplace_back(Score(w, list[i], now), i);
+  const std::size_t tries = std::min<std::size_t>(ranked.size(), 6);
+  std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(tries),
+                    ranked.end(), [](const auto& a, const auto& b) {
+                      return a.first > b.first || (a.first == b.first && a.second < b.second);
+                    });
+  for (std::size_t t = 0; t < tries; ++t) {
+    const TCandidate& c = list[ranked[t].second];
+    G.Put(w, c.X, c.Y, c.Dir);
+    if (G.ReadingsSound(w, G.LastNewCells())) return true;
+    G.Take(w);
+  }
+  return false;
+}
+
+bool TTrial::PlaceBest(int w, const TBox& box) {
+  if (G.Placed() == 0) return PutFirst(w);
+  const TBox now = G.Bounds();
+  if (W.Crossword) {
+    G.CrossingPlaces(w, box, Candidates);
+    return TryBest(w, Candidates, now);
+  }
+  TPlace at;
+  if (G.FindReading(w, at)) {
+    // Already readable (inside a longer word, or a twin): that is its place, and the only one
+    // that keeps it from being read twice.
+    G.Put(w, at.X, at.Y, at.Dir);
+    return true;
+  }
+  // Near the bounds first, then as far out as the word reaches; inside the box either way.
+  const auto within = [&](const TBox& b) {
+    return TBox{std::max(box.X0, b.X0), std::max(box.Y0, b.Y0), std::min(box.X1, b.X1),
+                std::min(box.Y1, b.Y1)};
+  };
+  const TBox near = within(Grow(now, 1));
+  G.AllPlaces(w, near, Candidates);
+  if (TryBest(w, Candidates, now)) return true;
+  const TBox wide = within(Grow(now, Len(w)));
+  if (wide.X0 == near.X0 && wide.Y0 == near.Y0 && wide.X1 == near.X1 && wide.Y1 == near.Y1)
+    return false;
+  G.AllPlaces(w, wide, Candidates);
+  return TryBest(w, Candidates, now);
+}
+
+// A crossword word that crosses nothing: the place that grows the bounds least, apart.
+bool TTrial::PlaceLoose(int w, const TBox& box) {
+  G.AllPlaces(w, box, Candidates);
+  return TryBest(w, Candidates, G.Bounds());
+}
+
+// Word search: puts w where it disagrees with the fewest letters, and takes out the words that
+// held them, to be put back after it.
+bool TTrial::EvictCrossing(int w, const TBox& box, std::vector<int>& queue) {
+  G.CrossingSpots(w, box, Candidates);
+  int bestCount = 1 << 20;
+  double bestTie = -1;
+  const TCandidate* best = nullptr;
+  for (const TCandidate& c : Candidates) {
+    Blocking.clear();
+    int crossings = 0;
+    const int count = G.Blockers(w, c.X, c.Y, c.Dir, box, Blocking, crossings);
+    if (count < 0 || count > bestCount) continue;
+    const double tie = crossings + Noise();
+    if (count < bestCount || tie > bestTie) {
+      bestCount = count;
+      bestTie = tie;
+      best = &c;
+    }
+  }
+  if (best == nullptr) return false;
+  const TCandidate place = *best;
+  Blocking.clear();
+  int crossings = 0;
+  G.Blockers(w, place.X, place.Y, place.Dir, box, Blocking, crossings);
+  for (const int v : Blocking) {
+    G.Take(v);
+    queue.push_back(v);
+  }
+  if (G.Fits(w, place.X, place.Y, place.Dir, box) < 0) return false;
+  G.Put(w, place.X, place.Y, place.Dir);
+  return true;
+}
+
+bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
+  if (W.Crossword) return EvictCrossing(w, box, queue);
+  const int len = Len(w);
+  int bestConflicts = len + 1;
+  double bestTie = -1;
+  TCandidate best{0, 0, 0, 0};
+  for (int y = box.Y0; y <= box.Y1; ++y)
+    for (int x = box.X0; x <= box.X1; ++x)
+      for (int d = 0; d < 8; ++d) {
+        const int ex = x + (len - 1) * Dx(d), ey = y + (len - 1) * Dy(d);
+        if (ex < box.X0 || ex > box.X1 || ey < box.Y0 || ey > box.Y1) continue;
+        int conflicts = 0, shared = 0;
+        for (int k = 0; k < len && conflicts <= bestConflicts; ++k) {
+          const std::uint8_t c = G.At(x + k * Dx(d), y + k * Dy(d));
+          if (c == static_cast<std::uint8_t>(W.Text[w][k])) {
+            ++shared;
+          } else if (c != 0) {
+            ++conflicts;
+          }
+        }
+        if (conflicts > bestConflicts) continue;
+        // Among the places that move the fewest letters, the one that shares the most.
+        const double tie = shared + Noise();
+        if (conflicts < bestConflicts || tie > bestTie) {
+          bestConflicts = conflicts;
+          bestTie = tie;
+          best = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                  static_cast<std::uint8_t>(d), 0};
+        }
+      }
+  if (bestConflicts > len) return false;
+  for (int v = 1; v <= W.Count; ++v) {
+    const TPlace& p = G.PlaceOf(v);
+    if (!p.Placed) continue;
+    bool clash = false;
+    for (int k = 0; k < len && !clash; ++k) {
+      const int cx = best.X + k * Dx(best.Dir), cy = best.Y + k * Dy(best.Dir);
+      const std::uint8_t c = G.At(cx, cy);
+      if (c == 0 || c == static_cast<std::uint8_t>(W.Text[w][k])) continue;
+      // Does v run through (cx, cy)?
+      for (int j = 0; j < Len(v); ++j)
+        if (p.X + j * Dx(p.Dir) == cx && p.Y + j * Dy(p.Dir) == cy) {
+          clash = true;
+          break;
+        }
+    }
+    if (clash) {
+      G.Take(v);
+      queue.push_back(v);
+    }
+  }
+  if (G.Fits(w, best.X, best.Y, best.Dir, box) < 0) return false;
+  G.Put(w, best.X, best.Y, best.Dir);
+  if (G.ReadingsSound(w, G.LastNewCells())) return true;
+  G.Take(w);
+  return false;
+}
+
+void TTrial::Order(std::vector<int>& words) {
+  // Longest and best-connected first, shuffled by a random spread.
+  std::vector<std::pair<double, int>> keyed;
+  keyed.reserve(words.size());
+  for (const int w : words) {
+    const double links = static_cast<double>(W.Links[w]) / std::max(1, Len(w));
+    keyed.emplace_back(Len(w) + links * 0.5 + R.Draw(1024) * (4.0 / 1024.0), w);
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return a.first > b.first || (a.first == b.first && a.second < b.second);
+  });
+  for (std::size_t i = 0; i < words.size(); ++i)
+    words[i] = keyed[i].second;
+}
+
+bool TTrial::Replace(std::vector<int>& words, const TBox& box) {
+  Order(words);
+  std::vector<int> queue(words.begin(), words.end());
+  std::vector<int> failed;
+  int evictions = Budget;
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const int w = queue[i];
+    if (G.PlaceOf(w).Placed) continue;
+    if (PlaceBest(w, box)) continue;
+    if (evictions > 0) {
+      --evictions;
+      if (Evict(w, box, queue)) continue;
+    }
+    failed.push_back(w);
+  }
+  for (const int w : failed)
+    if (!G.PlaceOf(w).Placed && !PlaceBest(w, box)) return false;
+  return true;
+}
+
+void TTrial::Build() {
+  G.Clear();
+  std::vector<int> order;
+  for (int w = 1; w <= W.Count; ++w)
+    order.push_back(w);
+  Order(order);
+  std::vector<int> later;
+  for (const int w : order)
+    if (!PlaceBest(w, Whole)) later.push_back(w);
+  // Words that crossed nothing may cross the words placed after them.
+  for (bool progress = true; progress && !later.empty();) {
+    progress = false;
+    for (std::size_t i = 0; i < later.size();)
+      if (PlaceBest(later[i], Whole)) {
+        later.erase(later.begin() + static_cast<std::ptrdiff_t>(i));
+        progress = true;
+      } else {
+        ++i;
+      }
+  }
+  for (const int w : later)
+    if (W.Crossword) PlaceLoose(w, Grow(G.Bounds(), Len(w) + 1));
+}
+
+void TTrial::TakeRandom(int count, std::vector<int>& taken) {
+  for (int i = 0; i < count && G.Placed() > 0; ++i) {
+    int v = 1 + static_cast<int>(R.Draw(static_cast<std::uint32_t>(W.Count)));
+    while (!G.PlaceOf(v).Placed)
+      v = v % W.Count + 1;
+    G.Take(v);
+    taken.push_back(v);
+  }
+}
+
+void TTrial::Step() {
+  const TBox b = G.Bounds();
+  if (b.Empty() || G.Placed() < 2) return;
+  Removed.clear();
+  TBox box = b;
+  const bool shrink = !W.Crossword
+                          ? R.Draw(100) < static_cast<std::uint32_t>(SizeGoal ? T.SearchShrink : 10)
+                      : SizeGoal ? R.Draw(100) < 60
+                                 : R.Draw(100) < 25;
+  if (shrink) {
+    bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
+    if (W.Crossword && b.Width() != b.Height() && R.Draw(100) < 20)
+      acrossX = !acrossX; // the area, too
+    const bool low = R.Draw(2) == 0;
+    if (acrossX) {
+      (low ? box.X0 : box.X1) += low ? 1 : -1;
+    } else {
+      (low ? box.Y0 : box.Y1) += low ? 1 : -1;
+    }
+    if (box.Empty()) return;
+    for (int v = 1; v <= W.Count; ++v) {
+      const TPlace& p = G.PlaceOf(v);
+      if (!p.Placed) continue;
+      const TBox e = Extent(v, p.X, p.Y, p.Dir);
+      if (e.X0 < box.X0 || e.X1 > box.X1 || e.Y0 < box.Y0 || e.Y1 > box.Y1) {
+        G.Take(v);
+        Removed.push_back(v);
+      }
+    }
+    if (W.Crossword) TakeRandom(static_cast<int>(R.Draw(3)), Removed);
+  } else {
+    TakeRandom(1 + static_cast<int>(R.Draw(W.Crossword ? 3 : 4)), Removed);
+    if (!SizeGoal) box = Grow(b, 1);
+  }
+  Replace(Removed, box);
+}
+
+} // namespace
+
+bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
+                  const std::atomic<bool>& stop, TTrialWatch* watch) {
+  TTrial trial(grid, sizeGoal, random, tuning);
+  trial.Build();
+  TCompactKey key = KeyOf(grid);
+  if (watch != nullptr) watch->Improved(grid, key);
+  const int count = grid.WordsOf().Count;
+  const bool crossword = grid.WordsOf().Crossword;
+  // A crossword takes many cheap steps; a word search fewer, each packing a box with many
+  // evictions.
+  const int steps = crossword ? tuning.Steps * count : tuning.SearchSteps;
+  trial.Budget = crossword ? tuning.CrossEvictions : tuning.Evictions * count;
+  TCompactGrid saved(grid.WordsOf());
+  for (int s = 0; s < steps; ++s) {
+    if (stop.load(std::memory_order_relaxed)) return false;
+    saved = grid;
+    trial.Step();
+    const TCompactKey next = KeyOf(grid);
+    if (BetterKey(key, next, sizeGoal)) {
+      grid = saved;
+    } else {
+      const bool better = BetterKey(next, key, sizeGoal);
+      key = next;
+      if (better && watch != nullptr) watch->Improved(grid, key);
+    }
+  }
+  return true;
+}
+
+} // namespace lexi

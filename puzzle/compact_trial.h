@@ -1,0 +1,63 @@
+// One trial of the compact search: a greedy layout of every word, then improved by taking a few
+// words out and putting them back inside a smaller box. Its result depends only on the words, the
+// goal, the search's seed and the trial's number.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "puzzle/compact_grid.h"
+#include "puzzle/layout.h"
+#include "puzzle/random.h"
+
+namespace lexi {
+
+// How a layout ranks: every word placed first, then one piece, then the goal's order.
+struct TCompactKey {
+  int Placed = 0;
+  int Pieces = 0;
+  int Side = 0; // the larger side of the bounds
+  int Area = 0;
+  int Shared = 0; // letters that lie on another word's letter
+};
+
+// Whether a is strictly better than b. Size: the smaller larger side, then the smaller area,
+// then more shared cells. Intersections: more shared cells, then the smaller larger side, then
+// the smaller area.
+bool BetterKey(const TCompactKey& a, const TCompactKey& b, bool sizeGoal);
+
+TCompactKey KeyOf(const TCompactGrid& grid);
+
+// The generator of trial `index` of a search started with `seed`: a mix of both, so that every
+// trial draws its own numbers whichever worker runs it.
+TRandom TrialRandom(std::uint32_t seed, std::uint64_t index);
+
+// Weights of the greedy choice and the length of the improvement; the defaults are measured
+// (bench/quality).
+struct TCompactTuning {
+  double SharedWeight = 3.0; // per letter laid on a letter already there
+  double SideWeight = 6.0;   // per cell that the larger side grows
+  double AreaWeight = 0.15;  // per cell that the area grows
+  double Noise = 2.0;        // random spread added to each place's score
+  int Steps = 100;           // crossword: improvement steps per word of the list
+  int SearchSteps = 400;     // word search: attempts at a smaller box or a denser packing
+  int Evictions = 8;         // word search: words an attempt may move, per word of the list
+  int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
+  int CrossEvictions = 12;   // crossword: words a step may move out of another's way
+};
+
+// Told of the trial's layout each time it ranks better than before, while the trial runs.
+class TTrialWatch {
+public:
+  virtual void Improved(const TCompactGrid& grid, const TCompactKey& key) = 0;
+
+protected:
+  ~TTrialWatch() = default;
+};
+
+// Runs one trial into grid. Returns false when stop was set before the trial ended; the grid
+// then holds the best layout the trial had reached.
+bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
+                  const std::atomic<bool>& stop, TTrialWatch* watch = nullptr);
+
+} // namespace lexi
