@@ -35,6 +35,21 @@ TCompactWords CompactWords(const TWordTable& table, bool crossword) {
       words.ByteOcc[b].emplace_back(static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k));
     }
   }
+  for (int w = 1; w <= words.Count && !crossword; ++w)
+    for (int u = 1; u <= words.Count; ++u) {
+      const std::string& s = words.Text[w];
+      const std::string& t = words.Text[u];
+      if (t == s || t.size() > s.size()) continue;
+      const std::string r(t.rbegin(), t.rend());
+      int count = 0;
+      for (std::size_t at = 0; at + t.size() <= s.size(); ++at) {
+        const bool forward = s.compare(at, t.size(), t) == 0;
+        // Read backwards on the same cells, a palindrome is still one reading.
+        const bool backward = s.compare(at, t.size(), r) == 0 && r != t;
+        count += forward + backward;
+      }
+      if (count > 1) words.Never[w] = true;
+    }
   words.Matches.resize((MaxWords + 1) * (MaxWords + 1));
   for (int a = 1; a <= words.Count; ++a)
     for (int b = 1; b <= words.Count; ++b) {
@@ -145,6 +160,21 @@ void TCompactGrid::Take(int w) {
   }
   p.Placed = false;
   --PlacedCount;
+}
+
+void TCompactGrid::TakeClean(int w, std::vector<int>& taken) {
+  const TPlace p = Places[w];
+  Take(w);
+  taken.push_back(w);
+  if (!Words->Crossword) return;
+  const int dx = CrossDelta.DX[p.Dir], dy = CrossDelta.DY[p.Dir];
+  for (int k = 0; k + 1 < Len(*Words, w); ++k) {
+    const int a = Index(p.X + k * dx, p.Y + k * dy);
+    const int b = Index(p.X + (k + 1) * dx, p.Y + (k + 1) * dy);
+    if (Cells[a] == 0 || Cells[b] == 0) continue;
+    const int v = Owner[1 - p.Dir][b];
+    if (v != 0 && Places[v].Placed) TakeClean(v, taken);
+  }
 }
 
 void TCompactGrid::CrossingPlaces(int w, const TBox& box, std::vector<TCandidate>& out) const {

@@ -30,6 +30,9 @@ struct TCompactWords {
   // How often each byte stands in the list, for the fill.
   std::array<std::uint32_t, 256> ByteCount{};
   std::array<int, MaxWords + 1> Links{}; // letters a word shares with the others (for the order)
+  // Word search: a word that holds another word of the list twice can never be placed without
+  // that word being read twice.
+  std::array<bool, MaxWords + 1> Never{};
 
   const std::vector<TMatch>& MatchesOf(int a, int b) const {
     return Matches[static_cast<std::size_t>(a * (MaxWords + 1) + b)];
@@ -73,6 +76,10 @@ public:
   void Put(int w, int x, int y, int d);
   // Takes word w out; letters that other words share stay.
   void Take(int w);
+  // Takes word w out, and for a crossword also each word whose letter would be left beside
+  // another without a word that joins them (two words that crossed w at neighbouring letters);
+  // appends every word taken to taken.
+  void TakeClean(int w, std::vector<int>& taken);
 
   // Crossword places of word w that cross a placed word, inside the box (duplicates possible).
   void CrossingPlaces(int w, const TBox& box, std::vector<TCandidate>& out) const;

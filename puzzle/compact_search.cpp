@@ -51,6 +51,7 @@ void TCompactSearch::Offer(const TCompactGrid& grid, const TCompactKey& key, std
   Best.Trial = trial;
   Best.Provisional = provisional;
   Fresh = true;
+  News.notify_all();
 }
 
 void TCompactSearch::Work() {
@@ -64,12 +65,23 @@ void TCompactSearch::Work() {
     Offer(*grid, KeyOf(*grid), trial, false);
     Completed.fetch_add(1);
   }
-  Running.fetch_sub(1);
+  if (Running.fetch_sub(1) == 1) {
+    std::lock_guard<std::mutex> lock(BestLock);
+    News.notify_all();
+  }
 }
 
 std::optional<TCompactBest> TCompactSearch::Poll() {
   std::unique_lock<std::mutex> lock(BestLock, std::try_to_lock);
   if (!lock.owns_lock() || !Fresh) return std::nullopt;
+  Fresh = false;
+  return Best;
+}
+
+std::optional<TCompactBest> TCompactSearch::Wait(std::chrono::milliseconds most) {
+  std::unique_lock<std::mutex> lock(BestLock);
+  News.wait_for(lock, most, [this] { return Fresh || Running.load() == 0; });
+  if (!Fresh) return std::nullopt;
   Fresh = false;
   return Best;
 }

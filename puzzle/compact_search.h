@@ -3,6 +3,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -47,6 +49,9 @@ public:
   // The best layout, when it is better than the one handed over last. Never waits for a worker:
   // while one is storing its result this returns nothing and the next call hands it over.
   std::optional<TCompactBest> Poll();
+  // Like Poll, but waits up to the given time for news (the lock itself is held by a worker
+  // only while it copies a layout).
+  std::optional<TCompactBest> Wait(std::chrono::milliseconds most);
   // Whether every trial of the limit has ended (never, without a limit).
   bool Done() const;
   std::int64_t TrialsRun() const { return Completed.load(); }
@@ -70,8 +75,9 @@ private:
   std::atomic<std::int64_t> Completed{0};
   std::atomic<int> Running{0};
   std::mutex BestLock;
-  TCompactBest Best;  // guarded by BestLock
-  bool Fresh = false; // guarded by BestLock: Best not handed over yet
+  std::condition_variable News; // a fresh best, or the last worker ended
+  TCompactBest Best;            // guarded by BestLock
+  bool Fresh = false;           // guarded by BestLock: Best not handed over yet
   std::vector<std::thread> Workers;
 };
 

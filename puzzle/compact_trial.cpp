@@ -67,7 +67,7 @@ private:
   }
   double Score(int w, const TCandidate& c, const TBox& now);
   bool PutFirst(int w);
-  bool TryBest(int w, std::vector<TCandidate>& list, const TBox& now);
+  bool TryBest(int w, std::vector<TCandidate>& list, const TBox& now, std::size_t tries = 6);
   bool PlaceBest(int w, const TBox& box);
   bool PlaceLoose(int w, const TBox& box);
   bool Evict(int w, const TBox& box, std::vector<int>& queue);
@@ -103,12 +103,14 @@ bool TTrial::PutFirst(int w) {
   const int x = 50 - ((len - 1) * Dx(d)) / 2, y = 50 - ((len - 1) * Dy(d)) / 2;
   if (G.Fits(w, x, y, d, Whole) < 0) return false; // longer than the grid
   G.Put(w, x, y, d);
-  return true;
+  if (W.Crossword || G.ReadingsSound(w, G.LastNewCells())) return true;
+  G.Take(w); // it holds another word twice: it must wait for a place where that is read once
+  return false;
 }
 
 // Puts w at the best-scoring of the candidates; a word search takes the next best when the best
 // would let a word be read twice.
-bool TTrial::TryBest(int w, std::vector<TCandidate>& list, const TBox& now) {
+bool TTrial::TryBest(int w, std::vector<TCandidate>& list, const TBox& now, std::size_t most) {
   if (list.empty()) return false;
   if (W.Crossword) {
     std::size_t best = 0;
@@ -127,7 +129,7 @@ bool TTrial::TryBest(int w, std::vector<TCandidate>& list, const TBox& now) {
   ranked.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i)
     ranked.emplace_back(Score(w, list[i], now), i);
-  const std::size_t tries = std::min<std::size_t>(ranked.size(), 6);
+  const std::size_t tries = std::min(ranked.size(), most);
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(tries),
                     ranked.end(), [](const auto& a, const auto& b) {
                       return a.first > b.first || (a.first == b.first && a.second < b.second);
@@ -142,6 +144,7 @@ bool TTrial::TryBest(int w, std::vector<TCandidate>& list, const TBox& now) {
 }
 
 bool TTrial::PlaceBest(int w, const TBox& box) {
+  if (W.Never[w]) return false;
   if (G.Placed() == 0) return PutFirst(w);
   const TBox now = G.Bounds();
   if (W.Crossword) {
@@ -200,10 +203,8 @@ bool TTrial::EvictCrossing(int w, const TBox& box, std::vector<int>& queue) {
   Blocking.clear();
   int crossings = 0;
   G.Blockers(w, place.X, place.Y, place.Dir, box, Blocking, crossings);
-  for (const int v : Blocking) {
-    G.Take(v);
-    queue.push_back(v);
-  }
+  for (const int v : Blocking)
+    if (G.PlaceOf(v).Placed) G.TakeClean(v, queue);
   if (G.Fits(w, place.X, place.Y, place.Dir, box) < 0) return false;
   G.Put(w, place.X, place.Y, place.Dir);
   return true;
@@ -211,6 +212,7 @@ bool TTrial::EvictCrossing(int w, const TBox& box, std::vector<int>& queue) {
 
 bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
   if (W.Crossword) return EvictCrossing(w, box, queue);
+  if (W.Never[w]) return false;
   const int len = Len(w);
   int bestConflicts = len + 1;
   double bestTie = -1;
@@ -322,8 +324,15 @@ void TTrial::Build() {
         ++i;
       }
   }
-  for (const int w : later)
-    if (W.Crossword) PlaceLoose(w, Grow(G.Bounds(), Len(w) + 1));
+  for (const int w : later) {
+    if (W.Crossword) {
+      PlaceLoose(w, Grow(G.Bounds(), Len(w) + 1));
+    } else if (!W.Never[w]) {
+      // Every place near the others would let some word be read twice: try them all.
+      G.AllPlaces(w, Whole, Candidates);
+      TryBest(w, Candidates, G.Bounds(), Candidates.size());
+    }
+  }
 }
 
 void TTrial::TakeRandom(int count, std::vector<int>& taken) {
@@ -331,8 +340,7 @@ void TTrial::TakeRandom(int count, std::vector<int>& taken) {
     int v = 1 + static_cast<int>(R.Draw(static_cast<std::uint32_t>(W.Count)));
     while (!G.PlaceOf(v).Placed)
       v = v % W.Count + 1;
-    G.Take(v);
-    taken.push_back(v);
+    G.TakeClean(v, taken);
   }
 }
 
@@ -360,10 +368,7 @@ void TTrial::Step() {
       const TPlace& p = G.PlaceOf(v);
       if (!p.Placed) continue;
       const TBox e = Extent(v, p.X, p.Y, p.Dir);
-      if (e.X0 < box.X0 || e.X1 > box.X1 || e.Y0 < box.Y0 || e.Y1 > box.Y1) {
-        G.Take(v);
-        Removed.push_back(v);
-      }
+      if (e.X0 < box.X0 || e.X1 > box.X1 || e.Y0 < box.Y0 || e.Y1 > box.Y1) G.TakeClean(v, Removed);
     }
     if (W.Crossword) TakeRandom(static_cast<int>(R.Draw(3)), Removed);
   } else {

@@ -1,0 +1,113 @@
+// The engine's best is written only here, on the front end's thread; the workers hand their
+// layouts over through the search's lock.
+#include "puzzle/compact_steps.h"
+
+#include <chrono>
+
+namespace lexi {
+
+namespace {
+
+bool SameWords(const TWordTable& a, const TWordTable& b) {
+  if (a.WordCount != b.WordCount) return false;
+  for (int w = 1; w <= a.WordCount; ++w)
+    if (a.Words[w] != b.Words[w]) return false;
+  return true;
+}
+
+} // namespace
+
+TCompactSteps::~TCompactSteps() {
+  Stop();
+}
+
+void TCompactSteps::Start(TEngine& engine, TPuzzleKind kind) {
+  Stop();
+  Engine = &engine;
+  Kind = kind;
+  Seed = engine.Random.Seed;
+  engine.Best.BestScore = -1;
+  engine.Best.BestArea = NoArea;
+  EarlierTrials = 0;
+  Shown.reset();
+}
+
+void TCompactSteps::Restart(TGoal goal) {
+  if (Search) {
+    Search->Stop();
+    EarlierTrials += static_cast<std::int32_t>(Search->TrialsRun());
+  }
+  Goal = goal;
+  ++Generation;
+  Table = Engine->Table;
+  TCompactSettings settings;
+  settings.Crossword = Kind == TPuzzleKind::Crossword;
+  settings.SizeGoal = goal == TGoal::Size;
+  settings.Seed = Seed;
+  settings.Threads = Settings.Threads;
+  settings.TrialLimit = Settings.TrialLimit;
+  settings.Tuning = Settings.Tuning;
+  Search = std::make_unique<TCompactSearch>(Table, settings);
+}
+
+bool TCompactSteps::Take(const TCompactBest& best) {
+  const bool sizeGoal = Goal == TGoal::Size;
+  if (best.Trial < 0) return false;
+  // The search hands over only what ranks before its previous best (an equal layout of a lower
+  // trial, or a trial's end after its provisional layout); workers started again after a change
+  // of goal or table must beat the kept best.
+  if (Shown && !BetterKey(best.Key, Shown->Key, sizeGoal) &&
+      (ShownGeneration != Generation || BetterKey(Shown->Key, best.Key, sizeGoal)))
+    return false;
+  Shown = best;
+  ShownGeneration = Generation;
+  TBest& b = Engine->Best;
+  b.BestLayout = best.Layout;
+  b.BestScore = best.Key.Shared;
+  b.BestArea = LayoutArea(best.Layout);
+  b.CharMap = Table.CharMap;
+  b.LeftOut.reset();
+  for (int w = 1; w <= Table.WordCount; ++w)
+    if (best.Layout.WordX[w] == 0 && best.Layout.WordY[w] == 0) b.LeftOut.set(w);
+  return true;
+}
+
+bool TCompactSteps::Step(TGoal goal) {
+  if (Engine == nullptr) return false;
+  if (!Search || goal != Goal || !SameWords(Table, Engine->Table)) Restart(goal);
+  const auto news = Search->Wait(std::chrono::milliseconds(10));
+  return news && Take(*news);
+}
+
+std::int32_t TCompactSteps::TrialCount() const {
+  return EarlierTrials + (Search ? static_cast<std::int32_t>(Search->TrialsRun()) : 0);
+}
+
+bool TCompactSteps::Done() const {
+  return Search && Search->Done();
+}
+
+void TCompactSteps::Stop() {
+  if (Search) Search->Stop();
+}
+
+bool TCompactSteps::Finish() {
+  if (!Search || Engine == nullptr) return false;
+  const TCompactBest final = Search->Finish();
+  if (final.Trial >= 0 && Shown && BetterKey(Shown->Key, final.Key, Goal == TGoal::Size)) {
+    // The workers of an earlier goal or table found better: fill that one instead.
+    if (Kind == TPuzzleKind::Superword) {
+      TRandom random = TrialRandom(Seed, ~std::uint64_t{0});
+      CleanFill(Engine->Best.BestLayout, CompactWords(Table, false), random);
+      return true;
+    }
+    return false;
+  }
+  // A crossword's final layout is usually the one already shown.
+  if (Kind == TPuzzleKind::Crossword && Shown && ShownGeneration == Generation &&
+      final.Trial == Shown->Trial && final.Provisional == Shown->Provisional)
+    return false;
+  return Take(final);
+}
+
+} // namespace lexi

@@ -1,0 +1,57 @@
+// The compact search behind the steps a front end drives: its workers run on their own, and each
+// step hands the best they found so far to the engine's best layout.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "puzzle/compact_search.h"
+#include "puzzle/search.h"
+#include "puzzle/search_steps.h"
+
+namespace lexi {
+
+struct TCompactStepsSettings {
+  int Threads = 0; // 0: one per core
+  // When set, the search runs trials 0..TrialLimit-1 and no more (the result then depends only on
+  // the seed and this number).
+  std::optional<std::int64_t> TrialLimit;
+  TCompactTuning Tuning;
+};
+
+class TCompactSteps final : public TSearchSteps {
+public:
+  explicit TCompactSteps(const TCompactStepsSettings& settings = {}) : Settings(settings) {}
+  ~TCompactSteps() override;
+
+  // The search's seed is the engine's generator as the intake's reseed left it.
+  void Start(TEngine& engine, TPuzzleKind kind) override;
+  // Waits a few milliseconds at most for the workers' news. A change of goal or of the word table
+  // starts the workers again, judged against the best kept so far.
+  bool Step(TGoal goal) override;
+  // The trials that have ended.
+  std::int32_t TrialCount() const override;
+  void Stop() override;
+  bool Finish() override;
+
+  // Whether every trial of the limit has ended.
+  bool Done() const;
+
+private:
+  void Restart(TGoal goal);
+  bool Take(const TCompactBest& best);
+
+  TCompactStepsSettings Settings;
+  TEngine* Engine = nullptr;
+  TPuzzleKind Kind = TPuzzleKind::Crossword;
+  TGoal Goal = TGoal::Size;
+  std::uint32_t Seed = 0;
+  TWordTable Table; // the table the workers were given
+  std::unique_ptr<TCompactSearch> Search;
+  std::int32_t EarlierTrials = 0;    // trials of workers that a restart ended
+  std::optional<TCompactBest> Shown; // what the engine's best holds
+  int Generation = 0;                // of the workers, raised at each start
+  int ShownGeneration = 0;           // of the workers that made Shown
+};
+
+} // namespace lexi

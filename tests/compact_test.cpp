@@ -1,0 +1,333 @@
+// The compact search: its layouts against the independent rule check over random lists, its
+// independence of the number of threads, its stop, its fill, and its steps.
+//
+// Each run prints its seed ("Random seed = N"); LEXIGRID_COMPACT_SEED=N replays it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "puzzle/compact_steps.h"
+#include "puzzle/layout_quality.h"
+#include "tests/layout_rules.h"
+#include "tests/test_util.h"
+
+namespace lexi {
+namespace {
+
+using test::MakeTable;
+
+std::uint32_t CompactSeed() {
+  static const std::uint32_t seed = [] {
+    const char* given = std::getenv("LEXIGRID_COMPACT_SEED");
+    const std::uint32_t s = given != nullptr
+                                ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
+                                : std::random_device{}();
+    std::cout << "Random seed = " << s << std::endl;
+    return s;
+  }();
+  return seed;
+}
+
+// Short trials, so that a debug build under the sanitizers runs many lists.
+TCompactTuning Quick() {
+  TCompactTuning t;
+  t.Steps = 4;
+  t.SearchSteps = 12;
+  t.Evictions = 3;
+  return t;
+}
+
+TCompactBest RunLimited(const TWordTable& table, bool crossword, bool size, std::uint32_t seed,
+                        int threads, std::int64_t trials, const TCompactTuning& tuning = Quick()) {
+  TCompactSettings s;
+  s.Crossword = crossword;
+  s.SizeGoal = size;
+  s.Seed = seed;
+  s.Threads = threads;
+  s.TrialLimit = trials;
+  s.Tuning = tuning;
+  TCompactSearch search(table, s);
+  // A limited search ends by itself; Finish waits for nothing once Done.
+  while (!search.Done())
+    search.Wait(std::chrono::milliseconds(20));
+  return search.Finish();
+}
+
+// Whether some word can be read inside another (or inside itself twice), which can make a word
+// search impossible to lay out with every word read once.
+bool Nested(const std::vector<std::string>& words) {
+  for (const auto& u : words)
+    for (const auto& w : words) {
+      if (&u == &w || u == w) continue;
+      std::string r(u.rbegin(), u.rend());
+      if (w.find(u) != std::string::npos || w.find(r) != std::string::npos) return true;
+    }
+  return false;
+}
+
+struct TListKind {
+  const char* Name;
+  int MinWords, MaxWords, MinLength, MaxLength;
+  std::string Letters;
+  int CopyPercent;
+};
+
+std::vector<TListKind> ListKinds() {
+  std::string accented = "EEAARRIIOOTTNNSSLLCCUU";
+  for (int b : {128, 129, 130, 131}) // accented letters as the intake maps them
+    accented.push_back(static_cast<char>(b));
+  return {
+      {"English", 2, 12, 2, 10, "EEEEEAAAARRRIIIOOOTTTNNNSSLLCCUUDPMHGBFYWKVXZJQ", 10},
+      {"FewLetters", 2, 8, 1, 5, "ABC", 20},
+      {"Accented", 3, 10, 3, 9, accented, 5},
+      {"SharingLittle", 3, 8, 3, 7, "QXZJKVWYFBPMGH", 0},
+  };
+}
+
+TEST(CompactSearchTest, EveryLayoutObeysItsKindsRules) {
+  const std::uint32_t seed = CompactSeed();
+  SCOPED_TRACE("Random seed = " + std::to_string(seed));
+  std::mt19937 gen(seed);
+  const auto below = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+  for (const TListKind& kind : ListKinds())
+    for (int list = 0; list < 6; ++list) {
+      std::vector<std::string> words;
+      const int n = kind.MinWords + below(kind.MaxWords - kind.MinWords + 1);
+      while (static_cast<int>(words.size()) < n) {
+        if (!words.empty() && below(100) < kind.CopyPercent) {
+          words.push_back(words[static_cast<std::size_t>(below(static_cast<int>(words.size())))]);
+          continue;
+        }
+        std::string w;
+        const int len = kind.MinLength + below(kind.MaxLength - kind.MinLength + 1);
+        for (int k = 0; k < len; ++k)
+          w.push_back(
+              kind.Letters[static_cast<std::size_t>(below(static_cast<int>(kind.Letters.size())))]);
+        words.push_back(w);
+      }
+      const TWordTable table = MakeTable(words);
+      const bool crossword = list % 2 == 0;
+      const bool size = list % 4 < 2;
+      const TCompactBest best = RunLimited(table, crossword, size, gen(), 2, 2);
+      std::string shown;
+      for (const auto& w : words)
+        shown += w + ' ';
+      SCOPED_TRACE(std::string(kind.Name) + (crossword ? " crossword: " : " word search: ") +
+                   shown);
+      const std::string fault = crossword ? rules::CheckCrossword(best.Layout, table)
+                                          : rules::CheckWordSearch(best.Layout, table, true);
+      EXPECT_EQ(fault, "");
+      const TLayoutQuality q = QualityOf(best.Layout, table, crossword);
+      if (crossword || !Nested(words)) {
+        EXPECT_EQ(q.WordsPlaced, table.WordCount);
+      }
+      EXPECT_EQ(best.Key.Placed, q.WordsPlaced);
+      EXPECT_EQ(best.Key.Shared, q.SharedCells);
+      if (crossword) {
+        EXPECT_EQ(best.Key.Pieces, rules::CrosswordPieces(best.Layout));
+      }
+    }
+}
+
+const std::vector<std::string> Ten = {"apple", "river",  "garden", "stone",  "window",
+                                      "bread", "candle", "forest", "ladder", "summer"};
+
+TEST(CompactSearchTest, ResultDependsOnTheSeedAndTrialsNotOnTheThreads) {
+  const TWordTable table = MakeTable(Ten);
+  struct TRow {
+    const char* Name;
+    bool Crossword, Size;
+  };
+  for (const TRow row :
+       {TRow{"crossword by size", true, true}, TRow{"crossword by intersections", true, false},
+        TRow{"word search by size", false, true},
+        TRow{"word search by intersections", false, false}}) {
+    SCOPED_TRACE(row.Name);
+    const TCompactBest one = RunLimited(table, row.Crossword, row.Size, 7, 1, 6);
+    const TCompactBest four = RunLimited(table, row.Crossword, row.Size, 7, 4, 6);
+    EXPECT_EQ(one.Trial, four.Trial);
+    EXPECT_FALSE(four.Provisional);
+    EXPECT_EQ(one.Layout.Grid, four.Layout.Grid);
+    EXPECT_EQ(one.Layout.WordX, four.Layout.WordX);
+    EXPECT_EQ(one.Layout.WordY, four.Layout.WordY);
+    EXPECT_EQ(one.Layout.WordDir, four.Layout.WordDir);
+    const TCompactBest other = RunLimited(table, row.Crossword, row.Size, 8, 4, 6);
+    EXPECT_NE(one.Layout.Grid, other.Layout.Grid) << "another seed, another layout";
+  }
+}
+
+TEST(CompactSearchTest, FillLetsNoWordBeReadTwice) {
+  // Words inside words, palindromes, twins, reversals and a crowd of the same few letters: each
+  // can be read once only if the search and the fill both take care.
+  const std::vector<std::vector<std::string>> lists = {
+      {"PARTY", "ART", "TRAP", "RAT"},
+      {"ABA", "ABA", "BAB", "AB"},
+      {"STAR", "RATS", "ARTS", "TSAR"},
+      {"EEL", "LEE", "ELE", "EELE", "LEEL"},
+      Ten,
+  };
+  for (const auto& words : lists) {
+    SCOPED_TRACE(words.front());
+    const TWordTable table = MakeTable(words);
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      const TCompactBest best = RunLimited(table, false, true, seed, 2, 3);
+      EXPECT_EQ(rules::CheckWordSearch(best.Layout, table, true), "");
+      std::set<std::uint8_t> listBytes;
+      for (const auto& w : words)
+        listBytes.insert(w.begin(), w.end());
+      for (int y = best.Layout.MinY; y <= best.Layout.MaxY; ++y)
+        for (int x = best.Layout.MinX; x <= best.Layout.MaxX; ++x)
+          EXPECT_TRUE(listBytes.count(best.Layout.Cell(x, y)) == 1 ||
+                      // a byte no word holds, taken only when every letter of the list would
+                      // spell a word again
+                      std::none_of(words.begin(), words.end(), [&](const std::string& w) {
+                        return w.find(static_cast<char>(best.Layout.Cell(x, y))) !=
+                               std::string::npos;
+                      }));
+    }
+  }
+}
+
+TEST(CompactSearchTest, FillDrawsLettersAsOftenAsTheListHoldsThem) {
+  // Nine E for each X: a fill of the same proportions has far more E than X.
+  const TWordTable table = MakeTable({"EEEEEEEEEX", "XEEEEEEEEE", "EEXEEEEEEE"});
+  TLayout layout{};
+  layout.MinX = layout.MinY = 10;
+  layout.MaxX = layout.MaxY = 29;
+  TRandom random;
+  random.Seed = 3;
+  CleanFill(layout, CompactWords(table, false), random);
+  int e = 0, x = 0;
+  for (auto b : layout.Grid) {
+    e += b == 'E';
+    x += b == 'X';
+  }
+  // A few cells where both would spell a word take a byte that no word holds.
+  EXPECT_GT(e + x, 360);
+  EXPECT_GT(e, 5 * x);
+  EXPECT_EQ(rules::CheckWordSearch(layout, table, true), "");
+}
+
+TEST(CompactSearchTest, StopEndsTheWorkersAndKeepsWhatTheyFound) {
+  const TWordTable table = MakeTable(Ten);
+  TCompactSettings s;
+  s.Seed = 5;
+  s.Threads = 3;
+  TCompactSearch search(table, s); // default tuning, no limit: runs until stopped
+  std::optional<TCompactBest> first;
+  for (int i = 0; i < 500 && !first; ++i)
+    first = search.Wait(std::chrono::milliseconds(20));
+  ASSERT_TRUE(first.has_value());
+  search.Stop();
+  EXPECT_TRUE(search.Done());
+  const std::int64_t trials = search.TrialsRun();
+  const TCompactBest best = search.Finish();
+  EXPECT_EQ(search.TrialsRun(), trials);
+  EXPECT_FALSE(BetterKey(first->Key, best.Key, true));
+  EXPECT_EQ(rules::CheckCrossword(best.Layout, table), "");
+}
+
+TEST(CompactSearchTest, KeysRankByTheGoal) {
+  // Placed, pieces, side, area, shared.
+  struct TRow {
+    const char* Name;
+    TCompactKey A, B;
+    bool SizeBetter, IntersectionsBetter;
+  };
+  const TRow rows[] = {
+      {"more words placed", {5, 2, 30, 900, 0}, {4, 1, 5, 25, 9}, true, true},
+      {"fewer pieces", {5, 1, 30, 900, 0}, {5, 2, 5, 25, 9}, true, true},
+      {"smaller side, fewer shared", {5, 1, 10, 100, 2}, {5, 1, 11, 99, 6}, true, false},
+      {"same side, smaller area", {5, 1, 10, 90, 2}, {5, 1, 10, 100, 2}, true, true},
+      {"same side and area, more shared", {5, 1, 10, 90, 3}, {5, 1, 10, 90, 2}, true, true},
+      {"equal", {5, 1, 10, 90, 3}, {5, 1, 10, 90, 3}, false, false},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Name);
+    EXPECT_EQ(BetterKey(r.A, r.B, true), r.SizeBetter);
+    EXPECT_EQ(BetterKey(r.A, r.B, false), r.IntersectionsBetter);
+  }
+}
+
+TEST(CompactStepsTest, StepsWriteTheEnginesBestAndFinishFills) {
+  for (const TPuzzleKind kind : {TPuzzleKind::Crossword, TPuzzleKind::Superword}) {
+    SCOPED_TRACE(kind == TPuzzleKind::Crossword ? "crossword" : "word search");
+    TEngine engine;
+    engine.Table = MakeTable(Ten);
+    engine.Random.Seed = 11;
+    TCompactStepsSettings settings;
+    settings.Threads = 2;
+    settings.TrialLimit = 3;
+    settings.Tuning = Quick();
+    TCompactSteps steps(settings);
+    steps.Start(engine, kind);
+    EXPECT_EQ(engine.Best.BestScore, -1);
+    int changes = 0;
+    for (int i = 0; i < 1000 && !steps.Done(); ++i)
+      changes += steps.Step(TGoal::Size);
+    changes += steps.Step(TGoal::Size);
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(steps.TrialCount(), 3);
+    steps.Stop();
+    steps.Stop(); // again: nothing
+    const bool filled = steps.Finish();
+    const TLayout& l = engine.Best.BestLayout;
+    const bool crossword = kind == TPuzzleKind::Crossword;
+    EXPECT_EQ(filled, !crossword);
+    EXPECT_EQ(crossword ? rules::CheckCrossword(l, engine.Table)
+                        : rules::CheckWordSearch(l, engine.Table, true),
+              "");
+    const TLayoutQuality q = QualityOf(l, engine.Table, crossword);
+    EXPECT_EQ(engine.Best.BestScore, q.SharedCells);
+    EXPECT_EQ(engine.Best.BestArea, q.Width * q.Height);
+    EXPECT_TRUE(engine.Best.LeftOut.none());
+    // The same seed and limit give the same layout again.
+    TEngine again;
+    again.Table = engine.Table;
+    again.Random.Seed = 11;
+    TCompactSteps second(settings);
+    second.Start(again, kind);
+    for (int i = 0; i < 1000 && !second.Done(); ++i)
+      second.Step(TGoal::Size);
+    second.Step(TGoal::Size);
+    second.Stop();
+    second.Finish();
+    EXPECT_EQ(again.Best.BestLayout.Grid, l.Grid);
+  }
+}
+
+TEST(LayoutQualityTest, CountsWordsPiecesSharedCellsAndDensity) {
+  // CAT across at (10, 10), TEA down from its T, and DOG apart.
+  const TWordTable table = MakeTable({"CAT", "TEA", "DOG", "ZZZZ"});
+  TLayout l{};
+  test::Put(l, "CAT", 10, 10, 1, 0);
+  test::Put(l, "TEA", 12, 10, 0, 1);
+  test::Put(l, "DOG", 10, 14, 1, 0);
+  l.WordX = {0, 10, 12, 10, 0};
+  l.WordY = {0, 10, 10, 14, 0};
+  l.WordDir = {0, 0, 1, 0, 0};
+  l.MinX = 10, l.MinY = 10, l.MaxX = 12, l.MaxY = 14;
+  const TLayoutQuality q = QualityOf(l, table, true);
+  EXPECT_EQ(q.WordsPlaced, 3);
+  EXPECT_EQ(q.Pieces, 2);
+  EXPECT_EQ(q.SharedCells, 1);
+  EXPECT_EQ(q.Width, 3);
+  EXPECT_EQ(q.Height, 5);
+  EXPECT_DOUBLE_EQ(q.LettersPerCell, 9.0 / 15.0);
+  // As a word search the classic trials record no places: they are found by reading.
+  TLayout found = l;
+  LocateWords(found, table);
+  EXPECT_EQ(found.WordX[3], 10);
+  EXPECT_EQ(found.WordDir[2], 4); // south
+  EXPECT_EQ(found.WordX[4], 0);
+}
+
+} // namespace
+} // namespace lexi
