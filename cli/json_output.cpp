@@ -1,6 +1,10 @@
 // The search's result as one JSON object, for scripts and for the tests.
 #include "cli/json_output.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "puzzle/layout_quality.h"
 #include "support/text.h"
 
 namespace lexi::cli {
@@ -23,6 +27,18 @@ std::string JsonString(const std::string& utf8) {
   }
   return out + "\"";
 }
+
+namespace {
+
+// Three decimals, with a point whatever the locale.
+std::string Decimal(double v) {
+  const long thousandths = std::lround(v * 1000);
+  std::string frac = IntStr(static_cast<std::int32_t>(thousandths % 1000));
+  frac.insert(0, 3 - frac.size(), '0');
+  return IntStr(static_cast<std::int32_t>(thousandths / 1000)) + "." + frac;
+}
+
+} // namespace
 
 std::string ResultJson(const TEngine& engine, bool crossword) {
   const TBest& best = engine.Best;
@@ -50,15 +66,23 @@ std::string ResultJson(const TEngine& engine, bool crossword) {
     }
   }
   j += ']';
-  if (crossword) {
-    j += ",\"placements\":[";
-    for (int w = 1; w <= engine.Table.WordCount; ++w) {
-      if (w > 1) j += ',';
-      j += "{\"x\":" + IntStr(l.WordX[w]) + ",\"y\":" + IntStr(l.WordY[w]) +
-           ",\"dir\":" + IntStr(l.WordDir[w]) + "}";
-    }
-    j += ']';
+  // A word search of the classic trials records no places: they are found by reading the grid.
+  TLayout placed = l;
+  const bool recorded = crossword || std::any_of(l.WordX.begin() + 1, l.WordX.end(),
+                                                 [](std::int32_t x) { return x != 0; });
+  if (!recorded) LocateWords(placed, engine.Table);
+  j += ",\"placements\":[";
+  for (int w = 1; w <= engine.Table.WordCount; ++w) {
+    if (w > 1) j += ',';
+    j += "{\"x\":" + IntStr(placed.WordX[w]) + ",\"y\":" + IntStr(placed.WordY[w]) +
+         ",\"dir\":" + IntStr(placed.WordDir[w]) + "}";
   }
+  j += ']';
+  const TLayoutQuality q = QualityOf(placed, engine.Table, crossword);
+  j += ",\"quality\":{\"words_placed\":" + IntStr(q.WordsPlaced) +
+       ",\"pieces\":" + IntStr(q.Pieces) + ",\"shared_cells\":" + IntStr(q.SharedCells) +
+       ",\"letters_per_cell\":" + Decimal(q.LettersPerCell) + ",\"width\":" + IntStr(q.Width) +
+       ",\"height\":" + IntStr(q.Height) + "}";
   return j + "}\n";
 }
 

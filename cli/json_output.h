@@ -7,8 +7,11 @@
 
 namespace lexi::cli {
 
-// {"words", "trials", "score", "area", "bounds", "grid"[, "placements"]}; grid rows run from
-// MinY to MaxY with an empty cell as a space and letters as stored, read back through the map.
+// {"words", "trials", "score", "area", "bounds", "grid", "placements", "quality"}; grid rows run
+// from MinY to MaxY with an empty cell as a space and letters as stored, read back through the
+// map. Placements give each word's start and direction (a crossword's 0 across, 1 down; a word
+// search's 0..7 clockwise from north), 0, 0 for a word left out. Quality: words placed, pieces,
+// shared cells, letters per cell, width and height.
 std::string ResultJson(const TEngine& engine, bool crossword);
 
 std::string JsonString(const std::string& utf8);

@@ -1,4 +1,5 @@
 // lexigrid-cli: the puzzle engine without a window, for scripts, documents and tests.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -6,6 +7,7 @@
 #include <new>
 #include <optional>
 
+#include "cli/compact_loop.h"
 #include "cli/formats.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
@@ -16,14 +18,20 @@ namespace {
 
 using namespace lexi;
 
-// Plays the window's part: Make is released at the N-th message visit, so exactly N trials run.
+// Plays the window's part: Make is released at the N-th message visit, so exactly N trials run,
+// or at the first visit after --seconds have passed.
 class THeadlessHost final : public TSearchHost {
 public:
   THeadlessHost(const cli::TOptions& options, std::string text)
-      : Options(options), Text(std::move(text)) {}
+      : Options(options), Text(std::move(text)),
+        End(std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(options.Seconds.value_or(0)))) {}
 
   void ProcessMessages() override {
-    if (++Visits == Options.Trials) MakeDown = false;
+    const bool counted = Options.TrialsGiven || !Options.Seconds;
+    if (++Visits == Options.Trials && counted) MakeDown = false;
+    if (Options.Seconds && std::chrono::steady_clock::now() >= End) MakeDown = false;
   }
   void SetStatusText(int panel, const std::string& text) override {
     if (Options.Verbose) std::cerr << "status " << panel << ": " << text << '\n';
@@ -47,6 +55,7 @@ public:
 private:
   const cli::TOptions& Options;
   std::string Text;
+  std::chrono::steady_clock::time_point End;
   std::int64_t Visits = 0;
   bool MakeDown = true;
 };
@@ -81,9 +90,16 @@ int Run(int argc, char** argv) {
 
   auto engine = std::make_unique<TEngine>();
   engine->Random.FixedReseed = options->Seed;
-  THeadlessHost host(*options, std::move(*text));
-  MakeClick(*engine, host);
-  if (host.Refused) return 1;
+  if (options->Compact) {
+    if (!cli::RunCompact(*options, *text, *engine, error)) {
+      std::cerr << "lexigrid-cli: " << error << '\n';
+      return 1;
+    }
+  } else {
+    THeadlessHost host(*options, std::move(*text));
+    MakeClick(*engine, host);
+    if (host.Refused) return 1;
+  }
 
   const std::optional<std::string> out = format.Write({*engine, options->Indexes}, error);
   if (!out || !cli::WriteOutput(options->Output, *out, error)) {

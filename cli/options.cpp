@@ -17,6 +17,8 @@ struct TChoices {
   std::string Kind = "crossword";
   std::string Goal = "size";
   std::string Labels = "indexes";
+  std::string Search = "classic";
+  double Seconds = 0;
   std::uint32_t Seed = 0;
 };
 
@@ -50,6 +52,19 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
   app->add_option("--trials", o.Trials, "number of trials")
       ->check(CLI::Range(std::int64_t{1}, std::int64_t{2147483647}))
       ->capture_default_str();
+  app->add_option("--search", c.Search,
+                  "classic: the trials one after another; compact: small, square, one-piece "
+                  "puzzles on every core")
+      ->check(CLI::IsMember({"classic", "compact"}))
+      ->capture_default_str();
+  app->add_option("--seconds", c.Seconds,
+                  "search for S seconds (with --trials, whichever ends first; a compact search "
+                  "given neither runs 10 s)")
+      ->check(CLI::Range(0.001, 86400.0))
+      ->type_name("S");
+  app->add_option("--threads", o.Threads, "compact search: worker threads (default: one per core)")
+      ->check(CLI::Range(1, 256))
+      ->type_name("N");
   app->add_option("--seed", c.Seed, "seed every reseed with S instead of the clock")
       ->type_name("S");
   app->add_option("--labels", c.Labels, "crossword picture: word labels or letters")
@@ -90,6 +105,9 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
   o.Size = c.Goal == "size";
   o.Indexes = c.Labels == "indexes";
   if (app->count("--seed") > 0) o.Seed = c.Seed;
+  o.TrialsGiven = app->count("--trials") > 0;
+  o.Compact = c.Search == "compact";
+  if (app->count("--seconds") > 0) o.Seconds = c.Seconds;
   return o;
 }
 

@@ -11,7 +11,11 @@ namespace lexi::cli {
 struct TOptions {
   bool Crossword = true;
   bool Size = true;
-  std::int64_t Trials = 1000; // 1 <= Trials <= 2147483647
+  std::int64_t Trials = 1000;    // 1 <= Trials <= 2147483647
+  bool TrialsGiven = false;      // --trials was on the command line
+  bool Compact = false;          // --search compact
+  std::optional<double> Seconds; // > 0
+  int Threads = 0;               // 0: one per core
   std::optional<std::uint32_t> Seed;
   bool Indexes = true;
   std::string Format = "text"; // a row of OutputFormats()

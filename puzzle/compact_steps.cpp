@@ -66,6 +66,8 @@ bool TCompactSteps::Take(const TCompactBest& best) {
   b.BestScore = best.Key.Shared;
   b.BestArea = LayoutArea(best.Layout);
   b.CharMap = Table.CharMap;
+  b.Kind = Kind;
+  b.TrialCount = TrialCount();
   b.LeftOut.reset();
   for (int w = 1; w <= Table.WordCount; ++w)
     if (best.Layout.WordX[w] == 0 && best.Layout.WordY[w] == 0) b.LeftOut.set(w);
@@ -76,6 +78,7 @@ bool TCompactSteps::Step(TGoal goal) {
   if (Engine == nullptr) return false;
   if (!Search || goal != Goal || !SameWords(Table, Engine->Table)) Restart(goal);
   const auto news = Search->Wait(std::chrono::milliseconds(10));
+  Engine->Best.TrialCount = TrialCount();
   return news && Take(*news);
 }
 
@@ -94,6 +97,7 @@ void TCompactSteps::Stop() {
 bool TCompactSteps::Finish() {
   if (!Search || Engine == nullptr) return false;
   const TCompactBest final = Search->Finish();
+  Engine->Best.TrialCount = TrialCount();
   if (final.Trial >= 0 && Shown && BetterKey(Shown->Key, final.Key, Goal == TGoal::Size)) {
     // The workers of an earlier goal or table found better: fill that one instead.
     if (Kind == TPuzzleKind::Superword) {

@@ -349,10 +349,11 @@ void TTrial::Step() {
   if (b.Empty() || G.Placed() < 2) return;
   Removed.clear();
   TBox box = b;
-  const bool shrink = !W.Crossword
-                          ? R.Draw(100) < static_cast<std::uint32_t>(SizeGoal ? T.SearchShrink : 10)
-                      : SizeGoal ? R.Draw(100) < 60
-                                 : R.Draw(100) < 25;
+  const int pieces = W.Crossword ? G.Pieces() : 1;
+  // Only a whole layout in one piece is trimmed; anything else first gathers its words.
+  const bool whole = pieces == 1 && G.Placed() == W.Count;
+  const int percent = !W.Crossword ? (SizeGoal ? T.SearchShrink : 10) : (SizeGoal ? 60 : 25);
+  const bool shrink = whole && R.Draw(100) < static_cast<std::uint32_t>(percent);
   if (shrink) {
     bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
     if (W.Crossword && b.Width() != b.Height() && R.Draw(100) < 20)
@@ -374,6 +375,9 @@ void TTrial::Step() {
   } else {
     TakeRandom(1 + static_cast<int>(R.Draw(W.Crossword ? 3 : 4)), Removed);
     if (!SizeGoal) box = Grow(b, 1);
+    // Words apart or left out may need room outside the bounds to join the rest.
+    if (G.Placed() + static_cast<int>(Removed.size()) < W.Count || (W.Crossword && pieces > 1))
+      box = Grow(b, 8);
   }
   Replace(Removed, box);
 }

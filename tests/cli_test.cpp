@@ -44,6 +44,16 @@ TEST(ParseOptions, DefaultsAndValues) {
   EXPECT_FALSE(o->Indexes);
   EXPECT_EQ(o->Format, "json");
   EXPECT_EQ(o->Input, "words.txt");
+  EXPECT_FALSE(o->Compact);
+  EXPECT_FALSE(o->Seconds);
+  EXPECT_TRUE(o->TrialsGiven);
+
+  o = ParseOptions({"--search", "compact", "--seconds", "2.5", "--threads", "3"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->Compact);
+  EXPECT_DOUBLE_EQ(*o->Seconds, 2.5);
+  EXPECT_EQ(o->Threads, 3);
+  EXPECT_FALSE(o->TrialsGiven);
 
   // Values joined with '=', a word list named like an option after "--", "-" for the streams.
   o = ParseOptions({"--trials=5", "--format=svg", "--output", "-", "--", "--odd.txt"}, error);
@@ -77,8 +87,9 @@ TEST(ParseOptions, EveryFormatOfTheTable) {
     EXPECT_EQ(FindOutputFormat(f.Name), &f);
   }
   EXPECT_EQ(FindOutputFormat("gif"), nullptr);
-  for (const char* option : {"--kind", "--goal", "--trials", "--seed", "--labels", "--format",
-                             "--output", "--verbose", "--version", "--help", "WORDLIST"})
+  for (const char* option :
+       {"--kind", "--goal", "--trials", "--search", "--seconds", "--threads", "--seed", "--labels",
+        "--format", "--output", "--verbose", "--version", "--help", "WORDLIST"})
     EXPECT_NE(usage.find(option), std::string::npos) << option << " in " << usage;
 }
 
@@ -95,7 +106,12 @@ TEST(ParseOptions, RefusesBadArguments) {
                                                      {"--colour"},
                                                      {"a.txt", "b.txt"},
                                                      {"--goal", "Size"},
-                                                     {"--labels", ""}};
+                                                     {"--labels", ""},
+                                                     {"--search", "fast"},
+                                                     {"--seconds", "0"},
+                                                     {"--seconds", "soon"},
+                                                     {"--threads", "0"},
+                                                     {"--threads", "1000"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(ParseOptions(args, error)) << args[0];
@@ -145,6 +161,51 @@ TEST(CliTool, SameSeedSameJson) {
     EXPECT_NE(a.Out.find(key), std::string::npos) << key << " in " << a.Out;
   const TRun other = RunCli("--seed 2 --trials 50 --format json " + Sample);
   EXPECT_NE(a.Out, other.Out);
+}
+
+TEST(CliTool, CompactSearchIsTheSameOnAnyNumberOfThreads) {
+  // Four words that can form one piece (with dog too, three words would need to cross at one o).
+  const std::string list = "cat horse zebra lion";
+  for (const char* kind : {"crossword", "superword"}) {
+    const std::string args =
+        std::string("--search compact --seed 4 --trials 3 --format json --kind ") + kind + " ";
+    const TRun one = RunCli(args + "--threads 1", list);
+    const TRun two = RunCli(args + "--threads 2", list);
+    ASSERT_EQ(one.Exit, 0) << one.Err;
+    EXPECT_EQ(one.Out, two.Out) << kind;
+    for (const char* key : {"\"trials\":3,", "\"placements\":[{\"x\":",
+                            "\"quality\":{\"words_placed\":4,\"pieces\":1,\"shared_cells\":",
+                            "\"letters_per_cell\":", "\"width\":", "\"height\":"})
+      EXPECT_NE(one.Out.find(key), std::string::npos) << key << " in " << one.Out;
+  }
+}
+
+TEST(CliTool, WordSearchesListPlacementsInEightDirections) {
+  // The classic trials record no places: the tool reads them off the grid. "cab" can only run
+  // west or east through the row, "ad" only down or up.
+  const TRun classic = RunCli("--seed 2 --trials 1 --kind superword --format json", "abc cab");
+  ASSERT_EQ(classic.Exit, 0) << classic.Err;
+  EXPECT_NE(classic.Out.find("\"placements\":[{\"x\":"), std::string::npos) << classic.Out;
+  EXPECT_EQ(classic.Out.find("{\"x\":0,\"y\":0,"), std::string::npos) << classic.Out;
+  EXPECT_NE(classic.Out.find("\"words_placed\":2,"), std::string::npos) << classic.Out;
+  const TRun compact =
+      RunCli("--search compact --seed 2 --seconds 0.3 --kind superword --format json", "abc cab");
+  ASSERT_EQ(compact.Exit, 0) << compact.Err;
+  EXPECT_NE(compact.Out.find("\"words_placed\":2,"), std::string::npos) << compact.Out;
+}
+
+TEST(CliTool, SecondsEndTheSearch) {
+  // Far more trials than fit into the time: the time ends both searches.
+  for (const char* search : {"classic", "compact"}) {
+    const TRun run = RunCli(std::string("--search ") + search +
+                            " --seconds 0.5 --trials 2000000000 --format json --seed 1 " + Sample);
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_EQ(run.Out.find("\"trials\":2000000000"), std::string::npos) << search;
+    EXPECT_NE(run.Out.find("\"words_placed\":10,"), std::string::npos) << run.Out;
+  }
+  const TRun refused = RunCli("--search compact --seed 1", std::string("x\xff\xfe"));
+  EXPECT_EQ(refused.Exit, 1);
+  EXPECT_NE(refused.Err.find("lexigrid-cli: "), std::string::npos) << refused.Err;
 }
 
 TEST(CliTool, TextIsTheClipboardText) {
