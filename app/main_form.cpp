@@ -209,9 +209,9 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
   };
   const TViewStyle style{colour(QPalette::Highlight), colour(QPalette::Base),
                          colour(QPalette::Text), FormFont, Zoom->Cell()};
-  TQtCanvas canvas(painter);
-  PaintView(canvas, Engine.Best.BestLayout, Engine.Best.CharMap,
-            {clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1}, style);
+  const TRect area{clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1};
+  TQtCanvas canvas(painter, area);
+  PaintView(canvas, Engine.Best.BestLayout, Engine.Best.CharMap, area, style);
 }
 
 void TMainForm::bCopyTextClick() {

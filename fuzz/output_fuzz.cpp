@@ -6,6 +6,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "output/emf_canvas.h"
+#include "output/picture_font.h"
 #include "output/pictures.h"
 #include "output/svg_canvas.h"
 #include "output/text_export.h"
@@ -15,14 +16,16 @@ using namespace lexi;
 
 namespace {
 
-// Checks that every call stays inside the picture.
+// Checks that everything a back end is asked to draw is non-empty and inside the picture.
 class TBoundedCanvas final : public TCanvas {
 public:
-  TBoundedCanvas(int w, int h) : W(w), H(h) {}
-  void FillRect(const TRect& r, TColor) override { Inside(r); }
-  void FrameRect(const TRect& r, TColor) override { Inside(r); }
-  void TextOut(int x, int y, char32_t, const TFont&, TColor, TColor) override {
-    FUZZ_CHECK(x >= 0 && y >= 0 && x < W && y < H);
+  TBoundedCanvas(int w, int h) : TCanvas({0, 0, w, h}), W(w), H(h) {}
+
+protected:
+  void PaintRect(const TRect& r, TColor) override { Inside(r); }
+  TCharCell MeasureChar(char32_t c, const TFont& f) override { return PictureCharCell(c, f); }
+  void PaintChar(int, int, char32_t, const TFont&, TColor, const TRect& clip) override {
+    Inside(clip);
   }
 
 private:

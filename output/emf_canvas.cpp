@@ -6,7 +6,7 @@
 #include <cassert>
 #include <string_view>
 
-#include "output/emf_font.h"
+#include "output/picture_font.h"
 
 namespace lexi {
 
@@ -19,7 +19,6 @@ enum : std::uint32_t {
   EmrSetBkMode = 18,
   EmrSetTextAlign = 22,
   EmrSetTextColor = 24,
-  EmrSetBkColor = 25,
   EmrSelectObject = 37,
   EmrCreateBrushIndirect = 39,
   EmrDeleteObject = 40,
@@ -33,11 +32,11 @@ constexpr std::uint32_t EofSize = 20;
 constexpr std::uint32_t Signature = 0x464D4520; // " EMF"
 constexpr std::uint32_t Version = 0x00010000;
 constexpr std::uint32_t PatCopy = 0x00F00021;
-constexpr std::uint32_t BkModeOpaque = 2;
+constexpr std::uint32_t BkModeTransparent = 1;
 constexpr std::uint32_t AlignTopLeft = 0;
 constexpr std::uint32_t BrushSolid = 0;
 constexpr std::uint32_t GraphicsModeCompatible = 1;
-constexpr std::uint32_t TextOptionOpaque = 0x0002;
+constexpr std::uint32_t TextOptionClipped = 0x0004;
 constexpr std::uint32_t TextStringOffset = 76; // the fixed part of EMR_EXTTEXTOUTW
 constexpr std::int32_t WeightRegular = 400;
 constexpr std::uint8_t CharSetDefault = 1;
@@ -93,10 +92,6 @@ std::uint32_t ColorRef(TColor c) {
          static_cast<std::uint32_t>(c.B) << 16;
 }
 
-bool IsEmpty(const TRect& r) {
-  return r.Right <= r.Left || r.Bottom <= r.Top;
-}
-
 std::u16string Utf16(char32_t c) {
   if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
   if (c < 0x10000) return std::u16string(1, static_cast<char16_t>(c));
@@ -124,14 +119,6 @@ std::string SimpleRecord(std::uint32_t type, std::uint32_t value) {
 
 } // namespace
 
-std::array<TRect, 4> FrameStrips(const TRect& r) {
-  const int bottomTop = std::max(r.Bottom - 1, r.Top + 1);
-  return {{{r.Left, r.Top, r.Right, r.Top + 1},
-           {r.Left, r.Top + 1, r.Left + 1, r.Bottom - 1},
-           {r.Right - 1, r.Top + 1, r.Right, r.Bottom - 1},
-           {r.Left, bottomTop, r.Right, r.Bottom}}};
-}
-
 std::int32_t EmfFrameEdge(int pixels) {
   const std::int64_t hundredths =
       (static_cast<std::int64_t>(pixels) * 2540 + EmfDevicePixelsPerInch / 2) /
@@ -139,13 +126,9 @@ std::int32_t EmfFrameEdge(int pixels) {
   return static_cast<std::int32_t>(hundredths - 1);
 }
 
-TEmfCanvas::TEmfCanvas(int width, int height) : Width(width), Height(height) {
+TEmfCanvas::TEmfCanvas(int width, int height)
+    : TCanvas({0, 0, width, height}), Width(width), Height(height) {
   assert(width >= 1 && height >= 1);
-}
-
-TRect TEmfCanvas::Clip(const TRect& r) const {
-  return {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, Width),
-          std::min(r.Bottom, Height)};
 }
 
 void TEmfCanvas::Add(std::string record) {
@@ -211,19 +194,15 @@ void TEmfCanvas::SelectFont(const TFont& font) {
   SelectedFont = slot;
 }
 
-void TEmfCanvas::SetTextState(TColor text, TColor background) {
+void TEmfCanvas::SetTextState(TColor text) {
   if (!TextModeSet) {
-    Add(SimpleRecord(EmrSetBkMode, BkModeOpaque));
+    Add(SimpleRecord(EmrSetBkMode, BkModeTransparent));
     Add(SimpleRecord(EmrSetTextAlign, AlignTopLeft));
     TextModeSet = true;
   }
   if (TextColour != text) {
     Add(SimpleRecord(EmrSetTextColor, ColorRef(text)));
     TextColour = text;
-  }
-  if (BackColour != background) {
-    Add(SimpleRecord(EmrSetBkColor, ColorRef(background)));
-    BackColour = background;
   }
 }
 
@@ -247,31 +226,24 @@ void TEmfCanvas::PatBlt(const TRect& r) {
   Add(rec.Take());
 }
 
-void TEmfCanvas::FillRect(const TRect& rect, TColor colour) {
-  const TRect r = Clip(rect);
-  if (IsEmpty(r)) return;
+void TEmfCanvas::PaintRect(const TRect& rect, TColor colour) {
   SelectBrush(colour);
-  PatBlt(r);
+  PatBlt(rect);
 }
 
-void TEmfCanvas::FrameRect(const TRect& rect, TColor colour) {
-  if (IsEmpty(rect)) return;
-  for (const TRect& strip : FrameStrips(rect))
-    FillRect(strip, colour);
+TCharCell TEmfCanvas::MeasureChar(char32_t character, const TFont& font) {
+  return PictureCharCell(character, font);
 }
 
-void TEmfCanvas::TextOut(int x, int y, char32_t character, const TFont& font, TColor text,
-                         TColor background) {
-  const int height = CharacterHeight(font.Height);
-  const int advance = AdvanceWidth(character, height);
-  const TRect opaque = Clip({x, y, x + advance, y + font.Height});
-  if (IsEmpty(opaque)) return;
+void TEmfCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                           const TRect& clip) {
+  const int advance = PictureCharCell(character, font).Width;
   SelectFont(font);
-  SetTextState(text, background);
+  SetTextState(colour);
 
   const std::u16string units = Utf16(character);
   TRecordBytes rec(EmrExtTextOutW);
-  rec.Bounds(opaque);
+  rec.Bounds(clip);
   rec.U32(GraphicsModeCompatible);
   const float hundredthsPerPixel = 2540.0f / EmfDevicePixelsPerInch;
   rec.F32(hundredthsPerPixel);
@@ -280,8 +252,8 @@ void TEmfCanvas::TextOut(int x, int y, char32_t character, const TFont& font, TC
   rec.I32(y);
   rec.U32(static_cast<std::uint32_t>(units.size()));
   rec.U32(TextStringOffset);
-  rec.U32(TextOptionOpaque);
-  rec.Rect(opaque);
+  rec.U32(TextOptionClipped);
+  rec.Rect(clip);
   const std::uint32_t stringBytes = ((2 * units.size() + 3) / 4) * 4;
   rec.U32(TextStringOffset + stringBytes);
   assert(rec.Size() == TextStringOffset);

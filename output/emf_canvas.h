@@ -1,7 +1,6 @@
 // An enhanced metafile (EMF) recorded through the picture canvas, and the finished file's bytes.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,26 +23,23 @@ inline constexpr int EmfDevicePixelsPerInch = 96;
 // pixels >= 1
 std::int32_t EmfFrameEdge(int pixels);
 
-// The strips a 1-pixel frame along the inside of rect is made of: top, left, right, bottom. The
-// side strips are empty when rect is 2 pixels high or less, the bottom one when it is 1 high.
-std::array<TRect, 4> FrameStrips(const TRect& rect);
-
-// Records every call as EMF records: fills and the four strips of a frame as pattern blits with
-// the brush of their colour, text as one opaque EMR_EXTTEXTOUTW per character whose background
-// covers its advance and font.Height (>= 1) pixels down. Brushes and fonts are created once and
-// selected again when they come back; a family name is ASCII.
+// Records the canvas as EMF records: fills as pattern blits with the brush of their colour, a
+// character as one transparent EMR_EXTTEXTOUTW clipped to its rectangle, measured with the
+// picture's font metrics (a cell height >= 1). Brushes and fonts are created once and selected
+// again when they come back; a family name is ASCII.
 class TEmfCanvas final : public TCanvas {
 public:
   // 1 <= width, height: the picture's size in pixels. Drawing is clipped to it.
   TEmfCanvas(int width, int height);
 
-  void FillRect(const TRect& rect, TColor colour) override;
-  void FrameRect(const TRect& rect, TColor colour) override;
-  void TextOut(int x, int y, char32_t character, const TFont& font, TColor text,
-               TColor background) override;
-
   // The complete file: the header, every record so far, the release of the objects, the end.
   std::string FileBytes() const;
+
+protected:
+  void PaintRect(const TRect& rect, TColor colour) override;
+  TCharCell MeasureChar(char32_t character, const TFont& font) override;
+  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                 const TRect& clip) override;
 
 private:
   struct TObject {
@@ -53,12 +49,11 @@ private:
     friend bool operator==(const TObject&, const TObject&) = default;
   };
 
-  TRect Clip(const TRect& rect) const;
   void PatBlt(const TRect& rect);
   void SelectBrush(TColor colour);
   void SelectFont(const TFont& font);
   std::uint32_t SlotOf(const TObject& object, bool& isNew);
-  void SetTextState(TColor text, TColor background);
+  void SetTextState(TColor text);
   void Add(std::string record);
 
   int Width;
@@ -69,7 +64,6 @@ private:
   std::uint32_t SelectedBrush = 0;
   std::uint32_t SelectedFont = 0;
   std::optional<TColor> TextColour;
-  std::optional<TColor> BackColour;
   bool TextModeSet = false;
 };
 

@@ -17,8 +17,10 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
       const std::uint8_t b = l.CellOrEmpty(x, y);
       if (b == 0) continue;
       const int px = (x - l.MinX) * c, py = (y - l.MinY) * c;
-      canvas.FillRect({px + g, py + g, px + c, py + c}, style.Face);
-      canvas.TextOut(px + 2 * g, py + 2 * g, map.CharOf(UpLetter(b)), font, style.Text, style.Face);
+      const TRect face{px + g, py + g, px + c, py + c};
+      canvas.FillRect(face, style.Face);
+      canvas.TextOut(px + 2 * g, py + 2 * g, map.CharOf(UpLetter(b)), font, style.Text, style.Face,
+                     face);
     }
 }
 
@@ -44,20 +46,21 @@ void DrawPicture(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, cons
       const std::uint8_t b = l.CellOrEmpty(x, y);
       if (b == 0) continue;
       const int px = CellLeft(l, x), py = CellTop(l, y);
+      const TRect face = CellFace(l, x, y);
       const char32_t letter = map.CharOf(UpLetter(b));
       if (kind == TPictureKind::Superword) {
-        canvas.TextOut(px + 2, py + 2, letter, letterFont, text, PictureWhite);
+        canvas.CentredText(face, letter, letterFont, text, PictureWhite);
         continue;
       }
-      canvas.FillRect({px + 1, py + 1, px + 16, py + 16}, PictureWhite);
+      canvas.FillRect(face, PictureWhite);
       if (kind == TPictureKind::CrosswordContents) {
-        canvas.TextOut(px + 2, py + 2, letter, letterFont, text, PictureWhite);
+        canvas.CentredText(face, letter, letterFont, text, PictureWhite);
       } else {
         if (const std::uint8_t a = WordLabel(l, wordCount, x, y, 0); a != 0) {
-          canvas.TextOut(px + 2, py + 4, Cp1252Char(a), labelFont, text, PictureWhite);
+          canvas.TextOut(px + 2, py + 4, Cp1252Char(a), labelFont, text, PictureWhite, face);
         }
         if (const std::uint8_t d = WordLabel(l, wordCount, x, y, 1); d != 0) {
-          canvas.TextOut(px + 6, py, Cp1252Char(d), labelFont, text, PictureWhite);
+          canvas.TextOut(px + 6, py, Cp1252Char(d), labelFont, text, PictureWhite, face);
         }
       }
       canvas.FrameRect({px, py, px + 17, py + 17}, PictureBlack);

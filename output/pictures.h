@@ -19,6 +19,13 @@ inline int CellTop(const TLayout& l, int y) {
   return (y - l.MinY) * CellPixels;
 }
 
+// The face of cell (x, y) in the picture: inside its frame lines, 15 x 15 pixels. Nothing of a
+// cell's letter or label reaches outside it.
+inline TRect CellFace(const TLayout& l, int x, int y) {
+  const int px = CellLeft(l, x), py = CellTop(l, y);
+  return {px + 1, py + 1, px + CellPixels, py + CellPixels};
+}
+
 // The window's colours and font, which come from the desktop, and the size of its cells.
 struct TViewStyle {
   TColor Background; // between and around the cells
@@ -29,7 +36,7 @@ struct TViewStyle {
 };
 
 // The view: background over clip, then every letter cell's face and capital letter. Gaps and the
-// letters' inset grow by a pixel for every 16 pixels of cell.
+// letters' inset grow by a pixel for every 16 pixels of cell; a letter stays inside its face.
 void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, const TRect& clip,
                const TViewStyle& style);
 
@@ -52,7 +59,8 @@ struct TPictureSize {
 TPictureSize PictureSize(const TLayout& layout);
 
 // The exported picture: grey background; for a crossword white faces in black frames with the
-// letters or the word labels; for a word search the letters alone.
+// letters or the word labels; for a word search the letters alone. Letters are centred in their
+// cell's face, labels stand in its corners; each stays inside the face with its background.
 void DrawPicture(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
                  const TCharMap& map, TPictureKind kind);
 

@@ -1,13 +1,11 @@
 // The picture as an SVG document, drawn through the same canvas as the EMF writer.
 #include "output/svg_canvas.h"
 
-#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cstdio>
 
-#include "output/emf_canvas.h"
-#include "output/emf_font.h"
+#include "output/picture_font.h"
 
 namespace lexi {
 
@@ -31,14 +29,11 @@ std::string Number(double v) {
   return s == "-0" ? "0" : s;
 }
 
-// The part of rect inside a width x height picture, as an SVG rectangle; nothing when empty.
-void AppendRect(std::string& out, const TRect& rect, int width, int height, TColor colour) {
-  const TRect r{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width),
-                std::min(rect.Bottom, height)};
-  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-  out += "<rect x=\"" + std::to_string(r.Left) + "\" y=\"" + std::to_string(r.Top) + "\" width=\"" +
+// The position and size of r as SVG attributes.
+std::string Place(const TRect& r) {
+  return "x=\"" + std::to_string(r.Left) + "\" y=\"" + std::to_string(r.Top) + "\" width=\"" +
          std::to_string(r.Right - r.Left) + "\" height=\"" + std::to_string(r.Bottom - r.Top) +
-         "\" fill=\"" + Hex(colour) + "\"/>\n";
+         "\"";
 }
 
 // One character as XML text: markup characters as entities, characters that XML cannot carry
@@ -81,29 +76,28 @@ std::string XmlAttribute(const std::string& text) {
 
 } // namespace
 
-TSvgCanvas::TSvgCanvas(int width, int height) : Width(width), Height(height) {
+TSvgCanvas::TSvgCanvas(int width, int height)
+    : TCanvas({0, 0, width, height}), Width(width), Height(height) {
   assert(width >= 1 && height >= 1);
 }
 
-void TSvgCanvas::FillRect(const TRect& rect, TColor colour) {
-  AppendRect(Body, rect, Width, Height, colour);
+void TSvgCanvas::PaintRect(const TRect& rect, TColor colour) {
+  Body += "<rect " + Place(rect) + " fill=\"" + Hex(colour) + "\"/>\n";
 }
 
-void TSvgCanvas::FrameRect(const TRect& rect, TColor colour) {
-  if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-  for (const TRect& strip : FrameStrips(rect))
-    AppendRect(Body, strip, Width, Height, colour);
+TCharCell TSvgCanvas::MeasureChar(char32_t character, const TFont& font) {
+  return PictureCharCell(character, font);
 }
 
-void TSvgCanvas::TextOut(int x, int y, char32_t character, const TFont& font, TColor text,
-                         TColor background) {
+void TSvgCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                           const TRect& clip) {
   const int height = CharacterHeight(font.Height);
-  AppendRect(Body, {x, y, x + AdvanceWidth(character, height), y + font.Height}, Width, Height,
-             background);
+  const std::string id = "c" + std::to_string(++Clips);
+  Body += "<clipPath id=\"" + id + "\"><rect " + Place(clip) + "/></clipPath>\n";
   Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) +
           "\" font-family=\"" + XmlAttribute(font.Family) + ", sans-serif\" font-size=\"" +
-          std::to_string(height) + "\" fill=\"" + Hex(text) + "\">" + XmlChar(character) +
-          "</text>\n";
+          std::to_string(height) + "\" fill=\"" + Hex(colour) + "\" clip-path=\"url(#" + id +
+          ")\">" + XmlChar(character) + "</text>\n";
 }
 
 std::string TSvgCanvas::Document() const {

@@ -9,26 +9,27 @@
 
 namespace lexi {
 
-// Keeps every call as SVG elements in drawing order: fills and the strips of frames as
-// rectangles, a character as its opaque cell followed by the character on its baseline.
+// Keeps the canvas as SVG elements in drawing order: fills as rectangles, a character on its
+// baseline with a clip path of its rectangle, measured with the picture's font metrics.
 class TSvgCanvas final : public TCanvas {
 public:
-  // 1 <= width, height: the picture's size in pixels. Rectangles are clipped to it, as the EMF
-  // writer clips them, so that both files hold the same shapes.
+  // 1 <= width, height: the picture's size in pixels. Drawing is clipped to it.
   TSvgCanvas(int width, int height);
-
-  void FillRect(const TRect& rect, TColor colour) override;
-  void FrameRect(const TRect& rect, TColor colour) override;
-  void TextOut(int x, int y, char32_t character, const TFont& font, TColor text,
-               TColor background) override;
 
   // The complete document, UTF-8.
   std::string Document() const;
+
+protected:
+  void PaintRect(const TRect& rect, TColor colour) override;
+  TCharCell MeasureChar(char32_t character, const TFont& font) override;
+  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                 const TRect& clip) override;
 
 private:
   int Width;
   int Height;
   std::string Body;
+  int Clips = 0; // clip paths defined so far
 };
 
 // The exported picture of a layout as an SVG document.

@@ -16,7 +16,7 @@ std::string PicturePng(const TLayout& layout, std::int32_t wordCount, const TCha
   QImage image(size.Width, size.Height, QImage::Format_RGB32);
   {
     QPainter painter(&image);
-    TQtCanvas canvas(painter);
+    TQtCanvas canvas(painter, {0, 0, size.Width, size.Height});
     DrawPicture(canvas, layout, wordCount, map, kind);
   }
   QByteArray bytes;

@@ -44,20 +44,10 @@ QFont QtFont(const TFont& font) {
   return f;
 }
 
-TQtCanvas::TQtCanvas(QPainter& painter) : Painter(painter) {}
+TQtCanvas::TQtCanvas(QPainter& painter, const TRect& bounds) : TCanvas(bounds), Painter(painter) {}
 
-void TQtCanvas::FillRect(const TRect& r, TColor colour) {
-  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+void TQtCanvas::PaintRect(const TRect& r, TColor colour) {
   Painter.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(colour));
-}
-
-void TQtCanvas::FrameRect(const TRect& r, TColor colour) {
-  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-  // Four fills rather than a pen: a pen's width and antialiasing would move the lines.
-  FillRect({r.Left, r.Top, r.Right, r.Top + 1}, colour);
-  FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom}, colour);
-  FillRect({r.Left, r.Top, r.Left + 1, r.Bottom}, colour);
-  FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, colour);
 }
 
 void TQtCanvas::Resolve(const TFont& font) {
@@ -67,17 +57,21 @@ void TQtCanvas::Resolve(const TFont& font) {
   LastMetrics.emplace(LastQFont);
 }
 
-void TQtCanvas::TextOut(int x, int y, char32_t character, const TFont& font, TColor text,
-                        TColor background) {
+TCharCell TQtCanvas::MeasureChar(char32_t character, const TFont& font) {
   Resolve(font);
-  const QString s = QString::fromUcs4(&character, 1);
-  const QFontMetrics& metrics = *LastMetrics;
-  // The opaque background covers the character cell: its advance across, the font's height down.
-  Painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
-                   ToQColor(background));
+  return {LastMetrics->horizontalAdvance(QString::fromUcs4(&character, 1)), LastMetrics->height()};
+}
+
+void TQtCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                          const TRect& clip) {
+  Resolve(font);
+  Painter.save();
+  Painter.setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top),
+                      Qt::IntersectClip);
   Painter.setFont(LastQFont);
-  Painter.setPen(ToQColor(text));
-  Painter.drawText(QPoint(x, y + metrics.ascent()), s);
+  Painter.setPen(ToQColor(colour));
+  Painter.drawText(QPoint(x, y + LastMetrics->ascent()), QString::fromUcs4(&character, 1));
+  Painter.restore();
 }
 
 } // namespace lexi

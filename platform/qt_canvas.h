@@ -17,16 +17,18 @@ namespace lexi {
 // (Liberation Sans), "Times New Roman" to its metric twin (Liberation Serif).
 QFont QtFont(const TFont& font);
 
-// Draws on a painter that the caller has begun on a device; the painter's clip and transform
-// apply. Keeps the last font it resolved, since a picture draws all its letters in one or two.
+// Draws on a painter that the caller has begun on a device, within bounds; the painter's own
+// clip and transform apply as well. Measures with the fonts Qt finds, and keeps the last one it
+// resolved, since a picture draws all its letters in one or two.
 class TQtCanvas final : public TCanvas {
 public:
-  explicit TQtCanvas(QPainter& painter);
+  TQtCanvas(QPainter& painter, const TRect& bounds);
 
-  void FillRect(const TRect& rect, TColor colour) override;
-  void FrameRect(const TRect& rect, TColor colour) override;
-  void TextOut(int x, int y, char32_t character, const TFont& font, TColor text,
-               TColor background) override;
+protected:
+  void PaintRect(const TRect& rect, TColor colour) override;
+  TCharCell MeasureChar(char32_t character, const TFont& font) override;
+  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                 const TRect& clip) override;
 
 private:
   void Resolve(const TFont& font);

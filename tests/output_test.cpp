@@ -143,15 +143,16 @@ TEST(PaintView, OneLetterCell) {
   const TViewStyle style{{0, 0, 128}, {255, 255, 255}, {0, 0, 0}, {"Sans", 11}};
   test::TRecordingCanvas canvas;
   PaintView(canvas, l, TCharMap{}, {0, 0, 17, 17}, style);
-  ASSERT_EQ(canvas.Calls.size(), 3u);
-  EXPECT_EQ(canvas.Calls[0].Rect, (TRect{0, 0, 17, 17}));
-  EXPECT_EQ(canvas.Calls[0].Colour, style.Background);
-  EXPECT_EQ(canvas.Calls[1].Rect, (TRect{1, 1, 16, 16}));
-  EXPECT_EQ(canvas.Calls[1].Colour, style.Face);
-  EXPECT_EQ(canvas.Calls[2].X, 2);
-  EXPECT_EQ(canvas.Calls[2].Y, 2);
-  EXPECT_EQ(canvas.Calls[2].Char, U'Q');
-  EXPECT_EQ(canvas.Calls[2].Background, style.Face);
+  // The background, the face, the letter's background and the letter: a Q is 8 pixels wide
+  // at a 10-pixel em, its cell 11 pixels high, with its top-left corner at (2, 2).
+  using T = test::TRecordingCanvas;
+  const TFont font = style.Font;
+  EXPECT_EQ(canvas.Calls, (std::vector<T::TCall>{
+                              T::Fill({0, 0, 17, 17}, style.Background),
+                              T::Fill({1, 1, 16, 16}, style.Face),
+                              T::Fill({2, 2, 10, 13}, style.Face),
+                              T::Char(2, 2, U'Q', font, style.Text, {2, 2, 10, 13}),
+                          }));
 }
 
 TEST(PaintView, ZoomedCellsGrowTheirGapsInsetsAndLetters) {
@@ -176,11 +177,13 @@ TEST(PaintView, ZoomedCellsGrowTheirGapsInsetsAndLetters) {
     style.Cell = c.Cell;
     test::TRecordingCanvas canvas;
     PaintView(canvas, l, TCharMap{}, {0, 0, 200, 100}, style);
-    ASSERT_EQ(canvas.Calls.size(), 5u);
-    EXPECT_EQ(canvas.Calls[3].Rect, c.Face) << c.Cell;
-    EXPECT_EQ(canvas.Calls[4].X, c.TextX) << c.Cell;
-    EXPECT_EQ(canvas.Calls[4].Y, c.Face.Top + c.Face.Top) << c.Cell;
-    EXPECT_EQ(canvas.Calls[4].Font.Height, c.FontHeight) << c.Cell;
+    // The background, then each cell's face, its letter's background and its letter.
+    ASSERT_EQ(canvas.Calls.size(), 7u);
+    EXPECT_EQ(canvas.Calls[4].Rect, c.Face) << c.Cell;
+    EXPECT_EQ(canvas.Calls[6].X, c.TextX) << c.Cell;
+    EXPECT_EQ(canvas.Calls[6].Y, c.Face.Top + c.Face.Top) << c.Cell;
+    EXPECT_EQ(canvas.Calls[6].Font.Height, c.FontHeight) << c.Cell;
+    EXPECT_EQ(Intersect(canvas.Calls[6].Rect, c.Face), canvas.Calls[6].Rect) << c.Cell;
   }
 }
 
@@ -203,11 +206,12 @@ TEST(PaintView, CellsColumnByColumnWithMappedCapitals) {
   TLayout l = CatTeaEat();
   l.Cell(52, 50) = static_cast<std::uint8_t>(table.Words[1][0]);
   test::TRecordingCanvas canvas;
-  PaintView(canvas, l, table.CharMap, {0, 0, 65, 49}, {});
+  PaintView(canvas, l, table.CharMap, {0, 0, 65, 49}, {{}, {}, {}, {"Sans", 11}});
   std::vector<std::pair<int, int>> faces;
   std::u32string letters;
   for (const auto& c : canvas.Calls) {
-    if (c.Kind == test::TRecordingCanvas::TCall::Fill && c.Rect.Left > 0)
+    const bool face = c.Rect.Right - c.Rect.Left == 15 && c.Rect.Bottom - c.Rect.Top == 15;
+    if (c.Kind == test::TRecordingCanvas::TCall::Fill && face)
       faces.emplace_back(c.Rect.Left, c.Rect.Top);
     if (c.Kind == test::TRecordingCanvas::TCall::Text) letters.push_back(c.Char);
   }

@@ -1,40 +1,43 @@
-// A canvas that writes down every call, so that tests can read a picture call by call.
+// A canvas that writes down what reaches its back end, so that tests can read a picture fill by
+// fill and character by character. It measures with the picture's font metrics.
 #pragma once
 
-#include <string>
+#include <climits>
 #include <vector>
 
 #include "output/canvas.h"
+#include "output/picture_font.h"
 
 namespace lexi::test {
 
 class TRecordingCanvas final : public TCanvas {
 public:
   struct TCall {
-    enum { Fill, Frame, Text } Kind;
-    TRect Rect;       // Fill, Frame
-    TColor Colour;    // Fill, Frame: the colour; Text: the text colour
-    int X = 0, Y = 0; // Text
+    enum { Fill, Text } Kind;
+    TRect Rect;       // Fill: the rectangle; Char: the clip
+    TColor Colour;    // the fill's or the character's
+    int X = 0, Y = 0; // Char: its character cell's top-left corner
     char32_t Char = 0;
     TFont Font;
-    TColor Background;
+    friend bool operator==(const TCall&, const TCall&) = default;
   };
 
-  void FillRect(const TRect& r, TColor c) override { Calls.push_back(Shape(TCall::Fill, r, c)); }
-  void FrameRect(const TRect& r, TColor c) override { Calls.push_back(Shape(TCall::Frame, r, c)); }
-  void TextOut(int x, int y, char32_t ch, const TFont& f, TColor text, TColor bg) override {
-    Calls.push_back({TCall::Text, {}, text, x, y, ch, f, bg});
+  explicit TRecordingCanvas(const TRect& bounds = {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2,
+                                                   INT_MAX / 2})
+      : TCanvas(bounds) {}
+
+  static TCall Fill(const TRect& r, TColor c) { return {TCall::Fill, r, c, 0, 0, 0, {}}; }
+  static TCall Char(int x, int y, char32_t ch, const TFont& f, TColor c, const TRect& clip) {
+    return {TCall::Text, clip, c, x, y, ch, f};
   }
 
   std::vector<TCall> Calls;
 
-private:
-  static TCall Shape(decltype(TCall::Kind) kind, const TRect& r, TColor c) {
-    TCall call{};
-    call.Kind = kind;
-    call.Rect = r;
-    call.Colour = c;
-    return call;
+protected:
+  void PaintRect(const TRect& r, TColor c) override { Calls.push_back(Fill(r, c)); }
+  TCharCell MeasureChar(char32_t ch, const TFont& f) override { return PictureCharCell(ch, f); }
+  void PaintChar(int x, int y, char32_t ch, const TFont& f, TColor c, const TRect& clip) override {
+    Calls.push_back(Char(x, y, ch, f, c, clip));
   }
 };
 

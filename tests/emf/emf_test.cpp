@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "output/emf_canvas.h"
-#include "output/emf_font.h"
+#include "output/picture_font.h"
 #include "output/svg_canvas.h"
 #include "tests/emf/uemf_reader.h"
 #include "tests/emf/worked_example.h"
@@ -35,8 +35,7 @@ void PrintTo(const TEmfOp& op, std::ostream* os) {
     *os << " at " << op.X << "," << op.Y << " U+" << std::hex;
     for (char16_t u : op.Chars)
       *os << int(u) << " ";
-    *os << std::dec << op.Face << " " << op.FontHeight << " on rgb(" << int(op.Background.R) << ","
-        << int(op.Background.G) << "," << int(op.Background.B) << ")";
+    *os << std::dec << op.Face << " " << op.FontHeight;
   }
 }
 
@@ -60,15 +59,14 @@ const char* KindName(TPictureKind kind) {
 }
 
 std::string Describe(const TCall& c) {
-  std::string s = c.Kind == TCall::Fill ? "fill" : c.Kind == TCall::Frame ? "frame" : "text";
+  const std::string rect = std::to_string(c.Rect.Left) + "," + std::to_string(c.Rect.Top) + "," +
+                           std::to_string(c.Rect.Right) + "," + std::to_string(c.Rect.Bottom);
   if (c.Kind == TCall::Text)
-    return s + " " + std::to_string(c.X) + "," + std::to_string(c.Y) + " U+" +
+    return "char " + std::to_string(c.X) + "," + std::to_string(c.Y) + " U+" +
            std::to_string(static_cast<unsigned>(c.Char)) + " " + c.Font.Family + " " +
-           std::to_string(c.Font.Height) + " colour " + std::to_string(c.Colour.R) + " on " +
-           std::to_string(c.Background.R);
-  return s + " " + std::to_string(c.Rect.Left) + "," + std::to_string(c.Rect.Top) + "," +
-         std::to_string(c.Rect.Right) + "," + std::to_string(c.Rect.Bottom) + " colour " +
-         std::to_string(c.Colour.R);
+           std::to_string(c.Font.Height) + " colour " + std::to_string(c.Colour.R) + " clip " +
+           rect;
+  return "fill " + rect + " colour " + std::to_string(c.Colour.R);
 }
 
 std::vector<std::string> Describe(const std::vector<TCall>& calls) {
@@ -78,52 +76,26 @@ std::vector<std::string> Describe(const std::vector<TCall>& calls) {
   return out;
 }
 
-// Arial at the two cell heights the picture uses: the character height written for the font,
-// and the advances of the characters of the worked example, in whole pixels.
+// Arial at the two cell heights the picture uses: the character height written for the font.
 const std::map<int, int> CharacterHeights{{16, 14}, {8, 7}};
-const std::map<std::pair<int, char32_t>, int> Advances{
-    {{16, U'E'}, 9}, {{16, U'A'}, 9}, {{16, U'C'}, 10}, {{16, U'T'}, 9},
-    {{8, U'1'}, 4},  {{8, U'2'}, 4},  {{8, U'3'}, 4}};
 
-TRect ClipTo(const TRect& r, int width, int height) {
-  return {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width),
-          std::min(r.Bottom, height)};
-}
-
-// What the calls must become in a vector picture of width x height: fills clipped to the picture,
-// a frame as its strips top, left, right and bottom, a character as one opaque text whose
-// background covers its advance and the cell's height.
-std::vector<TEmfOp> Lowered(const std::vector<TCall>& calls, int width, int height) {
+// What the back end's calls must become in a vector picture: a fill as itself, a character as
+// a transparent text clipped to its rectangle, in the font's character height.
+std::vector<TEmfOp> Lowered(const std::vector<TCall>& calls) {
   std::vector<TEmfOp> ops;
-  auto fill = [&](const TRect& r, TColor colour) {
-    TEmfOp op;
-    op.Rect = ClipTo(r, width, height);
-    op.Colour = colour;
-    if (op.Rect.Right > op.Rect.Left && op.Rect.Bottom > op.Rect.Top) ops.push_back(op);
-  };
   for (const TCall& c : calls) {
-    const TRect& r = c.Rect;
-    if (c.Kind == TCall::Fill) {
-      fill(r, c.Colour);
-    } else if (c.Kind == TCall::Frame) {
-      fill({r.Left, r.Top, r.Right, r.Top + 1}, c.Colour);
-      fill({r.Left, r.Top + 1, r.Left + 1, r.Bottom - 1}, c.Colour);
-      fill({r.Right - 1, r.Top + 1, r.Right, r.Bottom - 1}, c.Colour);
-      fill({r.Left, r.Bottom - 1, r.Right, r.Bottom}, c.Colour);
-    } else {
-      TEmfOp op;
+    TEmfOp op;
+    op.Rect = c.Rect;
+    op.Colour = c.Colour;
+    if (c.Kind == TCall::Text) {
       op.Kind = TEmfOp::Text;
-      const int advance = Advances.at({c.Font.Height, c.Char});
-      op.Rect = ClipTo({c.X, c.Y, c.X + advance, c.Y + c.Font.Height}, width, height);
-      op.Colour = c.Colour;
-      op.Background = c.Background;
       op.X = c.X;
       op.Y = c.Y;
       op.Chars = std::u16string(1, static_cast<char16_t>(c.Char));
       op.FontHeight = -CharacterHeights.at(c.Font.Height);
       op.Face = c.Font.Family;
-      ops.push_back(op);
     }
+    ops.push_back(op);
   }
   return ops;
 }
@@ -140,8 +112,8 @@ int Count(const std::vector<std::uint32_t>& types, std::uint32_t type) {
 }
 
 constexpr std::uint32_t Header = 1, Eof = 14, SetBkMode = 18, SetTextAlign = 22, SetTextColor = 24,
-                        SetBkColor = 25, SelectObject = 37, CreateBrush = 39, DeleteObject = 40,
-                        BitBlt = 76, CreateFont = 82, TextOutW = 84;
+                        SelectObject = 37, CreateBrush = 39, DeleteObject = 40, BitBlt = 76,
+                        CreateFont = 82, TextOutW = 84;
 
 TEST(PictureCalls, WorkedExampleCellByCellInDrawingOrder) {
   const TLayout l = CatTeaEat();
@@ -158,22 +130,23 @@ TEST(PictureEmf, WorkedExampleRecordByRecord) {
     TPictureKind Kind;
     int Blits, Texts;
   } cases[] = {
-      // background + 7 faces + 7 frames of 4 strips; the labels 3, 1, 2 or the 7 letters
-      {TPictureKind::CrosswordIndexes, 1 + 7 + 28, 3},
-      {TPictureKind::CrosswordContents, 1 + 7 + 28, 7},
-      {TPictureKind::Superword, 1, 7},
+      // background + 7 faces + 7 frames of 4 strips, and a background behind each text: the
+      // labels 3, 1, 2 or the 7 letters
+      {TPictureKind::CrosswordIndexes, 1 + 7 + 28 + 3, 3},
+      {TPictureKind::CrosswordContents, 1 + 7 + 28 + 7, 7},
+      {TPictureKind::Superword, 1 + 7, 7},
   };
   for (const Case& c : cases) {
     const TEmfContents emf = MustRead(PictureEmf(l, 3, TCharMap{}, c.Kind));
-    EXPECT_EQ(emf.Ops, Lowered(WorkedCalls(c.Kind), 65, 49)) << KindName(c.Kind);
+    EXPECT_EQ(emf.Ops, Lowered(WorkedCalls(c.Kind))) << KindName(c.Kind);
     EXPECT_EQ(Count(emf.Types, BitBlt), c.Blits) << KindName(c.Kind);
     EXPECT_EQ(Count(emf.Types, TextOutW), c.Texts) << KindName(c.Kind);
   }
 }
 
 TEST(PictureEmf, FirstCellOfTheBlankPuzzleRecordByRecord) {
-  // The grey background, then cell (49, 48): its face, the across label "3" 4 pixels down,
-  // and the frame in four strips with a black brush.
+  // The grey background, then cell (49, 48): its face, the across label "3" 4 pixels down on
+  // its white background, and the frame in four strips with a black brush.
   const TEmfContents emf =
       MustRead(PictureEmf(CatTeaEat(), 3, TCharMap{}, TPictureKind::CrosswordIndexes));
   // clang-format off
@@ -181,24 +154,27 @@ TEST(PictureEmf, FirstCellOfTheBlankPuzzleRecordByRecord) {
       Header,
       CreateBrush, SelectObject, BitBlt,                        // grey background
       CreateBrush, SelectObject, BitBlt,                        // white face
+      BitBlt,                                                   // the label's background
       CreateFont, SelectObject, SetBkMode, SetTextAlign,        // the label's font and mode
-      SetTextColor, SetBkColor, TextOutW,                       // the label
+      SetTextColor, TextOutW,                                   // the label
       CreateBrush, SelectObject, BitBlt, BitBlt, BitBlt, BitBlt, // black frame
       SelectObject, BitBlt};                                    // white again: the next face
   // clang-format on
   ASSERT_GE(emf.Types.size(), opening.size());
   EXPECT_EQ(std::vector<std::uint32_t>(emf.Types.begin(), emf.Types.begin() + opening.size()),
             opening);
-  const std::vector<TEmfOp> firstCell(emf.Ops.begin() + 1, emf.Ops.begin() + 7);
+  const std::vector<TEmfOp> firstCell(emf.Ops.begin() + 1, emf.Ops.begin() + 8);
   EXPECT_EQ(firstCell[0].Rect, (TRect{1, 1, 16, 16}));
-  EXPECT_EQ(firstCell[1].Chars, u"3");
-  EXPECT_EQ(firstCell[1].X, 2);
-  EXPECT_EQ(firstCell[1].Y, 4);
   EXPECT_EQ(firstCell[1].Rect, (TRect{2, 4, 6, 12}));
+  EXPECT_EQ(firstCell[1].Colour, PictureWhite);
+  EXPECT_EQ(firstCell[2].Chars, u"3");
+  EXPECT_EQ(firstCell[2].X, 2);
+  EXPECT_EQ(firstCell[2].Y, 4);
+  EXPECT_EQ(firstCell[2].Rect, (TRect{2, 4, 6, 12}));
   const TRect strips[] = {{0, 0, 17, 1}, {0, 1, 1, 16}, {16, 1, 17, 16}, {0, 16, 17, 17}};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(firstCell[2 + i].Rect, strips[i]) << "strip " << i;
-    EXPECT_EQ(firstCell[2 + i].Colour, PictureBlack) << "strip " << i;
+    EXPECT_EQ(firstCell[3 + i].Rect, strips[i]) << "strip " << i;
+    EXPECT_EQ(firstCell[3 + i].Colour, PictureBlack) << "strip " << i;
   }
 }
 
@@ -222,12 +198,12 @@ TEST(PictureEmf, HeaderFields) {
        {0, 0, 64, 48},
        {0, 0, 1719, 1295},
        1 + 3 + 1},
-      {"word search",
+      {"word search", // the letters' white backgrounds need a brush too
        CatTeaEat(),
        TPictureKind::Superword,
        {0, 0, 64, 48},
        {0, 0, 1719, 1295},
-       1 + 1 + 1},
+       1 + 2 + 1},
       {"before any layout",
        TLayout{},
        TPictureKind::CrosswordIndexes,
@@ -304,12 +280,12 @@ TEST(EmfCanvas, CharactersAsUtf16) {
   };
   for (const Case& c : cases) {
     TEmfCanvas canvas(40, 40);
-    canvas.TextOut(3, 5, c.Char, {"Arial", 16}, PictureBlack, PictureWhite);
+    canvas.TextOut(3, 5, c.Char, {"Arial", 16}, PictureBlack, PictureWhite, {0, 0, 40, 40});
     const TEmfContents emf = MustRead(canvas.FileBytes());
-    ASSERT_EQ(emf.Ops.size(), 1u) << c.Name;
-    EXPECT_EQ(emf.Ops[0].Chars, c.Units) << c.Name;
-    EXPECT_EQ(emf.Ops[0].X, 3) << c.Name;
-    EXPECT_EQ(emf.Ops[0].FontHeight, -14) << c.Name;
+    ASSERT_EQ(emf.Ops.size(), 2u) << c.Name; // the background, then the character
+    EXPECT_EQ(emf.Ops[1].Chars, c.Units) << c.Name;
+    EXPECT_EQ(emf.Ops[1].X, 3) << c.Name;
+    EXPECT_EQ(emf.Ops[1].FontHeight, -14) << c.Name;
   }
 }
 
@@ -318,16 +294,17 @@ TEST(EmfCanvas, ObjectsAreMadeOnceSelectedWhenNeededAndReleasedAtTheEnd) {
   for (TColor c : {PictureGrey, PictureWhite, PictureWhite, PictureGrey, PictureWhite})
     canvas.FillRect({1, 1, 5, 5}, c);
   for (int height : {16, 8, 16})
-    canvas.TextOut(1, 1, U'A', {"Arial", height}, PictureBlack, PictureWhite);
+    canvas.TextOut(1, 1, U'A', {"Arial", height}, PictureBlack, PictureWhite, {0, 0, 20, 20});
   const TEmfContents emf = MustRead(canvas.FileBytes());
   EXPECT_EQ(Count(emf.Types, CreateBrush), 2);
   EXPECT_EQ(Count(emf.Types, CreateFont), 2);
-  // grey, white, grey, white; 16, 8, 16; then the stock brush and font before the deletes
+  // grey, white, grey, white (and white again behind the texts); 16, 8, 16; then the stock
+  // brush and font before the deletes
   EXPECT_EQ(Count(emf.Types, SelectObject), 4 + 3 + 2);
   EXPECT_EQ(Count(emf.Types, DeleteObject), 4);
   EXPECT_EQ(emf.Header.Handles, 5);
-  EXPECT_EQ(Count(emf.Types, SetTextColor) + Count(emf.Types, SetBkColor), 2)
-      << "colours are set once";
+  EXPECT_EQ(Count(emf.Types, SetTextColor), 1) << "the colour is set once";
+  EXPECT_EQ(Count(emf.Types, SetBkMode), 1) << "the mode is set once";
 }
 
 TEST(EmfCanvas, DrawingStaysInsideThePicture) {
@@ -336,14 +313,20 @@ TEST(EmfCanvas, DrawingStaysInsideThePicture) {
   canvas.FillRect({10, 0, 20, 5}, PictureGrey); // wholly outside
   canvas.FillRect({4, 4, 4, 8}, PictureGrey);   // empty
   canvas.FrameRect({8, 8, 12, 12}, PictureBlack);
-  canvas.TextOut(6, 2, U'W', {"Arial", 16}, PictureBlack, PictureWhite);
-  canvas.TextOut(12, 2, U'W', {"Arial", 16}, PictureBlack, PictureWhite); // wholly outside
+  const TRect everywhere{-100, -100, 100, 100};
+  canvas.TextOut(6, 2, U'W', {"Arial", 16}, PictureBlack, PictureWhite, everywhere);
+  canvas.TextOut(12, 2, U'W', {"Arial", 16}, PictureBlack, PictureWhite, everywhere);  // outside
+  canvas.TextOut(1, 1, U'W', {"Arial", 16}, PictureBlack, PictureWhite, {0, 2, 4, 5}); // its box
+  canvas.TextOut(1, 1, U'W', {"Arial", 16}, PictureBlack, PictureWhite, {2, 2, 2, 5}); // empty
   const TEmfContents emf = MustRead(canvas.FileBytes());
-  std::vector<TRect> rects;
+  std::vector<std::pair<TEmfOp::TKind, TRect>> ops;
   for (const TEmfOp& op : emf.Ops)
-    rects.push_back(op.Rect);
-  const std::vector<TRect> expected{{0, 0, 10, 3}, {8, 8, 10, 9}, {8, 9, 9, 10}, {6, 2, 10, 10}};
-  EXPECT_EQ(rects, expected);
+    ops.emplace_back(op.Kind, op.Rect);
+  const auto fill = TEmfOp::Fill, text = TEmfOp::Text;
+  const std::vector<std::pair<TEmfOp::TKind, TRect>> expected{
+      {fill, {0, 0, 10, 3}},  {fill, {8, 8, 10, 9}},  {fill, {8, 9, 9, 10}}, // the frame's corner
+      {fill, {6, 2, 10, 10}}, {text, {6, 2, 10, 10}}, {fill, {1, 2, 4, 5}},  {text, {1, 2, 4, 5}}};
+  EXPECT_EQ(ops, expected);
 }
 
 TEST(FrameStrips, TopLeftRightBottom) {
@@ -384,41 +367,47 @@ TEST(FontMetrics, CellHeightsAndAdvances) {
     EXPECT_EQ(AdvanceWidth(c.Char, c.Height), c.Advance) << static_cast<unsigned>(c.Char);
 }
 
-// The SVG's rectangles and texts as the same ops, a text taking the rectangle before it as its
-// opaque background.
-std::vector<TEmfOp> SvgOps(const std::string& svg, std::vector<double>& baselineDrops) {
+// The SVG's rectangles and texts as the same ops, a text taking its clip path's rectangle and
+// the top of its character cell from its baseline, which lies the font's ascent (1854 of 2048
+// units of the em) below; offBy collects how far each top lies from a whole pixel.
+std::vector<TEmfOp> SvgOps(const std::string& svg, std::vector<double>& offBy) {
   static const std::regex element(
-      R"re(<rect x="(-?\d+)" y="(-?\d+)" width="(\d+)" height="(\d+)" fill="#(\w\w)(\w\w)(\w\w)"/>)re"
+      R"re(<rect x="(-?\d+)" y="(-?\d+)" width="(\d+)" height="(\d+)"( fill="#(\w\w)(\w\w)(\w\w)")?/>)re"
       R"re(|<text x="(-?\d+)" y="([-\d.]+)" font-family="([^",]*), sans-serif" font-size="(\d+)")re"
-      R"re( fill="#(\w\w)(\w\w)(\w\w)">([^<]*)</text>)re");
+      R"re( fill="#(\w\w)(\w\w)(\w\w)" clip-path="url\(#c\d+\)">([^<]*)</text>)re");
   auto byteOf = [](const std::string& s) {
     return static_cast<std::uint8_t>(std::stoi(s, nullptr, 16));
   };
   std::vector<TEmfOp> ops;
+  TRect clip;
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element);
        it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
     if (m[1].matched) {
-      TEmfOp op;
       const int x = std::stoi(m[1]), y = std::stoi(m[2]);
-      op.Rect = {x, y, x + std::stoi(m[3]), y + std::stoi(m[4])};
-      op.Colour = {byteOf(m[5]), byteOf(m[6]), byteOf(m[7])};
+      const TRect rect{x, y, x + std::stoi(m[3]), y + std::stoi(m[4])};
+      if (!m[5].matched) { // a clip path's
+        clip = rect;
+        continue;
+      }
+      TEmfOp op;
+      op.Rect = rect;
+      op.Colour = {byteOf(m[6]), byteOf(m[7]), byteOf(m[8])};
       ops.push_back(op);
       continue;
     }
-    if (ops.empty()) return {};
-    TEmfOp op = ops.back();
-    ops.pop_back();
+    TEmfOp op;
     op.Kind = TEmfOp::Text;
-    op.Background = op.Colour;
-    op.Colour = {byteOf(m[12]), byteOf(m[13]), byteOf(m[14])};
-    op.X = std::stoi(m[8]);
-    op.Y = op.Rect.Top;
-    op.Face = m[10];
-    op.FontHeight = -std::stoi(m[11]);
-    for (char ch : std::string(m[15]))
+    op.Rect = clip;
+    op.Colour = {byteOf(m[13]), byteOf(m[14]), byteOf(m[15])};
+    op.X = std::stoi(m[9]);
+    op.Face = m[11];
+    op.FontHeight = -std::stoi(m[12]);
+    for (char ch : std::string(m[16]))
       op.Chars.push_back(static_cast<unsigned char>(ch));
-    baselineDrops.push_back(std::stod(m[9]) - op.Y);
+    const double top = std::stod(m[10]) + op.FontHeight * 1854.0 / 2048;
+    op.Y = static_cast<int>(std::lround(top));
+    offBy.push_back(top - op.Y);
     ops.push_back(op);
   }
   return ops;
@@ -429,15 +418,10 @@ TEST(PictureSvg, WorkedExampleElementByElement) {
   for (TPictureKind kind : Kinds) {
     const std::string svg = PictureSvg(l, 3, TCharMap{}, kind);
     EXPECT_NE(svg.find(R"(width="65" height="49" viewBox="0 0 65 49")"), std::string::npos);
-    std::vector<double> drops;
-    const std::vector<TEmfOp> ops = SvgOps(svg, drops);
-    EXPECT_EQ(ops, Lowered(WorkedCalls(kind), 65, 49)) << KindName(kind);
-    // The baseline lies the font's ascent, 1854 of 2048 units of the em, below the cell's top.
-    std::size_t text = 0;
-    for (const TEmfOp& op : ops) {
-      if (op.Kind != TEmfOp::Text) continue;
-      EXPECT_NEAR(drops.at(text++), -op.FontHeight * 1854.0 / 2048, 0.006) << KindName(kind);
-    }
+    std::vector<double> offBy;
+    EXPECT_EQ(SvgOps(svg, offBy), Lowered(WorkedCalls(kind))) << KindName(kind);
+    for (double d : offBy)
+      EXPECT_NEAR(d, 0, 0.006) << KindName(kind);
   }
 }
 
@@ -452,7 +436,7 @@ TEST(PictureSvg, MarkupAndUnusableCharactersAreEscaped) {
                {U'\u0001', "\xEF\xBF\xBD"}};
   for (const Case& c : cases) {
     TSvgCanvas canvas(20, 20);
-    canvas.TextOut(2, 2, c.Char, {"Arial", 16}, PictureBlack, PictureWhite);
+    canvas.TextOut(2, 2, c.Char, {"Arial", 16}, PictureBlack, PictureWhite, {0, 0, 20, 20});
     EXPECT_NE(canvas.Document().find(std::string(">") + c.Text + "</text>"), std::string::npos)
         << c.Text;
   }

@@ -14,6 +14,7 @@
 
 #include "output/emf_canvas.h"
 #include "output/svg_canvas.h"
+#include "tests/emf/picture_check.h"
 #include "tests/emf/png_reader.h"
 #include "tests/emf/uemf_reader.h"
 
@@ -129,35 +130,35 @@ TEST(PictureCli, EmfAndSvgArePicturesOfTheReportedLayout) {
 TEST(PictureCli, Png) {
   const fs::path png =
       fs::temp_directory_path() / ("lexigrid-picture-" + std::to_string(getpid()) + ".png");
-  const std::string common = Cli + " --seed 11 --trials 30 --labels contents " + Sample;
-  const TRun run = RunShell(common + " --format png --output '" + png.string() + "'");
-  if (!LEXIGRID_CLI_HAS_PNG) {
-    EXPECT_EQ(run.Exit, 2);
-    EXPECT_NE(run.Err.find("PNG"), std::string::npos) << run.Err;
-    EXPECT_FALSE(fs::exists(png));
-    return;
-  }
-  ASSERT_EQ(run.Exit, 0) << run.Err;
-  int wordCount = 0;
-  const TLayout layout = LayoutFromJson(RunShell(common + " --format json").Out, wordCount);
-  TImage image;
-  std::string error;
-  ASSERT_TRUE(ReadPng(png.string(), image, error)) << error;
-  const TPictureSize size = PictureSize(layout);
-  EXPECT_EQ(image.Width, size.Width);
-  EXPECT_EQ(image.Height, size.Height);
-  // Every letter cell's frame corner is black and the middle of its face's top row white; every
-  // empty cell's middle is grey.
-  for (int x = layout.MinX; x <= layout.MaxX; ++x)
-    for (int y = layout.MinY; y <= layout.MaxY; ++y) {
-      const int px = CellLeft(layout, x), py = CellTop(layout, y);
-      if (layout.CellOrEmpty(x, y) == 0) {
-        EXPECT_TRUE(IsGrey(image.At(px + 8, py + 8))) << x << "," << y;
-      } else {
+  for (const TKindCase& c : KindCases) {
+    const std::string common = Cli + " --seed 11 --trials 30 " + c.Args + " " + Sample;
+    const TRun run = RunShell(common + " --format png --output '" + png.string() + "'");
+    if (!LEXIGRID_CLI_HAS_PNG) {
+      EXPECT_EQ(run.Exit, 2);
+      EXPECT_NE(run.Err.find("PNG"), std::string::npos) << run.Err;
+      EXPECT_FALSE(fs::exists(png));
+      return;
+    }
+    ASSERT_EQ(run.Exit, 0) << c.Name << ": " << run.Err;
+    int wordCount = 0;
+    const TLayout layout = LayoutFromJson(RunShell(common + " --format json").Out, wordCount);
+    TImage image;
+    std::string error;
+    ASSERT_TRUE(ReadPng(png.string(), image, error)) << c.Name << ": " << error;
+    // Grey around the cells, black frame lines in a crossword, and every letter in the middle
+    // of its cell's face with nothing of it or its background outside.
+    for (const std::string& fault : PictureFaults(image, layout, c.Kind))
+      ADD_FAILURE() << c.Name << ": " << fault;
+    if (c.Kind == TPictureKind::Superword) continue;
+    // Every letter cell's frame corner is black and the middle of its face's top row white.
+    for (int x = layout.MinX; x <= layout.MaxX; ++x)
+      for (int y = layout.MinY; y <= layout.MaxY; ++y) {
+        const int px = CellLeft(layout, x), py = CellTop(layout, y);
+        if (layout.CellOrEmpty(x, y) == 0) continue;
         EXPECT_TRUE(IsBlack(image.At(px, py))) << x << "," << y;
         EXPECT_TRUE(IsWhite(image.At(px + 15, py + 1))) << x << "," << y;
       }
-    }
+  }
   fs::remove(png);
 }
 

@@ -1,5 +1,6 @@
-// The pictures as Inkscape, a renderer this project did not write, paints them: the grey
-// background, white faces, black frame lines and the dark pixels of letters where they belong.
+// The pictures as Inkscape and LibreOffice, renderers this project did not write, paint them: the
+// grey background, white faces, black frame lines and the dark pixels of letters where they
+// belong, and nothing of a letter outside its cell's face.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "output/emf_canvas.h"
 #include "output/svg_canvas.h"
+#include "tests/emf/picture_check.h"
 #include "tests/emf/png_reader.h"
 #include "tests/emf/uemf_reader.h"
 #include "tests/emf/worked_example.h"
@@ -36,6 +38,71 @@ bool Render(const fs::path& file, TImage& image, std::string& error) {
     return false;
   }
   return ReadPng(png.string(), image, error);
+}
+
+// A binary PPM file, as poppler writes a page.
+bool ReadPpm(const fs::path& path, TImage& image) {
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int maxValue = 0;
+  in >> magic >> image.Width >> image.Height >> maxValue;
+  in.get();
+  if (!in || magic != "P6" || maxValue != 255 || image.Width <= 0 || image.Height <= 0)
+    return false;
+  std::vector<char> bytes(static_cast<std::size_t>(image.Width) * image.Height * 3);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return false;
+  image.Pixels.clear();
+  for (std::size_t i = 0; i < bytes.size(); i += 3)
+    image.Pixels.push_back({static_cast<std::uint8_t>(bytes[i]),
+                            static_cast<std::uint8_t>(bytes[i + 1]),
+                            static_cast<std::uint8_t>(bytes[i + 2]), 255});
+  return true;
+}
+
+// Renders each file with LibreOffice, in one run, into a PDF page, and that page with poppler
+// at ten pixels to each of the picture's; the picture is read back from it at its own size.
+bool RenderWithLibreOffice(const std::vector<fs::path>& files, std::vector<TImage>& images,
+                           std::string& error) {
+  const fs::path dir = files.front().parent_path();
+  const fs::path out = dir / "libreoffice", log = dir / "libreoffice.log";
+  fs::create_directories(out);
+  std::string command = "'" + std::string(LEXIGRID_SOFFICE) + "' -env:UserInstallation=file://" +
+                        (dir / "libreoffice-profile").string() +
+                        " --headless --convert-to pdf --outdir '" + out.string() + "'";
+  for (const fs::path& f : files)
+    command += " '" + f.string() + "'";
+  if (std::system((command + " >'" + log.string() + "' 2>&1").c_str()) != 0) {
+    error = "LibreOffice failed; see " + log.string();
+    return false;
+  }
+  images.clear();
+  for (const fs::path& f : files) {
+    const fs::path pdf = out / (f.stem().string() + ".pdf"), ppm = out / f.stem();
+    // The page at the screen's 96 pixels an inch, to find the picture on it; then the picture
+    // alone, with a margin, at ten times that.
+    const auto raster = [&](const std::string& options, TImage& image) {
+      const std::string command = "pdftoppm -singlefile " + options + " '" + pdf.string() + "' '" +
+                                  ppm.string() + "' >>'" + log.string() + "' 2>&1";
+      return std::system(command.c_str()) == 0 && ReadPpm(ppm.string() + ".ppm", image);
+    };
+    TImage page, picture;
+    if (!raster("-r 96", page) || IsEmpty(InkBounds(page))) {
+      error = "poppler cannot render " + pdf.string() + "; see " + log.string();
+      return false;
+    }
+    const TRect found = InkBounds(page);
+    const std::string crop = " -x " + std::to_string((found.Left - 2) * 10) + " -y " +
+                             std::to_string((found.Top - 2) * 10) + " -W " +
+                             std::to_string((found.Right - found.Left + 4) * 10) + " -H " +
+                             std::to_string((found.Bottom - found.Top + 4) * 10);
+    if (!raster("-r 960" + crop, picture)) {
+      error = "poppler cannot render " + pdf.string() + "; see " + log.string();
+      return false;
+    }
+    const TPictureSize size = PictureSize(CatTeaEat());
+    images.push_back(SamplePicture(picture, size.Width, size.Height));
+  }
+  return true;
 }
 
 enum class TLook { Grey, White, Black };
@@ -148,6 +215,54 @@ TEST(PictureRender, InkscapePaintsWhatWasDrawn) {
         EXPECT_EQ(dark, 0) << a.What;
     }
   }
+}
+
+const TPictureKind Kinds[] = {TPictureKind::CrosswordIndexes, TPictureKind::CrosswordContents,
+                              TPictureKind::Superword};
+
+std::string Stem(TPictureKind kind) {
+  return kind == TPictureKind::CrosswordIndexes    ? "indexes"
+         : kind == TPictureKind::CrosswordContents ? "contents"
+                                                   : "word-search";
+}
+
+// Both vector files of each kind of picture, under names that differ without their extensions.
+std::vector<fs::path> WriteEveryPicture(const fs::path& dir) {
+  fs::create_directories(dir);
+  std::vector<fs::path> files;
+  for (TPictureKind kind : Kinds) {
+    files.push_back(dir / (Stem(kind) + "-emf.emf"));
+    std::ofstream(files.back(), std::ios::binary) << PictureEmf(CatTeaEat(), 3, TCharMap{}, kind);
+    files.push_back(dir / (Stem(kind) + "-svg.svg"));
+    std::ofstream(files.back(), std::ios::binary) << PictureSvg(CatTeaEat(), 3, TCharMap{}, kind);
+  }
+  return files;
+}
+
+void ExpectNoFaults(const TImage& image, TPictureKind kind, const std::string& what) {
+  for (const std::string& fault : PictureFaults(image, CatTeaEat(), kind))
+    ADD_FAILURE() << what << ": " << fault;
+}
+
+TEST(PictureRender, InkscapeKeepsLettersInsideTheirCells) {
+  const std::vector<fs::path> files = WriteEveryPicture(fs::path(LEXIGRID_PICTURE_DIR) / "cells");
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    TImage image;
+    std::string error;
+    ASSERT_TRUE(Render(files[i], image, error)) << error;
+    ExpectNoFaults(image, Kinds[i / 2], "Inkscape, " + files[i].filename().string());
+  }
+}
+
+TEST(PictureRender, LibreOfficeKeepsLettersInsideTheirCells) {
+  if (std::string(LEXIGRID_SOFFICE).empty()) GTEST_SKIP() << "LibreOffice is not installed";
+  const std::vector<fs::path> files =
+      WriteEveryPicture(fs::path(LEXIGRID_PICTURE_DIR) / "libreoffice-cells");
+  std::vector<TImage> images;
+  std::string error;
+  ASSERT_TRUE(RenderWithLibreOffice(files, images, error)) << error;
+  for (std::size_t i = 0; i < files.size(); ++i)
+    ExpectNoFaults(images[i], Kinds[i / 2], "LibreOffice, " + files[i].filename().string());
 }
 
 } // namespace

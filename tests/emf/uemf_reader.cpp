@@ -53,7 +53,7 @@ private:
   TEmfContents& Out;
   std::map<std::uint32_t, TObject> Objects;
   std::uint32_t Brush = 0, Font = 0; // selected slots, 0 for none of ours
-  TColor TextColour{0, 0, 0}, BackColour{255, 255, 255};
+  TColor TextColour{0, 0, 0};
   std::uint32_t BkMode = 0, TextAlign = 0;
 };
 
@@ -101,21 +101,20 @@ bool TPlayer::TextOut(const char* record, std::string& error) {
       t.offString + 2 * units > size || offDx < t.offString + 2 * units || offDx + 4 * units > size)
     return Fail(error, "text whose string or spacings lie outside the record");
   if (Font == 0) return Fail(error, "text with no font of ours selected");
-  if (t.fOptions != U_ETO_OPAQUE) return Fail(error, "text that is not plainly opaque");
-  if (BkMode != U_OPAQUE) return Fail(error, "text drawn with a transparent background mode");
+  if (t.fOptions != U_ETO_CLIPPED) return Fail(error, "text that is not plainly clipped");
+  if (BkMode != U_TRANSPARENT) return Fail(error, "text drawn with an opaque background mode");
   if (TextAlign != (U_TA_TOP | U_TA_LEFT)) return Fail(error, "text not aligned top-left");
-  U_RECTL opaque;
-  std::memcpy(&opaque, record + sizeof(U_EMREXTTEXTOUTW), sizeof opaque);
+  U_RECTL clip;
+  std::memcpy(&clip, record + sizeof(U_EMREXTTEXTOUTW), sizeof clip);
   std::u16string chars(t.nChars, u'\0');
   std::memcpy(chars.data(), record + t.offString, 2 * t.nChars);
   TEmfOp op;
   op.Kind = TEmfOp::Text;
-  op.Rect = FromRectl(opaque);
+  op.Rect = FromRectl(clip);
   if (FromRectl(r.rclBounds) !=
       TRect{op.Rect.Left, op.Rect.Top, op.Rect.Right - 1, op.Rect.Bottom - 1})
-    return Fail(error, "text bounds that differ from its opaque rectangle");
+    return Fail(error, "text bounds that differ from its clipping rectangle");
   op.Colour = TextColour;
-  op.Background = BackColour;
   op.X = t.ptlReference.x;
   op.Y = t.ptlReference.y;
   op.Chars = chars;
@@ -165,9 +164,6 @@ bool TPlayer::Play(const char* record, std::string& error) {
     return true;
   case U_EMR_SETTEXTCOLOR:
     TextColour = FromColorRef(Read<U_EMRSETTEXTCOLOR>(record).crColor);
-    return true;
-  case U_EMR_SETBKCOLOR:
-    BackColour = FromColorRef(Read<U_EMRSETBKCOLOR>(record).crColor);
     return true;
   case U_EMR_BITBLT:
     return BitBlt(record, error);

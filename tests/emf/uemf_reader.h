@@ -14,10 +14,9 @@ namespace lexi::test {
 // What a drawing record does, with the state it was drawn in.
 struct TEmfOp {
   enum TKind { Fill, Text } Kind = Fill;
-  TRect Rect;        // Fill: the rectangle blitted; Text: the opaque rectangle
-  TColor Colour;     // Fill: the selected brush; Text: the text colour
-  TColor Background; // Text: the background colour
-  int X = 0, Y = 0;  // Text: the reference point
+  TRect Rect;       // Fill: the rectangle blitted; Text: the clipping rectangle
+  TColor Colour;    // Fill: the selected brush; Text: the text colour
+  int X = 0, Y = 0; // Text: the reference point
   std::u16string Chars;
   std::int32_t FontHeight = 0; // Text: the selected font's height as written
   std::string Face;            // Text: the selected font's face name

@@ -13,17 +13,20 @@ namespace lexi::test {
 // 52, 50, so the picture is 65 x 49.
 TLayout CatTeaEat();
 
-// One letter cell of the picture, in drawing order, with the labels that Indexes shows.
+// One letter cell of the picture, in drawing order, with the labels that Indexes shows and the
+// left edge of its centred letter: Arial's advance (9 pixels for E, A and T at a 16-pixel cell,
+// 10 for C) centred in the 15 pixels of the face.
 struct TWorkedCell {
   int X, Y;
   char Letter;
   int Px, Py;
   TRect Face, Frame;
   char Across, Down; // label, or 0
+  int LetterLeft;
 };
 extern const std::vector<TWorkedCell> WorkedCells;
 
-// The canvas calls the picture of kind must make, written out from the cells above.
+// What the picture of kind must hand its back end, written out from the cells above.
 std::vector<TRecordingCanvas::TCall> WorkedCalls(TPictureKind kind);
 
 } // namespace lexi::test

@@ -46,7 +46,7 @@ private slots:
     QImage image = Blank(6, 5);
     {
       QPainter painter(&image);
-      TQtCanvas canvas(painter);
+      TQtCanvas canvas(painter, {0, 0, 6, 5});
       canvas.FillRect({1, 1, 4, 3}, Red);
       canvas.FillRect({5, 0, 5, 5}, Red); // empty: nothing
     }
@@ -57,7 +57,7 @@ private slots:
     QImage image = Blank(6, 5);
     {
       QPainter painter(&image);
-      TQtCanvas canvas(painter);
+      TQtCanvas canvas(painter, {0, 0, 6, 5});
       canvas.FrameRect({0, 0, 5, 4}, Red);
     }
     QCOMPARE(Rows(image), QStringList({"#####.", "#...#.", "#...#.", "#####.", "......"}));
@@ -81,26 +81,34 @@ private slots:
     QVERIFY2(cell <= height && cell >= height - 2, qPrintable(QString::number(cell)));
   }
 
-  void textOutPaintsTheCharacterCellOpaque() {
+  void textOutPaintsTheCharacterCellOpaqueInsideItsBox_data() {
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("a box around the whole cell") << QRect(0, 0, 40, 30);
+    QTest::newRow("a box that cuts the cell") << QRect(5, 6, 6, 7);
+  }
+
+  void textOutPaintsTheCharacterCellOpaqueInsideItsBox() {
+    QFETCH(QRect, box);
     QImage image = Blank(40, 30);
     const TFont font{"Arial", 16};
     {
       QPainter painter(&image);
-      TQtCanvas canvas(painter);
-      canvas.TextOut(3, 4, U'W', font, Black, White);
+      TQtCanvas canvas(painter, {0, 0, 40, 30});
+      canvas.TextOut(3, 4, U'W', font, Black, White,
+                     {box.left(), box.top(), box.right() + 1, box.bottom() + 1});
     }
     const QFontMetrics m(QtFont(font));
-    const int w = m.horizontalAdvance(QChar('W')), h = m.height();
+    const QRect cell = QRect(3, 4, m.horizontalAdvance(QChar('W')), m.height()) & box;
     int white = 0, black = 0;
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 40; ++x) {
-        const bool inside = x >= 3 && x < 3 + w && y >= 4 && y < 4 + h;
+        const bool inside = cell.contains(x, y);
         const QRgb p = image.pixel(x, y) & 0xFFFFFF;
         if (!inside) QCOMPARE(p, QRgb(0));
         white += inside && p == 0xFFFFFF;
         black += inside && p == 0;
       }
-    QVERIFY(white > 0 && black > 0); // background and ink, both inside the cell
+    QVERIFY(white > 0 && black > 0); // background and ink, both inside the cell and the box
   }
 
   void theErrorBoxStandsAtItsPointAndWaitsForOk() {

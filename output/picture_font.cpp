@@ -1,5 +1,5 @@
-// The few font metrics the vector writers need to place a character cell without a font engine.
-#include "output/emf_font.h"
+// Arial's advances, from its design, for the characters a picture can hold.
+#include "output/picture_font.h"
 
 #include <array>
 #include <cstdint>
@@ -63,6 +63,10 @@ int CharacterHeight(int cellHeight) {
 
 int AdvanceWidth(char32_t c, int characterHeight) {
   return (DesignAdvance(c) * characterHeight + FontUnitsPerEm / 2) / FontUnitsPerEm;
+}
+
+TCharCell PictureCharCell(char32_t c, const TFont& font) {
+  return {AdvanceWidth(c, CharacterHeight(font.Height)), font.Height};
 }
 
 double AscentPixels(int characterHeight) {
