@@ -7,11 +7,20 @@
 
 namespace lexi {
 
+namespace {
+
+// LibreOffice Writer pastes the PNG rather than the EMF, at the size the PNG's resolution
+// gives: four times the pixels at four times the resolution paste at the same size and stay
+// sharp in print and in a PDF. Draw and Inkscape paste the EMF.
+constexpr int PngScale = 4;
+
+} // namespace
+
 void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, bool indexes) {
   const TPictureKind kind = PictureKindFor(crossword, indexes);
   // Both pictures are made in full before the clipboard is touched.
   const std::string emf = PictureEmf(best.BestLayout, wordCount, best.CharMap, kind);
-  const std::string png = PicturePng(best.BestLayout, wordCount, best.CharMap, kind);
+  const std::string png = PicturePng(best.BestLayout, wordCount, best.CharMap, kind, PngScale);
   SetClipboardPicture(emf, png);
 }
 

@@ -2,7 +2,7 @@
 # Copy Image end to end in a real X server: make a one-word crossword, press Copy Image with
 # Indexes and then with Contents, and read the clipboard back as another program would. Both EMF
 # types must hold the same bytes, equal to what lexigrid-cli writes for that layout, pass
-# libUEMF's checks and render in Inkscape; the PNG must be the picture's size.
+# libUEMF's checks and render in Inkscape; the PNG must be the picture at four times its pixels.
 #
 # Usage: tests/e2e/copy_image_e2e.sh [BUILD_DIR]   (default build/dev)
 set -euo pipefail
@@ -74,7 +74,22 @@ for mode in indexes contents; do
 
   inkscape "$work/$mode.emf" --export-type=png --export-filename="$out/copied-$mode.png" \
     >/dev/null 2>&1 || fail "Inkscape cannot render the copied EMF"
-  python3 - "$work/$mode.png" "$out/copied-$mode.png" <<'PY' || fail "the $mode pictures are wrong"
+  # The PNG has four times the pixels each way and says so in its resolution, four times 96 an
+  # inch, so that it pastes as large as the picture; the mean of each 4 x 4 block gives the
+  # picture back.
+  python3 - "$work/$mode.png" <<'PY' || fail "the copied $mode PNG is not four times as fine"
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+w, h = struct.unpack(">II", data[16:24])
+at = data.find(b"pHYs")
+assert at > 0, "no physical size"
+x, y, unit = struct.unpack(">IIB", data[at + 4:at + 13])
+assert (x, y, unit) == (15118, 15118, 1), f"{x} x {y} pixels a metre (unit {unit})"
+assert w % 4 == 0 and h % 4 == 0, f"{w} x {h} is no picture at four times"
+print(f"e2e: copied PNG: {w} x {h} pixels at {x} a metre, {w / x * 1000:.1f} mm wide")
+PY
+  convert "$work/$mode.png" -scale 25% "$work/$mode-scaled.png"
+  python3 - "$work/$mode-scaled.png" "$out/copied-$mode.png" <<'PY' || fail "the $mode pictures are wrong"
 import subprocess, sys
 
 def pixels(path):

@@ -18,6 +18,7 @@
 #include "output/text_export.h"
 #include "platform/clipboard.h"
 #include "platform/picture_clipboard.h"
+#include "tests/emf/picture_check.h"
 #include "tests/gui/gui_util.h"
 
 namespace lexi {
@@ -528,9 +529,24 @@ private slots:
                      PictureKindFor(crossword, mode == Form->rbIndexes));
       for (const char* type : {EmfMimeTypeOffice, EmfMimeType})
         QCOMPARE(data->data(type).toStdString(), expected);
+      // The PNG has four times the pixels each way at four times 96 an inch, so it pastes as
+      // large as the picture; read at the middle of each 4 x 4 block it is the picture.
       QImage png;
       QVERIFY(png.loadFromData(data->data(PngMimeType), "PNG"));
-      QCOMPARE(png.size(), QSize(size.Width, size.Height));
+      QCOMPARE(png.size(), QSize(size.Width * 4, size.Height * 4));
+      QCOMPARE(png.dotsPerMeterX(), 15118);
+      QCOMPARE(png.dotsPerMeterY(), 15118);
+      test::TImage sampled{size.Width, size.Height, {}};
+      for (int y = 0; y < size.Height; ++y)
+        for (int x = 0; x < size.Width; ++x) {
+          const QColor c = png.pixelColor(4 * x + 2, 4 * y + 2);
+          sampled.Pixels.push_back({static_cast<std::uint8_t>(c.red()),
+                                    static_cast<std::uint8_t>(c.green()),
+                                    static_cast<std::uint8_t>(c.blue()), 255});
+        }
+      const auto faults = test::PictureFaults(sampled, best.BestLayout,
+                                              PictureKindFor(crossword, mode == Form->rbIndexes));
+      QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
       QVERIFY2(!data->hasText(), "the picture replaces what was there");
     }
   }
