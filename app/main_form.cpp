@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "app/copy_image.h"
+#include "app/fit_text.h"
 #include "app/glyphs.h"
 #include "output/pictures.h"
 #include "output/text_export.h"
@@ -75,6 +76,7 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   setWindowIcon(ProgramIcon());
 
   CreateToolbar();
+  const int clientWidth = FitToolbarText();
 
   Splitter = new QSplitter(Qt::Horizontal, this);
   Splitter->setObjectName(QStringLiteral("Splitter"));
@@ -85,7 +87,9 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   eWords = new QPlainTextEdit(Splitter);
   eWords->setObjectName(QStringLiteral("eWords"));
   eWords->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  eWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The text wraps at the list's width, long words anywhere, so a horizontal scroll bar would
+  // only ever show that there is nothing to scroll.
+  eWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   eWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   eWords->setMinimumWidth(SplitterMinimum);
   eWords->setAccessibleName(QStringLiteral("Word list"));
@@ -115,10 +119,10 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
 
   CreateMenus();
 
-  resize(MainFormClientWidth, ClientTop() + MainFormClientHeight);
+  resize(clientWidth, ClientTop() + MainFormClientHeight);
   move(5, 3);
   PlaceAligned();
-  Splitter->setSizes({WordsWidth, MainFormClientWidth - WordsWidth - SplitterWidth});
+  Splitter->setSizes({WordsWidth, clientWidth - WordsWidth - SplitterWidth});
 
   connect(bMake, &QAbstractButton::clicked, this, [this] { bMakeClick(); });
   connect(bMake, &TSpeedButton::ShortcutPressed, this, [this] { bMakeClick(); });
@@ -155,6 +159,21 @@ void TMainForm::CreateToolbar() {
                         "Include indicies only (1-9 then A-Z)", true);
   rbContents = MakeRadio(pCopy, "rbContents", QRect(192, 20, 61, 17), "Contents",
                          "Include the whole solution", false);
+}
+
+// Where the desktop's font makes a caption longer than its control, that control and what holds
+// it grow by what the text needs and what stands to the right moves along; the window then grows
+// to show the copy panel whole, with the margin the make panel has on the left. Where every
+// caption fits, every place and size stays as laid out. Returns the window's client width.
+int TMainForm::FitToolbarText() {
+  const int makeGrowth = FitTextRow(pMake, {{nullptr, {bMake}},
+                                            {Panel2, {rbCrossword, rbSuperword}},
+                                            {Panel1, {rbSize, rbIntersections}}});
+  pCopy->move(pCopy->x() + makeGrowth, pCopy->y());
+  const int copyGrowth = FitTextRow(
+      pCopy, {{nullptr, {bCopyText}}, {nullptr, {bCopyWMF}}, {nullptr, {rbIndexes, rbContents}}});
+  if (makeGrowth + copyGrowth == 0) return MainFormClientWidth;
+  return pCopy->geometry().right() + 1 + pMake->x();
 }
 
 void TMainForm::CreateMenus() {

@@ -89,6 +89,7 @@ protected:
 
 private:
   void CreateToolbar();
+  int FitToolbarText();
   void CreateMenus();
   void PlaceAligned();
   int ClientTop() const;

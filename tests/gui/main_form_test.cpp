@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -82,6 +83,10 @@ private:
     test::AtVisit(n, [button] { QTest::mouseClick(button, Qt::LeftButton); });
   }
   QString Panel(int i) const { return Form->StatusBar->Text(i); }
+  // Whether the desktop's font made a caption of the tool bar longer than its laid-out width.
+  bool ToolbarGrew() const { return Form->pCopy->geometry().right() + 1 != 256 + 257; }
+  // The window's client width: as laid out, or wide enough for the grown tool bar.
+  int ClientWidth() const { return ToolbarGrew() ? Form->pCopy->geometry().right() + 1 + 4 : 510; }
   // The view as the window last painted it, read back from the window's backing store; grab()
   // would paint it afresh and so hide a repaint that never came.
   QImage Shown() const {
@@ -158,16 +163,53 @@ private slots:
     QVERIFY(p != nullptr && p->isAncestorOf(w));
     QPoint at = w->mapTo(p, QPoint(0, 0));
     if (p == Form.get()) at.ry() -= Form->MenuBar->height(); // the client area is below the menus
-    QCOMPARE(QRect(at, w->size()), place);
+    // Where the desktop's font needs more room for a caption, what holds it is wider and what
+    // stands to its right moved along; tops and heights never move.
+    if (ToolbarGrew()) {
+      QCOMPARE(at.y(), place.y());
+      QCOMPARE(w->height(), place.height());
+      QVERIFY(at.x() >= place.x() && w->width() >= place.width());
+    } else {
+      QCOMPARE(QRect(at, w->size()), place);
+    }
     QCOMPARE(w->toolTip(), hint);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), caption);
+  }
+
+  void everyCaptionFitsAndTheWindowShowsTheToolbarWhole() {
+    for (QAbstractButton* b : Form->Toolbar->findChildren<QAbstractButton*>())
+      QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+    // The copy mode pair ends inside the window, clear of its edge.
+    const QRect contents(Form->rbContents->mapTo(Form.get(), QPoint(0, 0)),
+                         Form->rbContents->size());
+    QVERIFY(contents.right() < Form->width() - 1);
+    // A pair is as wide as laid out, or as its wider caption needs where that is more.
+    const struct {
+      QRadioButton *First, *Second;
+      int Width;
+    } pairs[] = {{Form->rbCrossword, Form->rbSuperword, 77},
+                 {Form->rbSize, Form->rbIntersections, 81},
+                 {Form->rbIndexes, Form->rbContents, 61}};
+    for (const auto& p : pairs) {
+      const int needs = std::max(p.First->sizeHint().width(), p.Second->sizeHint().width());
+      QCOMPARE(p.First->width(), std::max(p.Width, needs));
+      QCOMPARE(p.Second->width(), p.First->width());
+    }
+  }
+
+  void theWordListWrapsWithoutAHorizontalScrollBar() {
+    Form->eWords->setPlainText(QString(200, QChar('w')) + " " + QString(30, QChar('x')));
+    QTest::qWait(50);
+    QVERIFY(!Form->eWords->horizontalScrollBar()->isVisible());
+    QCOMPARE(Form->eWords->horizontalScrollBar()->maximum(), 0); // nothing beside to scroll to
+    QVERIFY(Form->eWords->verticalScrollBar()->isVisible());
   }
 
   void windowStartsAsLaidOut() {
     QCOMPARE(Form->windowTitle(), QString("Lexigrid"));
     QCOMPARE(Form->pos(), QPoint(5, 3));
-    QCOMPARE(Form->size(), QSize(510, 477 + Form->MenuBar->height()));
-    QCOMPARE(Form->MenuBar->geometry(), QRect(0, 0, 510, Form->MenuBar->height()));
+    QCOMPARE(Form->size(), QSize(ClientWidth(), 477 + Form->MenuBar->height()));
+    QCOMPARE(Form->MenuBar->geometry(), QRect(0, 0, ClientWidth(), Form->MenuBar->height()));
     QCOMPARE(Form->PaintBox->size(), QSize(109, 93));
     QCOMPARE(Form->PaintBox->pos(), QPoint(0, 0));
     QCOMPARE(Form->Splitter->handleWidth(), 3); // between the word list at 157 and the view at 160
