@@ -16,9 +16,6 @@ namespace lexi {
 
 namespace {
 
-// A word longer than this cannot lie within columns and rows 2..99.
-constexpr std::size_t MaxCrossLength = 98;
-
 // The letters of the grid as bits, by rows and by columns, and by byte. Lines 0, 1, 100 and 101
 // stay empty, so every line from 2 to 99 has two neighbours to read.
 struct TCrossGrid {
@@ -149,7 +146,7 @@ TPlace BestPlace(const TLayout& l, const TCrossGrid& g, const std::string& bytes
 // 2..99. Count -1, and no draw, for a word that can never fit.
 TPlace RandomPlace(std::size_t length, TRandom& random) {
   TPlace place;
-  if (length > MaxCrossLength) return place;
+  if (length > MaxCrosswordLength) return place;
   const int last = static_cast<int>(length) - 1;
   do {
     place.Count = 0;
@@ -195,26 +192,28 @@ void WriteWord(TLayout& l, TCrossGrid& g, const std::string& word, const TPlace&
 
 } // namespace
 
-std::int32_t CrosswordTrial(TLayout& l, const TWordTable& table, TRandom& random,
-                            TErrorBox& errors) {
+std::int32_t CrosswordTrial(TLayout& l, const TWordTable& table, TRandom& random, TErrorBox& errors,
+                            TWordSet* leftOut) {
   l.Grid.fill(0);
   l.MinX = l.MinY = l.MaxX = l.MaxY = 0;
   // All working state is local and of fixed size, so a trial never depends on an earlier one.
   TCrossGrid grid;
   TTakenWords taken{};
   std::int32_t total = 0;
+  if (leftOut != nullptr) leftOut->reset();
   for (int i = 1; i <= table.WordCount; ++i) {
     const int w = NextWord(table, random, taken);
     const std::string& word = table.Words[w];
     TPlace place;
     if (i == 1) {
       place = RandomPlace(word.size(), random);
-    } else if (word.size() <= MaxCrossLength) {
+    } else if (word.size() <= MaxCrosswordLength) {
       place = BestPlace(l, grid, word);
     }
     if (place.Count < 0) {
       errors.ShowError(BestBelowZeroMessage);
       l.WordX[w] = 0, l.WordY[w] = 0, l.WordDir[w] = 0;
+      if (leftOut != nullptr) leftOut->set(static_cast<std::size_t>(w));
       continue;
     }
     l.WordX[w] = place.X, l.WordY[w] = place.Y, l.WordDir[w] = static_cast<std::uint8_t>(place.D);

@@ -1,7 +1,6 @@
 // The search: Make's handler, the two search loops that keep the best trial, and the final fill.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 
 #include "puzzle/layout.h"
@@ -11,9 +10,6 @@
 #include "puzzle/word_table.h"
 
 namespace lexi {
-
-// Words of a table by number: bit w for word w (bit 0 unused).
-using TWordSet = std::bitset<MaxWords + 1>;
 
 // The best layout found, with its score and area and the map its letters are read through.
 // The search loops are its only writers; everything else reads it.

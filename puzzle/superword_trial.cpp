@@ -20,8 +20,7 @@ namespace lexi {
 namespace {
 
 // A later word must lie within columns and rows 1..99, so no longer than 99 letters.
-constexpr std::size_t MaxLaterLength = 99;
-constexpr std::size_t MaxFirstLength = 100;
+constexpr std::size_t MaxLaterLength = MaxSuperwordLength - 1;
 
 // The letters of the grid as bits along each kind of line, and by byte.
 struct TSuperGrid {
@@ -165,7 +164,7 @@ TPlace BestPlace(const TLayout& l, const TSuperGrid& g, const std::string& bytes
 // and no draw, for a word that can never fit.
 TPlace RandomPlace(std::size_t length, TRandom& random) {
   TPlace place;
-  if (length > MaxFirstLength) return place;
+  if (length > MaxSuperwordLength) return place;
   const int last = static_cast<int>(length) - 1;
   for (;;) {
     place.Count = 0;
@@ -197,7 +196,8 @@ void WriteWord(TLayout& l, TSuperGrid& g, const std::string& word, const TPlace&
 
 } // namespace
 
-std::int32_t SuperwordTrial(TLayout& l, const TWordTable& table, TRandom& random) {
+std::int32_t SuperwordTrial(TLayout& l, const TWordTable& table, TRandom& random,
+                            TWordSet* leftOut) {
   l.Grid.fill(0);
   // The bounds grow with every letter written; with none they keep this empty form.
   l.MinX = l.MinY = 9999;
@@ -206,6 +206,7 @@ std::int32_t SuperwordTrial(TLayout& l, const TWordTable& table, TRandom& random
   TSuperGrid grid;
   TTakenWords taken{};
   std::int32_t last = 0; // the count of the word at the last draw position
+  if (leftOut != nullptr) leftOut->reset();
   for (int i = 1; i <= table.WordCount; ++i) {
     const int w = NextWord(table, random, taken);
     const std::string& word = table.Words[w];
@@ -216,7 +217,11 @@ std::int32_t SuperwordTrial(TLayout& l, const TWordTable& table, TRandom& random
       place = BestPlace(l, grid, word);
     }
     last = place.Count;
-    if (place.Count >= 0) WriteWord(l, grid, word, place);
+    if (place.Count >= 0) {
+      WriteWord(l, grid, word, place);
+    } else if (leftOut != nullptr) {
+      leftOut->set(static_cast<std::size_t>(w));
+    }
   }
   return last;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct TWordTable {
   std::int32_t WordCount = 0;
   TCharMap CharMap;
 };
+
+// Words of a table by number: bit w for word w (bit 0 unused).
+using TWordSet = std::bitset<MaxWords + 1>;
 
 enum class TIntakeResult { Ok, TooManyWords };
 
