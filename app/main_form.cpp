@@ -1,5 +1,5 @@
 // The main window: the word list, the tool bar with Make and the copy buttons, the view of the
-// best layout and the status bar. It is the search's host.
+// best layout and the status bar. Its Make handler runs the search's loop.
 #include "app/main_form.h"
 
 #include <QCloseEvent>
@@ -13,6 +13,9 @@
 #include "output/text_export.h"
 #include "platform/clipboard.h"
 #include "platform/qt_canvas.h"
+#include "puzzle/classic_search.h"
+#include "puzzle/left_out.h"
+#include "puzzle/trials.h"
 
 namespace lexi {
 
@@ -216,7 +219,52 @@ bool TMainForm::FormCloseQuery() {
 }
 
 void TMainForm::bMakeClick() {
-  MakeClick(Engine, *this);
+  // Every activation reseeds, also the one that releases Make or finds no search to run.
+  Engine.Random.Reseed();
+  if (!IsMakeDown() || Engine.SearchDepth >= MaxSearchDepth) return;
+  const TWordListResult result = ReadWordList(WordListText(), Engine.Table);
+  if (result != TWordListResult::Ok) {
+    Errors.ShowError(WordListMessage(result));
+    SetMakeUp();
+    return;
+  }
+  SetStatusText(0, WordCountText(Engine.Table.WordCount));
+  struct TDepth {
+    int& Depth;
+    ~TDepth() { --Depth; }
+  } depth{++Engine.SearchDepth};
+  TClassicSearch search;
+  RunSearch(search, IsCrosswordChosen() ? TPuzzleKind::Crossword : TPuzzleKind::Superword);
+}
+
+void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
+  search.Start(Engine, kind);
+  bool leftOutShown = false;
+  do {
+    ProcessMessages();
+    SetStatusText(1, TrialCountText(search.TrialCount()));
+    if (search.Step(IsSizeChosen() ? TGoal::Size : TGoal::Intersections)) {
+      ShowBest();
+      if (!leftOutShown && Engine.Best.LeftOut.any()) {
+        leftOutShown = true;
+        std::string detail;
+        for (const std::string& line : LeftOutLines(Engine.Best.LeftOut, Engine.Table, kind))
+          detail += (detail.empty() ? "" : "\n") + line;
+        Errors.ShowError(BestBelowZeroMessage, detail);
+      }
+    }
+  } while (IsMakeDown());
+  search.Stop();
+  if (search.Finish()) Repaint();
+}
+
+void TMainForm::ShowBest() {
+  const TBest& best = Engine.Best;
+  SetStatusText(2, ScoreText(best.BestScore));
+  SetStatusText(3, AreaText(best.BestArea));
+  const TViewSize size = ViewSize(best.BestLayout);
+  SetViewSize(size.Width, size.Height);
+  Repaint();
 }
 
 void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
@@ -280,10 +328,6 @@ void TMainForm::SetViewSize(int width, int height) {
 // inside it, so a better layout of the same size, or the final fill, would never be drawn.
 void TMainForm::Repaint() {
   PaintBox->update();
-}
-
-void TMainForm::ShowError(const std::string& message) {
-  Errors.ShowError(message);
 }
 
 } // namespace lexi

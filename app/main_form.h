@@ -1,5 +1,5 @@
 // The main window: the word list, the tool bar with Make and the copy buttons, the view of the
-// best layout and the status bar. It is the search's host.
+// best layout and the status bar. Its Make handler runs the search's loop.
 #pragma once
 
 #include <string>
@@ -19,14 +19,14 @@
 #include "app/zoom.h"
 #include "puzzle/error_box.h"
 #include "puzzle/search.h"
-#include "puzzle/search_host.h"
+#include "puzzle/search_steps.h"
 
 namespace lexi {
 
 inline constexpr int MainFormClientWidth = 510;
 inline constexpr int MainFormClientHeight = 477;
 
-class TMainForm final : public QWidget, public TSearchHost {
+class TMainForm final : public QWidget {
   Q_OBJECT
 public:
   // The engine and the error box belong to the caller and outlive the window.
@@ -63,7 +63,8 @@ public:
   QString SearchChoice() const { return SearchName; }
   void SetSearchChoice(const QString& name) { SearchName = name; }
 
-  // The handlers. bMakeClick runs the whole search, nested, when Make is down.
+  // The handlers. bMakeClick runs the whole search, nested, when Make is down: a step at a time,
+  // with the window's messages run between two steps.
   void bMakeClick();
   void PaintBoxPaint(QPainter& painter, const QRect& clip);
   void bCopyTextClick();
@@ -71,17 +72,19 @@ public:
   // Releases Make (a running search ends after its next trial) and lets the window close.
   bool FormCloseQuery();
 
-  // The search's host.
-  void ProcessMessages() override;
-  void SetStatusText(int panel, const std::string& text) override;
-  bool IsMakeDown() override;
-  void SetMakeUp() override;
-  bool IsSizeChosen() override;
-  bool IsCrosswordChosen() override;
-  std::string WordListText() override;
-  void SetViewSize(int width, int height) override;
-  void Repaint() override;
-  void ShowError(const std::string& message) override;
+  // Publishes the engine's best layout: panels 2 and 3, the view's size, a repaint.
+  void ShowBest();
+
+  // What the Make handler reads and sets of the window.
+  void ProcessMessages();
+  void SetStatusText(int panel, const std::string& text);
+  bool IsMakeDown();
+  void SetMakeUp();
+  bool IsSizeChosen();
+  bool IsCrosswordChosen();
+  std::string WordListText();
+  void SetViewSize(int width, int height);
+  void Repaint();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -93,6 +96,9 @@ private:
   void CreateMenus();
   void PlaceAligned();
   int ClientTop() const;
+  // The loop of one search, until Make is up. The first best layout that lacks a word brings the
+  // "Best < 0" box, with the words and why: once, so that Make and closing stay in reach.
+  void RunSearch(TSearchSteps& search, TPuzzleKind kind);
 
   TEngine& Engine;
   TErrorBox& Errors;

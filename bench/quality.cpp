@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "puzzle/classic_search.h"
 #include "puzzle/compact_search.h"
 #include "puzzle/layout_quality.h"
 #include "puzzle/search.h"
@@ -33,34 +34,6 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Plays the window for the classic search: Make stays down for the given time.
-class TTimedHost final : public TSearchHost {
-public:
-  TTimedHost(std::string text, bool crossword, double seconds)
-      : Text(std::move(text)), Crossword(crossword),
-        End(std::chrono::steady_clock::now() +
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(seconds))) {}
-  void ProcessMessages() override {
-    if (std::chrono::steady_clock::now() >= End) Down = false;
-  }
-  void SetStatusText(int, const std::string&) override {}
-  bool IsMakeDown() override { return Down; }
-  void SetMakeUp() override { Down = false; }
-  bool IsSizeChosen() override { return true; }
-  bool IsCrosswordChosen() override { return Crossword; }
-  std::string WordListText() override { return Text; }
-  void SetViewSize(int, int) override {}
-  void Repaint() override {}
-  void ShowError(const std::string&) override {}
-
-private:
-  std::string Text;
-  bool Crossword;
-  std::chrono::steady_clock::time_point End;
-  bool Down = true;
-};
-
 void Report(benchmark::State& state, const TLayoutQuality& q, double trials, double seconds) {
   state.counters["side"] = std::max(q.Width, q.Height);
   state.counters["area"] = q.Width * q.Height;
@@ -79,9 +52,22 @@ void Classic(benchmark::State& state, const std::filesystem::path& list, bool cr
   for (auto _ : state) {
     auto engine = std::make_unique<TEngine>();
     engine->Random.FixedReseed = 1;
-    TTimedHost host(text, crossword, seconds);
     const auto start = std::chrono::steady_clock::now();
-    MakeClick(*engine, host);
+    const auto end = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(seconds));
+    engine->Random.Reseed();
+    if (ReadWordList(text, engine->Table) != TWordListResult::Ok) {
+      state.SkipWithError("cannot read the word list");
+      return;
+    }
+    // The window's loop without the window: one trial per step until the time is up.
+    TClassicSearch search;
+    search.Start(*engine, crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword);
+    do {
+      search.Step(TGoal::Size);
+    } while (std::chrono::steady_clock::now() < end);
+    search.Stop();
+    search.Finish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     TLayout layout = engine->Best.BestLayout;
     if (!crossword) LocateWords(layout, engine->Table);

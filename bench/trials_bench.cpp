@@ -31,7 +31,7 @@ bool LoadSample(benchmark::State& state, const char* name, TWordTable& table) {
 
 class TQuietErrors final : public TErrorBox {
 public:
-  void ShowError(const std::string&) override { ++Count; }
+  void ShowError(const std::string&, const std::string&) override { ++Count; }
   int Count = 0;
 };
 

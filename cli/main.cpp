@@ -1,5 +1,4 @@
 // lexigrid-cli: the puzzle engine without a window, for scripts, documents and tests.
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -12,53 +11,11 @@
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/read_input.h"
-#include "puzzle/search.h"
+#include "cli/search_run.h"
 
 namespace {
 
 using namespace lexi;
-
-// Plays the window's part: Make is released at the N-th message visit, so exactly N trials run,
-// or at the first visit after --seconds have passed.
-class THeadlessHost final : public TSearchHost {
-public:
-  THeadlessHost(const cli::TOptions& options, std::string text)
-      : Options(options), Text(std::move(text)),
-        End(std::chrono::steady_clock::now() +
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(options.Seconds.value_or(0)))) {}
-
-  void ProcessMessages() override {
-    const bool counted = Options.TrialsGiven || !Options.Seconds;
-    if (++Visits == Options.Trials && counted) MakeDown = false;
-    if (Options.Seconds && std::chrono::steady_clock::now() >= End) MakeDown = false;
-  }
-  void SetStatusText(int panel, const std::string& text) override {
-    if (Options.Verbose) std::cerr << "status " << panel << ": " << text << '\n';
-  }
-  bool IsMakeDown() override { return MakeDown; }
-  void SetMakeUp() override {
-    MakeDown = false;
-    Refused = true;
-  }
-  bool IsSizeChosen() override { return Options.Size; }
-  bool IsCrosswordChosen() override { return Options.Crossword; }
-  std::string WordListText() override { return Text; }
-  void SetViewSize(int, int) override {}
-  void Repaint() override {}
-  void ShowError(const std::string& message) override {
-    std::cerr << "lexigrid-cli: " << message << '\n';
-  }
-
-  bool Refused = false; // the word list was refused and no search ran
-
-private:
-  const cli::TOptions& Options;
-  std::string Text;
-  std::chrono::steady_clock::time_point End;
-  std::int64_t Visits = 0;
-  bool MakeDown = true;
-};
 
 // Everything but the last resort: each failure says what went wrong and gives its exit code.
 int Run(int argc, char** argv) {
@@ -90,15 +47,15 @@ int Run(int argc, char** argv) {
 
   auto engine = std::make_unique<TEngine>();
   engine->Random.FixedReseed = options->Seed;
+  // A refused list, or one of which no word found a place, has nothing to write.
   if (options->Compact) {
     if (!cli::RunCompact(*options, *text, *engine, error)) {
       std::cerr << "lexigrid-cli: " << error << '\n';
       return 1;
     }
-  } else {
-    THeadlessHost host(*options, std::move(*text));
-    MakeClick(*engine, host);
-    if (host.Refused) return 1;
+    if (cli::SayLeftOut(*engine, std::cerr) != cli::TRunResult::Done) return 1;
+  } else if (cli::RunSearch(*options, *text, *engine, std::cerr) != cli::TRunResult::Done) {
+    return 1;
   }
 
   const std::optional<std::string> out = format.Write({*engine, options->Indexes}, error);

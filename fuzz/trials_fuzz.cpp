@@ -95,22 +95,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(work->MinX == oracle->MinX && work->MaxY == oracle->MaxY);
   }
 
-  // A short search of each kind through Make's handler.
+  // A short search of each kind, as a front end runs it after a press of Make.
   std::string text;
   for (int w = 1; w <= table.WordCount; ++w)
     text += Cp1252ToUtf8(table.Words[w]) + "\n";
-  for (bool crossword : {true, false}) {
+  for (TPuzzleKind kind : {TPuzzleKind::Crossword, TPuzzleKind::Superword}) {
     auto engine = std::make_unique<TEngine>();
     engine->Random.FixedReseed = seed;
-    test::TScriptedHost host;
-    host.Text = text;
-    host.Crossword = crossword;
-    host.Size = sizeGoal;
-    host.StopAfter(stopAfter);
-    MakeClick(*engine, host);
+    FUZZ_CHECK(test::PressMake(*engine, text) == TWordListResult::Ok);
+    test::RunClassic(*engine, kind, stopAfter, sizeGoal ? TGoal::Size : TGoal::Intersections);
     FUZZ_CHECK(engine->Best.TrialCount == stopAfter);
     FUZZ_CHECK(engine->Table.WordCount == table.WordCount);
-    FUZZ_CHECK(host.ViewWidth >= 0 && host.ViewHeight >= 0);
+    const TViewSize view = ViewSize(engine->Best.BestLayout);
+    FUZZ_CHECK(view.Width >= 0 && view.Height >= 0);
+    // A crossword's best says a word is left out exactly where the trial gave it no start.
+    for (int w = 1; w <= table.WordCount; ++w)
+      if (kind == TPuzzleKind::Crossword)
+        FUZZ_CHECK(engine->Best.LeftOut.test(static_cast<std::size_t>(w)) ==
+                   (engine->Best.BestLayout.WordX[w] == 0));
   }
   return 0;
 }

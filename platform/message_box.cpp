@@ -6,10 +6,13 @@
 
 namespace lexi {
 
-void ShowErrorBox(const std::string& message) {
+void ShowErrorBox(const std::string& message, const std::string& detail) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromStdString(message),
                   QMessageBox::Ok);
   box.setObjectName(QStringLiteral("ErrorBox"));
+  if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
+  // Plain text, the detail too: a typed word must not be read as markup.
+  box.setTextFormat(Qt::PlainText);
   // An explicit move keeps the dialog from centring itself on the active window.
   box.move(ErrorBoxLeft, ErrorBoxTop);
   box.exec();

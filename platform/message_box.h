@@ -11,14 +11,16 @@ namespace lexi {
 inline constexpr int ErrorBoxLeft = 64;
 inline constexpr int ErrorBoxTop = 32;
 
-// Shows the message under the caption "Error" with the error icon and one "OK" button, and
-// returns once the user has dismissed it.
-void ShowErrorBox(const std::string& message);
+// Shows the message under the caption "Error" with the error icon and one "OK" button, the
+// detail (if any) in smaller type beneath it, and returns once the user has dismissed it.
+void ShowErrorBox(const std::string& message, const std::string& detail = {});
 
 // The error box as the engine sees it.
 class TMessageBoxErrors final : public TErrorBox {
 public:
-  void ShowError(const std::string& message) override { ShowErrorBox(message); }
+  void ShowError(const std::string& message, const std::string& detail) override {
+    ShowErrorBox(message, detail);
+  }
 };
 
 } // namespace lexi

@@ -7,8 +7,9 @@ namespace lexi {
 
 class TErrorBox {
 public:
-  // Shows the message and returns once the user has dismissed it.
-  virtual void ShowError(const std::string& message) = 0;
+  // Shows the message, with detail beneath it when that is not empty, and returns once the user
+  // has dismissed it.
+  virtual void ShowError(const std::string& message, const std::string& detail = {}) = 0;
 
 protected:
   ~TErrorBox() = default;

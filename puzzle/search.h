@@ -1,18 +1,18 @@
-// The search: Make's handler, the two search loops that keep the best trial, and the final fill.
+// The best layout, the engine's program-wide state, and what every search judges and shows.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "puzzle/layout.h"
 #include "puzzle/random.h"
-#include "puzzle/search_host.h"
 #include "puzzle/search_steps.h"
 #include "puzzle/word_table.h"
 
 namespace lexi {
 
 // The best layout found, with its score and area and the map its letters are read through.
-// The search loops are its only writers; everything else reads it.
+// The searches are its only writers; everything else reads it.
 struct TBest {
   TLayout BestLayout{};
   std::int32_t BestScore = 0;
@@ -42,18 +42,14 @@ inline constexpr std::int32_t NoArea = 2147483647;
 // Whether a trial of this score and area replaces the best: under Size a smaller area, or an
 // equal area with a higher score; under Intersections a higher score, or an equal score with a
 // smaller area. A tie on both keeps the earlier layout.
-bool AcceptsTrial(bool sizeGoal, std::int32_t score, std::int32_t area, const TBest& best);
+bool AcceptsTrial(TGoal goal, std::int32_t score, std::int32_t area, const TBest& best);
 
-// Make's click handler: reseeds; when Make is down, reads the word list, shows the count in
-// panel 0 and runs the chosen search until Make is up. On a bad word list it shows the error and
-// releases Make; nothing else changes.
-void MakeClick(TEngine& engine, TSearchHost& host);
-
-void MakeCrossword(TEngine& engine, TSearchHost& host);
-void MakeSuperword(TEngine& engine, TSearchHost& host);
-
-// Publishes the best layout: panels 2 and 3, the view's size, a repaint.
-void ShowBest(const TBest& best, TSearchHost& host);
+// The status bar's texts: panel 0 the word count ("3 words", never singular), panel 1 the trials
+// before the current one ("[12]"), panels 2 and 3 the best score and area.
+std::string WordCountText(std::int32_t words);
+std::string TrialCountText(std::int32_t trials);
+std::string ScoreText(std::int32_t score);
+std::string AreaText(std::int32_t area);
 
 // The view's size for a layout: cells * 16 + 1 each way; 0 x 0 for inverted bounds.
 struct TViewSize {

@@ -284,6 +284,8 @@ TEST(CliTool, Failures) {
        "cannot write standard output: No space left on device"},
       {"standard output full, no --output", ">/dev/full", "cat", 1,
        "cannot write standard output: No space left on device"},
+      {"no word can be placed", "--kind superword", std::string(101, 'x'), 1,
+       "no word of the list could be placed"},
   };
   for (const auto& c : cases) {
     const TRun run = RunCli(c.args, c.input, c.prefix);
@@ -393,10 +395,13 @@ TEST(CliTool, OutOfMemoryIsReported) {
 #endif
 }
 
-TEST(CliTool, AWordThatNeverFitsIsReportedAndTheSearchGoesOn) {
+// Said once, whatever the number of trials: which word, and why.
+TEST(CliTool, AWordThatNeverFitsIsReportedOnceAndTheSearchGoesOn) {
   const TRun run = RunCli("--seed 5 --trials 3 --format json", "CAT " + std::string(99, 'x'));
   EXPECT_EQ(run.Exit, 0);
-  EXPECT_NE(run.Err.find("Best < 0"), std::string::npos);
+  EXPECT_EQ(run.Err, "lexigrid-cli: Best < 0: 1 of 2 words left out:\n"
+                     "lexigrid-cli:   \"xxxxxxxxxxxxxxxxxxxx\u2026\" (99 letters): too long: a "
+                     "crossword word has at most 98 letters\n");
   EXPECT_NE(run.Out.find("\"trials\":3,"), std::string::npos);
 }
 

@@ -1,7 +1,7 @@
 // What users paste: control bytes, byte 255, too many words, words too long for the grid,
 // megabytes of blanks, many scripts at once; and what they name as a word list. Each row says
-// what it must give; none may crash or hang, and every search can still be stopped between two
-// trials.
+// what it must give, in the engine and in the tool; none may crash or hang, every search can
+// still be stopped between two trials, and a word left out is said once, never once per trial.
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -13,10 +13,12 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/read_input.h"
+#include "cli/search_run.h"
 #include "tests/test_util.h"
 
 namespace lexi {
@@ -40,59 +42,96 @@ struct THostileCase {
   const char* name;
   std::string text;
   bool crossword;
-  int words;          // the word count shown, or -1 when the list is refused
-  std::string error;  // the only error message expected, if any
-  int errorsPerTrial; // how many times it comes in one trial
-  int letters;        // letters of the best layout, or -1 to skip the check
+  int words;         // the word count shown, or -1 when the list is refused
+  std::string error; // the refusal's message, if any
+  int leftOut;       // words the best layout lacks, or -1 to skip the check
+  int letters;       // letters of the best layout, or -1 to skip the check
+  cli::TRunResult tool;
 };
 
 std::vector<THostileCase> Cases() {
   using namespace std::string_literals;
-  const std::string w98(98, 'k'), w99(99, 'k');
+  using enum cli::TRunResult;
+  const std::string w98(98, 'k'), w99(99, 'k'), w101(101, 'k');
   const std::string tooManyCharacters = WordListMessage(TWordListResult::TooManyCharacters);
   return {
-      {"NUL bytes separate words", "cat\0dog\0\0"s, true, 2, "", 0, -1},
-      {"lone CR separates words", "cat\rdog\rmouse", true, 3, "", 0, -1},
-      {"typed y-diaeresis is a letter", "\xC3\xBF\xC3\xBF\xC3\xBF", true, 1, "", 0, 3},
-      {"101 words are refused", Repeat("w", 101), true, -1, "Too Many Words", 1, -1},
-      {"100 words of 98 letters, crossword", Repeat(w98, 100), true, 100, "Best < 0", 2, -1},
-      {"100 words of 99 letters, crossword", Repeat(w99, 100), true, 100, "Best < 0", 100, 0},
-      {"100 words of 99 letters, word search", Repeat(w99, 100), false, 100, "", 0, -1},
-      {"one enormous word, crossword", std::string(1 << 20, 'q'), true, 1, "Best < 0", 1, 0},
-      {"one enormous word, word search", std::string(1 << 20, 'q'), false, 1, "", 0, 0},
-      {"10 MB of spaces", std::string(10 << 20, ' '), true, 0, "", 0, 0},
+      {"NUL bytes separate words", "cat\0dog\0\0"s, true, 2, "", 0, -1, Done},
+      {"lone CR separates words", "cat\rdog\rmouse", true, 3, "", 0, -1, Done},
+      {"typed y-diaeresis is a letter", "\xC3\xBF\xC3\xBF\xC3\xBF", true, 1, "", 0, 3, Done},
+      {"101 words are refused", Repeat("w", 101), true, -1, "Too Many Words", -1, -1, Refused},
+      {"100 words of 98 letters, crossword", Repeat(w98, 100), true, 100, "", 2, -1, Done},
+      {"100 words of 99 letters, crossword", Repeat(w99, 100), true, 100, "", 100, 0,
+       NothingPlaced},
+      {"100 words of 99 letters, word search", Repeat(w99, 100), false, 100, "", 0, -1, Done},
+      {"a 99-letter word among short ones, crossword", "cat " + w99 + " tea", true, 3, "", 1, 6,
+       Done},
+      {"a 101-letter word among short ones, word search", "cat " + w101 + " dog", false, 3, "", 1,
+       -1, Done},
+      {"one enormous word, crossword", std::string(1 << 20, 'q'), true, 1, "", 1, 0, NothingPlaced},
+      {"one enormous word, word search", std::string(1 << 20, 'q'), false, 1, "", 1, 0,
+       NothingPlaced},
+      {"10 MB of spaces", std::string(10 << 20, ' '), true, 0, "", 0, 0, Done},
       {"127 characters of four scripts",
        Scripts(U'\u03B1', 30) + " " + Scripts(U'\u0430', 30) + " " + Scripts(U'\u4E00', 40) + " " +
            Scripts(U'\U0001F600', 27),
-       false, 4, "", 0, -1},
+       false, 4, "", -1, -1, Done},
       {"128 distinct characters are refused", Scripts(U'\u4E00', 128), true, -1, tooManyCharacters,
-       1, -1},
+       -1, -1, Refused},
   };
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++n;
+  return n;
 }
 
 TEST(HostileInput, EachGivesWhatItShould) {
   for (const auto& c : Cases()) {
     SCOPED_TRACE(c.name);
+    const TPuzzleKind kind = c.crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
     auto engine = std::make_unique<TEngine>();
     engine->Random.FixedReseed = 11;
-    test::TScriptedHost host;
-    host.Text = c.text;
-    host.Crossword = c.crossword;
+    const TWordListResult read = test::PressMake(*engine, c.text);
+    EXPECT_EQ(WordListMessage(read), c.error);
     const int trials = 2;
-    host.StopAfter(trials);
-    MakeClick(*engine, host);
-    const int errors = c.words < 0 ? c.errorsPerTrial : c.errorsPerTrial * trials;
-    EXPECT_EQ(host.Errors, std::vector<std::string>(errors, c.error));
     if (c.words < 0) {
-      EXPECT_FALSE(host.MakeDown) << "Make is released";
-      EXPECT_EQ(host.Visits, 0) << "no search";
-      EXPECT_EQ(host.Panels[0], "");
+      EXPECT_NE(read, TWordListResult::Ok);
+    } else {
+      EXPECT_EQ(engine->Table.WordCount, c.words);
+      const test::TSearchRun run = test::RunClassic(*engine, kind, trials);
+      EXPECT_EQ(engine->Best.TrialCount, trials) << "the search stopped when asked";
+      if (c.leftOut >= 0) {
+        EXPECT_EQ(static_cast<int>(engine->Best.LeftOut.count()), c.leftOut);
+      }
+      if (c.letters >= 0) {
+        EXPECT_EQ(test::LetterCount(engine->Best.BestLayout), c.letters);
+      }
+    }
+
+    // The tool says once what was refused or left out, and fails when nothing could be placed.
+    cli::TOptions options;
+    options.Crossword = c.crossword;
+    options.Trials = trials;
+    options.Seed = 11;
+    auto toolEngine = std::make_unique<TEngine>();
+    toolEngine->Random.FixedReseed = options.Seed;
+    std::ostringstream said;
+    EXPECT_EQ(cli::RunSearch(options, c.text, *toolEngine, said), c.tool);
+    const std::string err = said.str();
+    if (c.words < 0) {
+      EXPECT_EQ(err, "lexigrid-cli: " + c.error + "\n");
       continue;
     }
-    EXPECT_EQ(host.Panels[0], std::to_string(c.words) + " words");
-    EXPECT_EQ(engine->Best.TrialCount, trials) << "the search stopped when Make was released";
-    if (c.letters >= 0) {
-      EXPECT_EQ(test::LetterCount(engine->Best.BestLayout), c.letters);
+    EXPECT_EQ(toolEngine->Best.BestLayout.Grid, engine->Best.BestLayout.Grid) << "the same search";
+    const int leftOut = static_cast<int>(toolEngine->Best.LeftOut.count());
+    EXPECT_EQ(Count(err, "Best < 0"), leftOut > 0 ? 1 : 0) << err;
+    EXPECT_EQ(Count(err, "\n"),
+              (leftOut > 0 ? 1 + leftOut : 0) + (c.tool == cli::TRunResult::NothingPlaced))
+        << err;
+    if (c.tool == cli::TRunResult::NothingPlaced) {
+      EXPECT_NE(err.find("no word of the list could be placed"), err.npos);
     }
   }
 }
@@ -103,15 +142,13 @@ TEST(HostileInput, EachGivesWhatItShould) {
 TEST(HostileInput, LongestWordsTakeTheOnlyPlacesLeft) {
   auto engine = std::make_unique<TEngine>();
   engine->Random.FixedReseed = 3;
-  test::TScriptedHost host;
-  host.Text = Repeat(std::string(98, 'k'), 100);
-  host.StopAfter(1);
-  MakeClick(*engine, host);
+  test::PressMake(*engine, Repeat(std::string(98, 'k'), 100));
+  test::RunClassic(*engine, TPuzzleKind::Crossword, 1);
   const TLayout& l = engine->Best.BestLayout;
   EXPECT_EQ(l.MinX, 2);
   EXPECT_EQ(l.MinY, 2);
   EXPECT_EQ(engine->Best.BestArea, 98 * 98);
-  EXPECT_EQ(host.Errors.size(), 2u);
+  EXPECT_EQ(engine->Best.LeftOut.count(), 2u);
 }
 
 // What users give the tool as a word list by name: anything but a regular file is refused at

@@ -1,237 +1,211 @@
-// The search: Make's handler, the acceptance rules, the trial counter, nesting, and the fill.
+// The classic search's steps: the acceptance rules, the trial counter, nesting, left-out words,
+// and the fill.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "puzzle/trials.h"
 #include "tests/test_util.h"
 
 namespace lexi {
 namespace {
 
-using test::TScriptedHost;
+using test::RunClassic;
 
-std::unique_ptr<TEngine> NewEngine(std::uint32_t seed = 1) {
+constexpr TPuzzleKind Crossword = TPuzzleKind::Crossword;
+constexpr TPuzzleKind Superword = TPuzzleKind::Superword;
+
+// A fresh engine after a press of Make with this word list.
+std::unique_ptr<TEngine> Pressed(const std::string& text, std::uint32_t seed = 1) {
   auto e = std::make_unique<TEngine>();
   e->Random.FixedReseed = seed;
+  EXPECT_EQ(test::PressMake(*e, text), TWordListResult::Ok);
   return e;
 }
 
 TEST(AcceptsTrial, Rules) {
   struct Case {
     const char* name;
-    bool size;
+    TGoal goal;
     int score, area;
     bool accepted;
   } cases[] = {
-      {"size: smaller area, lower score", true, 0, 11, true},
-      {"size: equal area, higher score", true, 4, 12, true},
-      {"size: equal area, equal score", true, 3, 12, false},
-      {"size: equal area, lower score", true, 2, 12, false},
-      {"size: larger area, higher score", true, 9, 13, false},
-      {"intersections: higher score, larger area", false, 4, 99, true},
-      {"intersections: equal score, smaller area", false, 3, 11, true},
-      {"intersections: equal score, equal area", false, 3, 12, false},
-      {"intersections: lower score, smaller area", false, 2, 1, false},
+      {"size: smaller area, lower score", TGoal::Size, 0, 11, true},
+      {"size: equal area, higher score", TGoal::Size, 4, 12, true},
+      {"size: equal area, equal score", TGoal::Size, 3, 12, false},
+      {"size: equal area, lower score", TGoal::Size, 2, 12, false},
+      {"size: larger area, higher score", TGoal::Size, 9, 13, false},
+      {"intersections: higher score, larger area", TGoal::Intersections, 4, 99, true},
+      {"intersections: equal score, smaller area", TGoal::Intersections, 3, 11, true},
+      {"intersections: equal score, equal area", TGoal::Intersections, 3, 12, false},
+      {"intersections: lower score, smaller area", TGoal::Intersections, 2, 1, false},
   };
   TBest best;
   best.BestScore = 3;
   best.BestArea = 12;
   for (const auto& c : cases)
-    EXPECT_EQ(AcceptsTrial(c.size, c.score, c.area, best), c.accepted) << c.name;
+    EXPECT_EQ(AcceptsTrial(c.goal, c.score, c.area, best), c.accepted) << c.name;
 
   TBest fresh;
   fresh.BestScore = -1;
   fresh.BestArea = NoArea;
-  EXPECT_TRUE(AcceptsTrial(true, -1, 99960004, fresh)) << "the first trial is always taken";
-  EXPECT_TRUE(AcceptsTrial(false, -1, 99960004, fresh));
+  EXPECT_TRUE(AcceptsTrial(TGoal::Size, -1, 99960004, fresh)) << "the first trial is always taken";
+  EXPECT_TRUE(AcceptsTrial(TGoal::Intersections, -1, 99960004, fresh));
 }
 
-TEST(Search, ReleasingMakeStopsAfterTheTrialOfThatVisit) {
-  auto e = NewEngine();
-  TScriptedHost host;
-  host.Text = "CAT TEA EAT";
-  host.StopAfter(3);
-  MakeClick(*e, host);
+// One step is one trial: the count shown before it is the number of trials before it, and the
+// first trial of a search always becomes its best.
+TEST(Search, EachStepIsOneTrialCountedBeforeItRuns) {
+  auto e = Pressed("CAT TEA EAT");
+  const test::TSearchRun run = RunClassic(*e, Crossword, 3);
   EXPECT_EQ(e->Best.TrialCount, 3);
-  EXPECT_EQ(host.Panels[0], "3 words");
-  EXPECT_EQ(host.Panels[1], "[2]");
-  EXPECT_EQ((std::vector<std::string>{host.PanelLog[1], host.PanelLog[2]}),
-            (std::vector<std::string>{"1:[0]", "2:" + std::to_string(e->Best.BestScore) +
-                                                   " intersections"}));
-  EXPECT_EQ(host.Panels[3], "Area = " + std::to_string(e->Best.BestArea));
-  EXPECT_EQ(host.ViewWidth, (e->Best.BestLayout.MaxX - e->Best.BestLayout.MinX + 1) * 16 + 1);
-  EXPECT_EQ(host.ViewHeight, (e->Best.BestLayout.MaxY - e->Best.BestLayout.MinY + 1) * 16 + 1);
+  EXPECT_EQ(run.CountsShown, (std::vector<std::int32_t>{0, 1, 2}));
+  ASSERT_FALSE(run.Changes.empty());
+  EXPECT_EQ(run.Changes.front(), 1);
+  EXPECT_FALSE(run.Filled) << "a crossword is not filled";
+  const TLayout& l = e->Best.BestLayout;
+  EXPECT_EQ(e->Best.BestArea, (l.MaxX - l.MinX + 1) * (l.MaxY - l.MinY + 1));
+  EXPECT_EQ(test::LetterCount(l), 7) << "three words crossing at two cells";
+  EXPECT_EQ(e->Best.BestScore, 2);
+  EXPECT_TRUE(e->Best.LeftOut.none());
+}
+
+// The steps run the trials of the search that Make's handler has always run: the same draws in
+// the same order, judged the same way.
+TEST(Search, StepsRunTheTrialsOneAfterAnotherOnOneRecord) {
+  auto e = Pressed("CAT TEA EAT ANT TAN NET TEN", 5);
+  TRandom random = e->Random;
+  TLayout work{};
+  TBest best;
+  best.BestScore = -1;
+  best.BestArea = NoArea;
+  test::TNoErrors errors;
+  for (int trial = 1; trial <= 6; ++trial) {
+    const std::int32_t score = CrosswordTrial(work, e->Table, random, errors);
+    const std::int32_t area = LayoutArea(work);
+    if (AcceptsTrial(TGoal::Intersections, score, area, best)) {
+      best.BestScore = score, best.BestArea = area, best.BestLayout = work;
+    }
+  }
+  RunClassic(*e, Crossword, 6, TGoal::Intersections);
+  EXPECT_EQ(e->Random.Seed, random.Seed);
+  EXPECT_EQ(e->Best.BestScore, best.BestScore);
+  EXPECT_EQ(e->Best.BestArea, best.BestArea);
+  EXPECT_EQ(e->Best.BestLayout.Grid, best.BestLayout.Grid);
 }
 
 TEST(Search, TrialCounterRunsOnFromACrosswordIntoAWordSearch) {
-  auto e = NewEngine();
-  TScriptedHost host;
-  host.Text = "CAT DOG";
-  host.StopAfter(5);
-  MakeClick(*e, host);
+  auto e = Pressed("CAT DOG");
+  EXPECT_EQ(RunClassic(*e, Crossword, 5).CountsShown.back(), 4);
   EXPECT_EQ(e->Best.TrialCount, 5);
-  EXPECT_EQ(host.Panels[1], "[4]");
 
-  host.Crossword = false;
-  host.PressAgain(2);
-  MakeClick(*e, host);
-  EXPECT_EQ(host.PanelLog[1], "1:[5]");
+  test::PressMake(*e, "CAT DOG");
+  EXPECT_EQ(RunClassic(*e, Superword, 2).CountsShown.front(), 5);
   EXPECT_EQ(e->Best.TrialCount, 7);
 
-  host.Crossword = true;
-  host.PressAgain(1);
-  MakeClick(*e, host);
-  EXPECT_EQ(host.PanelLog[1], "1:[0]");
+  test::PressMake(*e, "CAT DOG");
+  EXPECT_EQ(RunClassic(*e, Crossword, 1).CountsShown.front(), 0);
 }
 
-TEST(Search, MakeReleasedOnlyReseeds) {
-  auto e = NewEngine(42);
-  e->Random.Seed = 7;
-  TScriptedHost host;
-  host.MakeDown = false;
-  host.Text = "CAT";
-  MakeClick(*e, host);
-  EXPECT_EQ(e->Random.Seed, 42u);
-  EXPECT_EQ(host.Visits, 0);
-  EXPECT_EQ(host.Panels[0], "");
-  EXPECT_EQ(e->Table.WordCount, 0);
+// A word search reseeds at its start: a second one of the same words starts afresh.
+TEST(Search, AWordSearchReseedsAtItsStart) {
+  auto e = Pressed("CAT DOG HORSE", 77);
+  e->Random.Seed = 123; // as if the intake's reseed had been long ago
+  RunClassic(*e, Superword, 2);
+  const TLayout first = e->Best.BestLayout;
+  e->Random.Seed = 456;
+  RunClassic(*e, Superword, 2);
+  EXPECT_EQ(e->Best.BestLayout.Grid, first.Grid);
 }
 
-TEST(Search, TooManyWordsReleasesMakeAndChangesNothingShown) {
-  auto e = NewEngine();
-  TScriptedHost host;
-  host.Text = "CAT";
-  host.StopAfter(1);
-  MakeClick(*e, host);
-  const TBest before = e->Best;
-
-  for (int i = 0; i < 101; ++i)
-    host.Text += " w" + std::to_string(i);
-  host.PressAgain(1);
-  MakeClick(*e, host);
-  EXPECT_EQ(host.Errors, std::vector<std::string>{"Too Many Words"});
-  EXPECT_FALSE(host.MakeDown);
-  EXPECT_EQ(host.Visits, 0) << "no search ran";
-  EXPECT_EQ(host.Panels[0], "1 words");
-  EXPECT_EQ(e->Best.BestLayout.Grid, before.BestLayout.Grid);
-  EXPECT_EQ(e->Best.TrialCount, before.TrialCount);
-  EXPECT_EQ(e->Table.WordCount, 100);
-}
-
-// Alt+M during a search runs the handler with Make still down: a whole new intake and search
-// inside the running one. The outer search then runs one trial on the new table and ends.
-TEST(Search, NestedSearchThroughTheShortcut) {
-  auto e = NewEngine();
-  TScriptedHost host;
-  host.Text = "CAT TEA EAT";
-  host.OnVisit = [&](int visit) {
-    if (visit == 2) {
-      host.Text = "ZEBRA";
-      MakeClick(*e, host); // visits 3, 4, 5
-    }
-    if (visit == 5) host.MakeDown = false;
-  };
-  MakeClick(*e, host);
-  EXPECT_EQ(host.Visits, 5);
-  EXPECT_EQ(host.Panels[0], "1 words");
+// Alt+M during a search runs a whole new intake and search between two steps of the running
+// one. The outer search then runs its next trial on the new table, against the best the nested
+// one left.
+TEST(Search, ASearchNestedBetweenTwoStepsSharesTheBest) {
+  auto e = Pressed("CAT TEA EAT");
+  RunClassic(*e, Crossword, 2, TGoal::Size, [&](int step) {
+    if (step != 2) return;
+    test::PressMake(*e, "ZEBRA");
+    RunClassic(*e, Crossword, 3);
+  });
   EXPECT_EQ(e->Best.TrialCount, 4) << "three nested trials, then the outer one";
   EXPECT_EQ(e->Best.BestArea, 5);
   EXPECT_EQ(test::LetterCount(e->Best.BestLayout), 5);
 }
 
-// A held shortcut repeats: every visit of every search presses it again. Searches nest only so
-// deep; past that a press only reseeds, and releasing Make still ends them all.
-TEST(Search, NestingThroughTheShortcutIsBounded) {
-  auto e = NewEngine();
-  TScriptedHost host;
-  host.Text = "CAT DOG";
-  int searches = 0, deepest = 0;
-  host.OnVisit = [&](int visit) {
-    deepest = std::max(deepest, e->SearchDepth);
-    if (visit == 200) {
-      host.MakeDown = false;
-      return;
+// The goal is read afresh for every step: after a switch from Size to Intersections the next
+// trial is judged by its score against the score of the smallest layout so far.
+TEST(Search, TheGoalCanChangeBetweenSteps) {
+  auto e = Pressed("CAT TEA EAT ANT TAN NET TEN", 3);
+  TClassicSearch search;
+  search.Start(*e, Crossword);
+  search.Step(TGoal::Size);
+  const std::int32_t smallestScore = e->Best.BestScore;
+  int changes = 0;
+  for (int i = 0; i < 40; ++i) {
+    const std::int32_t before = e->Best.BestScore;
+    if (search.Step(TGoal::Intersections)) {
+      ++changes;
+      EXPECT_GE(e->Best.BestScore, before);
     }
-    const int before = host.Visits;
-    MakeClick(*e, host);
-    searches += host.Visits > before;
-  };
-  MakeClick(*e, host);
-  EXPECT_EQ(deepest, MaxSearchDepth);
-  EXPECT_EQ(searches, MaxSearchDepth - 1) << "nested inside the first";
-  EXPECT_EQ(e->SearchDepth, 0);
-  EXPECT_FALSE(host.MakeDown);
+  }
+  EXPECT_GE(e->Best.BestScore, smallestScore);
+  EXPECT_GT(changes, 0) << "some trial of 40 crosses more than the first";
 }
 
 TEST(Search, TheTrialCounterWrapsInsteadOfOverflowing) {
-  auto e = NewEngine();
-  e->Best.TrialCount = 2147483647;
-  TScriptedHost host;
-  host.Crossword = false; // a word search counts on from the last search
-  host.Text = "CAT";
-  host.StopAfter(2);
-  MakeClick(*e, host);
-  EXPECT_EQ(host.PanelLog[1], "1:[2147483647]");
+  auto e = Pressed("CAT");
+  e->Best.TrialCount = INT_MAX; // a word search counts on from the last search
+  const test::TSearchRun run = RunClassic(*e, Superword, 2);
+  EXPECT_EQ(run.CountsShown, (std::vector<std::int32_t>{INT_MAX, INT_MIN}));
   EXPECT_EQ(e->Best.TrialCount, -2147483647);
 }
 
 TEST(Search, OneWordKeepsItsFirstPlacement) {
-  auto once = NewEngine(9);
-  TScriptedHost host1;
-  host1.Text = "HORSE";
-  host1.StopAfter(1);
-  MakeClick(*once, host1);
-
-  auto many = NewEngine(9);
-  TScriptedHost host2;
-  host2.Text = "HORSE";
-  host2.StopAfter(20);
-  MakeClick(*many, host2);
+  auto once = Pressed("HORSE", 9);
+  RunClassic(*once, Crossword, 1);
+  auto many = Pressed("HORSE", 9);
+  const test::TSearchRun run = RunClassic(*many, Crossword, 20);
   EXPECT_EQ(many->Best.BestLayout.Grid, once->Best.BestLayout.Grid);
   EXPECT_EQ(many->Best.BestArea, 5);
-  EXPECT_EQ(host2.Repaints, 1);
+  EXPECT_EQ(run.Changes, std::vector<int>{1});
 }
 
 TEST(Search, EmptyTables) {
-  auto e = NewEngine();
-  TScriptedHost host;
-  host.StopAfter(3);
-  MakeClick(*e, host);
-  EXPECT_EQ(host.Panels[0], "0 words");
-  EXPECT_EQ(host.Panels[2], "0 intersections");
-  EXPECT_EQ(host.Panels[3], "Area = 1");
-  EXPECT_EQ(host.ViewWidth, 17);
-  EXPECT_EQ(host.ViewHeight, 17);
+  auto e = Pressed("");
+  RunClassic(*e, Crossword, 3);
+  EXPECT_EQ(e->Best.BestScore, 0);
+  EXPECT_EQ(e->Best.BestArea, 1);
+  EXPECT_EQ(ViewSize(e->Best.BestLayout).Width, 17);
+  EXPECT_EQ(ViewSize(e->Best.BestLayout).Height, 17);
 
-  host.Crossword = false;
-  host.PressAgain(3);
-  MakeClick(*e, host);
-  EXPECT_EQ(host.Panels[2], "0 intersections");
-  EXPECT_EQ(host.Panels[3], "Area = 99960004");
-  EXPECT_EQ(host.ViewWidth, 0);
-  EXPECT_EQ(host.ViewHeight, 0);
+  const test::TSearchRun run = RunClassic(*e, Superword, 3);
+  EXPECT_EQ(e->Best.BestArea, 99960004);
+  EXPECT_EQ(AreaText(e->Best.BestArea), "Area = 99960004");
+  EXPECT_EQ(ViewSize(e->Best.BestLayout).Width, 0);
+  EXPECT_EQ(ViewSize(e->Best.BestLayout).Height, 0);
   EXPECT_EQ(test::LetterCount(e->Best.BestLayout), 0);
+  EXPECT_TRUE(e->Best.LeftOut.none());
 }
 
-TEST(Search, AWordThatNeverFitsIsReportedEveryTrialAndTheSearchGoesOn) {
-  auto e = NewEngine();
-  TScriptedHost host;
-  host.Text = "CAT " + std::string(99, 'x');
-  host.StopAfter(4);
-  MakeClick(*e, host);
-  EXPECT_EQ(host.Errors, std::vector<std::string>(4, "Best < 0"));
-  EXPECT_EQ(e->Best.TrialCount, 4);
+// A word that never fits is left out of every trial, and the best says so; the search goes on
+// with the others, and shows no message of its own at any trial.
+TEST(Search, AWordThatNeverFitsIsLeftOutAndTheSearchGoesOn) {
+  for (TPuzzleKind kind : {Crossword, Superword}) {
+    auto e = Pressed("CAT " + std::string(101, 'x') + " DOG");
+    RunClassic(*e, kind, 4);
+    EXPECT_EQ(e->Best.TrialCount, 4);
+    EXPECT_EQ(e->Best.LeftOut, TWordSet().set(2));
+    EXPECT_GE(test::LetterCount(e->Best.BestLayout), 6);
+  }
 }
 
 TEST(Search, WordSearchEndsFilledInsideItsBounds) {
-  auto e = NewEngine();
-  TScriptedHost host;
-  host.Crossword = false;
-  host.Text = "CAT DOG HORSE";
-  host.StopAfter(3);
-  MakeClick(*e, host);
+  auto e = Pressed("CAT DOG HORSE");
+  EXPECT_TRUE(RunClassic(*e, Superword, 3).Filled);
   const TLayout& l = e->Best.BestLayout;
   for (int y = 1; y <= 100; ++y)
     for (int x = 1; x <= 100; ++x) {

@@ -1,11 +1,15 @@
-// Small helpers the engine's tests share: word tables, grid fixtures, a scripted host, seeds.
+// Small helpers the engine's tests share: word tables, grid fixtures, seeds, an error box that
+// records, and a front end's loop of the search.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "puzzle/classic_search.h"
+#include "puzzle/error_box.h"
 #include "puzzle/search.h"
 
 namespace lexi::test {
@@ -55,61 +59,46 @@ inline std::uint32_t FindSeed(const std::function<bool(TRandom&)>& fits) {
   }
 }
 
+// The error box of the tests: it shows nothing and records each message with its detail.
 class TNoErrors final : public TErrorBox {
 public:
-  void ShowError(const std::string& message) override { Messages.push_back(message); }
+  void ShowError(const std::string& message, const std::string& detail = {}) override {
+    Messages.push_back(message);
+    Details.push_back(detail);
+  }
   std::vector<std::string> Messages;
+  std::vector<std::string> Details;
 };
 
-// A host whose message visits run a script: visit n runs OnVisit(n) (1-based).
-class TScriptedHost : public TSearchHost {
-public:
-  void ProcessMessages() override {
-    ++Visits;
-    if (OnVisit) OnVisit(Visits);
-  }
-  void SetStatusText(int panel, const std::string& text) override {
-    Panels[panel] = text;
-    PanelLog.push_back(std::to_string(panel) + ":" + text);
-  }
-  bool IsMakeDown() override { return MakeDown; }
-  void SetMakeUp() override { MakeDown = false; }
-  bool IsSizeChosen() override { return Size; }
-  bool IsCrosswordChosen() override { return Crossword; }
-  std::string WordListText() override { return Text; }
-  void SetViewSize(int w, int h) override {
-    ViewWidth = w;
-    ViewHeight = h;
-  }
-  void Repaint() override { ++Repaints; }
-  void ShowError(const std::string& message) override { Errors.push_back(message); }
+// A press of Make with this word list, as every front end makes it: a reseed, then the intake.
+inline TWordListResult PressMake(TEngine& engine, std::string_view text) {
+  engine.Random.Reseed();
+  return ReadWordList(text, engine.Table);
+}
 
-  // Make pressed down again for a new search of n trials, with a fresh count of visits and log.
-  void PressAgain(int n) {
-    MakeDown = true;
-    Visits = 0;
-    PanelLog.clear();
-    StopAfter(n);
-  }
-
-  // Releases Make at the n-th visit: exactly n trials run.
-  void StopAfter(int n) {
-    OnVisit = [this, n](int v) {
-      if (v == n) MakeDown = false;
-    };
-  }
-
-  std::function<void(int)> OnVisit;
-  int Visits = 0;
-  bool MakeDown = true;
-  bool Size = true;
-  bool Crossword = true;
-  std::string Text;
-  std::string Panels[4];
-  std::vector<std::string> PanelLog;
-  std::vector<std::string> Errors;
-  int ViewWidth = -1, ViewHeight = -1;
-  int Repaints = 0;
+// What a front end's loop saw of one search.
+struct TSearchRun {
+  std::vector<std::int32_t> CountsShown; // TrialCount() before each step, as panel 1 shows it
+  std::vector<int> Changes;              // the steps (1-based) after which the best changed
+  bool Filled = false;                   // Finish changed the best
 };
+
+// A front end's loop of exactly `steps` steps (>= 1) of the classic search. visit(n) runs before
+// step n, where a window lets its messages run: it may switch nothing but what the caller
+// captured, press Make again (a nested search) or reseed as a release of Make does.
+inline TSearchRun RunClassic(TEngine& engine, TPuzzleKind kind, int steps, TGoal goal = TGoal::Size,
+                             const std::function<void(int)>& visit = {}) {
+  TSearchRun run;
+  TClassicSearch search;
+  search.Start(engine, kind);
+  for (int n = 1; n <= steps; ++n) {
+    if (visit) visit(n);
+    run.CountsShown.push_back(search.TrialCount());
+    if (search.Step(goal)) run.Changes.push_back(n);
+  }
+  search.Stop();
+  run.Filled = search.Finish();
+  return run;
+}
 
 } // namespace lexi::test

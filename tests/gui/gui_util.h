@@ -1,5 +1,5 @@
-// Helpers the window tests share: a recording error box and opener, and calls run at the next
-// message visit of a search.
+// Helpers the window tests share: a recording opener, and calls run at the next message visit of
+// a search. The recording error box is the engine tests' (tests/test_util.h).
 #pragma once
 
 #include <functional>
@@ -11,15 +11,9 @@
 #include <QMetaObject>
 
 #include "platform/shell.h"
-#include "puzzle/error_box.h"
+#include "tests/test_util.h"
 
 namespace lexi::test {
-
-class TRecordingErrors final : public TErrorBox {
-public:
-  void ShowError(const std::string& message) override { Messages.push_back(message); }
-  std::vector<std::string> Messages;
-};
 
 class TRecordingOpener final : public TOpener {
 public:

@@ -5,55 +5,29 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
+#include <functional>
 #include <memory>
 
 #include "app/main_form.h"
 #include "output/emf_canvas.h"
 #include "output/text_export.h"
 #include "platform/clipboard.h"
+#include "platform/message_box.h"
 #include "platform/picture_clipboard.h"
 #include "tests/emf/picture_check.h"
 #include "tests/gui/gui_util.h"
 
 namespace lexi {
 namespace {
-
-// A headless host that plays the window's part for the same search: Make is clicked up at the
-// given visit, and that click reseeds as the window's handler does.
-class TReplayHost final : public TSearchHost {
-public:
-  TReplayHost(TEngine& engine, std::string text, int releaseVisit)
-      : Engine(engine), Text(std::move(text)), ReleaseVisit(releaseVisit) {}
-  void ProcessMessages() override {
-    if (++Visits == ReleaseVisit) {
-      MakeDown = false;
-      MakeClick(Engine, *this);
-    }
-  }
-  void SetStatusText(int, const std::string&) override {}
-  bool IsMakeDown() override { return MakeDown; }
-  void SetMakeUp() override { MakeDown = false; }
-  bool IsSizeChosen() override { return true; }
-  bool IsCrosswordChosen() override { return true; }
-  std::string WordListText() override { return Text; }
-  void SetViewSize(int, int) override {}
-  void Repaint() override {}
-  void ShowError(const std::string&) override {}
-
-private:
-  TEngine& Engine;
-  std::string Text;
-  int ReleaseVisit;
-  int Visits = 0;
-  bool MakeDown = true;
-};
 
 std::string Words(int n) {
   std::string text;
@@ -73,7 +47,7 @@ class TMainFormTest : public QObject {
 
 private:
   std::unique_ptr<TEngine> Engine;
-  std::unique_ptr<test::TRecordingErrors> Errors;
+  std::unique_ptr<test::TNoErrors> Errors;
   std::unique_ptr<TMainForm> Form;
 
   // Clicks Make down; the search it starts runs until something clicks it up.
@@ -106,7 +80,7 @@ private slots:
   void init() {
     Engine = std::make_unique<TEngine>();
     Engine->Random.FixedReseed = 20240601u;
-    Errors = std::make_unique<test::TRecordingErrors>();
+    Errors = std::make_unique<test::TNoErrors>();
     Form = std::make_unique<TMainForm>(*Engine, *Errors);
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
@@ -380,11 +354,14 @@ private slots:
     QCOMPARE(Panel(2), QString("%1 intersections").arg(best.BestScore));
     QCOMPARE(Panel(3), QString("Area = %1").arg(best.BestArea));
     QCOMPARE(Form->PaintBox->width(), (best.BestLayout.MaxX - best.BestLayout.MinX + 1) * 16 + 1);
-    // The same search with no window around it finds the same layout.
+    // The same search with no window around it finds the same layout. The click that releases
+    // Make at the fourth visit reseeds before the fourth trial.
     TEngine headless;
     headless.Random.FixedReseed = Engine->Random.FixedReseed;
-    TReplayHost host(headless, text, 4);
-    MakeClick(headless, host);
+    test::PressMake(headless, text);
+    test::RunClassic(headless, TPuzzleKind::Crossword, 4, TGoal::Size, [&](int step) {
+      if (step == 4) headless.Random.Reseed();
+    });
     QCOMPARE(headless.Best.TrialCount, 4);
     QVERIFY(headless.Best.BestLayout.Grid == best.BestLayout.Grid);
     QCOMPARE(headless.Best.BestScore, best.BestScore);
@@ -392,7 +369,9 @@ private slots:
 
   void altMWhileIdleStartsNoSearch() {
     Form->eWords->setPlainText("cat tea");
+    Engine->Random.Seed = 7;
     QTest::keyClick(Form.get(), Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(Engine->Random.Seed, *Engine->Random.FixedReseed); // it only reseeds
     QVERIFY(!Form->bMake->isChecked());
     QVERIFY(Panel(0).isEmpty());
     QCOMPARE(Engine->Best.TrialCount, 0);
@@ -418,6 +397,93 @@ private slots:
     QCOMPARE(Engine->Table.WordCount, 2);
     QCOMPARE(Engine->Table.Words[1], std::string("dog"));
     QCOMPARE(Panel(0), QString("2 words"));
+  }
+
+  // A held Alt+M presses again at every visit of every search: searches nest only so deep, past
+  // that a press only reseeds, and releasing Make still ends them all.
+  void aHeldShortcutNestsOnlySoDeep() {
+    Form->eWords->setPlainText("cat dog");
+    int visits = 0, deepest = 0;
+    std::function<void()> visit = [&] {
+      deepest = std::max(deepest, Engine->SearchDepth);
+      if (++visits == 200) {
+        QTest::mouseClick(Form->bMake, Qt::LeftButton);
+        return;
+      }
+      test::AtNextVisit(visit);
+      QTest::keyClick(Form.get(), Qt::Key_M, Qt::AltModifier);
+    };
+    test::AtNextVisit(visit);
+    ClickMake();
+    QCOMPARE(deepest, MaxSearchDepth);
+    QCOMPARE(Engine->SearchDepth, 0);
+    QVERIFY(!Form->bMake->isChecked());
+  }
+
+  void aWordLeftOutIsSaidOncePerPress_data() {
+    QTest::addColumn<bool>("crossword");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("detail");
+    const QString k99(99, 'k'), k101(101, 'k');
+    QTest::newRow("crossword, a 99-letter word")
+        << true << "cat " + k99 + " tea"
+        << QString::fromUtf8(
+               "1 of 3 words left out:\n\"kkkkkkkkkkkkkkkkkkkk\u2026\" (99 letters): too "
+               "long: a crossword word has at most 98 letters");
+    QTest::newRow("word search, a 101-letter word")
+        << false << "cat " + k101 + " dog"
+        << QString::fromUtf8(
+               "1 of 3 words left out:\n\"kkkkkkkkkkkkkkkkkkkk\u2026\" (101 letters): "
+               "too long: a word search word has at most 100 letters");
+    QTest::newRow("nothing left out") << true << "cat tea eat"
+                                      << "";
+  }
+
+  // The box comes once, with the words and why, however many trials leave the word out; a second
+  // press brings it once more.
+  void aWordLeftOutIsSaidOncePerPress() {
+    QFETCH(bool, crossword);
+    QFETCH(QString, text);
+    QFETCH(QString, detail);
+    (crossword ? Form->rbCrossword : Form->rbSuperword)->click();
+    Form->eWords->setPlainText(text);
+    for (int press = 1; press <= 2; ++press) {
+      ReleaseMakeAtVisit(12);
+      ClickMake();
+      QCOMPARE(Engine->Best.TrialCount, crossword ? 12 : 12 * press);
+      const auto expected = detail.isEmpty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>(press, "Best < 0");
+      QCOMPARE(Errors->Messages, expected);
+      if (!detail.isEmpty()) QCOMPARE(QString::fromStdString(Errors->Details.back()), detail);
+    }
+  }
+
+  // With the real box: the user dismisses it once, then releases Make and closes the window.
+  void aWordThatNeverFitsLeavesMakeAndClosingInReach() {
+    TMessageBoxErrors boxErrors;
+    TMainForm form(*Engine, boxErrors);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.eWords->setPlainText("cat " + QString(99, 'k') + " tea");
+    int boxes = 0;
+    QTimer user;
+    connect(&user, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++boxes;
+        QTest::keyClick(box, Qt::Key_Escape);
+      } else if (form.bMake->isChecked() && Engine->Best.TrialCount >= 30) {
+        QTest::mouseClick(form.bMake, Qt::LeftButton);
+      }
+    });
+    user.start(5);
+    QTest::mouseClick(form.bMake, Qt::LeftButton);
+    user.stop();
+    QCOMPARE(boxes, 1);
+    QVERIFY(!form.bMake->isChecked());
+    QVERIFY(Engine->Best.TrialCount >= 30);
+    QVERIFY(form.close());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.eWords->toPlainText().size(), 8 + 99); // the list is still there
   }
 
   void closingDuringASearchStopsIt() {
@@ -461,7 +527,8 @@ private slots:
     best.BestLayout.MaxY = maxY;
     best.BestScore = 2;
     best.BestArea = 6;
-    ShowBest(best, *Form);
+    Engine->Best = best;
+    Form->ShowBest();
     QCOMPARE(Form->PaintBox->size(), size);
     QCOMPARE(Panel(2), QString("2 intersections"));
     QCOMPARE(Panel(3), QString("Area = 6"));
@@ -522,12 +589,12 @@ private slots:
     TLayout& l = best.BestLayout;
     l.MinX = 10, l.MaxX = 12, l.MinY = l.MaxY = 20;
     l.Cell(10, 20) = 'O', l.Cell(11, 20) = 'W', l.Cell(12, 20) = 'L';
-    ShowBest(best, *Form);
+    Form->ShowBest();
     QTRY_COMPARE(Shown(), Painted());
     const QImage first = Shown();
     // The next best has the same bounds, so the view keeps its size: only a repaint shows it.
     l.Cell(10, 20) = 0, l.Cell(11, 20) = 'M', l.Cell(12, 20) = 'I';
-    ShowBest(best, *Form);
+    Form->ShowBest();
     QCOMPARE(Form->PaintBox->size(), QSize(49, 17));
     QTRY_COMPARE(Shown(), Painted());
     QVERIFY(Shown() != first);

@@ -129,6 +129,22 @@ private slots:
     QVERIFY(seen);
   }
 
+  // A detail stands beneath the message as typed: a word that looks like markup stays text.
+  void theErrorBoxShowsItsDetailAsPlainText() {
+    bool seen = false;
+    test::AtNextVisit([&seen] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      seen = true;
+      QCOMPARE(box->text(), QString("Best < 0"));
+      QCOMPARE(box->informativeText(), QString("1 of 2 words left out:\n\"<b>x</b>\": why"));
+      QCOMPARE(box->textFormat(), Qt::PlainText);
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ShowErrorBox("Best < 0", "1 of 2 words left out:\n\"<b>x</b>\": why");
+    QVERIFY(seen);
+  }
+
   void clipboardCarriesUnicodeText() {
     SetClipboardText("caf\xC3\xA9 \xE2\x80\x9C"
                      "1\r\n");

@@ -25,7 +25,7 @@ class TWindowStateTest : public QObject {
 private:
   std::unique_ptr<QTemporaryDir> Dir;
   std::unique_ptr<TEngine> Engine;
-  std::unique_ptr<test::TRecordingErrors> Errors;
+  std::unique_ptr<test::TNoErrors> Errors;
   std::unique_ptr<TMainForm> Form;
   QStringList Answers; // what the file dialog answers, in turn
 
@@ -44,7 +44,7 @@ private:
   // window, and the state of the last run.
   void Start() {
     Engine = std::make_unique<TEngine>();
-    Errors = std::make_unique<test::TRecordingErrors>();
+    Errors = std::make_unique<test::TNoErrors>();
     Form = std::make_unique<TMainForm>(*Engine, *Errors);
     Form->Files->AskFileName = [this](bool, const QString&) {
       return Answers.isEmpty() ? QString() : Answers.takeFirst();

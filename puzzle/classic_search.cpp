@@ -1,0 +1,67 @@
+// Each step runs the trial of the search's kind on the one working record and judges it.
+#include "puzzle/classic_search.h"
+
+#include "puzzle/trials.h"
+
+namespace lexi {
+
+namespace {
+
+// The trial's message for a word that fits nowhere: the left-out words say it instead.
+class TUnshownErrors final : public TErrorBox {
+public:
+  void ShowError(const std::string&, const std::string&) override {}
+};
+
+} // namespace
+
+void TClassicSearch::Start(TEngine& engine, TPuzzleKind kind) {
+  Engine = &engine;
+  Kind = kind;
+  TBest& best = engine.Best;
+  if (kind == TPuzzleKind::Crossword) {
+    best.TrialCount = 0;
+  } else {
+    engine.Random.Reseed();
+  }
+  best.BestScore = -1;
+  best.BestArea = NoArea;
+  // The working record starts all zero, so entries that no trial writes never point anywhere.
+  Work = TLayout{};
+}
+
+bool TClassicSearch::Step(TGoal goal) {
+  TEngine& engine = *Engine;
+  TBest& best = engine.Best;
+  // Counts on across word searches without end; wrap rather than overflow.
+  best.TrialCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(best.TrialCount) + 1u);
+  // A search nested between two steps may have rebuilt the table; this trial uses the new one,
+  // as does its map.
+  TWordSet leftOut;
+  TUnshownErrors errors;
+  const std::int32_t score =
+      Kind == TPuzzleKind::Crossword
+          ? CrosswordTrial(Work, engine.Table, engine.Random, errors, &leftOut)
+          : SuperwordTrial(Work, engine.Table, engine.Random, &leftOut);
+  const std::int32_t area = LayoutArea(Work);
+  if (!AcceptsTrial(goal, score, area, best)) return false;
+  best.BestScore = score;
+  best.BestArea = area;
+  best.BestLayout = Work;
+  best.CharMap = engine.Table.CharMap;
+  best.Kind = Kind;
+  best.LeftOut = leftOut;
+  return true;
+}
+
+std::int32_t TClassicSearch::TrialCount() const {
+  return Engine->Best.TrialCount;
+}
+
+bool TClassicSearch::Finish() {
+  if (Kind != TPuzzleKind::Superword) return false;
+  RandomFill(Engine->Best.BestLayout, Engine->Random);
+  return true;
+}
+
+} // namespace lexi

@@ -1,0 +1,21 @@
+// What the user is told of the words a layout lacks: which words, and why each found no place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "puzzle/search_steps.h"
+#include "puzzle/word_table.h"
+
+namespace lexi {
+
+// A line that counts the words left out of the table ("1 of 3 words left out:"), then one line
+// per word, in table order: the word as typed (a long one cut short, with its length) and why,
+// e.g. "too long: a crossword word has at most 98 letters". Empty when leftOut holds no word.
+std::vector<std::string> LeftOutLines(const TWordSet& leftOut, const TWordTable& table,
+                                      TPuzzleKind kind);
+
+// Whether the table has words and every one of them was left out: a puzzle with nothing in it.
+bool NothingPlaced(const TWordSet& leftOut, const TWordTable& table);
+
+} // namespace lexi
