@@ -33,17 +33,6 @@ fail() {
   exit 1
 }
 
-# Closes the main window as the close box does and waits for the program to end well.
-close_program() {
-  python3 "$here/close_window.py" "$window"
-  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-  local status=0
-  wait "$app_pid" || status=$?
-  app_pid=""
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
-}
-
 # Presses Make, waits for the count of words in panel 0, and presses Make again.
 expect_words() {
   click_at 42 24

@@ -102,13 +102,7 @@ import -window "$window" "$out/window.png"
 echo "e2e: screenshot: $(realpath "$out/window.png")"
 
 # Closing the window ends the program, which writes its settings back with CR LF.
-python3 "$here/close_window.py" "$window"
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+close_program
 [ "$(od -An -c "$work/lexigrid.ini" | tr -s ' ')" = " f i r s t \r \n s e c o n d \r \n" ] ||
   fail "the settings file was not carried through: $(od -c "$work/lexigrid.ini")"
 echo "e2e: window test passed"

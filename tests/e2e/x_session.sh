@@ -111,3 +111,15 @@ panel() {
   property "${node% *}" "${node#* }" Name
 }
 trials() { panel 1 | tr -d '[]'; }
+
+# Closes the main window as its close box does (there is no window manager to send the request)
+# and waits for the program to end with status 0.
+close_program() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$window"
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
