@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The view end to end in a real X server: make a crossword and then a word search by typing and
+# clicking, stop each, press Copy Text, and compare the view on the screen with the copied text.
+# Leaves a screenshot of each and prints their paths.
+#
+# Usage: tests/e2e/view_e2e.sh [PROGRAM]   (default build/dev/app/lexigrid)
+set -euo pipefail
+[ -n "${LEXIGRID_E2E_TRACE:-}" ] && set -x
+
+here="$(cd "$(dirname "$0")" && pwd)"
+program="$(realpath "${1:-build/dev/app/lexigrid}")"
+
+if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
+  LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$program"
+fi
+
+for tool in Xvfb xdotool xclip import convert gdbus python3; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+
+# shellcheck source=tests/e2e/x_session.sh
+source "$here/x_session.sh"
+out="$(dirname "$program")/../e2e"
+mkdir -p "$out"
+trap stop_session EXIT
+fail() {
+  echo "e2e: FAIL: $*"
+  [ -n "${window:-}" ] && import -window "$window" "$out/view-failed.png" 2>/dev/null &&
+    echo "e2e: screenshot: $(realpath "$out/view-failed.png")"
+  exit 1
+}
+
+start_session
+start_program "$program"
+close_about_box
+wait_for "the status panels on the accessibility bus" find_panels
+find_panels || true
+
+click_at 60 200
+xdotool type --delay 15 "cat tea eat ant tan net ten"
+settled() {
+  local a
+  a="$(panel 1)"
+  sleep 0.5
+  [ "$a" = "$(panel 1)" ]
+}
+for kind in crossword superword; do
+  if [ "$kind" = crossword ]; then
+    click_at 86 16 # Cross Word
+  else
+    # Four words that make the most intersections as a ring around one empty cell, which the
+    # fill must show.
+    click_at 60 200
+    xdotool key ctrl+a
+    xdotool type --delay 15 "abc adg cfi ghi"
+    click_at 86 32  # Super Word
+    click_at 170 32 # Intersections
+  fi
+  click_at 42 24 # Make: down, the search runs
+  enough() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 40)); }
+  wait_for "40 trials" enough
+  click_at 42 24 # Make: up; a word search fills its empty cells
+  wait_for "the search to stop" settled
+  click_at 308 24 # Copy Text
+  sleep 0.5
+  xclip -o -selection clipboard >"$work/$kind.txt" || fail "nothing on the clipboard"
+  import -window "$window" "$out/view-$kind.png"
+  echo "e2e: screenshot: $(realpath "$out/view-$kind.png")"
+  python3 "$here/view_check.py" "$out/view-$kind.png" "$work/$kind.txt" "$kind" 158 $((top + 47)) ||
+    fail "the $kind on the screen is not the copied one"
+done
+
+python3 "$here/close_window.py" "$window"
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+echo "e2e: view test passed"
