@@ -2,8 +2,10 @@
 // best layout and the status bar. Its Make handler runs the search's loop.
 #include "app/main_form.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPalette>
 
 #include "app/copy_image.h"
@@ -14,6 +16,7 @@
 #include "platform/clipboard.h"
 #include "platform/qt_canvas.h"
 #include "puzzle/classic_search.h"
+#include "puzzle/compact_steps.h"
 #include "puzzle/left_out.h"
 #include "puzzle/trials.h"
 
@@ -187,6 +190,30 @@ void TMainForm::CreateMenus() {
                    [this] { SetViewSize(ViewSize16.width(), ViewSize16.height()); });
   MenuBar->addMenu(Files->FileMenu());
   MenuBar->addMenu(Zoom->ViewMenu());
+  // The search Make runs: the classic one by default, or the compact one.
+  QMenu* searchMenu = MenuBar->addMenu(tr("&Search"));
+  searchMenu->setObjectName(QStringLiteral("SearchMenu"));
+  auto* searches = new QActionGroup(searchMenu);
+  aClassicSearch = searchMenu->addAction(tr("&Classic"));
+  aClassicSearch->setObjectName(QStringLiteral("aClassicSearch"));
+  aClassicSearch->setStatusTip(tr("One random layout after another, as always"));
+  aCompactSearch = searchMenu->addAction(tr("C&ompact"));
+  aCompactSearch->setObjectName(QStringLiteral("aCompactSearch"));
+  aCompactSearch->setStatusTip(
+      tr("Small, square puzzles in one piece, searched for on every core"));
+  for (QAction* a : {aClassicSearch, aCompactSearch}) {
+    a->setCheckable(true);
+    searches->addAction(a);
+  }
+  aClassicSearch->setChecked(true);
+  connect(aClassicSearch, &QAction::triggered, this, [this] { SearchName.clear(); });
+  connect(aCompactSearch, &QAction::triggered, this, [this] { SearchName = "compact"; });
+}
+
+void TMainForm::SetSearchChoice(const QString& name) {
+  // A name this program does not know (a later version's) leaves the default.
+  SearchName = name == "compact" ? name : QString();
+  (SearchName.isEmpty() ? aClassicSearch : aCompactSearch)->setChecked(true);
 }
 
 int TMainForm::ClientTop() const {
@@ -233,8 +260,17 @@ void TMainForm::bMakeClick() {
     int& Depth;
     ~TDepth() { --Depth; }
   } depth{++Engine.SearchDepth};
+  const TPuzzleKind kind = IsCrosswordChosen() ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  if (SearchName == "compact") {
+    TCompactSteps search;
+    RunSearch(search, kind);
+    // Its workers may have ended a trial after the loop's last step: Finish takes that one.
+    SetStatusText(1, TrialCountText(search.TrialCount()));
+    ShowBest();
+    return;
+  }
   TClassicSearch search;
-  RunSearch(search, IsCrosswordChosen() ? TPuzzleKind::Crossword : TPuzzleKind::Superword);
+  RunSearch(search, kind);
 }
 
 void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <QAction>
 #include <QFrame>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -59,9 +60,12 @@ public:
   TWordListFiles* Files;
   TZoom* Zoom;
 
-  // The search chosen in the window, by name, for the next run's state; empty for the default.
+  // The search chosen in the window, by name, for the next run's state; empty for the default
+  // (classic), "compact" for the compact search.
   QString SearchChoice() const { return SearchName; }
-  void SetSearchChoice(const QString& name) { SearchName = name; }
+  void SetSearchChoice(const QString& name);
+  QAction* aClassicSearch;
+  QAction* aCompactSearch;
 
   // The handlers. bMakeClick runs the whole search, nested, when Make is down: a step at a time,
   // with the window's messages run between two steps.

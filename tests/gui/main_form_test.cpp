@@ -25,6 +25,7 @@
 #include "platform/picture_clipboard.h"
 #include "tests/emf/picture_check.h"
 #include "tests/gui/gui_util.h"
+#include "tests/layout_rules.h"
 
 namespace lexi {
 namespace {
@@ -493,6 +494,50 @@ private slots:
     QVERIFY(!Form->isVisible());
     QVERIFY(!Form->bMake->isChecked());
     QCOMPARE(Engine->Best.TrialCount, 3); // the trial after the visit that saw the close
+  }
+
+  void compactSearchRunsFromTheMenuAndStopsOnRelease() {
+    const std::string text = "apple river garden stone window bread candle forest ladder summer";
+    Form->eWords->setPlainText(QString::fromStdString(text));
+    Form->aCompactSearch->trigger();
+    QCOMPARE(Form->SearchChoice(), QString("compact"));
+    int changes = 0;
+    // Each visit waits a few milliseconds for the workers: some forty visits give them time to
+    // hand over layouts, which the view takes between two visits.
+    test::AtVisit(40, [this, &changes] {
+      changes = Engine->Best.BestArea < NoArea;
+      QTest::mouseClick(Form->bMake, Qt::LeftButton);
+    });
+    ClickMake();
+    QVERIFY(!Form->bMake->isChecked());
+    QCOMPARE(changes, 1);
+    const TBest& best = Engine->Best;
+    QCOMPARE(Panel(0), QString("10 words"));
+    QCOMPARE(Panel(2), QString("%1 intersections").arg(best.BestScore));
+    QCOMPARE(Panel(3), QString("Area = %1").arg(best.BestArea));
+    QCOMPARE(Panel(1), QString("[%1]").arg(best.TrialCount));
+    QCOMPARE(Form->PaintBox->width(), (best.BestLayout.MaxX - best.BestLayout.MinX + 1) * 16 + 1);
+    QCOMPARE(rules::CheckCrossword(best.BestLayout, Engine->Table), std::string());
+    QVERIFY(best.LeftOut.none());
+    // The classic search is one click away again.
+    Form->aClassicSearch->trigger();
+    QVERIFY(Form->SearchChoice().isEmpty());
+  }
+
+  void closingDuringACompactSearchKeepsItsFilledLayout() {
+    Form->eWords->setPlainText("cat dog horse zebra giraffe elephant tiger lion monkey rabbit");
+    Form->rbSuperword->setChecked(true);
+    Form->SetSearchChoice("compact");
+    QVERIFY(Form->aCompactSearch->isChecked());
+    test::AtVisit(30, [this] { QVERIFY(Form->close()); });
+    ClickMake();
+    QVERIFY(!Form->isVisible());
+    QVERIFY(!Form->bMake->isChecked());
+    // The search ended with the window: its workers are joined and its best is filled.
+    const TBest& best = Engine->Best;
+    QVERIFY(best.Kind == TPuzzleKind::Superword);
+    QCOMPARE(rules::CheckWordSearch(best.BestLayout, Engine->Table, true), std::string());
+    QVERIFY(best.LeftOut.none());
   }
 
   void closingWhileIdleNeverAsks() {
