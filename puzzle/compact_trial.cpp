@@ -49,8 +49,11 @@ TBox Grow(const TBox& b, int by) {
 
 class TTrial {
 public:
-  TTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning)
-      : G(grid), W(grid.WordsOf()), SizeGoal(sizeGoal), R(random), T(tuning) {}
+  TTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
+         const std::atomic<bool>& stop)
+      : G(grid), W(grid.WordsOf()), SizeGoal(sizeGoal), R(random), T(tuning), StopFlag(stop) {}
+  // Checked between two words, so that a step of a long list ends soon after a stop.
+  bool Stopped() const { return StopFlag.load(std::memory_order_relaxed); }
 
   void Build();
   void Step();
@@ -81,6 +84,7 @@ private:
   bool SizeGoal;
   TRandom R;
   const TCompactTuning& T;
+  const std::atomic<bool>& StopFlag;
   std::vector<TCandidate> Candidates;
   std::vector<int> Removed;
   std::vector<int> Blocking;
@@ -290,6 +294,7 @@ bool TTrial::Replace(std::vector<int>& words, const TBox& box) {
   std::vector<int> failed;
   int evictions = Budget;
   for (std::size_t i = 0; i < queue.size(); ++i) {
+    if (Stopped()) return false;
     const int w = queue[i];
     if (G.PlaceOf(w).Placed) continue;
     if (PlaceBest(w, box)) continue;
@@ -312,9 +317,9 @@ void TTrial::Build() {
   Order(order);
   std::vector<int> later;
   for (const int w : order)
-    if (!PlaceBest(w, Whole)) later.push_back(w);
+    if (Stopped() || !PlaceBest(w, Whole)) later.push_back(w);
   // Words that crossed nothing may cross the words placed after them.
-  for (bool progress = true; progress && !later.empty();) {
+  for (bool progress = true; progress && !later.empty() && !Stopped();) {
     progress = false;
     for (std::size_t i = 0; i < later.size();)
       if (PlaceBest(later[i], Whole)) {
@@ -325,6 +330,7 @@ void TTrial::Build() {
       }
   }
   for (const int w : later) {
+    if (Stopped()) return;
     if (W.Crossword) {
       PlaceLoose(w, Grow(G.Bounds(), Len(w) + 1));
     } else if (!W.Never[w]) {
@@ -386,8 +392,9 @@ void TTrial::Step() {
 
 bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
                   const std::atomic<bool>& stop, TTrialWatch* watch) {
-  TTrial trial(grid, sizeGoal, random, tuning);
+  TTrial trial(grid, sizeGoal, random, tuning, stop);
   trial.Build();
+  if (trial.Stopped()) return false; // the layout may lack words: nothing to offer
   TCompactKey key = KeyOf(grid);
   if (watch != nullptr) watch->Improved(grid, key);
   const int count = grid.WordsOf().Count;
@@ -398,9 +405,12 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
   trial.Budget = crossword ? tuning.CrossEvictions : tuning.Evictions * count;
   TCompactGrid saved(grid.WordsOf());
   for (int s = 0; s < steps; ++s) {
-    if (stop.load(std::memory_order_relaxed)) return false;
     saved = grid;
     trial.Step();
+    if (trial.Stopped()) {
+      grid = saved; // the step was cut short
+      return false;
+    }
     const TCompactKey next = KeyOf(grid);
     if (BetterKey(key, next, sizeGoal)) {
       grid = saved;

@@ -55,8 +55,8 @@ protected:
   ~TTrialWatch() = default;
 };
 
-// Runs one trial into grid. Returns false when stop was set before the trial ended; the grid
-// then holds the best layout the trial had reached.
+// Runs one trial into grid, watching stop between two words. Returns false when stop was set
+// before the trial ended (what the trial had reached was offered to the watch on the way).
 bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
                   const std::atomic<bool>& stop, TTrialWatch* watch = nullptr);
 
