@@ -33,13 +33,24 @@ fail() {
   exit 1
 }
 
-# Presses Make, waits for the count of words in panel 0, and presses Make again.
+# Presses Make, waits for the count of words in panel 0 and for some trials, presses Make again
+# (far enough from the first click not to make a double click of it) and waits for the search to
+# stop.
 expect_words() {
   click_at 42 24
   counted() { [ "$(panel 0)" = "$1 words" ]; }
   wait_for "panel 0 to say $1 words (it says '$(panel 0)')" counted "$1"
+  some_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 50)); }
+  wait_for "50 trials" some_trials
+  sleep 0.5
   click_at 42 24
-  sleep 0.5 # the search's last trial, and a word search's fill
+  settled() {
+    local a
+    a="$(panel 1)"
+    sleep 0.5
+    [ "$a" = "$(panel 1)" ]
+  }
+  wait_for "the search to stop" settled
 }
 
 start_session
