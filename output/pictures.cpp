@@ -1,10 +1,26 @@
 // The two pictures of a layout: the window's view and the picture that Copy Image exports.
 #include "output/pictures.h"
 
+#include "output/picture_font.h"
 #include "output/word_label.h"
 #include "support/text.h"
 
 namespace lexi {
+
+namespace {
+
+// A number as a run of characters left to right, each advanced by its width in the font's
+// metrics; numbers stay below 101, so three digits fit the 15-pixel face.
+void DrawDigits(TCanvas& canvas, int x, int y, int number, const TFont& font, TColor text,
+                const TRect& face) {
+  const int em = CharacterHeight(font.Height);
+  for (const char digit : std::to_string(number)) {
+    canvas.TextOut(x, y, static_cast<char32_t>(digit), font, text, PictureWhite, face);
+    x += AdvanceWidth(static_cast<char32_t>(digit), em);
+  }
+}
+
+} // namespace
 
 void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRect& clip,
                const TViewStyle& style) {
@@ -29,6 +45,19 @@ TPictureKind PictureKindFor(bool crossword, bool indexes) {
   return indexes ? TPictureKind::CrosswordIndexes : TPictureKind::CrosswordContents;
 }
 
+TPictureKind PictureKindFor(bool crossword, TLabels labels) {
+  if (!crossword) return TPictureKind::Superword;
+  switch (labels) {
+  case TLabels::Indexes:
+    return TPictureKind::CrosswordIndexes;
+  case TLabels::Contents:
+    return TPictureKind::CrosswordContents;
+  case TLabels::Numbers:
+    break;
+  }
+  return TPictureKind::CrosswordNumbers;
+}
+
 TPictureSize PictureSize(const TLayout& l) {
   if (l.Inverted()) return {1, 1};
   return {(l.MaxX - l.MinX + 1) * CellPixels + 1, (l.MaxY - l.MinY + 1) * CellPixels + 1};
@@ -38,9 +67,16 @@ void DrawPicture(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, cons
                  TPictureKind kind) {
   const TPictureSize size = PictureSize(l);
   canvas.FillRect({0, 0, size.Width, size.Height}, PictureGrey);
+  DrawPictureCells(canvas, l, wordCount, map, kind);
+}
+
+void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
+                      const TCharMap& map, TPictureKind kind) {
   const TFont letterFont{"Arial", 16};
   const TFont labelFont{"Arial", 8};
   const TColor text = PictureBlack;
+  const TCrosswordNumbers numbers =
+      kind == TPictureKind::CrosswordNumbers ? NumberCrossword(l, wordCount) : TCrosswordNumbers{};
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
@@ -55,6 +91,9 @@ void DrawPicture(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, cons
       canvas.FillRect(face, PictureWhite);
       if (kind == TPictureKind::CrosswordContents) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
+      } else if (kind == TPictureKind::CrosswordNumbers) {
+        if (const int number = numbers.NumberAt(x, y); number != 0)
+          DrawDigits(canvas, px + 2, py + 1, number, labelFont, text, face);
       } else {
         if (const std::uint8_t a = WordLabel(l, wordCount, x, y, 0); a != 0) {
           canvas.TextOut(px + 2, py + 4, Cp1252Char(a), labelFont, text, PictureWhite, face);

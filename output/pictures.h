@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "output/canvas.h"
+#include "output/crossword_numbers.h"
 #include "puzzle/char_map.h"
 #include "puzzle/layout.h"
 
@@ -40,11 +41,13 @@ struct TViewStyle {
 void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, const TRect& clip,
                const TViewStyle& style);
 
-enum class TPictureKind { CrosswordIndexes, CrosswordContents, Superword };
+enum class TPictureKind { CrosswordIndexes, CrosswordContents, Superword, CrosswordNumbers };
 
 // The picture the user's choices ask for: a word search shows its letters whatever the copy
-// mode; a crossword shows its word labels (Indexes) or its letters (Contents).
+// mode; a crossword shows its word labels (Indexes), its letters (Contents) or its crossword
+// numbers (Numbers).
 TPictureKind PictureKindFor(bool crossword, bool indexes);
+TPictureKind PictureKindFor(bool crossword, TLabels labels);
 
 inline constexpr TColor PictureGrey{192, 192, 192};
 inline constexpr TColor PictureWhite{255, 255, 255};
@@ -59,9 +62,14 @@ struct TPictureSize {
 TPictureSize PictureSize(const TLayout& layout);
 
 // The exported picture: grey background; for a crossword white faces in black frames with the
-// letters or the word labels; for a word search the letters alone. Letters are centred in their
-// cell's face, labels stand in its corners; each stays inside the face with its background.
+// letters, the word labels or the crossword numbers (in the face's top-left corner); for a word
+// search the letters alone. Letters are centred in their cell's face, labels and numbers stand
+// in its corners; each stays inside the face with its background.
 void DrawPicture(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
                  const TCharMap& map, TPictureKind kind);
+
+// The picture's cells without its background, for a page that has its own.
+void DrawPictureCells(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
+                      const TCharMap& map, TPictureKind kind);
 
 } // namespace lexi

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "output/crossword_numbers.h"
 #include "puzzle/char_map.h"
 #include "puzzle/layout.h"
 
@@ -14,7 +15,9 @@ inline constexpr char BoxChars[17] = " '?`.|,|?'--.|-+";
 
 // The text picture of a crossword: boxes and word labels, no letters; every line ends in CR LF.
 // Bytes: box characters are ASCII, labels of words 62 and up are code page 1252 bytes.
-void CrosswordText(std::string& text, const TLayout& layout, std::int32_t wordCount);
+// With Numbers, each start cell carries its crossword number inside its box instead.
+void CrosswordText(std::string& text, const TLayout& layout, std::int32_t wordCount,
+                   TLabels labels = TLabels::Indexes);
 
 // The letters row by row, each followed by a space, lines ending in CR LF. An empty cell is a
 // space (a zero byte would cut the clipboard text short).
@@ -22,7 +25,8 @@ std::string LetterGrid(const TLayout& layout);
 
 // What Copy Text places, as UTF-8: the crossword picture (labels read as code page 1252) or the
 // letter grid (letters read back through the map to what the user typed).
+// Only Numbers changes the crossword text: its picture has no letters to show under Contents.
 std::string CopyText(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
-                     bool crossword);
+                     bool crossword, TLabels labels = TLabels::Indexes);
 
 } // namespace lexi

@@ -2,6 +2,7 @@
 #include "puzzle/char_map.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace lexi {
 
@@ -50,6 +51,14 @@ template <typename Sink> bool DecodeUtf8(std::string_view s, Sink&& sink) {
 }
 
 } // namespace
+
+bool DecodeUtf8Text(std::string_view utf8, std::u32string& chars) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  if (!DecodeUtf8(utf8, [&](char32_t c) { out.push_back(c); })) return false;
+  chars = std::move(out);
+  return true;
+}
 
 char32_t Cp1252Char(std::uint8_t b) {
   if (b >= 0x80 && b <= 0x9F && Cp1252High[b - 0x80] != 0) return Cp1252High[b - 0x80];

@@ -32,6 +32,10 @@ char32_t Cp1252Char(std::uint8_t b);
 
 void AppendUtf8(std::string& out, char32_t c);
 
+// The characters of strict UTF-8 text (no overlong forms, no surrogates); false, with chars left
+// as they were, at the first bad sequence.
+bool DecodeUtf8Text(std::string_view utf8, std::u32string& chars);
+
 // Bytes read back through a map, as UTF-8.
 std::string BytesToUtf8(std::string_view bytes, const TCharMap& map);
 

@@ -60,6 +60,7 @@ std::int32_t TClassicSearch::TrialCount() const {
 
 bool TClassicSearch::Finish() {
   if (Kind != TPuzzleKind::Superword) return false;
+  Engine->Best.Unfilled = Engine->Best.BestLayout;
   RandomFill(Engine->Best.BestLayout, Engine->Random);
   return true;
 }

@@ -22,6 +22,8 @@ struct TBest {
   TWordSet LeftOut; // the words of that table that BestLayout lacks
   // The kind of puzzle the best layout is: copies follow it, not the radio button chosen since.
   TPuzzleKind Kind = TPuzzleKind::Crossword;
+  // A word search's best layout as it was before its random fill, for finding its words again.
+  TLayout Unfilled{};
 };
 
 // The program-wide state of the engine; the program owns one, each test makes its own.

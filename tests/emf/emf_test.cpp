@@ -54,6 +54,8 @@ const char* KindName(TPictureKind kind) {
     return "crossword, contents";
   case TPictureKind::Superword:
     return "superword";
+  case TPictureKind::CrosswordNumbers:
+    return "crossword, numbers";
   }
   return "?";
 }

@@ -1,0 +1,47 @@
+// Clues beside the word table, and the clue file that brings them in.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "puzzle/word_table.h"
+
+namespace lexi {
+
+// The longest clue, in characters: two or three lines of a clue column.
+inline constexpr int MaxClueCharacters = 250;
+
+// Clues by the word as typed (UTF-8), so that a clue follows its word when the list is edited or
+// put in another order. A word without a clue has none here; its clue is empty.
+struct TClues {
+  std::map<std::string, std::string> ByWord;
+
+  // The clue of word n (1..WordCount) of the table, or an empty text.
+  std::string ClueOf(const TWordTable& table, int n) const;
+};
+
+// Word n of the table as the user typed it, in UTF-8.
+std::string WordText(const TWordTable& table, int n);
+
+// What went wrong with a clue file, and where: Line counts from 1.
+struct TClueFileError {
+  enum class TKind { None, NotUtf8, UnknownWord, TooLong };
+  TKind Kind = TKind::None;
+  int Line = 0;
+  std::string Word;
+
+  explicit operator bool() const { return Kind != TKind::None; }
+};
+
+// The one-line message the user sees, naming the line and the word.
+std::string ClueFileMessage(const TClueFileError& error);
+
+// Reads a clue file into clues: UTF-8 text (a byte-order mark is skipped), one word a line, then
+// optionally a TAB and its clue; blank lines are skipped, CR LF is read as a line end, spaces
+// around the word and the clue are dropped. Every word must be one of the table's. On the first
+// error clues is left untouched and the error says where; on success the file's clues replace
+// those of the same words, and the clues of other words stay.
+TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClues& clues);
+
+} // namespace lexi
