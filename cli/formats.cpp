@@ -8,7 +8,9 @@
 #include "output/emf_canvas.h"
 #include "output/svg_canvas.h"
 #include "output/text_export.h"
+#include "puzzle/word_places.h"
 #ifdef LEXIGRID_CLI_PNG
+#include "cli/pdf_output.h"
 #include "cli/png_output.h"
 #endif
 
@@ -21,12 +23,20 @@ bool IsCrossword(const TResult& r) {
 }
 
 TPictureKind KindOf(const TResult& r) {
-  return PictureKindFor(IsCrossword(r), r.Indexes);
+  return PictureKindFor(IsCrossword(r), r.Labels);
+}
+
+TSheetSource SheetOf(const TResult& r) {
+  const TBest& best = r.Engine.Best;
+  return {&best.BestLayout, &UnfilledBest(best), &r.Engine.Table, &best.CharMap,
+          r.Clues,          IsCrossword(r),      r.Labels,        r.Paper,
+          r.Title};
 }
 
 std::optional<std::string> WriteText(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return CopyText(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, IsCrossword(r));
+  return CopyText(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, IsCrossword(r),
+                  r.Labels);
 }
 
 std::optional<std::string> WriteJson(const TResult& r, std::string&) {
@@ -43,7 +53,15 @@ std::optional<std::string> WriteSvg(const TResult& r, std::string&) {
   return PictureSvg(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r));
 }
 
+std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
+  return SheetSvg(SheetOf(r));
+}
+
 #ifdef LEXIGRID_CLI_PNG
+std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
+  return SheetPdfOffscreen(SheetOf(r), error);
+}
+
 std::optional<std::string> WritePng(const TResult& r, std::string& error) {
   const TBest& best = r.Engine.Best;
   return PicturePngOffscreen(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r),
@@ -51,14 +69,18 @@ std::optional<std::string> WritePng(const TResult& r, std::string& error) {
 }
 #else
 constexpr TFormatWriter WritePng = nullptr;
+constexpr TFormatWriter WritePdf = nullptr;
 #endif
 
-constexpr std::array<TOutputFormat, 5> Formats{{
+constexpr std::array<TOutputFormat, 7> Formats{{
     {"text", false, WriteText, ""},
     {"json", false, WriteJson, ""},
     {"emf", true, WriteEmf, ""},
     {"png", true, WritePng, "this build has no Qt to paint PNG with; use --format emf or svg"},
     {"svg", true, WriteSvg, ""},
+    // The printable pages: the puzzle with its clues or words, and the answer key.
+    {"pdf", true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg"},
+    {"sheet-svg", true, WriteSheetSvg, ""},
 }};
 
 } // namespace

@@ -7,14 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "output/crossword_numbers.h"
+#include "output/sheet.h"
+#include "puzzle/clues.h"
 #include "puzzle/search.h"
 
 namespace lexi::cli {
 
-// What a format is drawn from: the engine after the search, and the crossword's copy mode.
+// What a format is drawn from: the engine after the search, the crossword's labels, and for
+// the pages their clues, paper and title.
 struct TResult {
   const TEngine& Engine;
-  bool Indexes; // a crossword picture shows word labels, not letters
+  TLabels Labels = TLabels::Indexes;
+  const TClues* Clues = nullptr;
+  TPaper Paper = TPaper::A4;
+  std::string Title; // empty: the kind's default
 };
 
 // The format's bytes; nothing when it could not be made, with error set to a one-line message.

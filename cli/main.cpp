@@ -1,6 +1,7 @@
 // lexigrid-cli: the puzzle engine without a window, for scripts, documents and tests.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -12,10 +13,33 @@
 #include "cli/output_file.h"
 #include "cli/read_input.h"
 #include "cli/search_run.h"
+#include "puzzle/clues.h"
 
 namespace {
 
 using namespace lexi;
+
+// The paper of the locale the tool runs in, by the variables that choose it, strongest first.
+TPaper LocalePaper() {
+  for (const char* name : {"LC_ALL", "LC_PAPER", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return PaperForLocale(value);
+  return TPaper::A4;
+}
+
+// Reads the clue file against the words of the list before the search, so that a fault is
+// reported at once; on a fault sets error to where and what.
+bool ReadClues(const std::string& path, const std::string& wordList, TClues& clues,
+               std::string& error) {
+  const std::optional<std::string> text = cli::ReadInput(path, error, "the clue file");
+  if (!text) return false;
+  TWordTable table;
+  if (ReadWordList(wordList, table) != TWordListResult::Ok) return true; // the search says why
+  if (const TClueFileError e = ReadClueFile(*text, table, clues)) {
+    error = path + ": " + ClueFileMessage(e);
+    return false;
+  }
+  return true;
+}
 
 // Everything but the last resort: each failure says what went wrong and gives its exit code.
 int Run(int argc, char** argv) {
@@ -39,9 +63,22 @@ int Run(int argc, char** argv) {
                  "for standard output\n";
     return 2;
   }
+  if (std::u32string chars; !DecodeUtf8Text(options->Title, chars)) {
+    std::cerr << "lexigrid-cli: the title is not UTF-8 text\n";
+    return 2;
+  }
   std::optional<std::string> text = cli::ReadInput(options->Input, error);
   if (!text) {
     std::cerr << "lexigrid-cli: " << error << '\n';
+    return 1;
+  }
+  TClues clues;
+  if (!options->Clues.empty() &&
+      (options->Clues == "-" || !ReadClues(options->Clues, *text, clues, error))) {
+    std::cerr << "lexigrid-cli: "
+              << (options->Clues == "-" ? "the clue file must be a file, not standard input"
+                                        : error)
+              << '\n';
     return 1;
   }
 
@@ -58,7 +95,9 @@ int Run(int argc, char** argv) {
     return 1;
   }
 
-  const std::optional<std::string> out = format.Write({*engine, options->Indexes}, error);
+  const std::optional<std::string> out = format.Write(
+      {*engine, options->Labels, &clues, options->Paper.value_or(LocalePaper()), options->Title},
+      error);
   if (!out || !cli::WriteOutput(options->Output, *out, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;

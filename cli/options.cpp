@@ -19,6 +19,7 @@ struct TChoices {
   std::string Labels = "indexes";
   std::string Search = "classic";
   double Seconds = 0;
+  std::string Paper;
   std::uint32_t Seed = 0;
 };
 
@@ -67,8 +68,10 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
       ->type_name("N");
   app->add_option("--seed", c.Seed, "seed every reseed with S instead of the clock")
       ->type_name("S");
-  app->add_option("--labels", c.Labels, "crossword picture: word labels or letters")
-      ->check(CLI::IsMember({"indexes", "contents"}))
+  app->add_option("--labels", c.Labels,
+                  "crossword: word labels, letters or crossword numbers (the pages never show the "
+                  "letters on the puzzle, and number it for contents)")
+      ->check(CLI::IsMember({"indexes", "contents", "numbers"}))
       ->capture_default_str();
   app->add_option("--format", o.Format,
                   "output; text is what Copy Text would copy, json the whole result")
@@ -78,6 +81,12 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "write the output to FILE, '-' for standard output (needed for " +
                       PictureNames() + ")")
       ->type_name("FILE");
+  app->add_option("--title", o.Title, "the pages' title (default Crossword or Word Search)")
+      ->type_name("TEXT");
+  app->add_option("--clues", o.Clues, "clues for the pages: UTF-8 lines of a word, TAB, its clue")
+      ->type_name("FILE");
+  app->add_option("--paper", c.Paper, "the pages' paper (default: the locale's)")
+      ->check(CLI::IsMember({"a4", "letter"}));
   app->add_flag("--verbose", o.Verbose, "print the status texts of the search to standard error");
   app->add_flag("--version", o.Version, "print the version and exit");
   app->add_option("WORDLIST", o.Input, "the word list; '-' or none for standard input");
@@ -103,7 +112,10 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
   }
   o.Crossword = c.Kind == "crossword";
   o.Size = c.Goal == "size";
-  o.Indexes = c.Labels == "indexes";
+  o.Labels = c.Labels == "indexes"    ? TLabels::Indexes
+             : c.Labels == "contents" ? TLabels::Contents
+                                      : TLabels::Numbers;
+  if (!c.Paper.empty()) o.Paper = c.Paper == "letter" ? TPaper::Letter : TPaper::A4;
   if (app->count("--seed") > 0) o.Seed = c.Seed;
   o.TrialsGiven = app->count("--trials") > 0;
   o.Compact = c.Search == "compact";

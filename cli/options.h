@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "output/crossword_numbers.h"
+#include "output/sheet.h"
+
 namespace lexi::cli {
 
 struct TOptions {
@@ -17,7 +20,10 @@ struct TOptions {
   std::optional<double> Seconds; // > 0
   int Threads = 0;               // 0: one per core
   std::optional<std::uint32_t> Seed;
-  bool Indexes = true;
+  TLabels Labels = TLabels::Indexes;
+  std::string Title;           // the pages' title; empty: the kind's default
+  std::string Clues;           // a clue file to read; empty: none
+  std::optional<TPaper> Paper; // empty: the locale's
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input
   std::string Output;          // empty: not given; "-": standard output

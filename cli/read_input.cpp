@@ -37,15 +37,16 @@ bool ReadAll(int fd, std::string& text, int& error) {
 
 } // namespace
 
-std::optional<std::string> ReadInput(const std::string& path, std::string& error) {
+std::optional<std::string> ReadInput(const std::string& path, std::string& error,
+                                     const std::string& what) {
   std::string text;
   int why = 0;
   if (path.empty() || path == "-") {
     if (ReadAll(STDIN_FILENO, text, why)) return text;
-    error = std::string("cannot read the word list from standard input: ") + std::strerror(why);
+    error = "cannot read " + what + " from standard input: " + std::strerror(why);
     return std::nullopt;
   }
-  const std::string named = "cannot read the word list '" + path + "': ";
+  const std::string named = "cannot read " + what + " '" + path + "': ";
   // Opened without waiting, so that a FIFO with no writer cannot hold the tool.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {

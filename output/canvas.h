@@ -71,6 +71,9 @@ protected:
                          const TRect& clip) = 0;
 
 private:
+  // Lays a picture onto another canvas, so it measures and paints characters with that canvas's.
+  friend class TPlacedCanvas;
+
   TRect Bounds;
 };
 

@@ -3,7 +3,9 @@
 
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "output/picture_font.h"
 
@@ -113,6 +115,92 @@ std::string PictureSvg(const TLayout& layout, std::int32_t wordCount, const TCha
   const TPictureSize size = PictureSize(layout);
   TSvgCanvas canvas(size.Width, size.Height);
   DrawPicture(canvas, layout, wordCount, map, kind);
+  return canvas.Document();
+}
+
+namespace {
+
+std::string FontAttributes(const TFont& font, int characterHeight) {
+  return "font-family=\"" + XmlAttribute(font.Family) + ", sans-serif\" font-size=\"" +
+         std::to_string(characterHeight) + "\"";
+}
+
+} // namespace
+
+TSvgPageCanvas::TSvgPageCanvas(TPaperSize paper)
+    : TPageCanvas(paper.Width, paper.Height), Paper(paper) {
+  BeginPage();
+}
+
+void TSvgPageCanvas::BeginPage() {
+  const int top = Pages * (Paper.Height + SvgPageGap);
+  if (Pages > 0) Body += "</g>\n";
+  ++Pages;
+  Body += "<g id=\"page-" + std::to_string(Pages) + "\" transform=\"translate(0 " +
+          std::to_string(top) + ")\">\n";
+  Body += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(Paper.Width) + "\" height=\"" +
+          std::to_string(Paper.Height) + "\" fill=\"#FFFFFF\"/>\n";
+}
+
+void TSvgPageCanvas::NewPage() {
+  BeginPage();
+}
+
+void TSvgPageCanvas::PaintRect(const TRect& rect, TColor colour) {
+  Body += "<rect " + Place(rect) + " fill=\"" + Hex(colour) + "\"/>\n";
+}
+
+TCharCell TSvgPageCanvas::MeasureChar(char32_t character, const TFont& font) {
+  return PictureCharCell(character, font);
+}
+
+void TSvgPageCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                               const TRect& clip) {
+  const int height = CharacterHeight(font.Height);
+  const std::string id = "p" + std::to_string(++Clips);
+  Body += "<clipPath id=\"" + id + "\"><rect " + Place(clip) + "/></clipPath>\n";
+  Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
+          FontAttributes(font, height) + " fill=\"" + Hex(colour) + "\" clip-path=\"url(#" + id +
+          ")\">" + XmlChar(character) + "</text>\n";
+}
+
+void TSvgPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont& font,
+                             TColor colour) {
+  const int height = CharacterHeight(font.Height);
+  std::string chars;
+  for (const char32_t c : text)
+    chars += XmlChar(c);
+  Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
+          FontAttributes(font, height) + " fill=\"" + Hex(colour) + "\" xml:space=\"preserve\">" +
+          chars + "</text>\n";
+}
+
+void TSvgPageCanvas::Band(TPoint a, TPoint b, int halfWidth, int lineWidth, TColor colour) {
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double length = std::hypot(dx, dy);
+  const double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+  const std::string r = std::to_string(halfWidth);
+  Body += "<rect x=\"-" + r + "\" y=\"-" + r + "\" width=\"" + Number(length + 2.0 * halfWidth) +
+          "\" height=\"" + std::to_string(2 * halfWidth) + "\" rx=\"" + r + "\" ry=\"" + r +
+          "\" transform=\"translate(" + std::to_string(a.X) + " " + std::to_string(a.Y) +
+          ") rotate(" + Number(degrees) + ")\" fill=\"none\" stroke=\"" + Hex(colour) +
+          "\" stroke-width=\"" + std::to_string(lineWidth) + "\" shape-rendering=\"auto\"/>\n";
+}
+
+std::string TSvgPageCanvas::Document() const {
+  const int height = Pages * Paper.Height + (Pages - 1) * SvgPageGap;
+  const auto mm = [](int units) { return Number(units / 100.0) + "mm"; };
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+         mm(Paper.Width) + "\" height=\"" + mm(height) + "\" viewBox=\"0 0 " +
+         std::to_string(Paper.Width) + " " + std::to_string(height) +
+         "\" shape-rendering=\"crispEdges\">\n" + Body + "</g>\n</svg>\n";
+}
+
+std::string SheetSvg(const TSheetSource& source) {
+  const TSheet sheet = BuildSheet(source);
+  TSvgPageCanvas canvas(sheet.Paper);
+  DrawSheet(canvas, sheet, source);
   return canvas.Document();
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "output/canvas.h"
+#include "output/page_canvas.h"
 #include "output/pictures.h"
+#include "output/sheet.h"
 
 namespace lexi {
 
@@ -35,5 +37,37 @@ private:
 // The exported picture of a layout as an SVG document.
 std::string PictureSvg(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
                        TPictureKind kind);
+
+// The pages of a finished puzzle as one SVG document, in hundredths of a millimetre: the pages
+// one below the other with a gap between them, each a white sheet in a group of its own.
+class TSvgPageCanvas final : public TPageCanvas {
+public:
+  explicit TSvgPageCanvas(TPaperSize paper);
+
+  void TextRun(int x, int y, std::u32string_view text, const TFont& font, TColor colour) override;
+  void Band(TPoint a, TPoint b, int halfWidth, int lineWidth, TColor colour) override;
+  void NewPage() override;
+
+  std::string Document() const;
+
+protected:
+  void PaintRect(const TRect& rect, TColor colour) override;
+  TCharCell MeasureChar(char32_t character, const TFont& font) override;
+  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                 const TRect& clip) override;
+
+private:
+  void BeginPage();
+
+  TPaperSize Paper;
+  int Pages = 0;
+  int Clips = 0;
+  std::string Body;
+};
+
+inline constexpr int SvgPageGap = 1000; // 10 mm between two pages
+
+// The finished puzzle's pages as an SVG document.
+std::string SheetSvg(const TSheetSource& source);
 
 } // namespace lexi

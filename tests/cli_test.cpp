@@ -41,7 +41,7 @@ TEST(ParseOptions, DefaultsAndValues) {
   EXPECT_FALSE(o->Size);
   EXPECT_EQ(o->Trials, 7);
   EXPECT_EQ(*o->Seed, 4294967295u);
-  EXPECT_FALSE(o->Indexes);
+  EXPECT_EQ(o->Labels, TLabels::Contents);
   EXPECT_EQ(o->Format, "json");
   EXPECT_EQ(o->Input, "words.txt");
   EXPECT_FALSE(o->Compact);
@@ -73,6 +73,20 @@ TEST(ParseOptions, DefaultsAndValues) {
   o = ParseOptions({"--version"}, error);
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->Version);
+  EXPECT_FALSE(o->Paper) << "the locale's paper unless one is asked for";
+
+  o = ParseOptions({"--labels", "numbers", "--format", "pdf", "--paper", "letter", "--title",
+                    "Fruit", "--clues", "clues.txt"},
+                   error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Labels, TLabels::Numbers);
+  EXPECT_EQ(o->Format, "pdf");
+  EXPECT_EQ(o->Paper, TPaper::Letter);
+  EXPECT_EQ(o->Title, "Fruit");
+  EXPECT_EQ(o->Clues, "clues.txt");
+  o = ParseOptions({"--paper=a4"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Paper, TPaper::A4);
 }
 
 // Parsing, help and writing read one table of formats: every row is accepted and listed.
@@ -111,7 +125,10 @@ TEST(ParseOptions, RefusesBadArguments) {
                                                      {"--seconds", "0"},
                                                      {"--seconds", "soon"},
                                                      {"--threads", "0"},
-                                                     {"--threads", "1000"}};
+                                                     {"--threads", "1000"},
+                                                     {"--labels", "names"},
+                                                     {"--paper", "a5"},
+                                                     {"--clues"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(ParseOptions(args, error)) << args[0];
@@ -260,6 +277,12 @@ TEST(CliTool, Failures) {
   const TTempDir dir;
   std::ofstream(dir / "secret") << "cat\n";
   ::chmod((dir / "secret").c_str(), 0600);
+  int clueFiles = 0;
+  const auto clues = [&](const std::string& text) {
+    const std::string path = dir / ("clues" + std::to_string(++clueFiles) + ".txt");
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  };
   struct Case {
     const char* name;
     std::string args, input;
@@ -286,6 +309,17 @@ TEST(CliTool, Failures) {
        "cannot write standard output: No space left on device"},
       {"no word can be placed", "--kind superword", std::string(101, 'x'), 1,
        "no word of the list could be placed"},
+      {"pages with nowhere to go", "--format pdf", "CAT", 2, "give --output FILE"},
+      {"title not UTF-8", "--title 'caf\xE9' --format sheet-svg --output -", "CAT", 2,
+       "title is not UTF-8"},
+      {"clue file missing", "--clues /nonexistent/clues.txt", "CAT", 1,
+       "cannot read the clue file '/nonexistent/clues.txt'"},
+      {"clue for a word not in the list", "--clues " + clues("CAT\tA pet\nDOG\tA friend\n"),
+       "CAT TEA", 1, "line 2: \"DOG\" is not a word of the word list"},
+      {"clue file not UTF-8", "--clues " + clues("CAT\tA p\xE9t\n"), "CAT", 1,
+       "line 1: the text is not UTF-8"},
+      {"clue too long", "--clues " + clues("CAT\t" + std::string(251, 'x')), "CAT", 1,
+       "longer than 250 characters"},
   };
   for (const auto& c : cases) {
     const TRun run = RunCli(c.args, c.input, c.prefix);
@@ -293,6 +327,13 @@ TEST(CliTool, Failures) {
     EXPECT_NE(run.Err.find(c.message), std::string::npos) << c.name << ": " << run.Err;
     EXPECT_TRUE(run.Out.empty()) << c.name;
   }
+}
+
+TEST(CliTool, NumbersInTheText) {
+  const TRun run = RunCli("--seed 3 --trials 20 --labels numbers", "CAT\nTEA\nEAT\n");
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_NE(run.Out.find("|1 |"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("|3 |"), std::string::npos) << run.Out;
 }
 
 // Every format under a file-size limit, and on a full disk: the old file stays whole and no new

@@ -1,0 +1,60 @@
+// The canvas of a printed page: the picture's calls, plus runs of real text, the answer key's
+// rounded marks and page breaks. Page units are hundredths of a millimetre from the page's
+// top-left corner.
+#pragma once
+
+#include <string_view>
+
+#include "output/canvas.h"
+
+namespace lexi {
+
+struct TPoint {
+  int X = 0, Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+class TPageCanvas : public TCanvas {
+public:
+  // width x height: the page's size.
+  TPageCanvas(int width, int height) : TCanvas({0, 0, width, height}) {}
+
+  // A run of text with the top-left corner of its first character cell at (x, y), on no
+  // background, kept as text so that it can be selected and searched.
+  virtual void TextRun(int x, int y, std::u32string_view text, const TFont& font,
+                       TColor colour) = 0;
+  // The outline of a band around the segment from a to b: straight sides halfWidth away from
+  // it and round ends, drawn with a line lineWidth wide.
+  virtual void Band(TPoint a, TPoint b, int halfWidth, int lineWidth, TColor colour) = 0;
+  // Ends the page drawn so far; what follows goes on a new one.
+  virtual void NewPage() = 0;
+};
+
+// Lays a picture's calls onto a page: picture pixel (x, y) lands on origin + (x, y) * scale,
+// each edge rounded to the nearest page unit, so that neighbouring cells still share their lines.
+// Characters are measured and painted by the page's own back end, at the scaled size.
+class TPlacedCanvas final : public TCanvas {
+public:
+  // scale > 0: page units per picture pixel; bounds: the picture's, in its pixels.
+  TPlacedCanvas(TCanvas& page, TPoint origin, double scale, const TRect& bounds);
+
+  // A picture coordinate on the page.
+  int PageX(double x) const;
+  int PageY(double y) const;
+
+protected:
+  void PaintRect(const TRect& rect, TColor colour) override;
+  TCharCell MeasureChar(char32_t character, const TFont& font) override;
+  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                 const TRect& clip) override;
+
+private:
+  TRect Place(const TRect& rect) const;
+  TFont Scaled(const TFont& font) const;
+
+  TCanvas& Page;
+  TPoint Origin;
+  double Scale;
+};
+
+} // namespace lexi

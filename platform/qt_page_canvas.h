@@ -1,0 +1,53 @@
+// The page canvas over a QPainter on a paged device: the PDF writer and the printer.
+#pragma once
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <optional>
+#include <string>
+
+#include "output/page_canvas.h"
+#include "output/sheet.h"
+#include "platform/qt_canvas.h"
+
+namespace lexi {
+
+// Draws in hundredths of a millimetre on a painter begun on device: the painter is scaled from
+// the device's resolution, text stays text, and NewPage asks the device for a fresh page.
+class TQtPageCanvas final : public TPageCanvas {
+public:
+  // width x height: the page's size in hundredths of a millimetre.
+  TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device, int width, int height);
+
+  void TextRun(int x, int y, std::u32string_view text, const TFont& font, TColor colour) override;
+  void Band(TPoint a, TPoint b, int halfWidth, int lineWidth, TColor colour) override;
+  void NewPage() override;
+
+protected:
+  void PaintRect(const TRect& rect, TColor colour) override;
+  TCharCell MeasureChar(char32_t character, const TFont& font) override;
+  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                 const TRect& clip) override;
+
+private:
+  void Resolve(const TFont& font);
+
+  QPainter& Painter;
+  QPagedPaintDevice& Device;
+  TFont LastFont;
+  QFont LastQFont;
+  std::optional<QFontMetrics> LastMetrics;
+};
+
+// The page size Qt knows for a paper.
+QPageSize QtPageSize(TPaper paper);
+
+// Draws the finished puzzle's pages on a device whose page size the caller has set to the
+// sheet's paper. False when the painter cannot begin on it.
+bool PaintSheet(QPagedPaintDevice& device, const TSheetSource& source);
+
+// The pages as a PDF file's bytes; empty when Qt could not write them. Needs a QGuiApplication.
+std::string SheetPdf(const TSheetSource& source);
+
+} // namespace lexi
