@@ -110,6 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(text.find('\0') == std::string::npos);
   const std::string grid = LetterGrid(l);
   FUZZ_CHECK(grid.find('\0') == std::string::npos);
+  std::string numbered;
+  CrosswordText(numbered, l, wordCount, TLabels::Numbers);
+  FUZZ_CHECK(numbered.size() == text.size());
   CopyText(l, wordCount, map, true);
   CopyText(l, wordCount, map, false);
 
@@ -121,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const TPictureSize picture = PictureSize(l);
-  for (TPictureKind kind :
-       {TPictureKind::CrosswordIndexes, TPictureKind::CrosswordContents, TPictureKind::Superword}) {
+  for (TPictureKind kind : {TPictureKind::CrosswordIndexes, TPictureKind::CrosswordContents,
+                            TPictureKind::Superword, TPictureKind::CrosswordNumbers}) {
     TBoundedCanvas canvas(picture.Width, picture.Height);
     DrawPicture(canvas, l, wordCount, map, kind);
   }
