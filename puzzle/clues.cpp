@@ -1,10 +1,12 @@
-// A clue file shares its line format with the word-list files: word, TAB, clue.
+// A clue file is a word-list file: its lines are read by the same reader, then matched to the
+// words of the list.
 #include "puzzle/clues.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "support/text.h"
+#include "support/word_list_file.h"
 
 namespace lexi {
 
@@ -17,6 +19,24 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && blank(s.back()))
     s.remove_suffix(1);
   return s;
+}
+
+// The line of the first byte that is not UTF-8 text (or is a NUL), counting a CR LF, a lone CR
+// and a lone LF each as one line end, as the word-list reader does.
+int FirstBadLine(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  int line = 1;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
+    const std::string_view part = text.substr(start, i - start);
+    std::u32string chars;
+    if (!DecodeUtf8Text(part, chars) || part.find('\0') != std::string_view::npos) return line;
+    if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+    start = i + 1;
+    ++line;
+  }
+  return line;
 }
 
 bool IsWordOf(const TWordTable& table, std::string_view word) {
@@ -54,23 +74,19 @@ std::string ClueFileMessage(const TClueFileError& e) {
 }
 
 TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClues& clues) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<TWordListEntry> entries;
+  if (ParseWordList(text, entries) != TWordListFileResult::Ok)
+    return {TClueFileError::TKind::NotUtf8, FirstBadLine(text), {}};
   std::vector<std::pair<std::string, std::string>> read;
-  int lineNumber = 0;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++lineNumber;
-    std::u32string chars;
-    if (!DecodeUtf8Text(line, chars)) return {TClueFileError::TKind::NotUtf8, lineNumber, {}};
-    const std::size_t tab = std::min(line.find('\t'), line.size());
-    const std::string_view word = Trim(line.substr(0, tab));
-    const std::string_view clue = Trim(line.substr(std::min(tab + 1, line.size())));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const int lineNumber = static_cast<int>(i) + 1;
+    const std::string_view word = Trim(entries[i].Word), clue = Trim(entries[i].Clue);
     if (word.empty() && clue.empty()) continue;
     if (!IsWordOf(table, word))
       return {TClueFileError::TKind::UnknownWord, lineNumber, std::string(word)};
-    if (!DecodeUtf8Text(clue, chars) || chars.size() > MaxClueCharacters)
+    std::u32string chars;
+    DecodeUtf8Text(clue, chars);
+    if (chars.size() > MaxClueCharacters)
       return {TClueFileError::TKind::TooLong, lineNumber, std::string(word)};
     read.emplace_back(word, clue);
   }
@@ -81,6 +97,15 @@ TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClu
       clues.ByWord[word] = std::move(clue);
   }
   return {};
+}
+
+TClues CluesOf(const std::vector<TWordListEntry>& entries) {
+  TClues clues;
+  for (const TWordListEntry& e : entries) {
+    const std::string_view word = Trim(e.Word), clue = Trim(e.Clue);
+    if (!word.empty() && !clue.empty()) clues.ByWord[std::string(word)] = std::string(clue);
+  }
+  return clues;
 }
 
 } // namespace lexi

@@ -4,8 +4,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "puzzle/word_table.h"
+#include "support/word_list_file.h"
 
 namespace lexi {
 
@@ -37,11 +39,14 @@ struct TClueFileError {
 // The one-line message the user sees, naming the line and the word.
 std::string ClueFileMessage(const TClueFileError& error);
 
-// Reads a clue file into clues: UTF-8 text (a byte-order mark is skipped), one word a line, then
-// optionally a TAB and its clue; blank lines are skipped, CR LF is read as a line end, spaces
-// around the word and the clue are dropped. Every word must be one of the table's. On the first
+// Reads a clue file into clues. It is a word-list file (support/word_list_file.h): UTF-8 text,
+// one word a line, then optionally a TAB and its clue; blank lines are skipped and spaces around
+// the word and the clue are dropped. Every word must be one of the table's. On the first
 // error clues is left untouched and the error says where; on success the file's clues replace
 // those of the same words, and the clues of other words stay.
 TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClues& clues);
+
+// The clues a word list's entries carry, by word: an entry without a clue gives none.
+TClues CluesOf(const std::vector<TWordListEntry>& entries);
 
 } // namespace lexi
