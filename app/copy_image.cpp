@@ -16,8 +16,8 @@ constexpr int PngScale = 4;
 
 } // namespace
 
-void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, bool indexes) {
-  const TPictureKind kind = PictureKindFor(crossword, indexes);
+void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, TLabels labels) {
+  const TPictureKind kind = PictureKindFor(crossword, labels);
   // Both pictures are made in full before the clipboard is touched.
   const std::string emf = PictureEmf(best.BestLayout, wordCount, best.CharMap, kind);
   const std::string png = PicturePng(best.BestLayout, wordCount, best.CharMap, kind, PngScale);

@@ -128,7 +128,7 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   resize(clientWidth, ClientTop() + MainFormClientHeight);
   move(5, 3);
   PlaceAligned();
-  Splitter->setSizes({WordsWidth, clientWidth - WordsWidth - SplitterWidth});
+  Splitter->setSizes({WordsWidth, 0, clientWidth - WordsWidth - SplitterWidth});
 
   connect(bMake, &QAbstractButton::clicked, this, [this] { bMakeClick(); });
   connect(bMake, &TSpeedButton::ShortcutPressed, this, [this] { bMakeClick(); });
@@ -138,7 +138,7 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
 
 void TMainForm::CreateToolbar() {
   Toolbar =
-      MakePanel(this, "Toolbar", QRect(0, 0, MainFormClientWidth, ToolbarHeight), QFrame::Raised);
+      MakePanel(this, "Toolbar", QRect(0, 0, MainFormOpenWidth, ToolbarHeight), QFrame::Raised);
 
   pMake = MakePanel(Toolbar, "pMake", QRect(4, 4, 245, 41), QFrame::Sunken);
   bMake = MakeButton(pMake, "bMake", QRect(8, 8, 61, 25), "&Make",
@@ -165,6 +165,9 @@ void TMainForm::CreateToolbar() {
                         "Include indicies only (1-9 then A-Z)", true);
   rbContents = MakeRadio(pCopy, "rbContents", QRect(192, 20, 61, 17), "Contents",
                          "Include the whole solution", false);
+  pCopy->resize(pCopy->width() + NumbersWidth, pCopy->height());
+  rbNumbers = MakeRadio(pCopy, "rbNumbers", QRect(255, 4, NumbersWidth - 2, 17), "Numbers",
+                        "Number the words as crosswords do: 1 Across, 2 Down", false);
 }
 
 // Where the desktop's font makes a caption longer than its control, that control and what holds
@@ -176,8 +179,10 @@ int TMainForm::FitToolbarText() {
                                             {Panel2, {rbCrossword, rbSuperword}},
                                             {Panel1, {rbSize, rbIntersections}}});
   pCopy->move(pCopy->x() + makeGrowth, pCopy->y());
-  const int copyGrowth = FitTextRow(
-      pCopy, {{nullptr, {bCopyText}}, {nullptr, {bCopyWMF}}, {nullptr, {rbIndexes, rbContents}}});
+  const int copyGrowth = FitTextRow(pCopy, {{nullptr, {bCopyText}},
+                                            {nullptr, {bCopyWMF}},
+                                            {nullptr, {rbIndexes, rbContents}},
+                                            {nullptr, {rbNumbers}}});
   if (makeGrowth + copyGrowth == 0) return MainFormClientWidth;
   return pCopy->geometry().right() + 1 + pMake->x();
 }
@@ -190,6 +195,23 @@ void TMainForm::CreateMenus() {
                    [this] { SetViewSize(ViewSize16.width(), ViewSize16.height()); });
   MenuBar->addMenu(Files->FileMenu());
   MenuBar->addMenu(Zoom->ViewMenu());
+  PrintPage =
+      new TPrintPage(*this, *Files->FileMenu(), Engine, Errors,
+                     {[this] { return LabelsChosen(); }, [this] { return CluePanel->Clues(); },
+                      [this] { return CluePanel->eTitle->text().trimmed().toStdString(); }});
+  CluePanel =
+      new TCluePanel(nullptr, *eWords, *Files, Engine, Errors, [this] { return LabelsChosen(); });
+  CluePanel->hide();
+  Splitter->insertWidget(1, CluePanel);
+  CluesAction = Zoom->ViewMenu()->addAction(QStringLiteral("&Clues"));
+  CluesAction->setObjectName(QStringLiteral("CluesAction"));
+  CluesAction->setCheckable(true);
+  CluesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  addAction(CluesAction);
+  connect(CluesAction, &QAction::toggled, this, [this](bool on) {
+    CluePanel->setVisible(on);
+    if (on) CluePanel->Refresh();
+  });
   // The search Make runs: the classic one by default, or the compact one.
   QMenu* searchMenu = MenuBar->addMenu(tr("&Search"));
   searchMenu->setObjectName(QStringLiteral("SearchMenu"));
@@ -319,12 +341,17 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
 
 void TMainForm::bCopyTextClick() {
   SetClipboardText(CopyText(Engine.Best.BestLayout, Engine.Table.WordCount, Engine.Best.CharMap,
-                            Engine.Best.Kind == TPuzzleKind::Crossword));
+                            Engine.Best.Kind == TPuzzleKind::Crossword, LabelsChosen()));
 }
 
 void TMainForm::bCopyWMFClick() {
   CopyImage(Engine.Best, Engine.Table.WordCount, Engine.Best.Kind == TPuzzleKind::Crossword,
-            rbIndexes->isChecked());
+            LabelsChosen());
+}
+
+TLabels TMainForm::LabelsChosen() const {
+  if (rbNumbers->isChecked()) return TLabels::Numbers;
+  return rbContents->isChecked() ? TLabels::Contents : TLabels::Indexes;
 }
 
 void TMainForm::ProcessMessages() {

@@ -13,7 +13,9 @@
 #include <QSplitter>
 #include <QWidget>
 
+#include "app/clue_panel.h"
 #include "app/paint_box.h"
+#include "app/print_page.h"
 #include "app/speed_button.h"
 #include "app/status_bar.h"
 #include "app/word_list_files.h"
@@ -25,6 +27,10 @@
 namespace lexi {
 
 inline constexpr int MainFormClientWidth = 510;
+// The Numbers choice stands beside Indexes and Contents, so the copy panel, and with it the window,
+// is this much wider than the rest of the layout.
+inline constexpr int NumbersWidth = 68;
+inline constexpr int MainFormOpenWidth = MainFormClientWidth + NumbersWidth;
 inline constexpr int MainFormClientHeight = 477;
 
 class TMainForm final : public QWidget {
@@ -47,6 +53,7 @@ public:
   TSpeedButton* bCopyWMF;
   QRadioButton* rbIndexes;
   QRadioButton* rbContents;
+  QRadioButton* rbNumbers;
   QWidget* Panel1;
   QRadioButton* rbSize;
   QRadioButton* rbIntersections;
@@ -59,6 +66,14 @@ public:
   QMenuBar* MenuBar;
   TWordListFiles* Files;
   TZoom* Zoom;
+  // Beside the word list, shown from the View menu: the page's title and the words' clues.
+  TCluePanel* CluePanel;
+  QAction* CluesAction;
+  // Print… and Export PDF… in the File menu.
+  TPrintPage* PrintPage;
+
+  // The labels chosen beside the copy buttons.
+  TLabels LabelsChosen() const;
 
   // The search chosen in the window, by name, for the next run's state; empty for the default
   // (classic), "compact" for the compact search.

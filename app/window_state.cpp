@@ -64,6 +64,7 @@ TWindowState ParseWindowState(const QByteArray& bytes) {
   s.Crossword = Choice(o, "kind", "crossword", "superword", true);
   s.Size = Choice(o, "goal", "size", "intersections", true);
   s.Indexes = Choice(o, "labels", "indexes", "contents", true);
+  s.Numbers = Text(o, "labels") == QLatin1String("numbers");
   s.Search = Text(o, "search");
   s.Geometry = QByteArray::fromBase64(Text(o, "geometry").toLatin1());
   s.WordsWidth = Number(o, "wordsWidth", 0, 100000, 0);
@@ -86,7 +87,7 @@ QByteArray FormatWindowState(const TWindowState& s) {
   o[QStringLiteral("recent")] = QJsonArray::fromStringList(s.Recent);
   o[QStringLiteral("kind")] = s.Crossword ? "crossword" : "superword";
   o[QStringLiteral("goal")] = s.Size ? "size" : "intersections";
-  o[QStringLiteral("labels")] = s.Indexes ? "indexes" : "contents";
+  o[QStringLiteral("labels")] = s.Numbers ? "numbers" : s.Indexes ? "indexes" : "contents";
   o[QStringLiteral("search")] = s.Search;
   o[QStringLiteral("geometry")] = QString::fromLatin1(s.Geometry.toBase64());
   o[QStringLiteral("wordsWidth")] = s.WordsWidth;
@@ -120,6 +121,7 @@ TWindowState CaptureWindowState(const TMainForm& form) {
   s.Crossword = form.rbCrossword->isChecked();
   s.Size = form.rbSize->isChecked();
   s.Indexes = form.rbIndexes->isChecked();
+  s.Numbers = form.rbNumbers->isChecked();
   s.Search = form.SearchChoice();
   s.Geometry = form.saveGeometry();
   s.WordsWidth = form.eWords->width();
@@ -137,7 +139,7 @@ void ApplyWindowState(TMainForm& form, const TWindowState& s) {
   form.Files->SetRecent(s.Recent);
   (s.Crossword ? form.rbCrossword : form.rbSuperword)->setChecked(true);
   (s.Size ? form.rbSize : form.rbIntersections)->setChecked(true);
-  (s.Indexes ? form.rbIndexes : form.rbContents)->setChecked(true);
+  (s.Numbers ? form.rbNumbers : s.Indexes ? form.rbIndexes : form.rbContents)->setChecked(true);
   form.SetSearchChoice(s.Search);
   if (!s.Geometry.isEmpty()) form.restoreGeometry(s.Geometry);
   if (s.WordsWidth > 0) {

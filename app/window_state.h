@@ -24,6 +24,7 @@ struct TWindowState {
   bool Crossword = true;
   bool Size = true;
   bool Indexes = true;
+  bool Numbers = false; // the third label choice; Indexes is then ignored
   // The search chosen in the window, by the name the window gives it; empty for the default.
   // Kept as read, so that a version that offers fewer choices passes a later one's choice on.
   QString Search;

@@ -7,9 +7,13 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -627,6 +631,36 @@ private slots:
         QVERIFY2(Pixel(shown, (x - l.MinX) * 16 + 1, (y - l.MinY) * 16 + 1) != highlight,
                  qPrintable(QString("cell %1, %2").arg(x).arg(y)));
       }
+  }
+
+  // Numbers, a title and a typed clue reach the pages, exported as PDF and printed to a PDF file;
+  // poppler's pdftotext reads them back.
+  void exportAndPrintThePages() {
+    Form->rbNumbers->click();
+    Form->eWords->setPlainText("cat\ntea\neat");
+    Form->CluesAction->trigger();
+    QVERIFY(Form->CluePanel->isVisible());
+    QCOMPARE(Form->CluePanel->Table->rowCount(), 3);
+    Form->CluePanel->eTitle->setText("Tea Time");
+    Form->CluePanel->Table->item(1, TCluePanel::ClueColumn)->setText("A hot drink");
+    ReleaseMakeAtVisit(20);
+    ClickMake();
+    QTemporaryDir dir;
+    const QString exported = dir.filePath("exported.pdf"), printed = dir.filePath("printed.pdf");
+    QVERIFY(Form->PrintPage->ExportPdfTo(exported));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    QVERIFY(Form->PrintPage->PrintOn(printer));
+    for (const QString& file : {exported, printed}) {
+      QProcess text;
+      text.start("pdftotext", {"-layout", file, "-"});
+      QVERIFY(text.waitForFinished(20000));
+      const QString out = QString::fromUtf8(text.readAllStandardOutput());
+      QVERIFY2(out.contains("Tea Time") && out.contains("Tea Time: answers"), qPrintable(out));
+      QVERIFY2(out.contains(QRegularExpression("\\d+\\s+A hot drink \\(3\\)")), qPrintable(out));
+    }
+    QVERIFY(Errors->Messages.empty());
   }
 
   void aBetterLayoutOfTheSameSizeIsShown() {

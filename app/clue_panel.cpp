@@ -1,0 +1,163 @@
+// The panel reads the list through the same intake as Make, so its rows are the words a search
+// would use; it refreshes its labels while shown, never under the user's typing.
+#include "app/clue_panel.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "output/word_label.h"
+#include "support/text.h"
+
+namespace lexi {
+
+namespace {
+
+bool SameWords(const TWordTable& a, const TWordTable& b) {
+  if (a.WordCount != b.WordCount) return false;
+  for (int n = 1; n <= a.WordCount; ++n)
+    if (WordText(a, n) != WordText(b, n)) return false;
+  return true;
+}
+
+} // namespace
+
+TCluePanel::TCluePanel(QWidget* parent, QPlainTextEdit& words, TWordListFiles& files,
+                       const TEngine& engine, TErrorBox& errors, std::function<TLabels()> labels)
+    : QWidget(parent), Words(words), Files(files), Engine(engine), Errors(errors),
+      Labels(std::move(labels)) {
+  setObjectName(QStringLiteral("CluePanel"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addWidget(new QLabel(QStringLiteral("Title of the printed page:"), this));
+  eTitle = new QLineEdit(this);
+  eTitle->setObjectName(QStringLiteral("eTitle"));
+  eTitle->setPlaceholderText(QStringLiteral("Crossword or Word Search"));
+  layout->addWidget(eTitle);
+  Table = new QTableWidget(0, 3, this);
+  Table->setObjectName(QStringLiteral("ClueTable"));
+  Table->setHorizontalHeaderLabels(
+      {QStringLiteral("Label"), QStringLiteral("Word"), QStringLiteral("Clue")});
+  Table->horizontalHeader()->setStretchLastSection(true);
+  Table->verticalHeader()->hide();
+  layout->addWidget(Table, 1);
+  bClueFile = new QPushButton(QStringLiteral("Clues from File…"), this);
+  bClueFile->setObjectName(QStringLiteral("bClueFile"));
+  layout->addWidget(bClueFile);
+  AskClueFile = [this] {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Clues from File"), QString(),
+                                        QStringLiteral("Text files (*.txt);;All files (*)"));
+  };
+  connect(bClueFile, &QPushButton::clicked, this, [this] {
+    if (const QString path = AskClueFile(); !path.isEmpty()) ReadClueFileAt(path);
+  });
+  connect(Table, &QTableWidget::cellChanged, this, &TCluePanel::ClueEdited);
+  connect(&Words, &QPlainTextEdit::textChanged, this, [this] { Refresh(); });
+  // The labels follow the best layout, which a running search changes between two trials.
+  Follow.setInterval(500);
+  connect(&Follow, &QTimer::timeout, this, [this] {
+    if (isVisible()) Refresh();
+  });
+  Follow.start();
+  Refresh();
+}
+
+TClues TCluePanel::Clues() const {
+  return CluesOf(Files.Clues());
+}
+
+QString TCluePanel::LabelOf(const TWordTable& table, const TCrosswordNumbers& numbers,
+                            int n) const {
+  if (Labels() == TLabels::Numbers) {
+    for (const TNumberedWord& w : numbers.Words)
+      if (w.Word == n)
+        return QString::number(w.Number) +
+               (w.Dir == 0 ? QStringLiteral(" Across") : QStringLiteral(" Down"));
+    return {};
+  }
+  (void)table;
+  const char32_t label = Cp1252Char(lexi::LabelOf(n));
+  return QString::fromUcs4(&label, 1);
+}
+
+void TCluePanel::Refresh() {
+  TWordTable table;
+  if (ReadWordList(WordListTextOf(Words), table) != TWordListResult::Ok) return;
+  // Numbers belong to the best layout only while it is made of these very words.
+  const bool ofThisList =
+      SameWords(table, Engine.Table) && Engine.Best.Kind == TPuzzleKind::Crossword;
+  const TCrosswordNumbers numbers =
+      ofThisList ? NumberCrossword(Engine.Best.BestLayout, Engine.Table.WordCount)
+                 : TCrosswordNumbers{};
+  const TClues clues = Clues();
+  Filling = true;
+  const bool sameRows = Table->rowCount() == table.WordCount;
+  Table->setRowCount(table.WordCount);
+  for (int n = 1; n <= table.WordCount; ++n) {
+    const int row = n - 1;
+    const QString word = QString::fromStdString(WordText(table, n));
+    const auto set = [&](int column, const QString& text, bool editable) {
+      QTableWidgetItem* item = Table->item(row, column);
+      if (!item) {
+        item = new QTableWidgetItem;
+        Table->setItem(row, column, item);
+      }
+      if (item->text() != text) item->setText(text);
+      item->setFlags(editable ? item->flags() | Qt::ItemIsEditable
+                              : item->flags() & ~Qt::ItemIsEditable);
+    };
+    set(LabelColumn, LabelOf(table, numbers, n), false);
+    const bool wordChanged =
+        !sameRows || !Table->item(row, WordColumn) || Table->item(row, WordColumn)->text() != word;
+    set(WordColumn, word, false);
+    // A clue cell being typed in keeps what the user types until it is committed.
+    if (wordChanged || !Table->isPersistentEditorOpen(Table->item(row, ClueColumn)))
+      set(ClueColumn, QString::fromStdString(clues.ClueOf(table, n)), true);
+  }
+  Filling = false;
+}
+
+void TCluePanel::ClueEdited(int row, int column) {
+  if (Filling || column != ClueColumn) return;
+  const QTableWidgetItem* word = Table->item(row, WordColumn);
+  const QTableWidgetItem* clue = Table->item(row, ClueColumn);
+  if (!word || !clue) return;
+  std::vector<TWordListEntry> entries = Files.Clues();
+  const std::string key = word->text().toStdString();
+  std::erase_if(entries, [&](const TWordListEntry& e) { return e.Word == key; });
+  // One line, as the file keeps it, and never longer than a clue may be.
+  QString text = clue->text().simplified();
+  if (text.size() > MaxClueCharacters) text.truncate(MaxClueCharacters);
+  if (!text.isEmpty()) entries.push_back({key, text.toStdString()});
+  Files.SetClues(std::move(entries));
+}
+
+bool TCluePanel::ReadClueFileAt(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Errors.ShowError("Cannot read the clue file " + path.toStdString() + ": " +
+                     file.errorString().toStdString());
+    return false;
+  }
+  const QByteArray bytes = file.read(static_cast<qint64>(MaxWordListFileBytes) + 1);
+  TWordTable table;
+  if (ReadWordList(WordListTextOf(Words), table) != TWordListResult::Ok) {
+    Errors.ShowError("The clue file cannot be matched: the word list itself is not usable");
+    return false;
+  }
+  TClues clues = Clues();
+  if (const TClueFileError e = ReadClueFile(bytes.toStdString(), table, clues)) {
+    Errors.ShowError(path.toStdString() + ": " + ClueFileMessage(e));
+    return false;
+  }
+  std::vector<TWordListEntry> entries;
+  for (const auto& [word, clue] : clues.ByWord)
+    entries.push_back({word, clue});
+  Files.SetClues(std::move(entries));
+  Refresh();
+  return true;
+}
+
+} // namespace lexi
