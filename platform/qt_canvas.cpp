@@ -44,26 +44,26 @@ QFont QtFont(const TFont& font) {
   return f;
 }
 
-TQtCanvas::TQtCanvas(QPainter& painter, const TRect& bounds) : TCanvas(bounds), Painter(painter) {}
+TQtCanvas::TQtCanvas(QPainter& painter, const TRect& bounds) : TCanvas(bounds), Calls(painter) {}
 
-void TQtCanvas::PaintRect(const TRect& r, TColor colour) {
+void TQtPainterCalls::PaintRect(const TRect& r, TColor colour) {
   Painter.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(colour));
 }
 
-void TQtCanvas::Resolve(const TFont& font) {
+void TQtPainterCalls::Resolve(const TFont& font) {
   if (LastMetrics && font == LastFont) return;
   LastFont = font;
   LastQFont = QtFont(font);
   LastMetrics.emplace(LastQFont);
 }
 
-TCharCell TQtCanvas::MeasureChar(char32_t character, const TFont& font) {
+TCharCell TQtPainterCalls::MeasureChar(char32_t character, const TFont& font) {
   Resolve(font);
   return {LastMetrics->horizontalAdvance(QString::fromUcs4(&character, 1)), LastMetrics->height()};
 }
 
-void TQtCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                          const TRect& clip) {
+void TQtPainterCalls::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                                const TRect& clip) {
   Resolve(font);
   Painter.save();
   Painter.setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top),

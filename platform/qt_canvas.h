@@ -17,18 +17,18 @@ namespace lexi {
 // (Liberation Sans), "Times New Roman" to its metric twin (Liberation Serif).
 QFont QtFont(const TFont& font);
 
-// Draws on a painter that the caller has begun on a device, within bounds; the painter's own
-// clip and transform apply as well. Measures with the fonts Qt finds, and keeps the last one it
-// resolved, since a picture draws all its letters in one or two.
-class TQtCanvas final : public TCanvas {
+// A canvas's three drawing calls on a painter that the caller has begun on a device; the
+// painter's own clip and transform apply as well. Measures with the fonts Qt finds, and keeps the
+// last one it resolved, since a picture draws all its letters in one or two. The picture's and
+// the page's Qt canvases both paint through it.
+class TQtPainterCalls {
 public:
-  TQtCanvas(QPainter& painter, const TRect& bounds);
+  explicit TQtPainterCalls(QPainter& painter) : Painter(painter) {}
 
-protected:
-  void PaintRect(const TRect& rect, TColor colour) override;
-  TCharCell MeasureChar(char32_t character, const TFont& font) override;
+  void PaintRect(const TRect& rect, TColor colour);
+  TCharCell MeasureChar(char32_t character, const TFont& font);
   void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                 const TRect& clip) override;
+                 const TRect& clip);
 
 private:
   void Resolve(const TFont& font);
@@ -37,6 +37,25 @@ private:
   TFont LastFont;
   QFont LastQFont;
   std::optional<QFontMetrics> LastMetrics;
+};
+
+// Draws on a painter within bounds.
+class TQtCanvas final : public TCanvas {
+public:
+  TQtCanvas(QPainter& painter, const TRect& bounds);
+
+protected:
+  void PaintRect(const TRect& rect, TColor colour) override { Calls.PaintRect(rect, colour); }
+  TCharCell MeasureChar(char32_t character, const TFont& font) override {
+    return Calls.MeasureChar(character, font);
+  }
+  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+                 const TRect& clip) override {
+    Calls.PaintChar(x, y, character, font, colour, clip);
+  }
+
+private:
+  TQtPainterCalls Calls;
 };
 
 inline QColor ToQColor(TColor c) {

@@ -12,39 +12,11 @@
 namespace lexi {
 
 TQtPageCanvas::TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device, int width, int height)
-    : TPageCanvas(width, height), Painter(painter), Device(device) {
+    : TPageCanvas(width, height), Painter(painter), Device(device), Calls(painter) {
   // One unit is a hundredth of a millimetre: 2540 to the inch.
   const double scale = Device.logicalDpiX() / 2540.0;
   Painter.resetTransform();
   Painter.scale(scale, scale);
-}
-
-void TQtPageCanvas::PaintRect(const TRect& r, TColor colour) {
-  Painter.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(colour));
-}
-
-void TQtPageCanvas::Resolve(const TFont& font) {
-  if (LastMetrics && font == LastFont) return;
-  LastFont = font;
-  LastQFont = QtFont(font);
-  LastMetrics.emplace(LastQFont);
-}
-
-TCharCell TQtPageCanvas::MeasureChar(char32_t character, const TFont& font) {
-  Resolve(font);
-  return {LastMetrics->horizontalAdvance(QString::fromUcs4(&character, 1)), LastMetrics->height()};
-}
-
-void TQtPageCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                              const TRect& clip) {
-  Resolve(font);
-  Painter.save();
-  Painter.setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top),
-                      Qt::IntersectClip);
-  Painter.setFont(LastQFont);
-  Painter.setPen(ToQColor(colour));
-  Painter.drawText(QPoint(x, y + LastMetrics->ascent()), QString::fromUcs4(&character, 1));
-  Painter.restore();
 }
 
 void TQtPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont& font,

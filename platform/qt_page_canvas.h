@@ -25,19 +25,19 @@ public:
   void NewPage() override;
 
 protected:
-  void PaintRect(const TRect& rect, TColor colour) override;
-  TCharCell MeasureChar(char32_t character, const TFont& font) override;
+  void PaintRect(const TRect& rect, TColor colour) override { Calls.PaintRect(rect, colour); }
+  TCharCell MeasureChar(char32_t character, const TFont& font) override {
+    return Calls.MeasureChar(character, font);
+  }
   void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                 const TRect& clip) override;
+                 const TRect& clip) override {
+    Calls.PaintChar(x, y, character, font, colour, clip);
+  }
 
 private:
-  void Resolve(const TFont& font);
-
   QPainter& Painter;
   QPagedPaintDevice& Device;
-  TFont LastFont;
-  QFont LastQFont;
-  std::optional<QFontMetrics> LastMetrics;
+  TQtPainterCalls Calls;
 };
 
 // The page size Qt knows for a paper.
