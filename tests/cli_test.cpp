@@ -309,7 +309,7 @@ TEST(CliTool, Failures) {
        "cannot write standard output: No space left on device"},
       {"no word can be placed", "--kind superword", std::string(101, 'x'), 1,
        "no word of the list could be placed"},
-      {"pages with nowhere to go", "--format pdf", "CAT", 2, "give --output FILE"},
+      {"pages with nowhere to go", "--format sheet-svg", "CAT", 2, "give --output FILE"},
       {"title not UTF-8", "--title 'caf\xE9' --format sheet-svg --output -", "CAT", 2,
        "title is not UTF-8"},
       {"clue file missing", "--clues /nonexistent/clues.txt", "CAT", 1,
