@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/settings.h"
+#include "tests/temp_dir_test.h"
 
 namespace lexi {
 namespace {
@@ -26,20 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh directory per test, removed afterwards.
-class SettingsDir : public ::testing::Test {
+class SettingsDir : public test::TTempDirTest {
 protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dir = fs::temp_directory_path() /
-          ("lexigrid_settings_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(Dir, fs::perms::owner_all, ec);
-    fs::remove_all(Dir, ec);
-  }
+  SettingsDir() : TTempDirTest("lexigrid_settings_") {}
+
   std::string Exe() const { return (Dir / "lexigrid").string(); }
   fs::path Ini() const { return Dir / "lexigrid.ini"; }
 
@@ -52,8 +43,6 @@ protected:
     InitSettings(s, Exe(), DefaultTitle(Exe()));
     DoneSettings(s, write);
   }
-
-  fs::path Dir;
 };
 
 TEST(SettingsLines, SplitAtEveryKindOfLineEnd) {

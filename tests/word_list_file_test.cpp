@@ -12,6 +12,7 @@
 
 #include "support/settings.h"
 #include "support/word_list_file.h"
+#include "tests/temp_dir_test.h"
 
 namespace lexi {
 namespace {
@@ -73,25 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A fresh directory per test, removed afterwards.
-class WordListFileTest : public ::testing::Test {
+class WordListFileTest : public test::TTempDirTest {
 protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    Dir = fs::temp_directory_path() /
-          ("lexigrid_words_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(Dir, fs::perms::owner_all, ec);
-    fs::remove_all(Dir, ec);
-  }
+  WordListFileTest() : TTempDirTest("lexigrid_words_") {}
+
   std::string Path(const char* name) const { return (Dir / name).string(); }
   void Write(const std::string& path, const std::string& bytes) const {
     std::ofstream(path, std::ios::binary) << bytes;
   }
-  fs::path Dir;
 };
 
 TEST_F(WordListFileTest, RoundTripsWithAndWithoutClues) {
