@@ -134,6 +134,8 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   connect(bMake, &TSpeedButton::ShortcutPressed, this, [this] { bMakeClick(); });
   connect(bCopyText, &QAbstractButton::clicked, this, [this] { bCopyTextClick(); });
   connect(bCopyWMF, &QAbstractButton::clicked, this, [this] { bCopyWMFClick(); });
+  // Numbers are drawn in the view too, so the view follows the labels chosen.
+  connect(rbNumbers, &QAbstractButton::toggled, this, [this] { Repaint(); });
 }
 
 void TMainForm::CreateToolbar() {
@@ -336,7 +338,13 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
                          colour(QPalette::Text), FormFont, Zoom->Cell()};
   const TRect area{clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1};
   TQtCanvas canvas(painter, area);
-  PaintView(canvas, Engine.Best.BestLayout, Engine.Best.CharMap, area, style);
+  const TBest& best = Engine.Best;
+  if (best.Kind == TPuzzleKind::Crossword && LabelsChosen() == TLabels::Numbers) {
+    const TCrosswordNumbers numbers = NumberCrossword(best.BestLayout, Engine.Table.WordCount);
+    PaintView(canvas, best.BestLayout, best.CharMap, area, style, &numbers);
+    return;
+  }
+  PaintView(canvas, best.BestLayout, best.CharMap, area, style);
 }
 
 void TMainForm::bCopyTextClick() {

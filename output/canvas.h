@@ -59,6 +59,8 @@ public:
   // top, rounded towards zero, so a cell one pixel taller than box keeps its top row.
   void CentredText(const TRect& box, char32_t character, const TFont& font, TColor text,
                    TColor background);
+  // The character's cell in this canvas's font for font, to set characters side by side.
+  TCharCell Measure(char32_t character, const TFont& font) { return MeasureChar(character, font); }
 
 protected:
   // What a back end does. Every rectangle it is given is non-empty and inside the bounds.

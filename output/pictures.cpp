@@ -1,6 +1,9 @@
 // The two pictures of a layout: the window's view and the picture that Copy Image exports.
 #include "output/pictures.h"
 
+#include <algorithm>
+#include <string>
+
 #include "output/picture_font.h"
 #include "output/word_label.h"
 #include "support/text.h"
@@ -23,11 +26,16 @@ void DrawDigits(TCanvas& canvas, int x, int y, int number, const TFont& font, TC
 } // namespace
 
 void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRect& clip,
-               const TViewStyle& style) {
+               const TViewStyle& style, const TCrosswordNumbers* numbers) {
   canvas.FillRect(clip, style.Background);
   const int c = style.Cell, g = c / CellPixels;
   TFont font = style.Font;
   font.Height = font.Height * c / CellPixels;
+  // A number stands in the top-left corner at half the cell's height; its cell's letter, a little
+  // smaller, is centred in the three quarters below and right of the corner.
+  TFont numberFont = font, smallLetter = font;
+  numberFont.Height = std::max(1, c / 2);
+  smallLetter.Height = std::max(1, font.Height * 5 / 6);
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
@@ -35,8 +43,20 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
       const int px = (x - l.MinX) * c, py = (y - l.MinY) * c;
       const TRect face{px + g, py + g, px + c, py + c};
       canvas.FillRect(face, style.Face);
-      canvas.TextOut(px + 2 * g, py + 2 * g, map.CharOf(UpLetter(b)), font, style.Text, style.Face,
-                     face);
+      const char32_t letter = map.CharOf(UpLetter(b));
+      const int number = numbers != nullptr ? numbers->NumberAt(x, y) : 0;
+      if (number == 0) {
+        canvas.TextOut(px + 2 * g, py + 2 * g, letter, font, style.Text, style.Face, face);
+        continue;
+      }
+      canvas.CentredText({px + c / 4, py + c / 4, px + c, py + c}, letter, smallLetter, style.Text,
+                         style.Face);
+      int left = px + g;
+      for (const char digit : std::to_string(number)) {
+        canvas.TextOut(left, py + g, static_cast<char32_t>(digit), numberFont, style.Text,
+                       style.Face, face);
+        left += canvas.Measure(static_cast<char32_t>(digit), numberFont).Width;
+      }
     }
 }
 

@@ -1,6 +1,7 @@
 // Word labels, the text export and the view's drawing, on hand-made layouts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,39 @@ TEST(PaintView, ZoomedCellsGrowTheirGapsInsetsAndLetters) {
     EXPECT_EQ(canvas.Calls[6].Y, c.Face.Top + c.Face.Top) << c.Cell;
     EXPECT_EQ(canvas.Calls[6].Font.Height, c.FontHeight) << c.Cell;
     EXPECT_EQ(Intersect(canvas.Calls[6].Rect, c.Face), canvas.Calls[6].Rect) << c.Cell;
+  }
+}
+
+TEST(PaintView, NumbersGoInTheStartCellsBesideASmallerLetter) {
+  const TLayout l = CatTeaEat(); // EAT across is 1, TEA down 2, CAT across 3
+  const TCrosswordNumbers numbers = NumberCrossword(l, 3);
+  for (const int cell : {16, 32}) {
+    TViewStyle style{{0, 0, 128}, {255, 255, 255}, {0, 0, 0}, {"Sans", 11}};
+    style.Cell = cell;
+    test::TRecordingCanvas canvas;
+    PaintView(canvas, l, TCharMap{}, {0, 0, 300, 300}, style, &numbers);
+    // What each face shows: its characters in the order drawn, and the height of each font.
+    std::map<std::pair<int, int>, std::u32string> shown;
+    std::map<std::pair<int, int>, std::vector<int>> heights;
+    for (const auto& c : canvas.Calls) {
+      if (c.Kind != test::TRecordingCanvas::TCall::Text) continue;
+      const std::pair<int, int> at{l.MinX + c.Rect.Left / cell, l.MinY + c.Rect.Top / cell};
+      const int px = (at.first - l.MinX) * cell, py = (at.second - l.MinY) * cell;
+      const TRect face{px + cell / 16, py + cell / 16, px + cell, py + cell};
+      EXPECT_EQ(Intersect(c.Rect, face), c.Rect) << "a character leaves its face";
+      shown[at] += c.Char;
+      heights[at].push_back(c.Font.Height);
+    }
+    const int full = 11 * cell / 16;
+    EXPECT_EQ(shown, (std::map<std::pair<int, int>, std::u32string>{{{49, 48}, U"E1"},
+                                                                     {{50, 48}, U"A"},
+                                                                     {{51, 48}, U"T2"},
+                                                                     {{51, 49}, U"E"},
+                                                                     {{50, 50}, U"C3"},
+                                                                     {{51, 50}, U"A"},
+                                                                     {{52, 50}, U"T"}}));
+    EXPECT_EQ(heights[std::make_pair(50, 48)], std::vector<int>{full});
+    EXPECT_EQ(heights[std::make_pair(49, 48)], (std::vector<int>{full * 5 / 6, cell / 2}));
   }
 }
 

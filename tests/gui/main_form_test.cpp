@@ -633,6 +633,21 @@ private slots:
       }
   }
 
+  // Choosing Numbers after Make redraws the view with the numbers, and choosing Indexes again
+  // takes them away.
+  void theViewFollowsTheNumbersChoice() {
+    Form->eWords->setPlainText("cat\ntea\neat");
+    ReleaseMakeAtVisit(20);
+    ClickMake();
+    QTRY_COMPARE(Shown(), Painted());
+    const QImage letters = Shown();
+    Form->rbNumbers->click();
+    QTRY_VERIFY(Shown() != letters);
+    QCOMPARE(Shown(), Painted());
+    Form->rbIndexes->click();
+    QTRY_COMPARE(Shown(), letters);
+  }
+
   // Numbers, a title and a typed clue reach the pages, exported as PDF and printed to a PDF file;
   // poppler's pdftotext reads them back.
   void exportAndPrintThePages() {
