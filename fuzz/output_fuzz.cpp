@@ -1,5 +1,5 @@
-// The text export, the labels and both pictures on arbitrary layouts, including the empty and
-// the inverted bounds and letters on the grid's edge rows and columns.
+// The text export, the labels, both pictures, the view and the pages on arbitrary layouts,
+// including the empty and the inverted bounds and letters on the grid's edge rows and columns.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <memory>
@@ -8,9 +8,11 @@
 #include "output/emf_canvas.h"
 #include "output/picture_font.h"
 #include "output/pictures.h"
+#include "output/sheet.h"
 #include "output/svg_canvas.h"
 #include "output/text_export.h"
 #include "output/word_label.h"
+#include "puzzle/word_table.h"
 
 using namespace lexi;
 
@@ -136,5 +138,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   TBoundedCanvas view(std::max(picture.Width, 109), std::max(picture.Height, 93));
   PaintView(view, l, map, {0, 0, 109, 93}, {});
+  const TCrosswordNumbers numbers = NumberCrossword(l, wordCount);
+  TViewStyle zoomed{};
+  zoomed.Cell = 16 * in.ConsumeIntegralInRange(1, 4);
+  TBoundedCanvas numberedView(std::max(picture.Width * zoomed.Cell / 16, 109),
+                          std::max(picture.Height * zoomed.Cell / 16, 93));
+  PaintView(numberedView, l, map, {0, 0, 109, 93}, zoomed, &numbers);
+
+  // The pages, for a word list of their own: nothing ties the layout to its words.
+  TWordTable table;
+  if (ReadWordList(in.ConsumeRandomLengthString(600), table) == TWordListResult::Ok) {
+    for (const bool crossword : {true, false}) {
+      TSheetSource source;
+      source.Layout = source.Unfilled = &l;
+      source.Table = &table;
+      source.Map = &map;
+      source.Crossword = crossword;
+      source.Labels = in.ConsumeBool() ? TLabels::Numbers : TLabels::Indexes;
+      source.Paper = in.ConsumeBool() ? TPaper::Letter : TPaper::A4;
+      source.Title = in.ConsumeRandomLengthString(80);
+      FUZZ_CHECK(SheetSvg(source).find("</svg>") != std::string::npos);
+    }
+  }
   return 0;
 }
