@@ -4,6 +4,7 @@
 #include "puzzle/compact_trial.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace lexi {
@@ -19,6 +20,17 @@ bool BetterKey(const TCompactKey& a, const TCompactKey& b, bool sizeGoal) {
   if (a.Shared != b.Shared) return a.Shared > b.Shared;
   if (a.Side != b.Side) return a.Side < b.Side;
   return a.Area < b.Area;
+}
+
+// The order of a trial's walk from layout to layout. A crossword under Size looks at nothing
+// below the larger side: a step may give up shared cells and area to reach another layout of
+// the same side, from where a smaller one may be in reach (measured with bench/quality: the
+// 40-word list then reaches 21 x 21 from every seed tried, against two seeds in three). A word
+// search keeps its shared cells, which are what packs it.
+bool WalkWorse(const TCompactKey& next, const TCompactKey& now, bool sizeGoal, bool crossword) {
+  if (!sizeGoal || !crossword) return BetterKey(now, next, sizeGoal);
+  return std::tuple(-next.Placed, next.Pieces, next.Side) >
+         std::tuple(-now.Placed, now.Pieces, now.Side);
 }
 
 TCompactKey KeyOf(const TCompactGrid& grid) {
@@ -404,22 +416,28 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
   const int steps = crossword ? tuning.Steps * count : tuning.SearchSteps;
   trial.Budget = crossword ? tuning.CrossEvictions : tuning.Evictions * count;
   TCompactGrid saved(grid.WordsOf());
+  TCompactGrid best = grid;
+  TCompactKey bestKey = key;
   for (int s = 0; s < steps; ++s) {
     saved = grid;
     trial.Step();
     if (trial.Stopped()) {
-      grid = saved; // the step was cut short
+      grid = best; // the step was cut short
       return false;
     }
     const TCompactKey next = KeyOf(grid);
-    if (BetterKey(key, next, sizeGoal)) {
+    if (WalkWorse(next, key, sizeGoal, crossword)) {
       grid = saved;
-    } else {
-      const bool better = BetterKey(next, key, sizeGoal);
-      key = next;
-      if (better && watch != nullptr) watch->Improved(grid, key);
+      continue;
+    }
+    key = next;
+    if (BetterKey(next, bestKey, sizeGoal)) {
+      best = grid;
+      bestKey = next;
+      if (watch != nullptr) watch->Improved(grid, key);
     }
   }
+  grid = best;
   return true;
 }
 
