@@ -40,8 +40,12 @@ TCluePanel::TCluePanel(QWidget* parent, QPlainTextEdit& words, TWordListFiles& f
   Table->setObjectName(QStringLiteral("ClueTable"));
   Table->setHorizontalHeaderLabels(
       {QStringLiteral("Label"), QStringLiteral("Word"), QStringLiteral("Clue")});
+  // The label and the word take what they need; the clue, which the user types, the rest.
+  Table->horizontalHeader()->setSectionResizeMode(LabelColumn, QHeaderView::ResizeToContents);
+  Table->horizontalHeader()->setSectionResizeMode(WordColumn, QHeaderView::ResizeToContents);
   Table->horizontalHeader()->setStretchLastSection(true);
   Table->verticalHeader()->hide();
+  Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 8);
   layout->addWidget(Table, 1);
   bClueFile = new QPushButton(QStringLiteral("Clues from File…"), this);
   bClueFile->setObjectName(QStringLiteral("bClueFile"));

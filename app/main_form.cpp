@@ -2,11 +2,14 @@
 // best layout and the status bar. Its Make handler runs the search's loop.
 #include "app/main_form.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPalette>
+#include <QScreen>
 
 #include "app/copy_image.h"
 #include "app/fit_text.h"
@@ -205,6 +208,8 @@ void TMainForm::CreateMenus() {
       new TCluePanel(nullptr, *eWords, *Files, Engine, Errors, [this] { return LabelsChosen(); });
   CluePanel->hide();
   Splitter->insertWidget(1, CluePanel);
+  Splitter->setStretchFactor(1, 0); // a wider window widens the view
+  Splitter->setStretchFactor(2, 1);
   CluesAction = Zoom->ViewMenu()->addAction(QStringLiteral("&Clues"));
   CluesAction->setObjectName(QStringLiteral("CluesAction"));
   CluesAction->setCheckable(true);
@@ -212,7 +217,10 @@ void TMainForm::CreateMenus() {
   addAction(CluesAction);
   connect(CluesAction, &QAction::toggled, this, [this](bool on) {
     CluePanel->setVisible(on);
-    if (on) CluePanel->Refresh();
+    if (on) {
+      CluePanel->Refresh();
+      ShowCluePanelWhole();
+    }
   });
   // The search Make runs: the classic one by default, or the compact one.
   QMenu* searchMenu = MenuBar->addMenu(tr("&Search"));
@@ -325,6 +333,30 @@ void TMainForm::ShowBest() {
   const TViewSize size = ViewSize(best.BestLayout);
   SetViewSize(size.Width, size.Height);
   Repaint();
+}
+
+void TMainForm::ShowCluePanelWhole() {
+  constexpr int PanelWidth = 300;
+  const QList<int> sizes = Splitter->sizes();
+  if (sizes.size() != 3 || sizes[1] >= PanelWidth) return;
+  const int need = PanelWidth - sizes[1];
+  int grow = need;
+  if (isMaximized() || isFullScreen()) {
+    grow = 0;
+  } else if (const QScreen* desk = screen(); desk != nullptr) {
+    const QRect room = desk->availableGeometry();
+    grow = std::clamp(room.width() - frameGeometry().width(), 0, need);
+    if (grow > 0) {
+      resize(width() + grow, height());
+      // Kept on the screen: a window near its right edge moves left by what would spill over.
+      const int spill = frameGeometry().right() + grow - room.right();
+      if (spill > 0) move(std::max(room.left(), x() - spill), y());
+    }
+  }
+  // The view gives what the window could not, down to its smallest; the splitter then sets the
+  // view to whatever the window's new width leaves it.
+  const int fromView = std::clamp(need - grow, 0, std::max(0, sizes[2] - SplitterMinimum));
+  Splitter->setSizes({sizes[0], sizes[1] + grow + fromView, sizes[2] - fromView});
 }
 
 void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {

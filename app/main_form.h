@@ -115,6 +115,9 @@ private:
   void CreateMenus();
   void PlaceAligned();
   int ClientTop() const;
+  // Opening the clue panel makes room for it: the window grows, as far as the screen allows,
+  // rather than squeezing the view.
+  void ShowCluePanelWhole();
   // The loop of one search, until Make is up. The first best layout that lacks a word brings the
   // "Best < 0" box, with the words and why: once, so that Make and closing stay in reach.
   void RunSearch(TSearchSteps& search, TPuzzleKind kind);

@@ -144,7 +144,7 @@ void ApplyWindowState(TMainForm& form, const TWindowState& s) {
   if (!s.Geometry.isEmpty()) form.restoreGeometry(s.Geometry);
   if (s.WordsWidth > 0) {
     const int total = form.Splitter->width() - form.Splitter->handleWidth();
-    form.Splitter->setSizes({s.WordsWidth, std::max(0, total - s.WordsWidth)});
+    form.Splitter->setSizes({s.WordsWidth, 0, std::max(0, total - s.WordsWidth)}); // the clue panel starts hidden
   }
   form.Zoom->SetCell(s.Zoom);
 }

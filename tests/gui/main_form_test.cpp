@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMessageBox>
@@ -631,6 +632,31 @@ private slots:
         QVERIFY2(Pixel(shown, (x - l.MinX) * 16 + 1, (y - l.MinY) * 16 + 1) != highlight,
                  qPrintable(QString("cell %1, %2").arg(x).arg(y)));
       }
+  }
+
+  // Opening the clue panel makes room for its clue column: the window grows as far as the screen
+  // lets it, and the view gives only the rest.
+  void theCluePanelOpensWideEnoughToTypeClues() {
+    const QRect screen = Form->screen()->availableGeometry();
+    for (const int spare : {400, 100}) { // room to the screen's width, and too little room
+      Form->CluesAction->setChecked(false);
+      Form->Splitter->setSizes({150, 0, 300});
+      Form->move(screen.topLeft());
+      Form->resize(screen.width() - spare - (Form->frameGeometry().width() - Form->width()),
+                   Form->height());
+      QTRY_COMPARE(Form->frameGeometry().width(), screen.width() - spare);
+      const int view = Form->ScrollBox->width();
+      Form->eWords->setPlainText("garden\nwindow\ncandle");
+      Form->CluesAction->setChecked(true);
+      QVERIFY(Form->CluePanel->isVisible());
+      QTRY_COMPARE(Form->CluePanel->width(), 300);
+      QVERIFY2(screen.contains(Form->frameGeometry()), "the window stays on the screen");
+      QTRY_COMPARE(Form->ScrollBox->width(), view - std::max(0, 300 - spare));
+      const QHeaderView* header = Form->CluePanel->Table->horizontalHeader();
+      QVERIFY(header->sectionSize(TCluePanel::ClueColumn) >
+              header->sectionSize(TCluePanel::LabelColumn) +
+                  header->sectionSize(TCluePanel::WordColumn));
+    }
   }
 
   // Choosing Numbers after Make redraws the view with the numbers, and choosing Indexes again
