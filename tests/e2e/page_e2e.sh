@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The teacher's path end to end in a real X server: type fifteen words, open the clue panel and
+# type a clue for each, choose Numbers, make a crossword and stop it, then export the pages with
+# File > Export PDF… and print them with Ctrl+P to a PDF file, typing the paths into the
+# dialogs. poppler reads both files back: the title, every clue under its number and direction,
+# and the answer key on page 2. Leaves screenshots and the rendered pages, and prints their
+# paths.
+#
+# Usage: tests/e2e/page_e2e.sh [PROGRAM]   (default build/dev/app/lexigrid)
+set -euo pipefail
+[ -n "${LEXIGRID_E2E_TRACE:-}" ] && set -x
+
+here="$(cd "$(dirname "$0")" && pwd)"
+program="$(realpath "${1:-build/dev/app/lexigrid}")"
+
+if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
+  LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$program"
+fi
+
+for tool in Xvfb xdotool import gdbus python3 pdftotext pdfinfo pdftoppm; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
+done
+[ -x "$program" ] || { echo "e2e: no program at $program"; exit 1; }
+
+# shellcheck source=tests/e2e/x_session.sh
+source "$here/x_session.sh"
+out="$(dirname "$program")/../e2e"
+mkdir -p "$out"
+trap stop_session EXIT
+
+fail() {
+  echo "e2e: FAIL: $*"
+  [ -n "${window:-}" ] && import -window "$window" "$out/page-failed.png" 2>/dev/null &&
+    echo "e2e: screenshot: $(realpath "$out/page-failed.png")"
+  exit 1
+}
+
+words=(apple river garden stone window bread candle forest ladder summer tiger pencil orange
+  basket planet)
+clues=("A red or green fruit" "Water that flows to the sea" "Where flowers grow"
+  "A small rock" "Glass in a wall" "Baked from flour" "Wax with a wick" "Many trees together"
+  "Steps you carry" "The warmest season" "A striped big cat" "You write with it"
+  "A colour and a fruit" "A woven carrier" "Earth is one")
+
+start_session
+start_program "$program"
+close_about_box
+wait_for "the status panels on the accessibility bus" find_panels
+find_panels || true
+
+click_at 60 200
+xdotool type --delay 10 "${words[*]}"
+
+# The clue panel: its first clue cell, then a clue typed into each row, Down to the next.
+xdotool key ctrl+l
+sleep 1
+import -window "$window" "$out/page-clue-panel.png"
+click_at 350 124
+for clue in "${clues[@]}"; do
+  xdotool type --delay 5 "$clue"
+  xdotool key Return Down
+done
+click_at 530 12 # Numbers
+
+click_at 42 24 # Make: down, the search runs
+some_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 200)); }
+wait_for "200 trials" some_trials
+click_at 42 24 # Make: up, the search stops
+settled() {
+  local a
+  a="$(panel 1)"
+  sleep 0.5
+  [ "$a" = "$(panel 1)" ]
+}
+wait_for "the search to stop" settled
+import -window "$window" "$out/page-window.png"
+echo "e2e: screenshot: $(realpath "$out/page-window.png")"
+
+# Type a path into a file dialog that has the keyboard and press Enter.
+answer_dialog() {
+  local title="$1" path="$2" dialog
+  wait_for "the $title dialog" window_id "^$title\$"
+  dialog="$(visible "^$title\$")"
+  dialog_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$dialog" ]; }
+  wait_for "the $title dialog to take the keyboard" dialog_has_keyboard
+  sleep 0.5
+  import -window "$dialog" "$out/page-dialog-${title// /-}.png"
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$path"
+  xdotool key Return
+}
+
+exported="$work/Tea time.pdf"
+xdotool key alt+f e
+answer_dialog "Export PDF" "$exported"
+wait_for "the exported PDF" pdfinfo "$exported"
+
+check_pages() {
+  local pdf="$1" text pages
+  pages="$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')"
+  [ "$pages" = 2 ] || fail "$pdf has $pages pages, not the puzzle and its key"
+  text="$(pdftotext -layout "$pdf" -)"
+  grep -q "Crossword" <<<"$text" || fail "no title in $pdf"
+  grep -q "Across" <<<"$text" && grep -q "Down" <<<"$text" || fail "no Across and Down in $pdf"
+  for clue in "${clues[@]}"; do
+    grep -Eq "[0-9]+ +$clue" <<<"$text" || fail "'$clue' is not under a number in $pdf: $text"
+  done
+  page2="$(pdftotext -f 2 -l 2 "$pdf" -)"
+  grep -q "Crossword: answers" <<<"$page2" || fail "page 2 of $pdf is not the key: $page2"
+}
+check_pages "$exported"
+pdftoppm -r 60 -png "$exported" "$out/page-exported"
+echo "e2e: pages: $(realpath "$out"/page-exported-*.png | tr '\n' ' ')"
+
+# No window manager gives the keyboard back when a dialog closes: a click on the view does.
+click_at 800 400
+main_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
+wait_for "the window to take the keyboard back" main_has_keyboard
+xdotool key ctrl+p
+wait_for "the Print dialog" window_id '^Print$'
+dialog="$(visible '^Print$')"
+dialog_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$dialog" ]; }
+wait_for "the Print dialog to take the keyboard" dialog_has_keyboard
+sleep 0.5
+import -window "$dialog" "$out/page-dialog-Print.png"
+echo "e2e: screenshot: $(realpath "$out/page-dialog-Print.png")"
+# With no printer installed the dialog prints to a PDF file: its Output file field, the path
+# typed over what it proposes, and Enter for Print.
+printed="$work/printed.pdf"
+xdotool mousemove --window "$dialog" 190 120 click 1
+xdotool key ctrl+a
+xdotool type --delay 10 "$printed"
+xdotool key Return
+wait_for "the printed PDF" pdfinfo "$printed"
+pdftoppm -r 60 -png -f 1 -l 1 "$printed" "$out/page-printed"
+check_pages "$printed"
+echo "e2e: page test passed"
