@@ -11,24 +11,12 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(realpath "${1:-build/dev}")"
 
-if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
-  LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$build"
-fi
-
-program="$build/app/lexigrid" cli="$build/cli/lexigrid-cli" check="$build/tests/emf/uemf_check"
-for tool in Xvfb xdotool xclip gdbus python3 inkscape convert "$program" "$cli" "$check"; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing"; exit 1; }
-done
-
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
-out="$build/e2e"
-mkdir -p "$out"
-trap stop_session EXIT
-fail() {
-  echo "e2e: FAIL: $*"
-  exit 1
-}
+own_session "$build"
+program="$build/app/lexigrid" cli="$build/cli/lexigrid-cli" check="$build/tests/emf/uemf_check"
+begin_e2e copy_image "$build/e2e" Xvfb xdotool xclip gdbus python3 inkscape convert \
+  "$program" "$cli" "$check"
 
 start_session
 start_program "$program"

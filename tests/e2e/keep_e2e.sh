@@ -11,27 +11,11 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 program="$(realpath "${1:-build/dev/app/lexigrid}")"
 
-if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
-  LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$program"
-fi
-
-for tool in Xvfb xdotool import gdbus python3; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
-[ -x "$program" ] || { echo "e2e: no program at $program"; exit 1; }
-
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
-out="$(dirname "$program")/../e2e"
-mkdir -p "$out"
-trap stop_session EXIT
-
-fail() {
-  echo "e2e: FAIL: $*"
-  [ -n "${window:-}" ] && import -window "$window" "$out/keep-failed.png" 2>/dev/null &&
-    echo "e2e: screenshot: $(realpath "$out/keep-failed.png")"
-  exit 1
-}
+own_session "$program"
+begin_e2e keep "$(dirname "$program")/../e2e" Xvfb xdotool import gdbus python3
+[ -x "$program" ] || fail "no program at $program"
 
 # Presses Make, waits for the count of words in panel 0 and for some trials, presses Make again
 # (far enough from the first click not to make a double click of it) and waits for the search to

@@ -13,27 +13,12 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 program="$(realpath "${1:-build/dev/app/lexigrid}")"
 
-if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
-  LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$program"
-fi
-
-for tool in Xvfb xdotool import gdbus python3 pdftotext pdfinfo pdftoppm; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
-[ -x "$program" ] || { echo "e2e: no program at $program"; exit 1; }
-
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
-out="$(dirname "$program")/../e2e"
-mkdir -p "$out"
-trap stop_session EXIT
-
-fail() {
-  echo "e2e: FAIL: $*"
-  [ -n "${window:-}" ] && import -window "$window" "$out/page-failed.png" 2>/dev/null &&
-    echo "e2e: screenshot: $(realpath "$out/page-failed.png")"
-  exit 1
-}
+own_session "$program"
+begin_e2e page "$(dirname "$program")/../e2e" Xvfb xdotool import gdbus python3 \
+  pdftotext pdfinfo pdftoppm
+[ -x "$program" ] || fail "no program at $program"
 
 words=(apple river garden stone window bread candle forest ladder summer tiger pencil orange
   basket planet)

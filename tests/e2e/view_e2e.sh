@@ -10,25 +10,10 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 program="$(realpath "${1:-build/dev/app/lexigrid}")"
 
-if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
-  LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$program"
-fi
-
-for tool in Xvfb xdotool xclip import convert gdbus python3; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
-
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
-out="$(dirname "$program")/../e2e"
-mkdir -p "$out"
-trap stop_session EXIT
-fail() {
-  echo "e2e: FAIL: $*"
-  [ -n "${window:-}" ] && import -window "$window" "$out/view-failed.png" 2>/dev/null &&
-    echo "e2e: screenshot: $(realpath "$out/view-failed.png")"
-  exit 1
-}
+own_session "$program"
+begin_e2e view "$(dirname "$program")/../e2e" Xvfb xdotool xclip import convert gdbus python3
 
 start_session
 start_program "$program"

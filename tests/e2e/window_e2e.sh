@@ -11,28 +11,11 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 program="$(realpath "${1:-build/dev/app/lexigrid}")"
 
-# A session bus of our own, for the accessibility bus to hang from; it goes when we do.
-if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
-  LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$program"
-fi
-
-for tool in Xvfb xdotool xclip import gdbus python3; do
-  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
-done
-[ -x "$program" ] || { echo "e2e: no program at $program"; exit 1; }
-
 # shellcheck source=tests/e2e/x_session.sh
 source "$here/x_session.sh"
-out="$(dirname "$program")/../e2e"
-mkdir -p "$out"
-trap stop_session EXIT
-
-fail() {
-  echo "e2e: FAIL: $*"
-  [ -n "${window:-}" ] && import -window "$window" "$out/window-failed.png" 2>/dev/null &&
-    echo "e2e: screenshot: $(realpath "$out/window-failed.png")"
-  exit 1
-}
+own_session "$program"
+begin_e2e window "$(dirname "$program")/../e2e" Xvfb xdotool xclip import gdbus python3
+[ -x "$program" ] || fail "no program at $program"
 
 start_session
 printf 'first\nsecond' >"$work/lexigrid.ini"

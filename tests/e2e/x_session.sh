@@ -1,6 +1,37 @@
 # Sourced by the end-to-end test and the window benchmark: an X server, the accessibility bus,
 # the program started in a directory of its own, and the status panels read over that bus.
-# The caller sets `set -euo pipefail`, runs inside dbus-run-session, and defines fail().
+# The caller sets `set -euo pipefail`, runs inside dbus-run-session (own_session) and defines
+# fail() (begin_e2e defines one that leaves a screenshot).
+
+# Runs the calling script again inside a session bus of its own, for the accessibility bus to
+# hang from; it goes when the script does. Call it with the script's arguments.
+own_session() {
+  if [ -z "${LEXIGRID_E2E_SESSION:-}" ]; then
+    LEXIGRID_E2E_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  fi
+}
+
+# The opening of an end-to-end script: the tools it names are there, out (the second argument)
+# is made for its screenshots, the session stops when the script exits, and fail() says what
+# failed and leaves a screenshot of the window as out/NAME-failed.png.
+begin_e2e() {
+  local tool
+  e2e_name="$1"
+  out="$2"
+  shift 2
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null ||
+      { echo "e2e: $tool is missing (scripts/setup installs it)"; exit 1; }
+  done
+  mkdir -p "$out"
+  trap stop_session EXIT
+  fail() {
+    echo "e2e: FAIL: $*"
+    [ -n "${window:-}" ] && import -window "$window" "$out/$e2e_name-failed.png" 2>/dev/null &&
+      echo "e2e: screenshot: $(realpath "$out/$e2e_name-failed.png")"
+    exit 1
+  }
+}
 
 # Waits, up to about 30 seconds, for a command to succeed.
 wait_for() {
