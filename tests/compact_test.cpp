@@ -16,6 +16,7 @@
 #include "puzzle/compact_steps.h"
 #include "puzzle/layout_quality.h"
 #include "tests/layout_rules.h"
+#include "tests/smallest_crossword.h"
 #include "tests/test_util.h"
 
 namespace lexi {
@@ -91,27 +92,32 @@ std::vector<TListKind> ListKinds() {
   };
 }
 
+std::vector<std::string> RandomList(const TListKind& kind, std::mt19937& gen) {
+  const auto below = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+  std::vector<std::string> words;
+  const int n = kind.MinWords + below(kind.MaxWords - kind.MinWords + 1);
+  while (static_cast<int>(words.size()) < n) {
+    if (!words.empty() && below(100) < kind.CopyPercent) {
+      words.push_back(words[static_cast<std::size_t>(below(static_cast<int>(words.size())))]);
+      continue;
+    }
+    std::string w;
+    const int len = kind.MinLength + below(kind.MaxLength - kind.MinLength + 1);
+    for (int k = 0; k < len; ++k)
+      w.push_back(
+          kind.Letters[static_cast<std::size_t>(below(static_cast<int>(kind.Letters.size())))]);
+    words.push_back(w);
+  }
+  return words;
+}
+
 TEST(CompactSearchTest, EveryLayoutObeysItsKindsRules) {
   const std::uint32_t seed = CompactSeed();
   SCOPED_TRACE("Random seed = " + std::to_string(seed));
   std::mt19937 gen(seed);
-  const auto below = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
   for (const TListKind& kind : ListKinds())
     for (int list = 0; list < 6; ++list) {
-      std::vector<std::string> words;
-      const int n = kind.MinWords + below(kind.MaxWords - kind.MinWords + 1);
-      while (static_cast<int>(words.size()) < n) {
-        if (!words.empty() && below(100) < kind.CopyPercent) {
-          words.push_back(words[static_cast<std::size_t>(below(static_cast<int>(words.size())))]);
-          continue;
-        }
-        std::string w;
-        const int len = kind.MinLength + below(kind.MaxLength - kind.MinLength + 1);
-        for (int k = 0; k < len; ++k)
-          w.push_back(
-              kind.Letters[static_cast<std::size_t>(below(static_cast<int>(kind.Letters.size())))]);
-        words.push_back(w);
-      }
+      const std::vector<std::string> words = RandomList(kind, gen);
       const TWordTable table = MakeTable(words);
       const bool crossword = list % 2 == 0;
       const bool size = list % 4 < 2;
@@ -134,6 +140,31 @@ TEST(CompactSearchTest, EveryLayoutObeysItsKindsRules) {
         EXPECT_EQ(best.Key.Pieces, rules::CrosswordPieces(best.Layout));
       }
     }
+}
+
+// Against the exhaustive search on short lists: no compact crossword in one piece is smaller
+// than the smallest there is, and a list that has none in one piece gets none. Either failing
+// shows a fault in one of the two searches.
+TEST(CompactSearchTest, NoCrosswordBeatsTheSmallestPossible) {
+  const std::uint32_t seed = CompactSeed();
+  SCOPED_TRACE("Random seed = " + std::to_string(seed));
+  std::mt19937 gen(seed);
+  const TListKind shortLists{"Short", 2, 6, 2, 6, "EEEAARRIOOTTNNSLCUDPMHGB", 10};
+  for (int list = 0; list < 12; ++list) {
+    const std::vector<std::string> words = RandomList(shortLists, gen);
+    std::string shown;
+    for (const auto& w : words)
+      shown += w + ' ';
+    SCOPED_TRACE(shown);
+    const int smallest = rules::SmallestCrosswordSide(words, 12);
+    const TCompactBest best = RunLimited(MakeTable(words), true, true, gen(), 2, 3);
+    const bool whole = best.Key.Placed == static_cast<int>(words.size()) && best.Key.Pieces == 1;
+    if (smallest == 0) {
+      EXPECT_FALSE(whole && best.Key.Side <= 12) << "one piece where none fits";
+    } else if (whole) {
+      EXPECT_GE(best.Key.Side, smallest);
+    }
+  }
 }
 
 const std::vector<std::string> Ten = {"apple", "river",  "garden", "stone",  "window",
