@@ -144,7 +144,8 @@ void ApplyWindowState(TMainForm& form, const TWindowState& s) {
   if (!s.Geometry.isEmpty()) form.restoreGeometry(s.Geometry);
   if (s.WordsWidth > 0) {
     const int total = form.Splitter->width() - form.Splitter->handleWidth();
-    form.Splitter->setSizes({s.WordsWidth, 0, std::max(0, total - s.WordsWidth)}); // the clue panel starts hidden
+    // Words, the clue panel (hidden at start) and the view.
+    form.Splitter->setSizes({s.WordsWidth, 0, std::max(0, total - s.WordsWidth)});
   }
   form.Zoom->SetCell(s.Zoom);
 }

@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TViewStyle zoomed{};
   zoomed.Cell = 16 * in.ConsumeIntegralInRange(1, 4);
   TBoundedCanvas numberedView(std::max(picture.Width * zoomed.Cell / 16, 109),
-                          std::max(picture.Height * zoomed.Cell / 16, 93));
+                              std::max(picture.Height * zoomed.Cell / 16, 93));
   PaintView(numberedView, l, map, {0, 0, 109, 93}, zoomed, &numbers);
 
   // The pages, for a word list of their own: nothing ties the layout to its words.

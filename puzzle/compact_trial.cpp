@@ -1,6 +1,7 @@
 // The greedy layout scores each place by the letters it shares and by how much it grows the
 // bounds; the improvement then trims a line off the bounds (or shakes a few words) and keeps the
-// change when the layout ranks no worse, so that it wanders across equal layouts too.
+// change when the layout ranks no worse by the walk's order (for a crossword under Size, the
+// larger side alone), so that it wanders across equal layouts too and hands over the best seen.
 #include "puzzle/compact_trial.h"
 
 #include <algorithm>

@@ -210,12 +210,12 @@ TEST(PaintView, NumbersGoInTheStartCellsBesideASmallerLetter) {
     }
     const int full = 11 * cell / 16;
     EXPECT_EQ(shown, (std::map<std::pair<int, int>, std::u32string>{{{49, 48}, U"E1"},
-                                                                     {{50, 48}, U"A"},
-                                                                     {{51, 48}, U"T2"},
-                                                                     {{51, 49}, U"E"},
-                                                                     {{50, 50}, U"C3"},
-                                                                     {{51, 50}, U"A"},
-                                                                     {{52, 50}, U"T"}}));
+                                                                    {{50, 48}, U"A"},
+                                                                    {{51, 48}, U"T2"},
+                                                                    {{51, 49}, U"E"},
+                                                                    {{50, 50}, U"C3"},
+                                                                    {{51, 50}, U"A"},
+                                                                    {{52, 50}, U"T"}}));
     EXPECT_EQ(heights[std::make_pair(50, 48)], std::vector<int>{full});
     EXPECT_EQ(heights[std::make_pair(49, 48)], (std::vector<int>{full * 5 / 6, cell / 2}));
   }

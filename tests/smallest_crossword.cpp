@@ -64,7 +64,9 @@ private:
   static int Dr(int d) { return d; }
   static int Dc(int d) { return 1 - d; }
   int Len(int w) const { return static_cast<int>(Words[static_cast<std::size_t>(w)].size()); }
-  char At(int w, int k) const { return Words[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)]; }
+  char At(int w, int k) const {
+    return Words[static_cast<std::size_t>(w)][static_cast<std::size_t>(k)];
+  }
   int Count() const { return static_cast<int>(Words.size()); }
 
   // Word w at p by the rules, against the words placed so far, inside a side x side box.
