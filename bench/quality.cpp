@@ -1,6 +1,7 @@
 // The puzzles themselves: the classic and the compact search run for the same time on every word
 // list in samples/, both kinds, and report the larger side, area, pieces, letters per cell and
 // trials per second of what they found. LEXIGRID_QUALITY_SECONDS sets the time (10 by default).
+// Stop/... measures how soon releasing Make ends a compact search on the longest list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -97,11 +98,44 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
   }
 }
 
+// How long Stop takes to join the workers once they are deep in their trials: the time from
+// releasing Make to a search that has ended. The longest list has the longest steps.
+void StopTime(benchmark::State& state, const std::filesystem::path& list, bool crossword) {
+  TWordTable table;
+  if (ReadWordList(ReadFile(list), table) != TWordListResult::Ok) {
+    state.SkipWithError("cannot read the word list");
+    return;
+  }
+  double most = 0, total = 0;
+  int runs = 0;
+  for (auto _ : state) {
+    TCompactSettings settings;
+    settings.Crossword = crossword;
+    settings.Seed = static_cast<std::uint32_t>(runs + 1);
+    TCompactSearch search(table, settings);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300 + 37 * (runs % 7)));
+    const auto asked = std::chrono::steady_clock::now();
+    search.Stop();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - asked;
+    most = std::max(most, took.count());
+    total += took.count();
+    ++runs;
+  }
+  state.counters["stop_ms_most"] = most;
+  state.counters["stop_ms_mean"] = total / std::max(1, runs);
+}
+
 void RegisterAll() {
   std::vector<std::filesystem::path> lists;
   for (const auto& entry : std::filesystem::directory_iterator(LEXIGRID_SAMPLES))
     if (entry.path().extension() == ".txt") lists.push_back(entry.path());
   std::sort(lists.begin(), lists.end());
+  for (const bool crossword : {true, false})
+    benchmark::RegisterBenchmark(crossword ? "Stop/words100/crossword" : "Stop/words100/wordsearch",
+                                 StopTime, std::filesystem::path(LEXIGRID_SAMPLES) / "words100.txt",
+                                 crossword)
+        ->Iterations(20)
+        ->Unit(benchmark::kMillisecond);
   for (const auto& list : lists)
     for (const bool crossword : {true, false}) {
       const std::string name = list.stem().string() + (crossword ? "/crossword" : "/wordsearch");
