@@ -18,11 +18,7 @@ program="$build/app/lexigrid" cli="$build/cli/lexigrid-cli" check="$build/tests/
 begin_e2e copy_image "$build/e2e" Xvfb xdotool xclip gdbus python3 inkscape convert \
   "$program" "$cli" "$check"
 
-start_session
-start_program "$program"
-close_about_box
-wait_for "the status panels on the accessibility bus" find_panels
-find_panels || true
+open_program "$program"
 
 # One word: its picture depends only on whether it runs across or down, so the tool can make
 # the same picture from a seed that puts it the same way.
@@ -30,8 +26,7 @@ word=PUZZLE
 click_at 60 200
 xdotool type --delay 15 "$word"
 click_at 42 24 # Make down
-some_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 5)); }
-wait_for "a few trials" some_trials
+wait_for "a few trials" trials_at_least 5
 click_at 42 24 # Make up
 sleep 1
 [ "$(panel 3)" = "Area = ${#word}" ] || fail "panel 3 shows '$(panel 3)'"

@@ -17,23 +17,14 @@ own_session "$program"
 begin_e2e keep "$(dirname "$program")/../e2e" Xvfb xdotool import gdbus python3
 [ -x "$program" ] || fail "no program at $program"
 
-# Presses Make, waits for the count of words in panel 0 and for some trials, presses Make again
-# (far enough from the first click not to make a double click of it) and waits for the search to
-# stop.
+# Presses Make and waits for the count of words in panel 0, then for some trials, and stops.
 expect_words() {
   click_at 42 24
   counted() { [ "$(panel 0)" = "$1 words" ]; }
   wait_for "panel 0 to say $1 words (it says '$(panel 0)')" counted "$1"
-  some_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 50)); }
-  wait_for "50 trials" some_trials
+  wait_for "50 trials" trials_at_least 50
   sleep 0.5
   click_at 42 24
-  settled() {
-    local a
-    a="$(panel 1)"
-    sleep 0.5
-    [ "$a" = "$(panel 1)" ]
-  }
   wait_for "the search to stop" settled
 }
 
@@ -67,12 +58,7 @@ echo "e2e: screenshot: $(realpath "$out/keep-second-run.png")"
 # and the title names the file.
 printf 'one\ttwo clues\r\nthree\r\nfour\r\nfive\r\nsix\r\n' >"$work/my list.txt"
 xdotool key ctrl+o
-wait_for "the file dialog" window_id '^Open Word List$'
-dialog="$(visible '^Open Word List$')"
-dialog_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$dialog" ]; }
-wait_for "the file dialog to take the keyboard" dialog_has_keyboard
-sleep 0.5
-import -window "$dialog" "$out/keep-open-dialog.png"
+wait_for_dialog "Open Word List" "$out/keep-open-dialog.png"
 xdotool type --delay 10 "$work/my list.txt"
 xdotool key Return
 wait_for "the title to name the file" window_id '^my list\.txt - Lexigrid$'

@@ -27,11 +27,7 @@ clues=("A red or green fruit" "Water that flows to the sea" "Where flowers grow"
   "Steps you carry" "The warmest season" "A striped big cat" "You write with it"
   "A colour and a fruit" "A woven carrier" "Earth is one")
 
-start_session
-start_program "$program"
-close_about_box
-wait_for "the status panels on the accessibility bus" find_panels
-find_panels || true
+open_program "$program"
 
 click_at 60 200
 xdotool type --delay 10 "${words[*]}"
@@ -47,31 +43,15 @@ for clue in "${clues[@]}"; do
 done
 click_at 530 12 # Numbers
 
-click_at 42 24 # Make: down, the search runs
-some_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 200)); }
-wait_for "200 trials" some_trials
-click_at 42 24 # Make: up, the search stops
-settled() {
-  local a
-  a="$(panel 1)"
-  sleep 0.5
-  [ "$a" = "$(panel 1)" ]
-}
-wait_for "the search to stop" settled
+make_and_stop 200
 import -window "$window" "$out/page-window.png"
 echo "e2e: screenshot: $(realpath "$out/page-window.png")"
 
-# Type a path into a file dialog that has the keyboard and press Enter.
+# Types a path into the file dialog of that title once it has the keyboard, and presses Enter.
 answer_dialog() {
-  local title="$1" path="$2" dialog
-  wait_for "the $title dialog" window_id "^$title\$"
-  dialog="$(visible "^$title\$")"
-  dialog_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$dialog" ]; }
-  wait_for "the $title dialog to take the keyboard" dialog_has_keyboard
-  sleep 0.5
-  import -window "$dialog" "$out/page-dialog-${title// /-}.png"
+  wait_for_dialog "$1" "$out/page-dialog-${1// /-}.png"
   xdotool key ctrl+a
-  xdotool type --delay 10 "$path"
+  xdotool type --delay 10 "$2"
   xdotool key Return
 }
 
@@ -102,12 +82,7 @@ click_at 800 400
 main_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
 wait_for "the window to take the keyboard back" main_has_keyboard
 xdotool key ctrl+p
-wait_for "the Print dialog" window_id '^Print$'
-dialog="$(visible '^Print$')"
-dialog_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$dialog" ]; }
-wait_for "the Print dialog to take the keyboard" dialog_has_keyboard
-sleep 0.5
-import -window "$dialog" "$out/page-dialog-Print.png"
+wait_for_dialog Print "$out/page-dialog-Print.png"
 echo "e2e: screenshot: $(realpath "$out/page-dialog-Print.png")"
 # With no printer installed the dialog prints to a PDF file: its Output file field, the path
 # typed over what it proposes, and Enter for Print.

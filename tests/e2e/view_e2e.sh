@@ -15,20 +15,10 @@ source "$here/x_session.sh"
 own_session "$program"
 begin_e2e view "$(dirname "$program")/../e2e" Xvfb xdotool xclip import convert gdbus python3
 
-start_session
-start_program "$program"
-close_about_box
-wait_for "the status panels on the accessibility bus" find_panels
-find_panels || true
+open_program "$program"
 
 click_at 60 200
 xdotool type --delay 15 "cat tea eat ant tan net ten"
-settled() {
-  local a
-  a="$(panel 1)"
-  sleep 0.5
-  [ "$a" = "$(panel 1)" ]
-}
 for kind in crossword superword; do
   if [ "$kind" = crossword ]; then
     click_at 86 16 # Cross Word
@@ -41,11 +31,7 @@ for kind in crossword superword; do
     click_at 86 32  # Super Word
     click_at 170 32 # Intersections
   fi
-  click_at 42 24 # Make: down, the search runs
-  enough() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 40)); }
-  wait_for "40 trials" enough
-  click_at 42 24 # Make: up; a word search fills its empty cells
-  wait_for "the search to stop" settled
+  make_and_stop 40
   click_at 308 24 # Copy Text
   sleep 0.5
   xclip -o -selection clipboard >"$work/$kind.txt" || fail "nothing on the clipboard"

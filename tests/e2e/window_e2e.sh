@@ -32,18 +32,7 @@ find_panels || true
 words=(zebra horse camel otter panda tiger whale snake eagle moose llama bison)
 click_at 60 200
 xdotool type --delay 15 "${words[*]}"
-click_at 42 24 # Make: down, the search runs
-enough_trials() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= 50)); }
-wait_for "50 trials" enough_trials
-click_at 42 24 # Make: up, the search ends
-settled() {
-  local a b
-  a="$(panel 1)"
-  sleep 0.5
-  b="$(panel 1)"
-  [ "$a" = "$b" ]
-}
-wait_for "the search to stop" settled
+make_and_stop 50
 
 click_at 308 24 # Copy Text
 sleep 0.5

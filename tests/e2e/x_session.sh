@@ -143,6 +143,48 @@ panel() {
 }
 trials() { panel 1 | tr -d '[]'; }
 
+# The session, the program given, its About box closed and its status panels found: where a
+# person starts.
+open_program() {
+  start_session
+  start_program "$1"
+  close_about_box
+  wait_for "the status panels on the accessibility bus" find_panels
+  find_panels || true
+}
+
+# Waits for the window titled as given to show and take the keyboard, as a dialog does when it
+# opens, and leaves a screenshot of it in the file given; sets dialog.
+wait_for_dialog() {
+  wait_for "the $1 dialog" window_id "^$1\$"
+  dialog="$(visible "^$1\$")"
+  dialog_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$dialog" ]; }
+  wait_for "the $1 dialog to take the keyboard" dialog_has_keyboard
+  sleep 0.5
+  import -window "$dialog" "$2"
+}
+
+# Whether panel 1 counts at least the given number of trials.
+trials_at_least() { [[ "$(trials)" =~ ^[0-9]+$ ]] && (("$(trials)" >= $1)); }
+
+# Whether the trial count holds still for half a second: the search has stopped.
+settled() {
+  local a
+  a="$(panel 1)"
+  sleep 0.5
+  [ "$a" = "$(panel 1)" ]
+}
+
+# Presses Make, waits for the given number of trials, presses Make again (half a second later at
+# least, so that the two clicks never make a double click) and waits for the search to stop.
+make_and_stop() {
+  click_at 42 24 # Make: down, the search runs
+  wait_for "$1 trials" trials_at_least "$1"
+  sleep 0.5
+  click_at 42 24 # Make: up, the search stops; a word search fills its empty cells
+  wait_for "the search to stop" settled
+}
+
 # Closes the main window as its close box does (there is no window manager to send the request)
 # and waits for the program to end with status 0.
 close_program() {
