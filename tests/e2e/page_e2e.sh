@@ -2,9 +2,9 @@
 # The teacher's path end to end in a real X server: type fifteen words, open the clue panel and
 # type a clue for each, choose Numbers, make a crossword and stop it, then export the pages with
 # File > Export PDF… and print them with Ctrl+P to a PDF file, typing the paths into the
-# dialogs. poppler reads both files back: the title, every clue under its number and direction,
-# and the answer key on page 2. Leaves screenshots and the rendered pages, and prints their
-# paths.
+# dialogs. poppler reads both files back: two pages, the title, Across and Down, every clue after
+# a number, and the answer key on page 2. Leaves screenshots and the rendered pages, and prints
+# their paths.
 #
 # Usage: tests/e2e/page_e2e.sh [PROGRAM]   (default build/dev/app/lexigrid)
 set -euo pipefail
@@ -55,13 +55,13 @@ answer_dialog() {
   xdotool key Return
 }
 
-exported="$work/Tea time.pdf"
+exported="$work/week 3 puzzle.pdf" # a space in the path, as people name files
 xdotool key alt+f e
 answer_dialog "Export PDF" "$exported"
 wait_for "the exported PDF" pdfinfo "$exported"
 
 check_pages() {
-  local pdf="$1" text pages
+  local pdf="$1" text pages page2
   pages="$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')"
   [ "$pages" = 2 ] || fail "$pdf has $pages pages, not the puzzle and its key"
   text="$(pdftotext -layout "$pdf" -)"
