@@ -35,6 +35,13 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The list's words into table, or the benchmark skipped with the reason.
+bool ReadList(benchmark::State& state, const std::filesystem::path& list, TWordTable& table) {
+  if (ReadWordList(ReadFile(list), table) == TWordListResult::Ok) return true;
+  state.SkipWithError("cannot read the word list");
+  return false;
+}
+
 void Report(benchmark::State& state, const TLayoutQuality& q, double trials, double seconds) {
   state.counters["side"] = std::max(q.Width, q.Height);
   state.counters["area"] = q.Width * q.Height;
@@ -79,10 +86,7 @@ void Classic(benchmark::State& state, const std::filesystem::path& list, bool cr
 
 void Compact(benchmark::State& state, const std::filesystem::path& list, bool crossword) {
   TWordTable table;
-  if (ReadWordList(ReadFile(list), table) != TWordListResult::Ok) {
-    state.SkipWithError("cannot read the word list");
-    return;
-  }
+  if (!ReadList(state, list, table)) return;
   const double seconds = Seconds();
   for (auto _ : state) {
     TCompactSettings settings;
@@ -102,10 +106,7 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
 // releasing Make to a search that has ended. The longest list has the longest steps.
 void StopTime(benchmark::State& state, const std::filesystem::path& list, bool crossword) {
   TWordTable table;
-  if (ReadWordList(ReadFile(list), table) != TWordListResult::Ok) {
-    state.SkipWithError("cannot read the word list");
-    return;
-  }
+  if (!ReadList(state, list, table)) return;
   double most = 0, total = 0;
   int runs = 0;
   for (auto _ : state) {

@@ -76,6 +76,26 @@ std::string XmlAttribute(const std::string& text) {
   return out;
 }
 
+std::string FontAttributes(const TFont& font, int characterHeight) {
+  return "font-family=\"" + XmlAttribute(font.Family) + ", sans-serif\" font-size=\"" +
+         std::to_string(characterHeight) + "\"";
+}
+
+// A filled rectangle, as both canvases paint it.
+std::string SvgRect(const TRect& rect, TColor colour) {
+  return "<rect " + Place(rect) + " fill=\"" + Hex(colour) + "\"/>\n";
+}
+
+// One character cut to clip: a clip path named id, and the text that uses it.
+std::string SvgClippedChar(const std::string& id, int x, int y, char32_t character,
+                           const TFont& font, TColor colour, const TRect& clip) {
+  const int height = CharacterHeight(font.Height);
+  return "<clipPath id=\"" + id + "\"><rect " + Place(clip) + "/></clipPath>\n<text x=\"" +
+         std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
+         FontAttributes(font, height) + " fill=\"" + Hex(colour) + "\" clip-path=\"url(#" + id +
+         ")\">" + XmlChar(character) + "</text>\n";
+}
+
 } // namespace
 
 TSvgCanvas::TSvgCanvas(int width, int height)
@@ -84,7 +104,7 @@ TSvgCanvas::TSvgCanvas(int width, int height)
 }
 
 void TSvgCanvas::PaintRect(const TRect& rect, TColor colour) {
-  Body += "<rect " + Place(rect) + " fill=\"" + Hex(colour) + "\"/>\n";
+  Body += SvgRect(rect, colour);
 }
 
 TCharCell TSvgCanvas::MeasureChar(char32_t character, const TFont& font) {
@@ -93,13 +113,7 @@ TCharCell TSvgCanvas::MeasureChar(char32_t character, const TFont& font) {
 
 void TSvgCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
                            const TRect& clip) {
-  const int height = CharacterHeight(font.Height);
-  const std::string id = "c" + std::to_string(++Clips);
-  Body += "<clipPath id=\"" + id + "\"><rect " + Place(clip) + "/></clipPath>\n";
-  Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) +
-          "\" font-family=\"" + XmlAttribute(font.Family) + ", sans-serif\" font-size=\"" +
-          std::to_string(height) + "\" fill=\"" + Hex(colour) + "\" clip-path=\"url(#" + id +
-          ")\">" + XmlChar(character) + "</text>\n";
+  Body += SvgClippedChar("c" + std::to_string(++Clips), x, y, character, font, colour, clip);
 }
 
 std::string TSvgCanvas::Document() const {
@@ -117,15 +131,6 @@ std::string PictureSvg(const TLayout& layout, std::int32_t wordCount, const TCha
   DrawPicture(canvas, layout, wordCount, map, kind);
   return canvas.Document();
 }
-
-namespace {
-
-std::string FontAttributes(const TFont& font, int characterHeight) {
-  return "font-family=\"" + XmlAttribute(font.Family) + ", sans-serif\" font-size=\"" +
-         std::to_string(characterHeight) + "\"";
-}
-
-} // namespace
 
 TSvgPageCanvas::TSvgPageCanvas(TPaperSize paper)
     : TPageCanvas(paper.Width, paper.Height), Paper(paper) {
@@ -147,7 +152,7 @@ void TSvgPageCanvas::NewPage() {
 }
 
 void TSvgPageCanvas::PaintRect(const TRect& rect, TColor colour) {
-  Body += "<rect " + Place(rect) + " fill=\"" + Hex(colour) + "\"/>\n";
+  Body += SvgRect(rect, colour);
 }
 
 TCharCell TSvgPageCanvas::MeasureChar(char32_t character, const TFont& font) {
@@ -156,12 +161,7 @@ TCharCell TSvgPageCanvas::MeasureChar(char32_t character, const TFont& font) {
 
 void TSvgPageCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
                                const TRect& clip) {
-  const int height = CharacterHeight(font.Height);
-  const std::string id = "p" + std::to_string(++Clips);
-  Body += "<clipPath id=\"" + id + "\"><rect " + Place(clip) + "/></clipPath>\n";
-  Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
-          FontAttributes(font, height) + " fill=\"" + Hex(colour) + "\" clip-path=\"url(#" + id +
-          ")\">" + XmlChar(character) + "</text>\n";
+  Body += SvgClippedChar("p" + std::to_string(++Clips), x, y, character, font, colour, clip);
 }
 
 void TSvgPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont& font,

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -25,14 +23,7 @@ namespace {
 using test::MakeTable;
 
 std::uint32_t CompactSeed() {
-  static const std::uint32_t seed = [] {
-    const char* given = std::getenv("LEXIGRID_COMPACT_SEED");
-    const std::uint32_t s = given != nullptr
-                                ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
-                                : std::random_device{}();
-    std::cout << "Random seed = " << s << std::endl;
-    return s;
-  }();
+  static const std::uint32_t seed = test::RunSeed("LEXIGRID_COMPACT_SEED");
   return seed;
 }
 

@@ -2,8 +2,12 @@
 // records, and a front end's loop of the search.
 #pragma once
 
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <iostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +17,18 @@
 #include "puzzle/search.h"
 
 namespace lexi::test {
+
+// The seed of a run of tests on random input: the environment variable's value when it is set,
+// otherwise a fresh one, so that every run tries new input and a failing one can be replayed.
+// Prints it as "Random seed = N"; callers keep it for the whole run.
+inline std::uint32_t RunSeed(const char* variable) {
+  const char* given = std::getenv(variable);
+  const std::uint32_t seed = given != nullptr
+                                 ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
+                                 : std::random_device{}();
+  std::cout << "Random seed = " << seed << std::endl;
+  return seed;
+}
 
 inline TWordTable MakeTable(const std::vector<std::string>& words) {
   TWordTable t;

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,14 +18,7 @@ namespace {
 // The seed of this run: LEXIGRID_ORACLE_SEED when set, otherwise a fresh one, so that every run
 // tries new lists and a failing one can be replayed.
 std::uint32_t OracleSeed() {
-  static const std::uint32_t seed = [] {
-    const char* given = std::getenv("LEXIGRID_ORACLE_SEED");
-    const std::uint32_t s = given != nullptr
-                                ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
-                                : std::random_device{}();
-    std::cout << "Random seed = " << s << std::endl;
-    return s;
-  }();
+  static const std::uint32_t seed = test::RunSeed("LEXIGRID_ORACLE_SEED");
   return seed;
 }
 
