@@ -60,11 +60,6 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
     }
 }
 
-TPictureKind PictureKindFor(bool crossword, bool indexes) {
-  if (!crossword) return TPictureKind::Superword;
-  return indexes ? TPictureKind::CrosswordIndexes : TPictureKind::CrosswordContents;
-}
-
 TPictureKind PictureKindFor(bool crossword, TLabels labels) {
   if (!crossword) return TPictureKind::Superword;
   switch (labels) {

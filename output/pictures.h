@@ -48,7 +48,6 @@ enum class TPictureKind { CrosswordIndexes, CrosswordContents, Superword, Crossw
 // The picture the user's choices ask for: a word search shows its letters whatever the copy
 // mode; a crossword shows its word labels (Indexes), its letters (Contents) or its crossword
 // numbers (Numbers).
-TPictureKind PictureKindFor(bool crossword, bool indexes);
 TPictureKind PictureKindFor(bool crossword, TLabels labels);
 
 inline constexpr TColor PictureGrey{192, 192, 192};

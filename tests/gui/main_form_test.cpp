@@ -750,12 +750,13 @@ private slots:
     const TPictureSize size = PictureSize(best.BestLayout);
     for (QRadioButton* mode : {Form->rbIndexes, Form->rbContents}) {
       mode->click();
+      const TPictureKind kind =
+          PictureKindFor(crossword, mode == Form->rbIndexes ? TLabels::Indexes : TLabels::Contents);
       SetClipboardText("stale");
       QTest::mouseClick(Form->bCopyWMF, Qt::LeftButton);
       const QMimeData* data = QGuiApplication::clipboard()->mimeData();
       const std::string expected =
-          PictureEmf(best.BestLayout, Engine->Table.WordCount, best.CharMap,
-                     PictureKindFor(crossword, mode == Form->rbIndexes));
+          PictureEmf(best.BestLayout, Engine->Table.WordCount, best.CharMap, kind);
       for (const char* type : {EmfMimeTypeOffice, EmfMimeType})
         QCOMPARE(data->data(type).toStdString(), expected);
       // The PNG has four times the pixels each way at four times 96 an inch, so it pastes as
@@ -773,8 +774,7 @@ private slots:
                                     static_cast<std::uint8_t>(c.green()),
                                     static_cast<std::uint8_t>(c.blue()), 255});
         }
-      const auto faults = test::PictureFaults(sampled, best.BestLayout,
-                                              PictureKindFor(crossword, mode == Form->rbIndexes));
+      const auto faults = test::PictureFaults(sampled, best.BestLayout, kind);
       QVERIFY2(faults.empty(), faults.empty() ? "" : faults.front().c_str());
       QVERIFY2(!data->hasText(), "the picture replaces what was there");
     }
