@@ -14,8 +14,8 @@
 #include "app/word_list_files.h"
 #include "output/crossword_numbers.h"
 #include "puzzle/clues.h"
+#include "puzzle/engine.h"
 #include "puzzle/error_box.h"
-#include "puzzle/search.h"
 
 namespace lexi {
 

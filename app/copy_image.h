@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "output/pictures.h"
-#include "puzzle/search.h"
+#include "puzzle/engine.h"
 
 namespace lexi {
 

@@ -10,7 +10,7 @@
 #include "platform/executable.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
-#include "puzzle/search.h"
+#include "puzzle/engine.h"
 #include "support/settings.h"
 
 int main(int argc, char** argv) {

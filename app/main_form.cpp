@@ -15,13 +15,13 @@
 #include "app/fit_text.h"
 #include "app/glyphs.h"
 #include "output/pictures.h"
+#include "output/status_texts.h"
 #include "output/text_export.h"
 #include "platform/clipboard.h"
 #include "platform/qt_canvas.h"
-#include "puzzle/classic_search.h"
-#include "puzzle/compact_steps.h"
+#include "puzzle/classic/search.h"
+#include "puzzle/compact/steps.h"
 #include "puzzle/left_out.h"
-#include "puzzle/trials.h"
 
 namespace lexi {
 
@@ -294,14 +294,14 @@ void TMainForm::bMakeClick() {
   } depth{++Engine.SearchDepth};
   const TPuzzleKind kind = IsCrosswordChosen() ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
   if (SearchName == "compact") {
-    TCompactSteps search;
+    compact::TCompactSteps search;
     RunSearch(search, kind);
     // Its workers may have ended a trial after the loop's last step: Finish takes that one.
     SetStatusText(1, TrialCountText(search.TrialCount()));
     ShowBest();
     return;
   }
-  TClassicSearch search;
+  classic::TClassicSearch search;
   RunSearch(search, kind);
 }
 
@@ -330,7 +330,7 @@ void TMainForm::ShowBest() {
   const TBest& best = Engine.Best;
   SetStatusText(2, ScoreText(best.BestScore));
   SetStatusText(3, AreaText(best.BestArea));
-  const TViewSize size = ViewSize(best.BestLayout);
+  const TPictureSize size = ViewSize(best.BestLayout);
   SetViewSize(size.Width, size.Height);
   Repaint();
 }

@@ -20,8 +20,8 @@
 #include "app/status_bar.h"
 #include "app/word_list_files.h"
 #include "app/zoom.h"
+#include "puzzle/engine.h"
 #include "puzzle/error_box.h"
-#include "puzzle/search.h"
 #include "puzzle/search_steps.h"
 
 namespace lexi {

@@ -14,8 +14,8 @@
 
 #include "output/sheet.h"
 #include "puzzle/clues.h"
+#include "puzzle/engine.h"
 #include "puzzle/error_box.h"
-#include "puzzle/search.h"
 
 namespace lexi {
 

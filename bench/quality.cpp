@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "puzzle/classic_search.h"
-#include "puzzle/compact_search.h"
+#include "puzzle/classic/search.h"
+#include "puzzle/compact/search.h"
+#include "puzzle/engine.h"
 #include "puzzle/layout_quality.h"
-#include "puzzle/search.h"
 
 namespace lexi {
 namespace {
@@ -69,7 +69,7 @@ void Classic(benchmark::State& state, const std::filesystem::path& list, bool cr
       return;
     }
     // The window's loop without the window: one trial per step until the time is up.
-    TClassicSearch search;
+    classic::TClassicSearch search;
     search.Start(*engine, crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword);
     do {
       search.Step(TGoal::Size);
@@ -89,13 +89,13 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
   if (!ReadList(state, list, table)) return;
   const double seconds = Seconds();
   for (auto _ : state) {
-    TCompactSettings settings;
+    compact::TCompactSettings settings;
     settings.Crossword = crossword;
     settings.Seed = 1;
     const auto start = std::chrono::steady_clock::now();
-    TCompactSearch search(table, settings);
+    compact::TCompactSearch search(table, settings);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const TCompactBest best = search.Finish();
+    const compact::TCompactBest best = search.Finish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     Report(state, QualityOf(best.Layout, table, crossword), static_cast<double>(search.TrialsRun()),
            took.count());
@@ -110,10 +110,10 @@ void StopTime(benchmark::State& state, const std::filesystem::path& list, bool c
   double most = 0, total = 0;
   int runs = 0;
   for (auto _ : state) {
-    TCompactSettings settings;
+    compact::TCompactSettings settings;
     settings.Crossword = crossword;
     settings.Seed = static_cast<std::uint32_t>(runs + 1);
-    TCompactSearch search(table, settings);
+    compact::TCompactSearch search(table, settings);
     std::this_thread::sleep_for(std::chrono::milliseconds(300 + 37 * (runs % 7)));
     const auto asked = std::chrono::steady_clock::now();
     search.Stop();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/trials.h"
+#include "puzzle/classic/trials.h"
 #include "tests/reference_trials.h"
 
 namespace lexi {
@@ -41,9 +41,9 @@ enum class TImpl { Fast, Literal };
 std::int32_t RunTrial(TKind kind, TImpl impl, TLayout& layout, const TWordTable& table,
                       TRandom& random, TErrorBox& errors) {
   if (kind == TKind::Crossword)
-    return impl == TImpl::Fast ? CrosswordTrial(layout, table, random, errors)
+    return impl == TImpl::Fast ? classic::CrosswordTrial(layout, table, random, errors)
                                : reference::CrosswordTrial(layout, table, random, errors);
-  return impl == TImpl::Fast ? SuperwordTrial(layout, table, random)
+  return impl == TImpl::Fast ? classic::SuperwordTrial(layout, table, random)
                              : reference::SuperwordTrial(layout, table, random);
 }
 

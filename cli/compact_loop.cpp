@@ -5,7 +5,7 @@
 #include <chrono>
 #include <iostream>
 
-#include "puzzle/compact_steps.h"
+#include "puzzle/compact/steps.h"
 #include "support/text.h"
 
 namespace lexi::cli {
@@ -23,7 +23,7 @@ bool RunCompact(const TOptions& options, const std::string& text, TEngine& engin
   say(0, IntStr(engine.Table.WordCount) + " words");
   engine.Random.Seed = options.Seed ? *options.Seed : ClockSeed();
 
-  TCompactStepsSettings settings;
+  compact::TCompactStepsSettings settings;
   settings.Threads = options.Threads;
   if (options.TrialsGiven) settings.TrialLimit = options.Trials;
   const double seconds = options.Seconds ? *options.Seconds : options.TrialsGiven ? 0 : 10;
@@ -31,7 +31,7 @@ bool RunCompact(const TOptions& options, const std::string& text, TEngine& engin
                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                        std::chrono::duration<double>(seconds));
 
-  TCompactSteps search(settings);
+  compact::TCompactSteps search(settings);
   const TPuzzleKind kind = options.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
   const TGoal goal = options.Size ? TGoal::Size : TGoal::Intersections;
   search.Start(engine, kind);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/options.h"
-#include "puzzle/search.h"
+#include "puzzle/engine.h"
 
 namespace lexi::cli {
 

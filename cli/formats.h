@@ -10,7 +10,7 @@
 #include "output/crossword_numbers.h"
 #include "output/sheet.h"
 #include "puzzle/clues.h"
-#include "puzzle/search.h"
+#include "puzzle/engine.h"
 
 namespace lexi::cli {
 

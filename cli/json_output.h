@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "puzzle/search.h"
+#include "puzzle/engine.h"
 
 namespace lexi::cli {
 

@@ -3,9 +3,9 @@
 
 #include <chrono>
 
-#include "puzzle/classic_search.h"
+#include "output/status_texts.h"
+#include "puzzle/classic/search.h"
 #include "puzzle/left_out.h"
-#include "puzzle/trials.h"
 
 namespace lexi::cli {
 
@@ -72,7 +72,7 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   status.Set(0, WordCountText(engine.Table.WordCount));
   const TPuzzleKind kind = options.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
   const TGoal goal = options.Size ? TGoal::Size : TGoal::Intersections;
-  TClassicSearch search;
+  classic::TClassicSearch search;
   TRelease release(options);
   search.Start(engine, kind);
   bool released;

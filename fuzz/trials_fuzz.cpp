@@ -5,7 +5,8 @@
 #include <memory>
 
 #include "fuzz/fuzz_check.h"
-#include "puzzle/trials.h"
+#include "output/pictures.h"
+#include "puzzle/classic/trials.h"
 #include "tests/reference_trials.h"
 #include "tests/test_util.h"
 
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TRandom r, ro;
   r.Seed = ro.Seed = seed;
   test::TNoErrors errors, oracleErrors;
-  const std::int32_t total = CrosswordTrial(*work, table, r, errors);
+  const std::int32_t total = classic::CrosswordTrial(*work, table, r, errors);
   CheckCrossword(*work, table);
   if (compare) {
     FUZZ_CHECK(reference::CrosswordTrial(*oracle, table, ro, oracleErrors) == total);
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(errors.Messages == oracleErrors.Messages);
   }
 
-  const std::int32_t last = SuperwordTrial(*work, table, r);
+  const std::int32_t last = classic::SuperwordTrial(*work, table, r);
   CheckBounds(*work, 1, 100);
   FUZZ_CHECK(last >= -1);
   if (compare) {
@@ -106,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     test::RunClassic(*engine, kind, stopAfter, sizeGoal ? TGoal::Size : TGoal::Intersections);
     FUZZ_CHECK(engine->Best.TrialCount == stopAfter);
     FUZZ_CHECK(engine->Table.WordCount == table.WordCount);
-    const TViewSize view = ViewSize(engine->Best.BestLayout);
+    const TPictureSize view = ViewSize(engine->Best.BestLayout);
     FUZZ_CHECK(view.Width >= 0 && view.Height >= 0);
     // A crossword's best says a word is left out exactly where the trial gave it no start.
     for (int w = 1; w <= table.WordCount; ++w)

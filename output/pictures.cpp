@@ -78,6 +78,11 @@ TPictureSize PictureSize(const TLayout& l) {
   return {(l.MaxX - l.MinX + 1) * CellPixels + 1, (l.MaxY - l.MinY + 1) * CellPixels + 1};
 }
 
+TPictureSize ViewSize(const TLayout& l) {
+  if (l.Inverted()) return {0, 0};
+  return PictureSize(l);
+}
+
 void DrawPicture(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, const TCharMap& map,
                  TPictureKind kind) {
   const TPictureSize size = PictureSize(l);

@@ -62,6 +62,10 @@ struct TPictureSize {
 // cells * 16 + 1 each way; the smallest picture, 1 x 1, for inverted bounds.
 TPictureSize PictureSize(const TLayout& layout);
 
+// The window's view of a layout at 16-pixel cells: cells * 16 + 1 each way, as the picture; 0 x 0
+// for inverted bounds, where the view shows nothing.
+TPictureSize ViewSize(const TLayout& layout);
+
 // The exported picture: grey background; for a crossword white faces in black frames with the
 // letters, the word labels or the crossword numbers (in the face's top-left corner); for a word
 // search the letters alone. Letters are centred in their cell's face, labels and numbers stand

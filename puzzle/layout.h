@@ -2,12 +2,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace lexi {
 
 inline constexpr int GridSize = 100; // columns and rows, both numbered 1..100
 inline constexpr int MaxWords = 100;
+
+// The longest words that can ever be placed: a crossword's letters stay within columns and rows
+// 2..99; a word search's first word may span the grid, its later words reach 99 letters.
+inline constexpr std::size_t MaxCrosswordLength = 98;
+inline constexpr std::size_t MaxSuperwordLength = 100;
 
 // One puzzle layout, a plain value copied whole. Cell bytes: 0 empty, otherwise a letter (33..254,
 // or a fill capital 65..90). Per-word entries are indexed by word number 1..100; index 0 is unused.

@@ -2,7 +2,6 @@
 #include "puzzle/left_out.h"
 
 #include "puzzle/char_map.h"
-#include "puzzle/trials.h"
 #include "support/text.h"
 
 namespace lexi {

@@ -9,6 +9,9 @@
 
 namespace lexi {
 
+// The error box's title for words that found no place.
+inline constexpr const char* BestBelowZeroMessage = "Best < 0";
+
 // A line that counts the words left out of the table ("1 of 3 words left out:"), then one line
 // per word, in table order: the word as typed (a long one cut short, with its length) and why,
 // e.g. "too long: a crossword word has at most 98 letters". Empty when leftOut holds no word.

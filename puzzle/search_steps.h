@@ -5,7 +5,7 @@
 
 namespace lexi {
 
-struct TEngine; // puzzle/search.h
+struct TEngine; // puzzle/engine.h
 
 enum class TPuzzleKind { Crossword, Superword };
 enum class TGoal { Size, Intersections };

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "puzzle/engine.h"
 #include "puzzle/layout.h"
-#include "puzzle/search.h"
 #include "puzzle/word_table.h"
 
 namespace lexi {

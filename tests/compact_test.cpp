@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/compact_steps.h"
+#include "puzzle/compact/steps.h"
 #include "puzzle/layout_quality.h"
 #include "tests/layout_rules.h"
 #include "tests/smallest_crossword.h"
@@ -19,6 +19,8 @@
 
 namespace lexi {
 namespace {
+
+using namespace compact;
 
 using test::MakeTable;
 

@@ -1,7 +1,7 @@
 // Slow, literal trials written straight from the placement rules: the oracle for the engine's.
 #pragma once
 
-#include "puzzle/trials.h"
+#include "puzzle/classic/trials.h"
 
 namespace lexi::reference {
 

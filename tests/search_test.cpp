@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/trials.h"
+#include "output/pictures.h"
+#include "output/status_texts.h"
+#include "puzzle/classic/trials.h"
 #include "tests/test_util.h"
 
 namespace lexi {
 namespace {
+
+using namespace classic;
 
 using test::RunClassic;
 

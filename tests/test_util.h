@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle/classic_search.h"
+#include "puzzle/classic/search.h"
+#include "puzzle/engine.h"
 #include "puzzle/error_box.h"
-#include "puzzle/search.h"
 
 namespace lexi::test {
 
@@ -105,7 +105,7 @@ struct TSearchRun {
 inline TSearchRun RunClassic(TEngine& engine, TPuzzleKind kind, int steps, TGoal goal = TGoal::Size,
                              const std::function<void(int)>& visit = {}) {
   TSearchRun run;
-  TClassicSearch search;
+  classic::TClassicSearch search;
   search.Start(engine, kind);
   for (int n = 1; n <= steps; ++n) {
     if (visit) visit(n);

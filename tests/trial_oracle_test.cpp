@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/trials.h"
+#include "puzzle/classic/trials.h"
 #include "tests/reference_trials.h"
 #include "tests/test_util.h"
 
 namespace lexi {
 namespace {
+
+using namespace classic;
 
 // The seed of this run: LEXIGRID_ORACLE_SEED when set, otherwise a fresh one, so that every run
 // tries new lists and a failing one can be replayed.

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/trials.h"
+#include "puzzle/classic/trials.h"
 #include "tests/test_util.h"
 
 namespace lexi {
 namespace {
+
+using namespace classic;
 
 using test::MakeTable;
 using test::Region;

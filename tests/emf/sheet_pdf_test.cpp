@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "output/sheet.h"
-#include "puzzle/search.h"
+#include "puzzle/engine.h"
 #include "tests/emf/png_reader.h"
 #include "tests/test_util.h"
 

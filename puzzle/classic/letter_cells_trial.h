@@ -6,7 +6,7 @@
 
 #include "puzzle/layout.h"
 
-namespace lexi {
+namespace lexi::classic {
 
 // One list per byte. A cell is added at most once in a trial, so the lists never outgrow the grid.
 class TLetterCells {
@@ -46,4 +46,4 @@ private:
   int Used = 0;
 };
 
-} // namespace lexi
+} // namespace lexi::classic

@@ -1,10 +1,10 @@
 // The engine's best is written only here, on the front end's thread; the workers hand their
 // layouts over through the search's lock.
-#include "puzzle/compact_steps.h"
+#include "puzzle/compact/steps.h"
 
 #include <chrono>
 
-namespace lexi {
+namespace lexi::compact {
 
 namespace {
 
@@ -114,4 +114,4 @@ bool TCompactSteps::Finish() {
   return Take(final);
 }
 
-} // namespace lexi
+} // namespace lexi::compact

@@ -6,13 +6,13 @@
 // cells that hold the word's bytes, and each is tested on bit masks of its row or column. Only
 // when none of them passes is the first wholly free place looked for, line by line. Both give
 // exactly what testing all 19,208 places one by one gives.
-#include "puzzle/bit_line_trial.h"
-#include "puzzle/letter_cells_trial.h"
-#include "puzzle/place_trial.h"
-#include "puzzle/trials.h"
-#include "puzzle/word_order_trial.h"
+#include "puzzle/classic/bit_line_trial.h"
+#include "puzzle/classic/letter_cells_trial.h"
+#include "puzzle/classic/place_trial.h"
+#include "puzzle/classic/trials.h"
+#include "puzzle/classic/word_order_trial.h"
 
-namespace lexi {
+namespace lexi::classic {
 
 namespace {
 
@@ -223,4 +223,4 @@ std::int32_t CrosswordTrial(TLayout& l, const TWordTable& table, TRandom& random
   return total;
 }
 
-} // namespace lexi
+} // namespace lexi::classic

@@ -2,13 +2,13 @@
 // bounds; the improvement then trims a line off the bounds (or shakes a few words) and keeps the
 // change when the layout ranks no worse by the walk's order (for a crossword under Size, the
 // larger side alone), so that it wanders across equal layouts too and hands over the best seen.
-#include "puzzle/compact_trial.h"
+#include "puzzle/compact/trial.h"
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
-namespace lexi {
+namespace lexi::compact {
 
 bool BetterKey(const TCompactKey& a, const TCompactKey& b, bool sizeGoal) {
   if (a.Placed != b.Placed) return a.Placed > b.Placed;
@@ -442,4 +442,4 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
   return true;
 }
 
-} // namespace lexi
+} // namespace lexi::compact

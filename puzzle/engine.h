@@ -1,8 +1,8 @@
-// The best layout, the engine's program-wide state, and what every search judges and shows.
+// The best layout and the engine's program-wide state, which every search writes and every
+// front end reads.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "puzzle/layout.h"
 #include "puzzle/random.h"
@@ -40,27 +40,5 @@ struct TEngine {
 inline constexpr int MaxSearchDepth = 16;
 
 inline constexpr std::int32_t NoArea = 2147483647;
-
-// Whether a trial of this score and area replaces the best: under Size a smaller area, or an
-// equal area with a higher score; under Intersections a higher score, or an equal score with a
-// smaller area. A tie on both keeps the earlier layout.
-bool AcceptsTrial(TGoal goal, std::int32_t score, std::int32_t area, const TBest& best);
-
-// The status bar's texts: panel 0 the word count ("3 words", never singular), panel 1 the trials
-// before the current one ("[12]"), panels 2 and 3 the best score and area.
-std::string WordCountText(std::int32_t words);
-std::string TrialCountText(std::int32_t trials);
-std::string ScoreText(std::int32_t score);
-std::string AreaText(std::int32_t area);
-
-// The view's size for a layout: cells * 16 + 1 each way; 0 x 0 for inverted bounds.
-struct TViewSize {
-  int Width;
-  int Height;
-};
-TViewSize ViewSize(const TLayout& layout);
-
-// Fills every empty cell inside the bounds with a random capital, row by row, left to right.
-void RandomFill(TLayout& layout, TRandom& random);
 
 } // namespace lexi

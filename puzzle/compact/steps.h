@@ -5,11 +5,11 @@
 #include <memory>
 #include <optional>
 
-#include "puzzle/compact_search.h"
-#include "puzzle/search.h"
+#include "puzzle/compact/search.h"
+#include "puzzle/engine.h"
 #include "puzzle/search_steps.h"
 
-namespace lexi {
+namespace lexi::compact {
 
 struct TCompactStepsSettings {
   int Threads = 0; // 0: one per core
@@ -54,4 +54,4 @@ private:
   int ShownGeneration = 0;           // of the workers that made Shown
 };
 
-} // namespace lexi
+} // namespace lexi::compact

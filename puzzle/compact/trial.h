@@ -6,11 +6,11 @@
 #include <atomic>
 #include <cstdint>
 
-#include "puzzle/compact_grid.h"
+#include "puzzle/compact/grid.h"
 #include "puzzle/layout.h"
 #include "puzzle/random.h"
 
-namespace lexi {
+namespace lexi::compact {
 
 // How a layout ranks: every word placed first, then one piece, then the goal's order.
 struct TCompactKey {
@@ -60,4 +60,4 @@ protected:
 bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
                   const std::atomic<bool>& stop, TTrialWatch* watch = nullptr);
 
-} // namespace lexi
+} // namespace lexi::compact

@@ -7,7 +7,7 @@
 #include "puzzle/random.h"
 #include "puzzle/word_table.h"
 
-namespace lexi {
+namespace lexi::classic {
 
 using TTakenWords = std::array<bool, MaxWords + 1>;
 
@@ -22,4 +22,4 @@ inline int NextWord(const TWordTable& table, TRandom& random, TTakenWords& taken
   return w;
 }
 
-} // namespace lexi
+} // namespace lexi::classic

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "puzzle/compact_search.h"
+#include "puzzle/compact/search.h"
 
-namespace lexi {
+namespace lexi::compact {
 
 namespace {
 
@@ -75,4 +75,4 @@ void CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random) {
     }
 }
 
-} // namespace lexi
+} // namespace lexi::compact

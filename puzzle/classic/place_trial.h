@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace lexi {
+namespace lexi::classic {
 
 // The literal scan keeps the first candidate of the highest count; the trials visit candidates in
 // their own order, so each candidate carries its rank in the scan order and ties go to the lower.
@@ -17,4 +17,4 @@ struct TPlace {
   }
 };
 
-} // namespace lexi
+} // namespace lexi::classic

@@ -1,11 +1,11 @@
 // Places are tested with the same rules as the classic trials, plus a box that bounds them; a
 // word search also keeps every word readable at most once, so that the fill can keep it so.
-#include "puzzle/compact_grid.h"
+#include "puzzle/compact/grid.h"
 
 #include <algorithm>
 #include <cassert>
 
-namespace lexi {
+namespace lexi::compact {
 
 namespace {
 
@@ -424,4 +424,4 @@ void TCompactGrid::ToLayout(TLayout& layout) const {
   }
 }
 
-} // namespace lexi
+} // namespace lexi::compact

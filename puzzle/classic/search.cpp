@@ -1,9 +1,11 @@
 // Each step runs the trial of the search's kind on the one working record and judges it.
-#include "puzzle/classic_search.h"
+#include "puzzle/classic/search.h"
 
-#include "puzzle/trials.h"
+#include <algorithm>
 
-namespace lexi {
+#include "puzzle/classic/trials.h"
+
+namespace lexi::classic {
 
 namespace {
 
@@ -65,4 +67,21 @@ bool TClassicSearch::Finish() {
   return true;
 }
 
-} // namespace lexi
+bool AcceptsTrial(TGoal goal, std::int32_t score, std::int32_t area, const TBest& best) {
+  if (goal == TGoal::Size)
+    return area < best.BestArea || (area == best.BestArea && score > best.BestScore);
+  return score > best.BestScore || (score == best.BestScore && area < best.BestArea);
+}
+
+void RandomFill(TLayout& layout, TRandom& random) {
+  // Clamp to the grid: a nested search can leave any bounds behind, and no cell outside exists.
+  const int y0 = std::max(layout.MinY, 1), y1 = std::min(layout.MaxY, GridSize);
+  const int x0 = std::max(layout.MinX, 1), x1 = std::min(layout.MaxX, GridSize);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      if (layout.Cell(x, y) == 0)
+        layout.Cell(x, y) = static_cast<std::uint8_t>(65 + random.Draw(26));
+    }
+}
+
+} // namespace lexi::classic

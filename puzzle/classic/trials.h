@@ -6,17 +6,11 @@
 
 #include "puzzle/error_box.h"
 #include "puzzle/layout.h"
+#include "puzzle/left_out.h"
 #include "puzzle/random.h"
 #include "puzzle/word_table.h"
 
-namespace lexi {
-
-inline constexpr const char* BestBelowZeroMessage = "Best < 0";
-
-// The longest words that can ever be placed: a crossword's letters stay within columns and rows
-// 2..99; a word search's first word may span the grid, its later words reach 99 letters.
-inline constexpr std::size_t MaxCrosswordLength = 98;
-inline constexpr std::size_t MaxSuperwordLength = 100;
+namespace lexi::classic {
 
 // Places every word of the table in a random order: the first at random, each later one where it
 // crosses the most letters (first in scan order: row, then column, then across before down).
@@ -40,4 +34,4 @@ std::int32_t CrosswordTrial(TLayout& layout, const TWordTable& table, TRandom& r
 std::int32_t SuperwordTrial(TLayout& layout, const TWordTable& table, TRandom& random,
                             TWordSet* leftOut = nullptr);
 
-} // namespace lexi
+} // namespace lexi::classic

@@ -1,11 +1,11 @@
 // Workers take trial numbers from one counter and keep the best under a lock, ranked by the
 // layout and then by the lower trial number, so a limited search ends with the same layout
 // whatever the number of workers.
-#include "puzzle/compact_search.h"
+#include "puzzle/compact/search.h"
 
 #include <algorithm>
 
-namespace lexi {
+namespace lexi::compact {
 
 TCompactSearch::TCompactSearch(const TWordTable& table, const TCompactSettings& settings)
     : Settings(settings), Words(CompactWords(table, settings.Crossword)) {
@@ -109,4 +109,4 @@ TCompactBest TCompactSearch::Finish() {
   return best;
 }
 
-} // namespace lexi
+} // namespace lexi::compact

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace lexi {
+namespace lexi::classic {
 
 // Bit p stands for the cell at position p along the line (its column, or its row for a column
 // line). Positions run 0..127; the grid uses 1..100, so every shift below stays inside the mask.
@@ -43,4 +43,4 @@ inline TBitLine RunStarts(TBitLine free, int n) {
   return runs;
 }
 
-} // namespace lexi
+} // namespace lexi::classic

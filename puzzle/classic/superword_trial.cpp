@@ -9,13 +9,13 @@
 // exactly what testing all 76,832 places one by one gives.
 #include <utility>
 
-#include "puzzle/bit_line_trial.h"
-#include "puzzle/letter_cells_trial.h"
-#include "puzzle/place_trial.h"
-#include "puzzle/trials.h"
-#include "puzzle/word_order_trial.h"
+#include "puzzle/classic/bit_line_trial.h"
+#include "puzzle/classic/letter_cells_trial.h"
+#include "puzzle/classic/place_trial.h"
+#include "puzzle/classic/trials.h"
+#include "puzzle/classic/word_order_trial.h"
 
-namespace lexi {
+namespace lexi::classic {
 
 namespace {
 
@@ -226,4 +226,4 @@ std::int32_t SuperwordTrial(TLayout& l, const TWordTable& table, TRandom& random
   return last;
 }
 
-} // namespace lexi
+} // namespace lexi::classic

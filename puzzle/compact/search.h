@@ -12,12 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "puzzle/compact_grid.h"
-#include "puzzle/compact_trial.h"
+#include "puzzle/compact/grid.h"
+#include "puzzle/compact/trial.h"
 #include "puzzle/layout.h"
 #include "puzzle/word_table.h"
 
-namespace lexi {
+namespace lexi::compact {
 
 struct TCompactSettings {
   bool Crossword = true;
@@ -85,4 +85,4 @@ private:
 // list, redrawing one that would let a word be read where it was not placed.
 void CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random);
 
-} // namespace lexi
+} // namespace lexi::compact

@@ -10,7 +10,7 @@
 #include "puzzle/layout.h"
 #include "puzzle/word_table.h"
 
-namespace lexi {
+namespace lexi::compact {
 
 // The words of a search, read once and shared by every worker (never written after Make).
 struct TCompactWords {
@@ -130,4 +130,4 @@ private:
   std::vector<int> NewCells; // cells the last Put wrote into empty cells
 };
 
-} // namespace lexi
+} // namespace lexi::compact
