@@ -19,6 +19,7 @@
 #include "puzzle/compact/search.h"
 #include "puzzle/engine.h"
 #include "puzzle/layout_quality.h"
+#include "puzzle/word_places.h"
 
 namespace lexi {
 namespace {
@@ -77,8 +78,8 @@ void Classic(benchmark::State& state, const std::filesystem::path& list, bool cr
     search.Stop();
     search.Finish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    TLayout layout = engine->Best.BestLayout;
-    if (!crossword) LocateWords(layout, engine->Table);
+    const TLayout layout = WithEntries(engine->Best.BestLayout,
+                                       BestWordPlaces(engine->Best, engine->Table), crossword);
     Report(state, QualityOf(layout, engine->Table, crossword), engine->Best.TrialCount,
            took.count());
   }

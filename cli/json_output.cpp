@@ -1,10 +1,10 @@
 // The search's result as one JSON object, for scripts and for the tests.
 #include "cli/json_output.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "puzzle/layout_quality.h"
+#include "puzzle/word_places.h"
 #include "support/text.h"
 
 namespace lexi::cli {
@@ -66,11 +66,9 @@ std::string ResultJson(const TEngine& engine, bool crossword) {
     }
   }
   j += ']';
-  // A word search of the classic trials records no places: they are found by reading the grid.
-  TLayout placed = l;
-  const bool recorded = crossword || std::any_of(l.WordX.begin() + 1, l.WordX.end(),
-                                                 [](std::int32_t x) { return x != 0; });
-  if (!recorded) LocateWords(placed, engine.Table);
+  // The places the answer key marks: a word search's fill may spell a word a second time.
+  const std::vector<TWordPlace> places = BestWordPlaces(best, engine.Table);
+  const TLayout placed = WithEntries(l, places, crossword);
   j += ",\"placements\":[";
   for (int w = 1; w <= engine.Table.WordCount; ++w) {
     if (w > 1) j += ',';

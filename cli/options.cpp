@@ -2,6 +2,8 @@
 // from it, and the formats' names from the output format table.
 #include "cli/options.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include <CLI/CLI.hpp>
@@ -61,9 +63,18 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
   app->add_option("--seconds", c.Seconds,
                   "search for S seconds (with --trials, whichever ends first; a compact search "
                   "given neither runs 10 s)")
+      ->check(CLI::Validator(
+          [](const std::string& given) {
+            // A NaN passes every comparison of the range check below.
+            return std::isnan(std::strtod(given.c_str(), nullptr))
+                       ? "Value " + given + " is not a number"
+                       : std::string();
+          },
+          "", "a number"))
       ->check(CLI::Range(0.001, 86400.0))
       ->type_name("S");
-  app->add_option("--threads", o.Threads, "compact search: worker threads (default: one per core)")
+  app->add_option("--threads", o.Threads,
+                  "compact search: worker threads (default and most: one per core)")
       ->check(CLI::Range(1, 256))
       ->type_name("N");
   app->add_option("--seed", c.Seed, "seed every reseed with S instead of the clock")

@@ -6,11 +6,16 @@
 
 namespace lexi::cli {
 
-// Writes bytes to standard output when path is empty or "-". A regular file (or a new one) is
-// replaced whole through a new file beside it: on any failure the old file stays as it was and
-// no part of the new one is left. Anything else that exists at path (a device such as /dev/null,
-// a FIFO) is written to directly. On failure returns false with error set to
+// Writes bytes to standard output when path is empty or "-". A name for a descriptor the tool
+// already holds (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N) is written through that
+// descriptor, so that output redirected to a file with >> is appended there. A regular file (or a
+// new one) is replaced whole through a new file beside it: on any failure the old file stays as
+// it was and no part of the new one is left. Anything else that exists at path (a device such as
+// /dev/null, a FIFO) is written to directly. On failure returns false with error set to
 // "cannot write 'FILE': " (or "cannot write standard output: ") and the system's reason.
 bool WriteOutput(const std::string& path, std::string_view bytes, std::string& error);
+
+// Whether the two paths name one existing file (through links, or as two names of one file).
+bool SameFile(const std::string& a, const std::string& b);
 
 } // namespace lexi::cli

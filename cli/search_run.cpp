@@ -1,51 +1,76 @@
-// No window around it: nothing to let run between two trials, and Make is released by counting.
+// No window around it: nothing to let run between two steps, and Make is released by counting,
+// by the clock or by a signal.
 #include "cli/search_run.h"
 
 #include <chrono>
+#include <memory>
+#include <optional>
 
 #include "output/status_texts.h"
 #include "puzzle/classic/search.h"
+#include "puzzle/compact/steps.h"
 #include "puzzle/left_out.h"
 
 namespace lexi::cli {
 
 namespace {
 
-// The status texts that the window would show, for --verbose.
+using TClock = std::chrono::steady_clock;
+
+// The status texts that the window would show, for --verbose; a panel is said again only when
+// its text changes, as the window's panel would.
 class TStatus {
 public:
   TStatus(bool verbose, std::ostream& out) : Verbose(verbose), Out(out) {}
   void Set(int panel, const std::string& text) {
-    if (Verbose) Out << "status " << panel << ": " << text << '\n';
+    if (!Verbose || Shown[panel] == text) return;
+    Shown[panel] = text;
+    Out << "status " << panel << ": " << text << '\n';
   }
 
 private:
   bool Verbose;
   std::ostream& Out;
+  std::string Shown[4];
 };
 
-// Make is released at the N-th visit, so exactly N trials run, or at the first visit after the
-// time is up; the trial of that visit still runs, as in the window.
+// When Make is released. The classic search is released at the N-th visit, so exactly N trials
+// run (the trial of that visit still runs, as in the window); the compact search counts its own
+// trials. Either is released at the first visit after the time is up.
 class TRelease {
 public:
-  explicit TRelease(const TOptions& options)
-      : Counted(options.TrialsGiven || !options.Seconds), Trials(options.Trials),
-        Timed(options.Seconds.has_value()),
-        End(std::chrono::steady_clock::now() +
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(options.Seconds.value_or(0)))) {}
+  TRelease(const TOptions& options, const compact::TCompactSteps* compact)
+      : Compact(compact), Counted(!compact && (options.TrialsGiven || !options.Seconds)),
+        Trials(options.Trials) {
+    const std::optional<double> seconds =
+        options.Seconds
+            ? options.Seconds
+            : (compact && !options.TrialsGiven ? std::optional<double>(10.0) : std::nullopt);
+    if (seconds)
+      End = TClock::now() +
+            std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(*seconds));
+  }
   bool AtVisit() {
     ++Visits;
-    return (Counted && Visits >= Trials) || (Timed && std::chrono::steady_clock::now() >= End);
+    return (Counted && Visits >= Trials) || (Compact && Compact->Done()) ||
+           (End && TClock::now() >= *End);
   }
 
 private:
+  const compact::TCompactSteps* Compact;
   bool Counted;
   std::int64_t Trials;
-  bool Timed;
-  std::chrono::steady_clock::time_point End;
+  std::optional<TClock::time_point> End;
   std::int64_t Visits = 0;
 };
+
+std::unique_ptr<TSearchSteps> SearchOf(const TOptions& options) {
+  if (!options.Compact) return std::make_unique<classic::TClassicSearch>();
+  compact::TCompactStepsSettings settings;
+  settings.Threads = options.Threads;
+  if (options.TrialsGiven) settings.TrialLimit = options.Trials;
+  return std::make_unique<compact::TCompactSteps>(settings);
+}
 
 } // namespace
 
@@ -61,31 +86,39 @@ TRunResult SayLeftOut(const TEngine& engine, std::ostream& errors) {
 }
 
 TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& engine,
-                     std::ostream& errors) {
+                     std::ostream& errors, const std::atomic<bool>* stop) {
   engine.Random.Reseed();
   const TWordListResult read = ReadWordList(text, engine.Table);
   if (read != TWordListResult::Ok) {
     errors << "lexigrid-cli: " << WordListMessage(read) << '\n';
     return TRunResult::Refused;
   }
+  const TPuzzleKind kind = options.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  if (NoneCanFit(engine.Table, kind)) {
+    // What a search would end with, without waiting for its time to run out.
+    engine.Best.Kind = kind;
+    for (int w = 1; w <= engine.Table.WordCount; ++w)
+      engine.Best.LeftOut.set(static_cast<std::size_t>(w));
+    return SayLeftOut(engine, errors);
+  }
   TStatus status(options.Verbose, errors);
   status.Set(0, WordCountText(engine.Table.WordCount));
-  const TPuzzleKind kind = options.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
   const TGoal goal = options.Size ? TGoal::Size : TGoal::Intersections;
-  classic::TClassicSearch search;
-  TRelease release(options);
-  search.Start(engine, kind);
+  const std::unique_ptr<TSearchSteps> search = SearchOf(options);
+  TRelease release(options, dynamic_cast<const compact::TCompactSteps*>(search.get()));
+  search->Start(engine, kind);
   bool released;
   do {
-    released = release.AtVisit();
-    status.Set(1, TrialCountText(search.TrialCount()));
-    if (search.Step(goal)) {
+    released = release.AtVisit() || (stop && stop->load());
+    status.Set(1, TrialCountText(search->TrialCount()));
+    if (search->Step(goal)) {
       status.Set(2, ScoreText(engine.Best.BestScore));
       status.Set(3, AreaText(engine.Best.BestArea));
     }
   } while (!released);
-  search.Stop();
-  search.Finish();
+  search->Stop();
+  search->Finish();
+  status.Set(1, TrialCountText(search->TrialCount()));
   return SayLeftOut(engine, errors);
 }
 

@@ -1,6 +1,8 @@
-// The tool's own search loop: a word list in, exactly the asked number of trials, the best out.
+// The tool's one search loop: a word list in, the classic or the compact search run until its
+// trials or its time run out (or a signal stops it), the best layout out.
 #pragma once
 
+#include <atomic>
 #include <ostream>
 #include <string>
 
@@ -12,15 +14,20 @@ namespace lexi::cli {
 enum class TRunResult {
   Done,          // the best layout holds at least one word, or the list has none
   Refused,       // the word list was refused; the message is said, no search ran
-  NothingPlaced, // no word of the list found a place in any trial
+  NothingPlaced, // no word of the list found a place, or none can
 };
 
-// Reads the word list into the engine, as a press of Make would, and runs the classic search of
-// options' kind and goal: exactly options.Trials trials, or with --seconds alone as many as start
-// in that time, or with both whichever ends first. Then says what SayLeftOut says (and, with
-// --verbose, the status texts that the window would show).
+// Reads the word list into the engine, as a press of Make would, and runs the search that
+// options choose, of their kind and goal:
+// - the classic search: exactly options.Trials trials, or with --seconds alone as many as start
+//   in that time, or with both whichever ends first;
+// - the compact search: with --trials alone exactly those trials whatever the threads, with
+//   --seconds until that time (both: whichever ends first; neither: 10 s).
+// When stop is set (a signal) the search ends as if Make were released and keeps its best. A
+// list none of whose words can ever fit fails at once. Then says what SayLeftOut says and, with
+// --verbose, the status texts that the window would show.
 TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& engine,
-                     std::ostream& errors);
+                     std::ostream& errors, const std::atomic<bool>* stop = nullptr);
 
 // Says on errors, once, which words the engine's best layout lacks and why; NothingPlaced when
 // the list has words and the layout none of them.

@@ -412,8 +412,7 @@ TSheet BuildSheet(const TSheetSource& s) {
               keyCell, TPictureKind::CrosswordContents, !s.Crossword};
   sheet.Pages.push_back(std::move(key));
 
-  sheet.Places = s.Crossword ? CrosswordPlaces(*s.Layout, *s.Table)
-                             : FindWordPlaces(s.Unfilled ? *s.Unfilled : *s.Layout, *s.Table);
+  sheet.Places = WordPlaces(*s.Layout, s.Unfilled ? *s.Unfilled : *s.Layout, *s.Table, s.Crossword);
   return sheet;
 }
 

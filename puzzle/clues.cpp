@@ -46,6 +46,14 @@ bool IsWordOf(const TWordTable& table, std::string_view word) {
   return false;
 }
 
+// Notes a word's second clue, at line (counted from 1) of the file named by where.
+void NoteRepeat(std::vector<std::string>* notes, const char* where, int line, std::string_view word,
+                int firstLine) {
+  if (notes == nullptr) return;
+  notes->push_back(std::string(where) + ", line " + IntStr(line) + ": \"" + std::string(word) +
+                   "\" has a clue on line " + IntStr(firstLine) + " already; this one is used");
+}
+
 } // namespace
 
 std::string WordText(const TWordTable& table, int n) {
@@ -73,11 +81,14 @@ std::string ClueFileMessage(const TClueFileError& e) {
   return {};
 }
 
-TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClues& clues) {
+TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClues& clues,
+                            std::vector<std::string>* notes) {
   std::vector<TWordListEntry> entries;
   if (ParseWordList(text, entries) != TWordListFileResult::Ok)
     return {TClueFileError::TKind::NotUtf8, FirstBadLine(text), {}};
   std::vector<std::pair<std::string, std::string>> read;
+  std::map<std::string, int, std::less<>> firstLine;
+  std::vector<std::string> repeats;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
     const std::string_view word = Trim(entries[i].Word), clue = Trim(entries[i].Clue);
@@ -88,8 +99,11 @@ TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClu
     DecodeUtf8Text(clue, chars);
     if (chars.size() > MaxClueCharacters)
       return {TClueFileError::TKind::TooLong, lineNumber, std::string(word)};
+    if (const auto [at, first] = firstLine.try_emplace(std::string(word), lineNumber); !first)
+      NoteRepeat(&repeats, "clue file", lineNumber, word, at->second);
     read.emplace_back(word, clue);
   }
+  if (notes != nullptr) notes->insert(notes->end(), repeats.begin(), repeats.end());
   for (auto& [word, clue] : read) {
     if (clue.empty())
       clues.ByWord.erase(word);
@@ -99,11 +113,16 @@ TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClu
   return {};
 }
 
-TClues CluesOf(const std::vector<TWordListEntry>& entries) {
+TClues CluesOf(const std::vector<TWordListEntry>& entries, std::vector<std::string>* notes) {
   TClues clues;
-  for (const TWordListEntry& e : entries) {
-    const std::string_view word = Trim(e.Word), clue = Trim(e.Clue);
-    if (!word.empty() && !clue.empty()) clues.ByWord[std::string(word)] = std::string(clue);
+  std::map<std::string, int, std::less<>> firstLine;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view word = Trim(entries[i].Word), clue = Trim(entries[i].Clue);
+    if (word.empty() || clue.empty()) continue;
+    const int line = static_cast<int>(i) + 1;
+    if (const auto [at, first] = firstLine.try_emplace(std::string(word), line); !first)
+      NoteRepeat(notes, "word list", line, word, at->second);
+    clues.ByWord[std::string(word)] = std::string(clue);
   }
   return clues;
 }

@@ -43,10 +43,14 @@ std::string ClueFileMessage(const TClueFileError& error);
 // one word a line, then optionally a TAB and its clue; blank lines are skipped and spaces around
 // the word and the clue are dropped. Every word must be one of the table's. On the first
 // error clues is left untouched and the error says where; on success the file's clues replace
-// those of the same words, and the clues of other words stay.
-TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClues& clues);
+// those of the same words, and the clues of other words stay. Of two lines for one word the last
+// wins, and notes, when given, gets a line that says so.
+TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClues& clues,
+                            std::vector<std::string>* notes = nullptr);
 
-// The clues a word list's entries carry, by word: an entry without a clue gives none.
-TClues CluesOf(const std::vector<TWordListEntry>& entries);
+// The clues a word list's entries carry, by word: an entry without a clue gives none. Of two
+// clues for one word the last wins, and notes, when given, gets a line that says so.
+TClues CluesOf(const std::vector<TWordListEntry>& entries,
+               std::vector<std::string>* notes = nullptr);
 
 } // namespace lexi

@@ -5,20 +5,9 @@
 #include <array>
 #include <vector>
 
+#include "puzzle/word_places.h"
+
 namespace lexi {
-
-namespace {
-
-bool ReadsAt(const TLayout& layout, const std::string& word, int x, int y, int d) {
-  for (std::size_t k = 0; k < word.size(); ++k) {
-    const int cx = x + static_cast<int>(k) * SuperDelta.DX[d];
-    const int cy = y + static_cast<int>(k) * SuperDelta.DY[d];
-    if (layout.CellOrEmpty(cx, cy) != static_cast<std::uint8_t>(word[k])) return false;
-  }
-  return true;
-}
-
-} // namespace
 
 TLayoutQuality QualityOf(const TLayout& layout, const TWordTable& table, bool crossword) {
   TLayoutQuality q;
@@ -72,21 +61,7 @@ TLayoutQuality QualityOf(const TLayout& layout, const TWordTable& table, bool cr
 }
 
 void LocateWords(TLayout& layout, const TWordTable& table) {
-  for (int w = 1; w <= table.WordCount; ++w) {
-    layout.WordX[w] = layout.WordY[w] = 0;
-    layout.WordDir[w] = 0;
-    const std::string& word = table.Words[w];
-    bool found = false;
-    for (int y = 1; y <= GridSize && !found; ++y)
-      for (int x = 1; x <= GridSize && !found; ++x)
-        for (int d = 0; d < 8 && !found; ++d)
-          if (ReadsAt(layout, word, x, y, d)) {
-            layout.WordX[w] = x;
-            layout.WordY[w] = y;
-            layout.WordDir[w] = static_cast<std::uint8_t>(d);
-            found = true;
-          }
-  }
+  layout = WithEntries(layout, FindWordPlaces(layout, table), false);
 }
 
 } // namespace lexi

@@ -18,12 +18,18 @@ std::string Shown(const std::string& word, const TCharMap& map) {
          std::to_string(word.size()) + " letters)";
 }
 
-std::string Why(const std::string& word, TPuzzleKind kind) {
-  const bool crossword = kind == TPuzzleKind::Crossword;
-  const std::size_t longest = crossword ? MaxCrosswordLength : MaxSuperwordLength;
-  if (word.size() > longest)
-    return std::string("too long: a ") + (crossword ? "crossword" : "word search") +
-           " word has at most " + std::to_string(longest) + " letters";
+std::size_t Longest(TPuzzleKind kind) {
+  return kind == TPuzzleKind::Crossword ? MaxCrosswordLength : MaxSuperwordLength;
+}
+
+std::string Why(const TWordTable& table, int w, TPuzzleKind kind) {
+  const std::string& word = table.Words[static_cast<std::size_t>(w)];
+  if (word.size() > Longest(kind))
+    return std::string("too long: a ") +
+           (kind == TPuzzleKind::Crossword ? "crossword" : "word search") + " word has at most " +
+           std::to_string(Longest(kind)) + " letters";
+  for (int v = 1; v < w; ++v)
+    if (table.Words[static_cast<std::size_t>(v)] == word) return "the same as word " + IntStr(v);
   return "no free place beside the other words";
 }
 
@@ -39,9 +45,16 @@ std::vector<std::string> LeftOutLines(const TWordSet& leftOut, const TWordTable&
   lines.push_back(IntStr(count) + " of " + IntStr(table.WordCount) + " words left out:");
   for (int w = 1; w <= table.WordCount; ++w) {
     if (!leftOut.test(static_cast<std::size_t>(w))) continue;
-    lines.push_back(Shown(table.Words[w], table.CharMap) + ": " + Why(table.Words[w], kind));
+    lines.push_back(Shown(table.Words[w], table.CharMap) + ": " + Why(table, w, kind));
   }
   return lines;
+}
+
+bool NoneCanFit(const TWordTable& table, TPuzzleKind kind) {
+  if (table.WordCount == 0) return false;
+  for (int w = 1; w <= table.WordCount; ++w)
+    if (table.Words[static_cast<std::size_t>(w)].size() <= Longest(kind)) return false;
+  return true;
 }
 
 bool NothingPlaced(const TWordSet& leftOut, const TWordTable& table) {

@@ -14,9 +14,14 @@ inline constexpr const char* BestBelowZeroMessage = "Best < 0";
 
 // A line that counts the words left out of the table ("1 of 3 words left out:"), then one line
 // per word, in table order: the word as typed (a long one cut short, with its length) and why,
-// e.g. "too long: a crossword word has at most 98 letters". Empty when leftOut holds no word.
+// e.g. "too long: a crossword word has at most 98 letters", or "the same as word 2". Empty when
+// leftOut holds no word.
 std::vector<std::string> LeftOutLines(const TWordSet& leftOut, const TWordTable& table,
                                       TPuzzleKind kind);
+
+// Whether the table has words and every one of them is too long for the kind: a search of it can
+// only leave them all out.
+bool NoneCanFit(const TWordTable& table, TPuzzleKind kind);
 
 // Whether the table has words and every one of them was left out: a puzzle with nothing in it.
 bool NothingPlaced(const TWordSet& leftOut, const TWordTable& table);

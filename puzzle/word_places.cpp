@@ -61,4 +61,43 @@ const TLayout& UnfilledBest(const TBest& best) {
   return unfilled;
 }
 
+std::vector<TWordPlace> WordPlaces(const TLayout& layout, const TLayout& unfilled,
+                                   const TWordTable& table, bool crossword) {
+  if (crossword) return CrosswordPlaces(layout, table);
+  const int count = std::clamp(table.WordCount, 0, MaxWords);
+  const bool recorded = std::any_of(layout.WordX.begin() + 1, layout.WordX.begin() + count + 1,
+                                    [](std::int32_t x) { return x != 0; });
+  if (!recorded) return FindWordPlaces(unfilled, table);
+  std::vector<TWordPlace> places(static_cast<std::size_t>(count) + 1);
+  for (int n = 1; n <= count; ++n) {
+    if (layout.WordX[n] < 1 || layout.WordY[n] < 1 || layout.WordDir[n] > 7) continue;
+    places[n] = {layout.WordX[n], layout.WordY[n], SuperDelta.DX[layout.WordDir[n]],
+                 SuperDelta.DY[layout.WordDir[n]], static_cast<int>(table.Words[n].size())};
+  }
+  return places;
+}
+
+std::vector<TWordPlace> BestWordPlaces(const TBest& best, const TWordTable& table) {
+  return WordPlaces(best.BestLayout, UnfilledBest(best), table,
+                    best.Kind == TPuzzleKind::Crossword);
+}
+
+int DirectionCode(const TWordPlace& p, bool crossword) {
+  if (p.Length == 0) return 0;
+  if (crossword) return p.DY != 0 ? 1 : 0;
+  for (int d = 0; d < 8; ++d)
+    if (SuperDelta.DX[d] == p.DX && SuperDelta.DY[d] == p.DY) return d;
+  return 0;
+}
+
+TLayout WithEntries(TLayout layout, const std::vector<TWordPlace>& places, bool crossword) {
+  for (std::size_t n = 1; n < places.size() && n <= MaxWords; ++n) {
+    const TWordPlace& p = places[n];
+    layout.WordX[n] = p.Length > 0 ? p.X : 0;
+    layout.WordY[n] = p.Length > 0 ? p.Y : 0;
+    layout.WordDir[n] = static_cast<std::uint8_t>(DirectionCode(p, crossword));
+  }
+  return layout;
+}
+
 } // namespace lexi

@@ -32,4 +32,19 @@ std::vector<TWordPlace> FindWordPlaces(const TLayout& layout, const TWordTable& 
 // unfilled one keeps a fill letter from standing in for the word's own cells.
 const TLayout& UnfilledBest(const TBest& best);
 
+// Where each word of a finished layout lies: the one answer for every output that names places
+// (the answer key, the JSON, the quality figures), so that no two of them can disagree. A
+// crossword's entries; a word search's recorded entries, or, where its search recorded none, the
+// words found in the layout before its fill, where no fill letter can stand in for a word's own.
+std::vector<TWordPlace> WordPlaces(const TLayout& layout, const TLayout& unfilled,
+                                   const TWordTable& table, bool crossword);
+std::vector<TWordPlace> BestWordPlaces(const TBest& best, const TWordTable& table);
+
+// The direction code of a place: a CrossDelta code for a crossword, a SuperDelta code for a word
+// search; 0 for a place not found.
+int DirectionCode(const TWordPlace& place, bool crossword);
+
+// The layout with its per-word entries set to places: (0, 0) and direction 0 where none.
+TLayout WithEntries(TLayout layout, const std::vector<TWordPlace>& places, bool crossword);
+
 } // namespace lexi

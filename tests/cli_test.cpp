@@ -11,12 +11,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/formats.h"
+#include "cli/json_output.h"
 #include "cli/options.h"
+#include "cli/search_run.h"
+#include "output/sheet.h"
+#include "puzzle/compact/search.h"
+#include "puzzle/word_places.h"
 
 namespace lexi::cli {
 namespace {
@@ -124,6 +132,8 @@ TEST(ParseOptions, RefusesBadArguments) {
                                                      {"--search", "fast"},
                                                      {"--seconds", "0"},
                                                      {"--seconds", "soon"},
+                                                     {"--seconds", "nan"},
+                                                     {"--seconds", "-nan"},
                                                      {"--threads", "0"},
                                                      {"--threads", "1000"},
                                                      {"--labels", "names"},
@@ -276,6 +286,7 @@ TEST(CliTool, Failures) {
     many += "w" + std::to_string(i) + "\n";
   const TTempDir dir;
   std::ofstream(dir / "secret") << "cat\n";
+  std::ofstream(dir / "list.txt") << "cat\ndog\n";
   ::chmod((dir / "secret").c_str(), 0600);
   int clueFiles = 0;
   const auto clues = [&](const std::string& text) {
@@ -283,6 +294,7 @@ TEST(CliTool, Failures) {
     std::ofstream(path, std::ios::binary) << text;
     return path;
   };
+  const std::string ownClues = clues("cat\tA pet\n");
   struct Case {
     const char* name;
     std::string args, input;
@@ -309,6 +321,18 @@ TEST(CliTool, Failures) {
        "cannot write standard output: No space left on device"},
       {"no word can be placed", "--kind superword", std::string(101, 'x'), 1,
        "no word of the list could be placed"},
+      // Told at once, before a search that could only leave it out starts to count its trials.
+      {"no word can ever be placed by the compact search", "--search compact --verbose",
+       std::string(99, 'x'), 1,
+       "1 of 1 words left out:\nlexigrid-cli:   \"xxxxxxxxxxxxxxxxxxxx"
+       "\u2026\" (99 letters): too long: a crossword word has at most 98 letters\nlexigrid-cli: no "
+       "word of the list could be placed\n"},
+      {"the output is the word list",
+       "--format svg --output " + dir / "list.txt" + " " + dir / "list.txt", "", 2,
+       "is the input file"},
+      {"the output is the clue file",
+       "--format svg --clues " + ownClues + " --output " + ownClues + " " + dir / "list.txt", "", 2,
+       "is the input file"},
       {"pages with nowhere to go", "--format sheet-svg", "CAT", 2, "give --output FILE"},
       {"title not UTF-8", "--title 'caf\xE9' --format sheet-svg --output -", "CAT", 2,
        "title is not UTF-8"},
@@ -325,8 +349,11 @@ TEST(CliTool, Failures) {
     const TRun run = RunCli(c.args, c.input, c.prefix);
     EXPECT_EQ(run.Exit, c.exit) << c.name << ": " << run.Err;
     EXPECT_NE(run.Err.find(c.message), std::string::npos) << c.name << ": " << run.Err;
+    EXPECT_EQ(run.Err.find("status 1:"), std::string::npos) << c.name << ": no trial counted";
     EXPECT_TRUE(run.Out.empty()) << c.name;
   }
+  EXPECT_EQ(ReadFile(dir / "list.txt"), "cat\ndog\n");
+  EXPECT_EQ(ReadFile(ownClues), "cat\tA pet\n");
 }
 
 TEST(CliTool, NumbersInTheText) {
@@ -444,6 +471,130 @@ TEST(CliTool, AWordThatNeverFitsIsReportedOnceAndTheSearchGoesOn) {
                      "lexigrid-cli:   \"xxxxxxxxxxxxxxxxxxxx\u2026\" (99 letters): too long: a "
                      "crossword word has at most 98 letters\n");
   EXPECT_NE(run.Out.find("\"trials\":3,"), std::string::npos);
+}
+
+// A name for standard output writes where the tool's standard output stands: appended to a file
+// that the shell opened with >>, never a new file put in its place.
+TEST(CliTool, DescriptorNamesAreWrittenThroughTheDescriptor) {
+  const TTempDir dir;
+  for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    const std::string log = dir / "log.txt";
+    std::ofstream(log) << "earlier\n";
+    const TRun run =
+        RunCli(std::string("--seed 1 --trials 3 --output ") + name + " " + Sample + " >>" + log);
+    EXPECT_EQ(run.Exit, 0) << name << ": " << run.Err;
+    const std::string text = ReadFile(log);
+    EXPECT_EQ(text.substr(0, 8), "earlier\n") << name;
+    EXPECT_GT(text.size(), 20u) << name;
+  }
+}
+
+// SIGINT or SIGTERM ends the search as releasing Make does: the best layout so far is written.
+TEST(CliTool, AnInterruptedSearchWritesItsBest) {
+  const TTempDir dir;
+  const std::string words = std::string(LEXIGRID_SAMPLES) + "/words40.txt";
+  for (const char* search : {"classic", "compact"})
+    for (const char* signal : {"INT", "TERM"}) {
+      const std::string out = dir / (std::string(search) + signal + ".svg");
+      const TRun run = RunCli(std::string("--search ") + search +
+                                  " --seconds 600 --format svg --output " + out + " " + words,
+                              "", std::string("timeout --preserve-status -s ") + signal + " 1");
+      EXPECT_EQ(run.Exit, 0) << search << " " << signal << ": " << run.Err;
+      EXPECT_NE(run.Err.find("interrupted"), std::string::npos) << run.Err;
+      EXPECT_NE(ReadFile(out).find("</svg>"), std::string::npos) << search << " " << signal;
+    }
+}
+
+// The files the window saves: a byte-order mark, and a clue after each word's TAB.
+TEST(CliTool, ReadsTheWindowsWordListFiles) {
+  const TTempDir dir;
+  const std::string list = dir / "animals.txt";
+  std::ofstream(list, std::ios::binary) << "\xEF\xBB\xBF"
+                                           "cat\tPurring pet\r\ndog\tBarking pet\r\ncow\r\n";
+  const TRun json = RunCli("--seed 1 --trials 3 --format json " + list);
+  ASSERT_EQ(json.Exit, 0) << json.Err;
+  EXPECT_NE(json.Out.find("\"words\":[\"cat\",\"dog\",\"cow\"]"), std::string::npos) << json.Out;
+  const TRun page =
+      RunCli("--seed 1 --trials 3 --labels numbers --format sheet-svg --output - " + list);
+  ASSERT_EQ(page.Exit, 0) << page.Err;
+  EXPECT_NE(page.Out.find("Purring pet"), std::string::npos);
+  EXPECT_TRUE(page.Err.empty()) << page.Err;
+}
+
+// What the tool does with a clue but cannot tell on the page, it says.
+TEST(CliTool, ClueNotes) {
+  const TTempDir dir;
+  const std::string clues = dir / "clues.txt";
+  std::ofstream(clues) << "cat\tA pet\ndog\tA friend\ncat\tA mouser\n";
+  const struct {
+    const char* name;
+    std::string args, input, note;
+  } cases[] = {
+      {"two clues in the clue file", "--clues " + clues, "cat dog",
+       "clue file, line 3: \"cat\" has a clue on line 1 already; this one is used"},
+      {"two clues in the word list", "", "cat\tA pet\ncat\tA mouser\n",
+       "word list, line 2: \"cat\" has a clue on line 1 already; this one is used"},
+      {"clues for a word search", "--kind superword --clues " + clues, "cat dog",
+       "clues are for crosswords"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = RunCli("--seed 1 --trials 3 " + c.args, c.input);
+    EXPECT_EQ(run.Exit, 0) << c.name << ": " << run.Err;
+    EXPECT_NE(run.Err.find(c.note), std::string::npos) << c.name << ": " << run.Err;
+  }
+}
+
+// More workers than cores would only take turns, and a stop would wait for each of them in turn.
+TEST(CompactSearch, NoMoreWorkersThanCores) {
+  const auto threads = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                         std::filesystem::directory_iterator());
+  };
+  TWordTable table;
+  ASSERT_EQ(ReadWordList("cat horse zebra lion", table), TWordListResult::Ok);
+  compact::TCompactSettings settings;
+  settings.Threads = 256;
+  const auto before = threads();
+  compact::TCompactSearch search(table, settings);
+  EXPECT_LE(threads() - before, std::max(1u, std::thread::hardware_concurrency()));
+  search.Stop();
+}
+
+// Of a classic word search the JSON names the places that the answer key marks, also where the
+// fill (capitals) spells a short word a second time, earlier in reading order than the word.
+TEST(CliJson, PlacementsAreTheAnswerKeys) {
+  TOptions options;
+  options.Crossword = false;
+  options.Trials = 3;
+  const std::regex place("\\{\"x\":(\\d+),\"y\":(\\d+),\"dir\":(\\d+)\\}");
+  int filledAgain = 0;
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    options.Seed = seed;
+    auto engine = std::make_unique<TEngine>();
+    engine->Random.FixedReseed = seed;
+    std::ostringstream errors;
+    ASSERT_EQ(RunSearch(options, "OX GO AT IN UP ON", *engine, errors), TRunResult::Done);
+    const TBest& best = engine->Best;
+    TSheetSource source;
+    source.Layout = &best.BestLayout;
+    source.Unfilled = &UnfilledBest(best);
+    source.Table = &engine->Table;
+    source.Map = &best.CharMap;
+    source.Crossword = false;
+    const std::vector<TWordPlace> key = BuildSheet(source).Places;
+    const std::string json = ResultJson(*engine, false);
+    auto it = std::sregex_iterator(json.begin(), json.end(), place);
+    for (int w = 1; w <= engine->Table.WordCount; ++w, ++it) {
+      ASSERT_NE(it, std::sregex_iterator()) << json;
+      const TWordPlace& k = key[static_cast<std::size_t>(w)];
+      const int x = std::stoi((*it)[1]), y = std::stoi((*it)[2]), d = std::stoi((*it)[3]);
+      EXPECT_EQ((TWordPlace{x, y, SuperDelta.DX[d], SuperDelta.DY[d], k.Length}), k)
+          << "seed " << seed << ", word " << w << ": " << json;
+      if (FindWordPlaces(best.BestLayout, engine->Table)[static_cast<std::size_t>(w)] != k)
+        ++filledAgain;
+    }
+  }
+  EXPECT_GT(filledAgain, 0) << "no run where the fill spelt a word first: the list shows nothing";
 }
 
 } // namespace

@@ -9,8 +9,10 @@ namespace lexi::compact {
 
 TCompactSearch::TCompactSearch(const TWordTable& table, const TCompactSettings& settings)
     : Settings(settings), Words(CompactWords(table, settings.Crossword)) {
-  int threads = settings.Threads;
-  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  // More workers than cores only share the cores, and each must reach a check between two words
+  // before Stop returns: past one per core, a stop would wait on all of them in turn.
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int threads = settings.Threads <= 0 ? cores : std::min(settings.Threads, cores);
   Running = threads;
   Workers.reserve(static_cast<std::size_t>(threads));
   for (int t = 0; t < threads; ++t)
