@@ -67,12 +67,24 @@ bool Alphabetical(const std::u32string& a, const std::u32string& b) {
   return less || (!more && a < b);
 }
 
+std::vector<TWordPlace> PlacesOf(const TSheetSource& s) {
+  return WordPlaces(*s.Layout, s.Unfilled ? *s.Unfilled : *s.Layout, *s.Table, s.Crossword);
+}
+
+// The words that stand in the grid, each once: a word left out cannot be found, and a word the
+// list holds twice is found as one.
 TSection WordsToFind(const TSheetSource& s, const char32_t* heading) {
   TSection section{heading, {}};
+  const std::vector<TWordPlace> places = PlacesOf(s);
   for (int n = 1; n <= WordCountOf(s); ++n)
-    section.Entries.push_back({{}, Chars(WordText(*s.Table, n))});
+    if (places[static_cast<std::size_t>(n)].Length > 0)
+      section.Entries.push_back({{}, Chars(WordText(*s.Table, n))});
   std::sort(section.Entries.begin(), section.Entries.end(),
             [](const TEntry& a, const TEntry& b) { return Alphabetical(a.Text, b.Text); });
+  section.Entries.erase(
+      std::unique(section.Entries.begin(), section.Entries.end(),
+                  [](const TEntry& a, const TEntry& b) { return a.Text == b.Text; }),
+      section.Entries.end());
   return section;
 }
 
@@ -412,7 +424,7 @@ TSheet BuildSheet(const TSheetSource& s) {
               keyCell, TPictureKind::CrosswordContents, !s.Crossword};
   sheet.Pages.push_back(std::move(key));
 
-  sheet.Places = WordPlaces(*s.Layout, s.Unfilled ? *s.Unfilled : *s.Layout, *s.Table, s.Crossword);
+  sheet.Places = PlacesOf(s);
   return sheet;
 }
 

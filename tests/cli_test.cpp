@@ -544,6 +544,27 @@ TEST(CliTool, ClueNotes) {
   }
 }
 
+// The compact word search lays a repeated word once, and says so, where its copies would share
+// their cells; a crossword lays each copy apart (the classic search keeps its own rule).
+TEST(CliTool, CompactSearchLaysARepeatedWordOnceOrApart) {
+  const std::string args = "--search compact --seed 3 --trials 2 --format json --kind ";
+  const TRun search = RunCli(args + "superword", "horse cat zebra cat");
+  ASSERT_EQ(search.Exit, 0) << search.Err;
+  EXPECT_NE(search.Err.find("\"cat\": the same as word 2"), std::string::npos) << search.Err;
+  EXPECT_NE(search.Out.find("\"words_placed\":3,"), std::string::npos) << search.Out;
+  EXPECT_NE(search.Out.find(",{\"x\":0,\"y\":0,\"dir\":0}]"), std::string::npos) << search.Out;
+  const TRun cross = RunCli(args + "crossword", "horse cat zebra cat");
+  ASSERT_EQ(cross.Exit, 0) << cross.Err;
+  EXPECT_NE(cross.Out.find("\"words_placed\":4,"), std::string::npos) << cross.Out;
+  const std::regex place("\\{\"x\":\\d+,\"y\":\\d+,\"dir\":\\d\\}");
+  std::vector<std::string> places;
+  for (auto it = std::sregex_iterator(cross.Out.begin(), cross.Out.end(), place);
+       it != std::sregex_iterator(); ++it)
+    places.push_back(it->str());
+  ASSERT_EQ(places.size(), 4u) << cross.Out;
+  EXPECT_NE(places[1], places[3]) << "the two copies on one another: " << cross.Out;
+}
+
 // More workers than cores would only take turns, and a stop would wait for each of them in turn.
 TEST(CompactSearch, NoMoreWorkersThanCores) {
   const auto threads = [] {

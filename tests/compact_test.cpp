@@ -66,6 +66,15 @@ bool Nested(const std::vector<std::string>& words) {
   return false;
 }
 
+// The words that repeat an earlier one: a word search lays them once.
+int Copies(const std::vector<std::string>& words) {
+  int copies = 0;
+  for (std::size_t w = 0; w < words.size(); ++w)
+    copies += std::find(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(w), words[w]) !=
+              words.begin() + static_cast<std::ptrdiff_t>(w);
+  return copies;
+}
+
 struct TListKind {
   const char* Name;
   int MinWords, MaxWords, MinLength, MaxLength;
@@ -125,7 +134,7 @@ TEST(CompactSearchTest, EveryLayoutObeysItsKindsRules) {
       EXPECT_EQ(fault, "");
       const TLayoutQuality q = QualityOf(best.Layout, table, crossword);
       if (crossword || !Nested(words)) {
-        EXPECT_EQ(q.WordsPlaced, table.WordCount);
+        EXPECT_EQ(q.WordsPlaced, table.WordCount - (crossword ? 0 : Copies(words)));
       }
       EXPECT_EQ(best.Key.Placed, q.WordsPlaced);
       EXPECT_EQ(best.Key.Shared, q.SharedCells);

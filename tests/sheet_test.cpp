@@ -208,5 +208,28 @@ TEST(Sheet, WordSearchListsTheWordsAndMarksThemInTheKey) {
   EXPECT_NE(svg.find("<g id=\"page-2\""), std::string::npos);
 }
 
+// A word left out cannot be found and has no clue to solve; a word the list holds twice is found
+// once.
+TEST(Sheet, ListsOnlyWhatTheGridHoldsEachOnce) {
+  TLayout l{};
+  test::Put(l, "CAT", 1, 1, 1, 0);
+  test::Put(l, "QOZ", 1, 2, 1, 0);
+  test::Put(l, "GYD", 1, 3, 1, 0);
+  l.MinX = l.MinY = 1, l.MaxX = l.MaxY = 3;
+  const TWordTable table = test::MakeTable({"DOC", "CAT", "HORSE", "CAT"});
+  const TClues clues;
+  const TSheetSource search{&l,         &l, &table, &table.CharMap, &clues, false, TLabels::Indexes,
+                            TPaper::A4, ""};
+  EXPECT_EQ(
+      TextsOf(BuildSheet(search).Pages[0]),
+      (std::vector<std::u32string>{U("Word Search"), U("Find these words"), U("CAT"), U("DOC")}));
+
+  TCrossSource cross(2, "");
+  cross.Table.Words[3] = "HORSE";
+  cross.Table.WordCount = 3; // left out: no entry
+  EXPECT_EQ(TextsOf(BuildSheet(cross.Source).Pages[0]),
+            (std::vector<std::u32string>{U("Crossword"), U("Words"), U("BBBBB"), U("CCCCC")}));
+}
+
 } // namespace
 } // namespace lexi

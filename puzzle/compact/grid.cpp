@@ -35,6 +35,12 @@ TCompactWords CompactWords(const TWordTable& table, bool crossword) {
       words.ByteOcc[b].emplace_back(static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k));
     }
   }
+  // A word search lays a word the list holds twice once: its copies would share their cells, or
+  // else the word could be found twice where the page asks for it once. (A crossword lays each
+  // copy apart, with a clue of its own.)
+  for (int w = 1; w <= words.Count && !crossword; ++w)
+    for (int u = 1; u < w; ++u)
+      if (words.Text[u] == words.Text[w]) words.Never[w] = true;
   for (int w = 1; w <= words.Count && !crossword; ++w)
     for (int u = 1; u <= words.Count; ++u) {
       const std::string& s = words.Text[w];

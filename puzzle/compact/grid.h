@@ -30,8 +30,8 @@ struct TCompactWords {
   // How often each byte stands in the list, for the fill.
   std::array<std::uint32_t, 256> ByteCount{};
   std::array<int, MaxWords + 1> Links{}; // letters a word shares with the others (for the order)
-  // Word search: a word that holds another word of the list twice can never be placed without
-  // that word being read twice.
+  // Word search: words never placed. A copy of an earlier word, and a word that holds another
+  // word of the list twice, which could never be placed without that word being read twice.
   std::array<bool, MaxWords + 1> Never{};
 
   const std::vector<TMatch>& MatchesOf(int a, int b) const {
