@@ -1,5 +1,6 @@
 // The panel reads the list through the same intake as Make, so its rows are the words a search
-// would use; it refreshes its labels while shown, never under the user's typing.
+// would use; it refreshes its labels when the window shows a new best layout, never under the
+// user's typing.
 #include "app/clue_panel.h"
 
 #include <QFile>
@@ -59,12 +60,8 @@ TCluePanel::TCluePanel(QWidget* parent, QPlainTextEdit& words, TWordListFiles& f
   });
   connect(Table, &QTableWidget::cellChanged, this, &TCluePanel::ClueEdited);
   connect(&Words, &QPlainTextEdit::textChanged, this, [this] { Refresh(); });
-  // The labels follow the best layout, which a running search changes between two trials.
-  Follow.setInterval(500);
-  connect(&Follow, &QTimer::timeout, this, [this] {
-    if (isVisible()) Refresh();
-  });
-  Follow.start();
+  // Undo after Open brings back the clues of the list it brings back.
+  connect(&Files, &TWordListFiles::CluesChanged, this, [this] { Refresh(); });
   Refresh();
 }
 

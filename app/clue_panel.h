@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QWidget>
 
 #include "app/word_list_files.h"
@@ -41,7 +40,8 @@ public:
   // Reads a clue file against the words of the list; a fault goes to the error box and changes
   // nothing.
   bool ReadClueFileAt(const QString& path);
-  // Rows for the words of the list as it stands, with the labels of the best layout.
+  // Rows for the words of the list as it stands, with the labels of the best layout. The window
+  // calls it whenever it shows a new best layout or other labels are chosen.
   void Refresh();
 
 private:
@@ -53,7 +53,6 @@ private:
   const TEngine& Engine;
   TErrorBox& Errors;
   std::function<TLabels()> Labels;
-  QTimer Follow;
   bool Filling = false;
 };
 

@@ -6,6 +6,7 @@
 #include "app/about_form.h"
 #include "app/glyphs.h"
 #include "app/main_form.h"
+#include "app/state_file.h"
 #include "app/window_state.h"
 #include "platform/executable.h"
 #include "platform/message_box.h"
@@ -29,14 +30,15 @@ int main(int argc, char** argv) {
   int result = 0;
   {
     TMainForm mainForm(*engine, errors); // hidden until the About box is closed
-    // The work of the last run comes back; it is kept again while the window still exists.
-    const QString statePath = WindowStatePath();
-    ApplyWindowState(mainForm, LoadWindowState(statePath));
+    // The work of the last run comes back; it is kept again as the window closes, where the user
+    // can still be asked what to do if it cannot be.
+    TStateFile state(WindowStatePath());
+    ApplyWindowState(mainForm, state.Load());
+    mainForm.KeepStateIn(&state);
     TAboutForm aboutForm(title, opener);
     aboutForm.exec();
     mainForm.show();
     result = QApplication::exec();
-    SaveWindowState(statePath, CaptureWindowState(mainForm));
   }
   DoneSettings(settings);
   return result;

@@ -8,12 +8,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 
 #include "app/copy_image.h"
 #include "app/fit_text.h"
 #include "app/glyphs.h"
+#include "app/state_file.h"
+#include "app/window_state.h"
 #include "output/pictures.h"
 #include "output/status_texts.h"
 #include "output/text_export.h"
@@ -139,6 +143,9 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   connect(bCopyWMF, &QAbstractButton::clicked, this, [this] { bCopyWMFClick(); });
   // Numbers are drawn in the view too, so the view follows the labels chosen.
   connect(rbNumbers, &QAbstractButton::toggled, this, [this] { Repaint(); });
+  AskKeepState = [this](const QString& question, bool conflict) {
+    return AskKeepStateInABox(question, conflict);
+  };
 }
 
 void TMainForm::CreateToolbar() {
@@ -207,6 +214,14 @@ void TMainForm::CreateMenus() {
   CluePanel =
       new TCluePanel(nullptr, *eWords, *Files, Engine, Errors, [this] { return LabelsChosen(); });
   CluePanel->hide();
+  // The labels follow the best layout, which a running search changes between two steps, and the
+  // labels chosen.
+  const auto refreshClues = [this] {
+    if (CluePanel->isVisible()) CluePanel->Refresh();
+  };
+  connect(this, &TMainForm::BestShown, CluePanel, refreshClues);
+  for (QRadioButton* labels : {rbIndexes, rbContents, rbNumbers})
+    connect(labels, &QAbstractButton::toggled, CluePanel, refreshClues);
   Splitter->insertWidget(1, CluePanel);
   Splitter->setStretchFactor(1, 0); // a wider window widens the view
   Splitter->setStretchFactor(2, 1);
@@ -269,7 +284,72 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  event->setAccepted(FormCloseQuery());
+  event->setAccepted(KeepState() && FormCloseQuery());
+}
+
+bool TMainForm::KeepState() {
+  if (StateFile == nullptr) return true;
+  // A list that is in its file as it stands, or an empty one, loses nothing with the state.
+  const bool safe =
+      (!Files->FilePath().isEmpty() && !Files->IsModified()) ||
+      (WordListText().find_first_not_of(" \t\r\n") == std::string::npos && Files->Clues().empty());
+  bool overOthers = false;
+  for (;;) {
+    QString reason;
+    TKeepAnswer answer = TKeepAnswer::CloseWithoutKeeping;
+    switch (StateFile->Save(CaptureWindowState(*this), reason, overOthers)) {
+    case TStateFile::TKept::Kept:
+    case TStateFile::TKept::LeftToOther:
+      return true;
+    case TStateFile::TKept::Conflict:
+      // The other window's list may be all its user has: this one's is in its file.
+      if (safe) return true;
+      answer = AskKeepState(QStringLiteral("Another Lexigrid window has kept a different word "
+                                           "list for the next start since this one opened."),
+                            true);
+      break;
+    case TStateFile::TKept::Failed:
+      if (safe) return true;
+      answer = AskKeepState(
+          QStringLiteral("Your word list cannot be kept for the next start: %1.").arg(reason),
+          false);
+      break;
+    }
+    switch (answer) {
+    case TKeepAnswer::SaveAs:
+      if (Files->SaveAs()) return true;
+      break; // cancelled or failed: ask again
+    case TKeepAnswer::KeepThisList:
+      overOthers = true;
+      break;
+    case TKeepAnswer::CloseWithoutKeeping:
+      return true;
+    case TKeepAnswer::Cancel:
+      return false;
+    }
+  }
+}
+
+TKeepAnswer TMainForm::AskKeepStateInABox(const QString& question, bool conflict) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Lexigrid"), question, QMessageBox::NoButton,
+                  this);
+  box.setInformativeText(conflict ? QStringLiteral("Keep this window's list instead, save it to "
+                                                   "a file, or close without keeping it?")
+                                  : QStringLiteral("Save it to a file, or close without keeping "
+                                                   "it?"));
+  QPushButton* keep =
+      conflict ? box.addButton(QStringLiteral("&Keep This List"), QMessageBox::AcceptRole)
+               : nullptr;
+  QPushButton* saveAs = box.addButton(QStringLiteral("&Save As…"), QMessageBox::AcceptRole);
+  QPushButton* close =
+      box.addButton(QStringLiteral("Close &Without Keeping"), QMessageBox::DestructiveRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(saveAs);
+  box.exec();
+  if (box.clickedButton() == keep && keep != nullptr) return TKeepAnswer::KeepThisList;
+  if (box.clickedButton() == saveAs) return TKeepAnswer::SaveAs;
+  if (box.clickedButton() == close) return TKeepAnswer::CloseWithoutKeeping;
+  return TKeepAnswer::Cancel;
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -283,7 +363,7 @@ void TMainForm::bMakeClick() {
   if (!IsMakeDown() || Engine.SearchDepth >= MaxSearchDepth) return;
   const TWordListResult result = ReadWordList(WordListText(), Engine.Table);
   if (result != TWordListResult::Ok) {
-    Errors.ShowError(WordListMessage(result));
+    Errors.ShowError(WordListMessage(result), WordListDetail(result));
     SetMakeUp();
     return;
   }
@@ -292,7 +372,14 @@ void TMainForm::bMakeClick() {
     int& Depth;
     ~TDepth() { --Depth; }
   } depth{++Engine.SearchDepth};
-  const TPuzzleKind kind = IsCrosswordChosen() ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  // A change of kind while Make is down starts a search of the new kind at once, as a change of
+  // goal applies at once: the view never shows one kind with the other chosen.
+  do {
+    RunChosenSearch(ChosenKind());
+  } while (IsMakeDown());
+}
+
+void TMainForm::RunChosenSearch(TPuzzleKind kind) {
   if (SearchName == "compact") {
     compact::TCompactSteps search;
     RunSearch(search, kind);
@@ -321,9 +408,12 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
         Errors.ShowError(BestBelowZeroMessage, detail);
       }
     }
-  } while (IsMakeDown());
+  } while (IsMakeDown() && ChosenKind() == kind);
   search.Stop();
-  if (search.Finish()) Repaint();
+  if (search.Finish()) {
+    Repaint();
+    emit BestShown();
+  }
 }
 
 void TMainForm::ShowBest() {
@@ -333,6 +423,7 @@ void TMainForm::ShowBest() {
   const TPictureSize size = ViewSize(best.BestLayout);
   SetViewSize(size.Width, size.Height);
   Repaint();
+  emit BestShown();
 }
 
 void TMainForm::ShowCluePanelWhole() {
@@ -414,8 +505,8 @@ bool TMainForm::IsSizeChosen() {
   return rbSize->isChecked();
 }
 
-bool TMainForm::IsCrosswordChosen() {
-  return rbCrossword->isChecked();
+TPuzzleKind TMainForm::ChosenKind() {
+  return rbCrossword->isChecked() ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
 }
 
 std::string TMainForm::WordListText() {

@@ -2,6 +2,7 @@
 // best layout and the status bar. Its Make handler runs the search's loop.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QAction>
@@ -32,6 +33,11 @@ inline constexpr int MainFormClientWidth = 510;
 inline constexpr int NumbersWidth = 68;
 inline constexpr int MainFormOpenWidth = MainFormClientWidth + NumbersWidth;
 inline constexpr int MainFormClientHeight = 477;
+
+class TStateFile;
+
+// What the user chose when the window's state could not be kept as it closed.
+enum class TKeepAnswer { SaveAs, KeepThisList, CloseWithoutKeeping, Cancel };
 
 class TMainForm final : public QWidget {
   Q_OBJECT
@@ -94,16 +100,18 @@ public:
   // Publishes the engine's best layout: panels 2 and 3, the view's size, a repaint.
   void ShowBest();
 
-  // What the Make handler reads and sets of the window.
-  void ProcessMessages();
-  void SetStatusText(int panel, const std::string& text);
-  bool IsMakeDown();
-  void SetMakeUp();
-  bool IsSizeChosen();
-  bool IsCrosswordChosen();
-  std::string WordListText();
+  // The view's size at 16-pixel cells, before the zoom; negative sizes count as 0.
   void SetViewSize(int width, int height);
-  void Repaint();
+
+  // Keeps the window's state in file when the window closes; without one nothing is kept.
+  void KeepStateIn(TStateFile* file) { StateFile = file; }
+  // Asks what to do when the state cannot be kept: conflict is true when another window kept a
+  // different list, false when the file cannot be written (question says why). Tests replace it.
+  std::function<TKeepAnswer(const QString& question, bool conflict)> AskKeepState;
+
+signals:
+  // A new best layout is shown, or the one shown has changed (a word search's fill).
+  void BestShown();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -118,14 +126,32 @@ private:
   // Opening the clue panel makes room for it: the window grows, as far as the screen allows,
   // rather than squeezing the view.
   void ShowCluePanelWhole();
-  // The loop of one search, until Make is up. The first best layout that lacks a word brings the
-  // "Best < 0" box, with the words and why: once, so that Make and closing stay in reach.
+  // The search chosen in the Search menu, of this kind, until Make is up or another kind is
+  // chosen.
+  void RunChosenSearch(TPuzzleKind kind);
+  // The loop of one search, until Make is up or the kind changes. The first best layout that
+  // lacks a word brings the "Best < 0" box, with the words and why: once, so that Make and
+  // closing stay in reach.
   void RunSearch(TSearchSteps& search, TPuzzleKind kind);
+  // Keeps the state as the window closes; false when the user chose to stay.
+  bool KeepState();
+  TKeepAnswer AskKeepStateInABox(const QString& question, bool conflict);
+
+  // What the Make handler reads and sets of the window.
+  void ProcessMessages();
+  void SetStatusText(int panel, const std::string& text);
+  bool IsMakeDown();
+  void SetMakeUp();
+  bool IsSizeChosen();
+  TPuzzleKind ChosenKind();
+  std::string WordListText();
+  void Repaint();
 
   TEngine& Engine;
   TErrorBox& Errors;
   QSize ViewSize16{109, 93}; // the view's size at 16-pixel cells, before the zoom
   QString SearchName;
+  TStateFile* StateFile = nullptr;
 };
 
 } // namespace lexi

@@ -2,8 +2,6 @@
 // that cannot be read.
 #include "app/window_state.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,8 +10,6 @@
 #include "app/main_form.h"
 #include "app/word_list_files.h"
 #include "app/zoom.h"
-#include "support/replace_file.h"
-#include "support/settings.h"
 
 namespace lexi {
 
@@ -48,9 +44,21 @@ QString WindowStatePath() {
          QStringLiteral("/lexigrid/state.json");
 }
 
+std::optional<QJsonObject> WindowStateObject(const QByteArray& bytes) {
+  QJsonParseError error{};
+  QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+  if (error.error == QJsonParseError::GarbageAtEnd)
+    document = QJsonDocument::fromJson(bytes.left(error.offset), &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+  return document.object();
+}
+
 TWindowState ParseWindowState(const QByteArray& bytes) {
+  return WindowStateOf(WindowStateObject(bytes).value_or(QJsonObject()));
+}
+
+TWindowState WindowStateOf(const QJsonObject& o) {
   TWindowState s;
-  const QJsonObject o = QJsonDocument::fromJson(bytes).object();
   s.Words = Text(o, "words").toStdString();
   for (const QJsonValue entry : o.value(QLatin1String("clues")).toArray()) {
     const QJsonArray pair = entry.toArray();
@@ -93,16 +101,6 @@ QByteArray FormatWindowState(const TWindowState& s) {
   o[QStringLiteral("wordsWidth")] = s.WordsWidth;
   o[QStringLiteral("zoom")] = s.Zoom;
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
-}
-
-TWindowState LoadWindowState(const QString& path) {
-  return ParseWindowState(
-      QByteArray::fromStdString(ReadWholeFile(path.toStdString()).value_or(std::string())));
-}
-
-bool SaveWindowState(const QString& path, const TWindowState& state) {
-  QDir().mkpath(QFileInfo(path).path());
-  return ReplaceFile(path.toStdString(), FormatWindowState(state).toStdString());
 }
 
 TWindowState CaptureWindowState(const TMainForm& form) {

@@ -2,10 +2,12 @@
 // window's place, the splitter and the zoom, in a file of the user's configuration folder.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -36,13 +38,14 @@ struct TWindowState {
 // $XDG_CONFIG_HOME/lexigrid/state.json (through Qt's standard locations).
 QString WindowStatePath();
 
-// The state in a file: JSON, every value optional. A file that is missing, damaged or written by
-// another version gives the default for every value it does not hold in a usable form.
+// The state in a file: a JSON object, every value optional. Bytes after the object (a stray
+// keystroke) are ignored; none when the bytes hold no object at all.
+std::optional<QJsonObject> WindowStateObject(const QByteArray& bytes);
+// The values of the object; a value missing, damaged or written by another version gives its
+// default.
+TWindowState WindowStateOf(const QJsonObject& object);
 TWindowState ParseWindowState(const QByteArray& bytes);
 QByteArray FormatWindowState(const TWindowState& state);
-TWindowState LoadWindowState(const QString& path);
-// Replaces the file whole (creating its folder); false when it could not be written.
-bool SaveWindowState(const QString& path, const TWindowState& state);
 
 // What the window holds now, and the window made to hold it.
 TWindowState CaptureWindowState(const TMainForm& form);

@@ -1,6 +1,8 @@
-// Opening replaces the list as one edit, so Ctrl+Z brings the old list back; saving goes through
-// the engine's word list file module, which replaces the file whole.
+// Opening replaces the list as one edit, so Ctrl+Z brings the old list back, with its file and
+// clues; saving goes through the engine's word list file module, which replaces the file whole.
 #include "app/word_list_files.h"
+
+#include <algorithm>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -65,6 +67,11 @@ TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox
   // Drops reach the text box's viewport; a file is opened, anything else is typed as before.
   Words.viewport()->installEventFilter(this);
   connect(Words.document(), &QTextDocument::modificationChanged, this, [this] { UpdateTitle(); });
+  connect(Words.document(), &QTextDocument::contentsChanged, this, [this] { FollowUndo(); });
+  connect(Words.document(), &QTextDocument::undoCommandAdded, this, [this] {
+    ForgetRedoneStretches();
+    FollowUndo();
+  });
   UpdateTitle();
 }
 
@@ -75,19 +82,52 @@ bool TWordListFiles::Open() {
 
 bool TWordListFiles::Open(const QString& path) {
   std::vector<TWordListEntry> entries;
-  const TWordListFileResult result = ReadWordListFile(path.toStdString(), entries);
+  std::error_code why;
+  const TWordListFileResult result = ReadWordListFile(path.toStdString(), entries, &why);
   if (result != TWordListFileResult::Ok) {
-    ShowFailure("open", path, result);
+    ShowFailure("open", path, result, why);
     if (result == TWordListFileResult::CannotOpen && !QFileInfo::exists(path)) {
       RecentPaths.removeAll(path);
       FillRecentMenu();
     }
     return false;
   }
+  Opening = true;
   ReplaceWords(QString::fromStdString(WordsOf(entries)));
+  Opening = false;
+  Stretches[Current] = {Stretches[Current].From, Path, ClueList};
+  Stretches.resize(Current + 1);
+  Stretches.push_back({Words.document()->availableUndoSteps(), path, entries});
+  Current = Stretches.size() - 1;
   ClueList = std::move(entries);
   SetPath(path);
+  emit CluesChanged();
   return true;
+}
+
+void TWordListFiles::FollowUndo() {
+  if (Opening) return;
+  const int steps = Words.document()->availableUndoSteps();
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < Stretches.size(); ++i)
+    if (Stretches[i].From <= steps) at = i;
+  if (at == Current) return;
+  Stretches[Current].Path = Path;
+  Stretches[Current].Clues = ClueList;
+  Current = at;
+  Path = Stretches[at].Path;
+  ClueList = Stretches[at].Clues;
+  UpdateTitle();
+  emit CluesChanged();
+}
+
+// A new edit after an undo ends the redo history, and with it the openings that lay there.
+void TWordListFiles::ForgetRedoneStretches() {
+  if (Opening) return;
+  const int steps = Words.document()->availableUndoSteps();
+  while (Stretches.size() > 1 && Stretches.back().From >= steps)
+    Stretches.pop_back();
+  Current = std::min(Current, Stretches.size() - 1);
 }
 
 bool TWordListFiles::Save() {
@@ -101,9 +141,10 @@ bool TWordListFiles::SaveAs() {
 
 bool TWordListFiles::SaveTo(const QString& path) {
   const std::vector<TWordListEntry> entries = Entries();
-  const TWordListFileResult result = WriteWordListFile(path.toStdString(), entries);
+  std::error_code why;
+  const TWordListFileResult result = WriteWordListFile(path.toStdString(), entries, &why);
   if (result != TWordListFileResult::Ok) {
-    ShowFailure("save", path, result);
+    ShowFailure("save", path, result, why);
     return false;
   }
   ClueList = entries;
@@ -129,9 +170,13 @@ void TWordListFiles::SetRecent(const QStringList& paths) {
 
 void TWordListFiles::Restore(const QString& path, const std::string& words,
                              std::vector<TWordListEntry> clues, bool modified) {
+  Opening = true; // a new history: no stretch to follow out of
   Words.setPlainText(QString::fromStdString(words));
+  Opening = false;
   ClueList = std::move(clues);
   Path = path;
+  Stretches = {{0, Path, ClueList}};
+  Current = 0;
   Words.document()->setModified(modified);
   UpdateTitle();
 }
@@ -169,8 +214,10 @@ void TWordListFiles::SetPath(const QString& path) {
 // One edit that the user can undo, unlike setPlainText, which forgets the old list.
 void TWordListFiles::ReplaceWords(const QString& text) {
   QTextCursor cursor(Words.document());
+  cursor.beginEditBlock();
   cursor.select(QTextCursor::Document);
   cursor.insertText(text);
+  cursor.endEditBlock();
   Words.moveCursor(QTextCursor::Start);
 }
 
@@ -204,10 +251,10 @@ void TWordListFiles::UpdateTitle() {
   Window.setWindowModified(!Path.isEmpty() && IsModified());
 }
 
-void TWordListFiles::ShowFailure(const char* doing, const QString& path,
-                                 TWordListFileResult result) {
+void TWordListFiles::ShowFailure(const char* doing, const QString& path, TWordListFileResult result,
+                                 std::error_code why) {
   Errors.ShowError("Cannot " + std::string(doing) + " \"" + path.toStdString() +
-                   "\": " + WordListFileReason(result) + ".");
+                   "\": " + WordListFileReason(result, path.toStdString(), why) + ".");
 }
 
 } // namespace lexi

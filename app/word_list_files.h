@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <QAction>
@@ -62,17 +63,35 @@ public:
   void Restore(const QString& path, const std::string& words, std::vector<TWordListEntry> clues,
                bool modified);
 
+signals:
+  // The clues changed other than through SetClues: a file was opened, or undo or redo went back
+  // across an opening.
+  void CluesChanged();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The list's file and clues belong to a stretch of the undo history: each Open begins one, at
+  // the undo step its replacement of the list made. Undo or redo across an Open brings back the
+  // file and the clues of the stretch it lands in, so Save never writes one file's words into
+  // another file.
+  struct TStretch {
+    int From; // the undo steps available at its start
+    QString Path;
+    std::vector<TWordListEntry> Clues;
+  };
+  void FollowUndo();
+  void ForgetRedoneStretches();
+
   bool SaveTo(const QString& path);
   void SetPath(const QString& path);
   void ReplaceWords(const QString& text);
   void AddRecent(const QString& path);
   void FillRecentMenu();
   void UpdateTitle();
-  void ShowFailure(const char* doing, const QString& path, TWordListFileResult result);
+  void ShowFailure(const char* doing, const QString& path, TWordListFileResult result,
+                   std::error_code why);
 
   QWidget& Window;
   QPlainTextEdit& Words;
@@ -81,6 +100,9 @@ private:
   QString Path;
   std::vector<TWordListEntry> ClueList;
   QStringList RecentPaths;
+  std::vector<TStretch> Stretches{{0, {}, {}}};
+  std::size_t Current = 0; // the stretch that Path and ClueList belong to
+  bool Opening = false;
 };
 
 // The words of the list as the user typed it, UTF-8, with its line breaks as LF.

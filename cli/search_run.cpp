@@ -90,7 +90,9 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   engine.Random.Reseed();
   const TWordListResult read = ReadWordList(text, engine.Table);
   if (read != TWordListResult::Ok) {
-    errors << "lexigrid-cli: " << WordListMessage(read) << '\n';
+    const std::string detail = WordListDetail(read);
+    errors << "lexigrid-cli: " << WordListMessage(read) << (detail.empty() ? "" : ": ") << detail
+           << '\n';
     return TRunResult::Refused;
   }
   const TPuzzleKind kind = options.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;

@@ -75,4 +75,9 @@ std::string WordListMessage(TWordListResult result) {
   return {};
 }
 
+std::string WordListDetail(TWordListResult result) {
+  if (result != TWordListResult::TooManyWords) return {};
+  return "A word list holds at most " + std::to_string(MaxWords) + " words.";
+}
+
 } // namespace lexi

@@ -38,4 +38,8 @@ TWordListResult ReadWordList(std::string_view utf8, TWordTable& table);
 // The message the user sees for a failed read ("Too Many Words", ...); empty for Ok.
 std::string WordListMessage(TWordListResult result);
 
+// What the message leaves unsaid, such as the limit a list went past ("A word list holds at most
+// 100 words."); empty when it says everything.
+std::string WordListDetail(TWordListResult result);
+
 } // namespace lexi

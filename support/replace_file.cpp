@@ -95,6 +95,15 @@ bool IsNewFileName(std::string_view name, std::string_view base) {
   return true;
 }
 
+std::string UnwritableFolder(const std::string& path) {
+  if (path.empty()) return {};
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return {};
+  return ::access(folder.c_str(), W_OK | X_OK) == 0 ? std::string() : folder.string();
+}
+
 void RemoveDeadNewFiles(const std::string& path) {
   std::error_code ec;
   const fs::path target =

@@ -25,6 +25,10 @@ bool WriteAllBytes(int fd, std::string_view bytes);
 bool ReplaceFile(const std::string& path, std::string_view bytes,
                  const TWriteBytes& write = WriteAllBytes, std::error_code* error = nullptr);
 
+// The folder of path when the program cannot make a file in it, which ReplaceFile needs to do
+// first; empty when it can, or when path itself is the fault (a folder).
+std::string UnwritableFolder(const std::string& path);
+
 // The name of the new file written beside target, for the given number (0 <= number < 10^6).
 std::string NewFileName(const std::string& target, unsigned number);
 

@@ -2,6 +2,7 @@
 // mojibake; writing goes through ReplaceFile, the settings file's safe replacement.
 #include "support/word_list_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -89,31 +90,44 @@ std::string FormatWordList(const std::vector<TWordListEntry>& entries) {
   return bytes;
 }
 
-TWordListFileResult ReadWordListFile(const std::string& path,
-                                     std::vector<TWordListEntry>& entries) {
+TWordListFileResult ReadWordListFile(const std::string& path, std::vector<TWordListEntry>& entries,
+                                     std::error_code* error) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return TWordListFileResult::CannotOpen;
+  if (std::filesystem::is_directory(path, ec)) {
+    if (error) *error = std::make_error_code(std::errc::is_a_directory);
+    return TWordListFileResult::CannotOpen;
+  }
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > MaxWordListFileBytes) return TWordListFileResult::TooLarge;
+  errno = 0;
   const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return TWordListFileResult::CannotOpen;
+  if (!bytes) {
+    // Opened but not read: a FIFO or a device, which the reader does not wait on.
+    if (error) *error = std::error_code(errno != 0 ? errno : EINVAL, std::generic_category());
+    return TWordListFileResult::CannotOpen;
+  }
   // The size asked before the read can be wrong for a file that grows, or a pipe.
   if (bytes->size() > MaxWordListFileBytes) return TWordListFileResult::TooLarge;
   return ParseWordList(*bytes, entries);
 }
 
 TWordListFileResult WriteWordListFile(const std::string& path,
-                                      const std::vector<TWordListEntry>& entries) {
-  return ReplaceFile(path, FormatWordList(entries)) ? TWordListFileResult::Ok
-                                                    : TWordListFileResult::CannotWrite;
+                                      const std::vector<TWordListEntry>& entries,
+                                      std::error_code* error) {
+  return ReplaceFile(path, FormatWordList(entries), WriteAllBytes, error)
+             ? TWordListFileResult::Ok
+             : TWordListFileResult::CannotWrite;
 }
 
-std::string WordListFileReason(TWordListFileResult result) {
+std::string WordListFileReason(TWordListFileResult result, const std::string& path,
+                               std::error_code error) {
+  const std::string why = error ? ": " + error.message() : std::string();
   switch (result) {
   case TWordListFileResult::Ok:
     return {};
   case TWordListFileResult::CannotOpen:
-    return "it cannot be opened";
+    if (error == std::errc::invalid_argument) return "it is not a regular file";
+    return "it cannot be opened" + why;
   case TWordListFileResult::TooLarge:
     return "it is larger than 4 MB, too large for a word list";
   case TWordListFileResult::NotText:
@@ -121,7 +135,9 @@ std::string WordListFileReason(TWordListFileResult result) {
   case TWordListFileResult::NotUtf8:
     return "it is not UTF-8 text";
   case TWordListFileResult::CannotWrite:
-    return "it cannot be written";
+    if (const std::string folder = UnwritableFolder(path); !folder.empty())
+      return "the folder \"" + folder + "\" cannot be written" + why;
+    return "it cannot be written" + why;
   }
   return {};
 }

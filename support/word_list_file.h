@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace lexi {
@@ -31,16 +32,22 @@ TWordListFileResult ParseWordList(std::string_view bytes, std::vector<TWordListE
 // byte-order mark, unless the first word itself begins with U+FEFF.
 std::string FormatWordList(const std::vector<TWordListEntry>& entries);
 
-// Reads and decodes the file at path; on any failure entries are left untouched.
-TWordListFileResult ReadWordListFile(const std::string& path, std::vector<TWordListEntry>& entries);
+// Reads and decodes the file at path; on any failure entries are left untouched, and a file that
+// cannot be opened or read sets error, when given, to the system's reason.
+TWordListFileResult ReadWordListFile(const std::string& path, std::vector<TWordListEntry>& entries,
+                                     std::error_code* error = nullptr);
 
 // Writes a new file beside path and renames it over path, so that path holds either the old
-// list or all of the new one.
+// list or all of the new one. A failure sets error, when given, to the system's reason.
 TWordListFileResult WriteWordListFile(const std::string& path,
-                                      const std::vector<TWordListEntry>& entries);
+                                      const std::vector<TWordListEntry>& entries,
+                                      std::error_code* error = nullptr);
 
-// Why a file could not be used, as the end of a sentence: "it is not UTF-8 text". Empty for Ok.
-std::string WordListFileReason(TWordListFileResult result);
+// Why the file at path could not be used, as the end of a sentence: "it is not UTF-8 text", "it
+// cannot be opened: No such file or directory". A write refused by the folder names the folder.
+// Empty for Ok.
+std::string WordListFileReason(TWordListFileResult result, const std::string& path = {},
+                               std::error_code error = {});
 
 // The entries of a word list as typed, one to a line, with the clues that the given entries
 // hold for the same words: an edited list keeps the clue of every word it still holds.

@@ -302,7 +302,7 @@ TEST(CliTool, Failures) {
     std::string message;
     std::string prefix = "";
   } cases[] = {
-      {"too many words", "", many, 1, "Too Many Words"},
+      {"too many words", "", many, 1, "Too Many Words: A word list holds at most 100 words."},
       {"a missing file", "/nonexistent/words.txt", "", 1,
        "cannot read the word list '/nonexistent/words.txt': No such file or directory"},
       {"a directory", dir.Path.string(), "", 1, "it is a directory"},

@@ -121,7 +121,8 @@ TEST(HostileInput, EachGivesWhatItShould) {
     EXPECT_EQ(cli::RunSearch(options, c.text, *toolEngine, said), c.tool);
     const std::string err = said.str();
     if (c.words < 0) {
-      EXPECT_EQ(err, "lexigrid-cli: " + c.error + "\n");
+      EXPECT_EQ(err.rfind("lexigrid-cli: " + c.error, 0), 0u) << err;
+      EXPECT_EQ(Count(err, "\n"), 1) << err;
       continue;
     }
     EXPECT_EQ(toolEngine->Best.BestLayout.Grid, engine->Best.BestLayout.Grid) << "the same search";

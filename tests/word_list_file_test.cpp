@@ -144,6 +144,42 @@ TEST_F(WordListFileTest, FilesThatCannotBeUsedLeaveTheListAlone) {
     EXPECT_EQ(entries, (TEntries{{"kept", ""}})) << c.Path;
     EXPECT_FALSE(WordListFileReason(c.Result).empty());
   }
+  // The system's reason, not only that it failed.
+  std::error_code error;
+  TEntries entries;
+  ReadWordListFile(Path("missing.txt"), entries, &error);
+  EXPECT_EQ(WordListFileReason(TWordListFileResult::CannotOpen, Path("missing.txt"), error),
+            "it cannot be opened: No such file or directory");
+}
+
+// A folder that refuses the new file is named as the cause; the file is blamed only for itself.
+TEST_F(WordListFileTest, AFailedSaveSaysWhy) {
+  const struct {
+    const char* Name;
+    std::string Path, Reason;
+  } cases[] = {
+      {"a folder that does not exist", (Dir / "gone" / "new.txt").string(),
+       "the folder \"" + (Dir / "gone").string() +
+           "\" cannot be written: No such file or directory"},
+      {"a folder as the file", Dir.string(), "it cannot be written: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    std::error_code error;
+    EXPECT_EQ(WriteWordListFile(c.Path, {{"cat", ""}}, &error), TWordListFileResult::CannotWrite)
+        << c.Name;
+    EXPECT_EQ(WordListFileReason(TWordListFileResult::CannotWrite, c.Path, error), c.Reason)
+        << c.Name;
+  }
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
+  fs::create_directory(Dir / "locked");
+  fs::permissions(Dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  std::error_code error;
+  const std::string locked = (Dir / "locked" / "list.txt").string();
+  WriteWordListFile(locked, {{"cat", ""}}, &error);
+  EXPECT_EQ(WordListFileReason(TWordListFileResult::CannotWrite, locked, error),
+            "the folder \"" + (Dir / "locked").string() +
+                "\" cannot be written: Permission denied");
+  fs::permissions(Dir / "locked", fs::perms::owner_all);
 }
 
 TEST_F(WordListFileTest, AFailedSaveKeepsTheOldFile) {

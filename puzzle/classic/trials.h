@@ -22,8 +22,8 @@ namespace lexi::classic {
 // Both trials give exactly the layouts of the literal scan of every place (kept in the tests as
 // their oracle) while testing only the places that can share a letter. Their working state is
 // of fixed size and lives on the stack (under 100 KB), so nothing carries over from one trial to
-// the next, and a trial started from within the error box's message loop would leave this one
-// undisturbed.
+// the next, and a trial of a search nested between two steps of this one (Make's shortcut)
+// leaves this one's state undisturbed.
 std::int32_t CrosswordTrial(TLayout& layout, const TWordTable& table, TRandom& random,
                             TErrorBox& errors, TWordSet* leftOut = nullptr);
 

@@ -196,8 +196,8 @@ bool TTrial::PlaceLoose(int w, const TBox& box) {
   return TryBest(w, Candidates, G.Bounds());
 }
 
-// Word search: puts w where it disagrees with the fewest letters, and takes out the words that
-// held them, to be put back after it.
+// Crossword: puts w where it crosses a placed word and the fewest placed words stand in its way,
+// and takes those out (with what then hangs loose), to be put back after it.
 bool TTrial::EvictCrossing(int w, const TBox& box, std::vector<int>& queue) {
   G.CrossingSpots(w, box, Candidates);
   int bestCount = 1 << 20;

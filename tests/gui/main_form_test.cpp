@@ -235,7 +235,7 @@ private slots:
     QFETCH(QString, text);
     QFETCH(bool, fitsAsStored);
     for (int i = 0; i < TStatusBar::PanelCount; ++i)
-      Form->SetStatusText(i, i == panel ? text.toStdString() : "");
+      Form->StatusBar->SetText(i, i == panel ? text : QString());
     Form->StatusBar->ShowTexts();
     const QLabel* label = Form->StatusBar->Panel(panel);
     QCOMPARE(label->text(), text);
@@ -252,7 +252,7 @@ private slots:
     }
     // Back to short texts, the stored edges come back.
     for (int i = 0; i < TStatusBar::PanelCount; ++i)
-      Form->SetStatusText(i, "");
+      Form->StatusBar->SetText(i, QString());
     Form->StatusBar->ShowTexts();
     QCOMPARE(Form->StatusBar->Panel(1)->geometry().right() + 1, 100);
   }
@@ -341,6 +341,7 @@ private slots:
     Form->eWords->setPlainText(QString::fromStdString(Words(101)));
     ClickMake(); // returns without a search: nothing is queued to release Make
     QCOMPARE(Errors->Messages, std::vector<std::string>{"Too Many Words"});
+    QCOMPARE(Errors->Details, std::vector<std::string>{"A word list holds at most 100 words."});
     QVERIFY(!Form->bMake->isChecked());
     for (int i = 0; i < 4; ++i)
       QCOMPARE(Panel(i), before[i]);
@@ -371,6 +372,24 @@ private slots:
     QCOMPARE(headless.Best.TrialCount, 4);
     QVERIFY(headless.Best.BestLayout.Grid == best.BestLayout.Grid);
     QCOMPARE(headless.Best.BestScore, best.BestScore);
+  }
+
+  // A change of kind during a search applies at once, as a change of goal does: the search goes
+  // on as one of the new kind, and the view never shows one kind with the other chosen.
+  void aKindChosenDuringASearchIsSearchedAtOnce() {
+    Form->eWords->setPlainText("cat tea eat");
+    for (QRadioButton* kind : {Form->rbSuperword, Form->rbCrossword}) {
+      AtVisitClick(2, kind);
+      ReleaseMakeAtVisit(4);
+      ClickMake();
+      QVERIFY(!Form->bMake->isChecked());
+      const bool crossword = kind == Form->rbCrossword;
+      QCOMPARE(Engine->Best.Kind == TPuzzleKind::Crossword, crossword);
+      QCOMPARE(Form->rbCrossword->isChecked(), crossword);
+      // A word search ends filled: every cell of its bounds holds a letter.
+      const TLayout& l = Engine->Best.BestLayout;
+      QCOMPARE(test::LetterCount(l) == LayoutArea(l), !crossword);
+    }
   }
 
   void altMWhileIdleStartsNoSearch() {
@@ -672,6 +691,23 @@ private slots:
     QCOMPARE(Shown(), Painted());
     Form->rbIndexes->click();
     QTRY_COMPARE(Shown(), letters);
+  }
+
+  // The panel's labels follow the best layout as the window shows it, and the labels chosen.
+  void theCluePanelFollowsTheBestLayoutAndTheLabels() {
+    Form->eWords->setPlainText("cat\ntea\neat");
+    Form->CluesAction->trigger();
+    const auto label = [this](int row) {
+      return Form->CluePanel->Table->item(row, TCluePanel::LabelColumn)->text();
+    };
+    QCOMPARE(label(0), QString("1"));
+    Form->rbNumbers->click();
+    QCOMPARE(label(0), QString()); // no layout of this list yet
+    ReleaseMakeAtVisit(3);
+    ClickMake();
+    QVERIFY(label(0).endsWith("Across") || label(0).endsWith("Down"));
+    Form->rbIndexes->click();
+    QCOMPARE(label(0), QString("1"));
   }
 
   // Numbers, a title and a typed clue reach the pages, exported as PDF and printed to a PDF file;

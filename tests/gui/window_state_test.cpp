@@ -1,7 +1,9 @@
 // The window's word list files, its state across two starts, and its zoom: offscreen, with the
 // file dialog answered by the test.
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,7 +15,9 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "app/state_file.h"
 #include "app/window_state.h"
+#include "support/replace_file.h"
 #include "support/settings.h"
 #include "tests/gui/gui_util.h"
 
@@ -27,7 +31,10 @@ private:
   std::unique_ptr<TEngine> Engine;
   std::unique_ptr<test::TNoErrors> Errors;
   std::unique_ptr<TMainForm> Form;
-  QStringList Answers; // what the file dialog answers, in turn
+  std::unique_ptr<TStateFile> State;
+  QStringList Answers;            // what the file dialog answers, in turn
+  QList<TKeepAnswer> KeepAnswers; // what the question about the state answers, in turn
+  QStringList Asked;              // the questions asked
 
   QString Path(const QString& name) const { return Dir->filePath(name); }
   void WriteFile(const QString& name, const QByteArray& bytes) const {
@@ -49,15 +56,21 @@ private:
     Form->Files->AskFileName = [this](bool, const QString&) {
       return Answers.isEmpty() ? QString() : Answers.takeFirst();
     };
-    ApplyWindowState(*Form, LoadWindowState(WindowStatePath()));
+    State = std::make_unique<TStateFile>(WindowStatePath());
+    ApplyWindowState(*Form, State->Load());
+    Form->KeepStateIn(State.get());
+    Form->AskKeepState = [this](const QString& question, bool) {
+      Asked << question;
+      return KeepAnswers.isEmpty() ? TKeepAnswer::Cancel : KeepAnswers.takeFirst();
+    };
     Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     Form->activateWindow(); // the shortcuts go to the active window
     QVERIFY(QTest::qWaitForWindowActive(Form.get()));
   }
+  // Closing the window keeps the state, as at the end of a run.
   void Exit() {
-    Form->close();
-    QVERIFY(SaveWindowState(WindowStatePath(), CaptureWindowState(*Form)));
+    QVERIFY(Form->close());
     Form.reset();
   }
   QString Words() const { return Form->eWords->toPlainText(); }
@@ -88,6 +101,8 @@ private slots:
     // The user's configuration folder, as the desktop gives it.
     qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
     Answers.clear();
+    KeepAnswers.clear();
+    Asked.clear();
     Start();
   }
   void cleanup() {
@@ -167,6 +182,175 @@ private slots:
     QVERIFY(Form->rbIntersections->isChecked() && Form->rbCrossword->isChecked());
   }
 
+  QString StatePath() const { return Path("config/lexigrid/state.json"); }
+
+  void aStrayByteAfterTheStateCostsNothing() {
+    Type("zebra");
+    QTest::mouseClick(Form->rbSuperword, Qt::LeftButton);
+    Exit();
+    QFile state(StatePath());
+    QVERIFY(state.open(QIODevice::Append));
+    state.write("x");
+    state.close();
+    Start();
+    QCOMPARE(Words(), QString("zebra"));
+    QVERIFY(Form->rbSuperword->isChecked());
+    QVERIFY(State->SetAside().isEmpty());
+  }
+
+  // A file that cannot be understood is never written over: it is kept under a name of its own,
+  // and so is each one after it.
+  void aStateFileThatCannotBeUnderstoodIsSetAside() {
+    QDir().mkpath(Path("config/lexigrid"));
+    for (const QByteArray& bytes : {QByteArray("not a state"), QByteArray("{\"words\": \"cut")}) {
+      Form.reset();
+      WriteFile("config/lexigrid/state.json", bytes);
+      Start();
+      QVERIFY(Words().isEmpty());
+      Type("kept");
+      Exit();
+      QVERIFY(ReadFile(StatePath()).contains("kept"));
+    }
+    QCOMPARE(ReadFile(StatePath() + ".bad"), QByteArray("not a state"));
+    QCOMPARE(ReadFile(StatePath() + ".bad-2"), QByteArray("{\"words\": \"cut"));
+  }
+
+  void aLinkToAFileThatIsNoStateFileIsNeverWrittenThrough() {
+    Form.reset();
+    WriteFile("passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    QDir().mkpath(Path("config/lexigrid"));
+    QVERIFY(QFile::link(Path("passwd"), StatePath()));
+    Start();
+    Type("cat");
+    Exit();
+    QCOMPARE(ReadFile(Path("passwd")), QByteArray("root:x:0:0:root:/root:/bin/bash\n"));
+    QVERIFY(!QFileInfo(StatePath()).isSymLink());
+    QVERIFY(ReadFile(StatePath()).contains("cat"));
+    QCOMPARE(QFileInfo(StatePath() + ".bad").symLinkTarget(), Path("passwd"));
+    // A link to a state file is the user's way of keeping it elsewhere: it is written through.
+    QVERIFY(QFile::rename(StatePath(), Path("kept.json")));
+    QVERIFY(QFile::link(Path("kept.json"), StatePath()));
+    Start();
+    QCOMPARE(Words(), QString("cat"));
+    Type("s");
+    Exit();
+    QVERIFY(QFileInfo(StatePath()).isSymLink());
+    QVERIFY(ReadFile(Path("kept.json")).contains("scat"));
+  }
+
+  void whatACutShortSaveLeftIsRemovedAndAHugeFileIsNotRead() {
+    Form.reset();
+    QDir().mkpath(Path("config/lexigrid"));
+    const QString leftover = QString::fromStdString(NewFileName(StatePath().toStdString(), 4242));
+    WriteFile(QDir(Path("")).relativeFilePath(leftover), "{\"words\": \"half");
+    WriteFile("config/lexigrid/state.json",
+              "{\"words\": \"" + QByteArray(MaxStateFileBytes, 'w') + "\"}");
+    Start();
+    QVERIFY(!QFile::exists(leftover));
+    QVERIFY(Words().isEmpty());
+    QCOMPARE(QFileInfo(StatePath() + ".bad").size(), MaxStateFileBytes + 13);
+  }
+
+  // Where the state cannot be written, the user hears why and may save the list to a file.
+  void aStateThatCannotBeKeptIsSaidAndSaveAsOffered() {
+    Form.reset();
+    QDir().mkpath(StatePath()); // a folder where the file should be
+    Start();
+    Type("cat");
+    KeepAnswers << TKeepAnswer::Cancel;
+    QVERIFY(!Form->close());
+    QVERIFY(Form->isVisible());
+    QCOMPARE(Asked.size(), 1);
+    QVERIFY2(Asked[0].contains("is a folder"), qPrintable(Asked[0]));
+    KeepAnswers << TKeepAnswer::SaveAs;
+    Answers << Path("kept.txt");
+    Exit();
+    QCOMPARE(ReadFile(Path("kept.txt")), QByteArray("cat\n"));
+
+    // A configuration folder that is a file: the folder is named as the cause.
+    QDir(Path("config")).removeRecursively();
+    WriteFile("config", "not a folder");
+    Start();
+    Type("dog");
+    KeepAnswers << TKeepAnswer::CloseWithoutKeeping;
+    Asked.clear();
+    Exit();
+    QCOMPARE(Asked.size(), 1);
+    QVERIFY2(Asked[0].contains("the folder \"" + Path("config/lexigrid") + "\" cannot be written"),
+             qPrintable(Asked[0]));
+    // A list in its file as it stands loses nothing: no question.
+    Start();
+    QVERIFY(Form->Files->Open(Path("kept.txt")));
+    Asked.clear();
+    Exit();
+    QVERIFY(Asked.isEmpty());
+  }
+
+  // Two windows, one state: the one that closes last does not silently drop the other's list.
+  void twoWindowsKeepEachOthersWork() {
+    auto otherEngine = std::make_unique<TEngine>();
+    test::TNoErrors otherErrors;
+    auto other = std::make_unique<TMainForm>(*otherEngine, otherErrors);
+    TStateFile otherState(WindowStatePath());
+    ApplyWindowState(*other, otherState.Load());
+    other->KeepStateIn(&otherState);
+    QStringList otherAsked;
+    other->AskKeepState = [&](const QString& question, bool conflict) {
+      otherAsked << question;
+      return conflict ? TKeepAnswer::KeepThisList : TKeepAnswer::Cancel;
+    };
+    other->eWords->setPlainText("beta");
+    Type("alpha");
+    Exit();
+    QVERIFY(ReadFile(StatePath()).contains("alpha"));
+    QVERIFY(other->close());
+    QCOMPARE(otherAsked.size(), 1);
+    QVERIFY2(ReadFile(StatePath()).contains("beta"), "kept when the user says so");
+
+    // A window whose list is as it started leaves the other's list in place, without a word.
+    Start();
+    TStateFile thirdState(WindowStatePath());
+    thirdState.Load();
+    Type("gamma");
+    Exit();
+    QString reason;
+    QCOMPARE(thirdState.Save(TWindowState{}, reason), TStateFile::TKept::Conflict);
+    TWindowState beta;
+    beta.Words = "beta";
+    QCOMPARE(thirdState.Save(beta, reason), TStateFile::TKept::LeftToOther);
+    QVERIFY(ReadFile(StatePath()).contains("gammabeta"));
+  }
+
+  // Undo after Open brings back the file and the clues with the words, so Save writes each
+  // file's own words and clues.
+  void undoAcrossAnOpeningBringsBackItsFileAndClues() {
+    WriteFile("a.txt", "cat\ta pet\n");
+    WriteFile("b.txt", "bee\tit buzzes\n");
+    QVERIFY(Form->Files->Open(Path("a.txt")));
+    Form->eWords->moveCursor(QTextCursor::End);
+    Type("\ndog");
+    QVERIFY(Form->Files->Open(Path("b.txt")));
+    QCOMPARE(Form->windowTitle(), QString("b.txt[*] - Lexigrid"));
+    QTest::keyClick(Form->eWords, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Words(), QString("cat\ndog"));
+    QCOMPARE(Form->windowTitle(), QString("a.txt[*] - Lexigrid"));
+    Key(Qt::Key_S);
+    QCOMPARE(ReadFile(Path("a.txt")), QByteArray("cat\ta pet\ndog\n"));
+    QCOMPARE(ReadFile(Path("b.txt")), QByteArray("bee\tit buzzes\n"));
+    // Redo goes forward to the other file again.
+    QTest::keyClick(Form->eWords, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Words(), QString("bee"));
+    QCOMPARE(Form->windowTitle(), QString("b.txt[*] - Lexigrid"));
+    QCOMPARE(Form->Files->Entries(), (std::vector<TWordListEntry>{{"bee", "it buzzes"}}));
+    // Typed after an undo, the list stays with the file it came back to.
+    QTest::keyClick(Form->eWords, Qt::Key_Z, Qt::ControlModifier);
+    Type("x");
+    Key(Qt::Key_S);
+    QCOMPARE(Form->windowTitle(), QString("a.txt[*] - Lexigrid"));
+    QVERIFY(ReadFile(Path("a.txt")).contains("a pet"));
+    QCOMPARE(ReadFile(Path("b.txt")), QByteArray("bee\tit buzzes\n"));
+  }
+
   void openShowsTheWordsAndNamesTheFileAndSaveKeepsTheClues() {
     WriteFile("list.txt", "\xEF\xBB\xBF"
                           "cat\ta pet\r\ntea\r\neat\tto dine\r\n");
@@ -216,8 +400,8 @@ private slots:
          "Cannot open \"" + Path("latin1.txt").toStdString() + "\": it is not UTF-8 text."},
         {Path("binary.txt"), "Cannot open \"" + Path("binary.txt").toStdString() +
                                  "\": it holds NUL bytes, so it is no text file."},
-        {Path("missing.txt"),
-         "Cannot open \"" + Path("missing.txt").toStdString() + "\": it cannot be opened."},
+        {Path("missing.txt"), "Cannot open \"" + Path("missing.txt").toStdString() +
+                                  "\": it cannot be opened: No such file or directory."},
     };
     for (const auto& c : cases) {
       Errors->Messages.clear();
