@@ -64,12 +64,12 @@ void CrosswordText(std::string& text, const TLayout& l, std::int32_t wordCount, 
   }
 }
 
-std::string LetterGrid(const TLayout& l) {
+std::string LetterGrid(const TLayout& l, const TCharMap& map) {
   std::string text;
   for (int y = l.MinY; y <= l.MaxY; ++y) {
     for (int x = l.MinX; x <= l.MaxX; ++x) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
-      text.push_back(static_cast<char>(b == 0 ? ' ' : UpLetter(b)));
+      AppendUtf8(text, b == 0 ? U' ' : ShownCapital(b, map));
       text.push_back(' ');
     }
     text += "\r\n";
@@ -84,7 +84,7 @@ std::string CopyText(const TLayout& layout, std::int32_t wordCount, const TCharM
     CrosswordText(text, layout, wordCount, labels);
     return Cp1252ToUtf8(text);
   }
-  return BytesToUtf8(LetterGrid(layout), map);
+  return LetterGrid(layout, map);
 }
 
 } // namespace lexi

@@ -19,12 +19,13 @@ inline constexpr char BoxChars[17] = " '?`.|,|?'--.|-+";
 void CrosswordText(std::string& text, const TLayout& layout, std::int32_t wordCount,
                    TLabels labels = TLabels::Indexes);
 
-// The letters row by row, each followed by a space, lines ending in CR LF. An empty cell is a
-// space (a zero byte would cut the clipboard text short).
-std::string LetterGrid(const TLayout& layout);
+// The letters row by row as UTF-8, each as its capital (read through the map: é as É) and followed
+// by a space, lines ending in CR LF. An empty cell is a space (a zero byte would cut the
+// clipboard text short).
+std::string LetterGrid(const TLayout& layout, const TCharMap& map = {});
 
 // What Copy Text places, as UTF-8: the crossword picture (labels read as code page 1252) or the
-// letter grid (letters read back through the map to what the user typed).
+// letter grid.
 // Only Numbers changes the crossword text: its picture has no letters to show under Contents.
 std::string CopyText(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
                      bool crossword, TLabels labels = TLabels::Indexes);

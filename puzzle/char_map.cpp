@@ -1,8 +1,12 @@
 // Maps the user's Unicode text to the single bytes the engine works on, and those bytes back.
 #include "puzzle/char_map.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <unordered_map>
 #include <utility>
+
+#include <utf8proc.h>
 
 namespace lexi {
 
@@ -100,6 +104,29 @@ TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map) {
   bytes = std::move(out);
   map = fresh;
   return TTextResult::Ok;
+}
+
+char32_t CapitalOf(char32_t c) {
+  if (c < 128) return c >= U'a' && c <= U'z' ? c - 32 : c;
+  if (c > 0x10FFFF) return c;
+  const utf8proc_int32_t upper = utf8proc_toupper(static_cast<utf8proc_int32_t>(c));
+  return upper > 0 ? static_cast<char32_t>(upper) : c;
+}
+
+std::string ComposedText(std::string_view utf8) {
+  // Plain ASCII, the common case, is already composed.
+  if (std::all_of(utf8.begin(), utf8.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 128; }))
+    return std::string(utf8);
+  utf8proc_uint8_t* composed = nullptr;
+  const utf8proc_ssize_t length =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()),
+                   static_cast<utf8proc_ssize_t>(utf8.size()), &composed,
+                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+  if (length < 0) return std::string(utf8);
+  std::string out(reinterpret_cast<const char*>(composed), static_cast<std::size_t>(length));
+  std::free(composed);
+  return out;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

@@ -36,6 +36,21 @@ void AppendUtf8(std::string& out, char32_t c);
 // as they were, at the first bad sequence.
 bool DecodeUtf8Text(std::string_view utf8, std::u32string& chars);
 
+// The capital a character shows as: its uppercase in Unicode (é as É, a as A, ß as ẞ), one
+// character for one; a character without one (a capital, a digit) as itself.
+char32_t CapitalOf(char32_t c);
+
+// The capital that a layout's byte shows as, read through the map it was made with. For ASCII
+// bytes this is exactly what UpLetter gives.
+inline char32_t ShownCapital(std::uint8_t b, const TCharMap& map) {
+  return CapitalOf(map.CharOf(b));
+}
+
+// The text in Unicode's composed normal form (NFC): a letter typed as e and a combining acute
+// accent becomes the one character é, as it is when typed precomposed. Text that is not UTF-8 is
+// returned as it is, for the intake to refuse.
+std::string ComposedText(std::string_view utf8);
+
 // Bytes read back through a map, as UTF-8.
 std::string BytesToUtf8(std::string_view bytes, const TCharMap& map);
 

@@ -91,7 +91,9 @@ TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClu
   std::vector<std::string> repeats;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
-    const std::string_view word = Trim(entries[i].Word), clue = Trim(entries[i].Clue);
+    // Composed as the intake composes the list, so that a clue finds its word however typed.
+    const std::string composed = ComposedText(Trim(entries[i].Word));
+    const std::string_view word = composed, clue = Trim(entries[i].Clue);
     if (word.empty() && clue.empty()) continue;
     if (!IsWordOf(table, word))
       return {TClueFileError::TKind::UnknownWord, lineNumber, std::string(word)};
@@ -117,7 +119,8 @@ TClues CluesOf(const std::vector<TWordListEntry>& entries, std::vector<std::stri
   TClues clues;
   std::map<std::string, int, std::less<>> firstLine;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string_view word = Trim(entries[i].Word), clue = Trim(entries[i].Clue);
+    const std::string composed = ComposedText(Trim(entries[i].Word));
+    const std::string_view word = composed, clue = Trim(entries[i].Clue);
     if (word.empty() || clue.empty()) continue;
     const int line = static_cast<int>(i) + 1;
     if (const auto [at, first] = firstLine.try_emplace(std::string(word), line); !first)

@@ -43,7 +43,11 @@ std::size_t EndOfHundredWords(std::string_view utf8) {
 
 } // namespace
 
-TWordListResult ReadWordList(std::string_view utf8, TWordTable& table) {
+TWordListResult ReadWordList(std::string_view typed, TWordTable& table) {
+  // A letter typed with a combining accent is the same letter as the one typed precomposed: one
+  // character, one cell, and equal where two words cross.
+  const std::string composed = ComposedText(typed);
+  const std::string_view utf8 = composed;
   const std::size_t end = EndOfHundredWords(utf8);
   std::string bytes;
   TCharMap map;

@@ -31,8 +31,8 @@ TIntakeResult SplitWords(std::string_view text, TWordTable& table);
 
 enum class TWordListResult { Ok, TooManyWords, TooManyCharacters, NotUtf8 };
 
-// The word list as the user typed it (UTF-8): mapped to bytes, then split. A mapping failure
-// leaves the table untouched.
+// The word list as the user typed it (UTF-8): composed (NFC), mapped to bytes, then split. A
+// mapping failure leaves the table untouched.
 TWordListResult ReadWordList(std::string_view utf8, TWordTable& table);
 
 // The message the user sees for a failed read ("Too Many Words", ...); empty for Ok.

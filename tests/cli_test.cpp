@@ -244,7 +244,8 @@ TEST(CliTool, TextIsTheClipboardText) {
 
   const TRun super = RunCli("--seed 3 --trials 20 --kind superword", "\xC3\xA9t\xC3\xA9\n");
   ASSERT_EQ(super.Exit, 0) << super.Err;
-  EXPECT_EQ(super.Out, "\xC3\xA9 T \xC3\xA9 \r\n") << "letters map back to what was typed";
+  EXPECT_EQ(super.Out, "\xC3\x89 T \xC3\x89 \r\n")
+      << "letters map back to capitals of what was typed";
 
   const TRun verbose = RunCli("--seed 3 --trials 2 --verbose", "CAT");
   EXPECT_NE(verbose.Err.find("1 words"), std::string::npos) << verbose.Err;

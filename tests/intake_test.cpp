@@ -140,6 +140,23 @@ TEST(ReadWordList, StopsAtTheHundredAndFirstWord) {
   EXPECT_EQ(ReadWordList(text + "  \r\n", t), TWordListResult::Ok);
 }
 
+// A letter typed with a combining accent is the precomposed letter: one byte, one cell, equal to
+// the same word typed precomposed, and the combining marks spend none of the 127 characters.
+TEST(ReadWordList, ComposesAccentsTypedApart) {
+  TWordTable apart, together;
+  ASSERT_EQ(ReadWordList("cafe\xCC\x81 nai\xCC\x88ve", apart), TWordListResult::Ok);
+  ASSERT_EQ(ReadWordList("caf\xC3\xA9 na\xC3\xAFve", together), TWordListResult::Ok);
+  EXPECT_EQ(apart.Words[1], together.Words[1]);
+  EXPECT_EQ(apart.Words[1].size(), 4u);
+  EXPECT_EQ(apart.Words[2], together.Words[2]);
+  EXPECT_EQ(apart.CharMap.Count, 2);
+  EXPECT_EQ(apart.CharMap.CharOf(static_cast<std::uint8_t>(apart.Words[1][3])), U'\u00E9');
+  // A mark with nothing to compose with stays a character of its own; bad UTF-8 is still refused.
+  ASSERT_EQ(ReadWordList("\xCC\x81x", apart), TWordListResult::Ok);
+  EXPECT_EQ(apart.Words[1].size(), 2u);
+  EXPECT_EQ(ReadWordList("caf\xE9", apart), TWordListResult::NotUtf8);
+}
+
 TEST(MapText, RefusesMalformedUtf8) {
   const char* bad[] = {"\x80", "a\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"};
   for (const char* text : bad) {

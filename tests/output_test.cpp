@@ -117,14 +117,17 @@ TEST(LetterGrid, RowsOfCapitalsEachFollowedByASpace) {
   EXPECT_EQ(LetterGrid(inverted), "");
 }
 
-TEST(CopyText, MapsBytesBackToWhatTheUserTyped) {
+// Every letter shows as its capital, whatever its alphabet; ß as the capital sharp s.
+TEST(CopyText, MapsBytesBackToTheCapitalsOfWhatTheUserTyped) {
   TWordTable table;
-  ASSERT_EQ(ReadWordList("\xC3\xA9t\xC3\xA9 \xCF\x80", table), TWordListResult::Ok); // été π
+  ASSERT_EQ(ReadWordList("\xC3\xA9t\xC3\xA9 \xCF\x80\xC3\x9F", table),
+            TWordListResult::Ok); // été πß
   TLayout l{};
   test::Put(l, table.Words[1], 1, 1, 1, 0);
   test::Put(l, table.Words[2], 1, 2, 1, 0);
   l.MinX = 1, l.MinY = 1, l.MaxX = 3, l.MaxY = 2;
-  EXPECT_EQ(CopyText(l, 2, table.CharMap, false), "\xC3\xA9 T \xC3\xA9 \r\n\xCF\x80     \r\n");
+  EXPECT_EQ(CopyText(l, 2, table.CharMap, false),
+            "\xC3\x89 T \xC3\x89 \r\n\xCE\xA0 \xE1\xBA\x9E   \r\n"); // ÉTÉ, Πẞ
 
   // Labels past "z" are read as the Western code page: word 62 is "{", word 65 is "~".
   TLayout labels{};
@@ -251,7 +254,7 @@ TEST(PaintView, CellsColumnByColumnWithMappedCapitals) {
   }
   EXPECT_EQ(faces, (std::vector<std::pair<int, int>>{
                        {1, 1}, {17, 1}, {17, 33}, {33, 1}, {33, 17}, {33, 33}, {49, 33}}));
-  EXPECT_EQ(letters, U"EACTEA\u00E9");
+  EXPECT_EQ(letters, U"EACTEA\u00C9") << "é shows as É among the capitals";
 }
 
 } // namespace
