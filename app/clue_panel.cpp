@@ -3,6 +3,9 @@
 // user's typing.
 #include "app/clue_panel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -21,6 +24,25 @@ bool SameWords(const TWordTable& a, const TWordTable& b) {
   for (int n = 1; n <= a.WordCount; ++n)
     if (WordText(a, n) != WordText(b, n)) return false;
   return true;
+}
+
+// The words in the order the rows show them: by their numbers when given (1 Across, 1 Down,
+// 2 Down, ...), the words that have no number after them; otherwise as the list has them.
+std::vector<int> RowOrder(int count, const TCrosswordNumbers* numbers) {
+  std::vector<TNumberedWord> numbered = numbers ? numbers->Words : std::vector<TNumberedWord>{};
+  std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) {
+    return a.Number != b.Number ? a.Number < b.Number : a.Dir < b.Dir;
+  });
+  std::vector<int> order;
+  std::vector<bool> taken(static_cast<std::size_t>(count) + 1);
+  for (const TNumberedWord& w : numbered)
+    if (w.Word >= 1 && w.Word <= count && !taken[static_cast<std::size_t>(w.Word)]) {
+      order.push_back(w.Word);
+      taken[static_cast<std::size_t>(w.Word)] = true;
+    }
+  for (int n = 1; n <= count; ++n)
+    if (!taken[static_cast<std::size_t>(n)]) order.push_back(n);
+  return order;
 }
 
 } // namespace
@@ -93,11 +115,13 @@ void TCluePanel::Refresh() {
       ofThisList ? NumberCrossword(Engine.Best.BestLayout, Engine.Table.WordCount)
                  : TCrosswordNumbers{};
   const TClues clues = Clues();
+  const std::vector<int> order =
+      RowOrder(table.WordCount, Labels() == TLabels::Numbers ? &numbers : nullptr);
   Filling = true;
   const bool sameRows = Table->rowCount() == table.WordCount;
   Table->setRowCount(table.WordCount);
-  for (int n = 1; n <= table.WordCount; ++n) {
-    const int row = n - 1;
+  for (int row = 0; row < table.WordCount; ++row) {
+    const int n = order[static_cast<std::size_t>(row)];
     const QString word = QString::fromStdString(WordText(table, n));
     const auto set = [&](int column, const QString& text, bool editable) {
       QTableWidgetItem* item = Table->item(row, column);

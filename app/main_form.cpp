@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "app/copy_image.h"
 #include "app/fit_text.h"
@@ -106,12 +108,35 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   eWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   eWords->setMinimumWidth(SplitterMinimum);
   eWords->setAccessibleName(QStringLiteral("Word list"));
+  // A TAB in the list would start a clue in its file: Tab moves on, as in any form.
+  eWords->setTabChangesFocus(true);
 
-  ScrollBox = new QScrollArea(Splitter);
+  // The view with the banner that says when its puzzle is out of date: above the puzzle, so it
+  // never hides a row of it.
+  auto* viewPane = new QWidget(Splitter);
+  viewPane->setObjectName(QStringLiteral("ViewPane"));
+  viewPane->setMinimumWidth(SplitterMinimum);
+  auto* viewLayout = new QVBoxLayout(viewPane);
+  viewLayout->setContentsMargins(0, 0, 0, 0);
+  viewLayout->setSpacing(0);
+  OutOfDateBanner = new QLabel(viewPane);
+  OutOfDateBanner->setObjectName(QStringLiteral("OutOfDateBanner"));
+  OutOfDateBanner->setWordWrap(true);
+  OutOfDateBanner->setMargin(4);
+  OutOfDateBanner->setAutoFillBackground(true);
+  OutOfDateBanner->setFrameStyle(QFrame::Box | QFrame::Plain);
+  QPalette warning = OutOfDateBanner->palette();
+  warning.setColor(QPalette::Window, QColor(255, 244, 200));
+  warning.setColor(QPalette::WindowText, QColor(60, 40, 0));
+  OutOfDateBanner->setPalette(warning);
+  OutOfDateBanner->hide();
+  viewLayout->addWidget(OutOfDateBanner);
+  ScrollBox = new QScrollArea(viewPane);
   ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
   ScrollBox->setWidgetResizable(false);
   ScrollBox->setMinimumWidth(SplitterMinimum);
   ScrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  viewLayout->addWidget(ScrollBox, 1);
 
   PaintBox = new TPaintBox(nullptr);
   PaintBox->setObjectName(QStringLiteral("PaintBox"));
@@ -122,7 +147,7 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   ScrollBox->setWidget(PaintBox);
 
   Splitter->addWidget(eWords);
-  Splitter->addWidget(ScrollBox);
+  Splitter->addWidget(viewPane);
   Splitter->setStretchFactor(0, 0); // the word list keeps its width when the window is resized
   Splitter->setStretchFactor(1, 1);
   Splitter->handle(1)->setObjectName(QStringLiteral("SplitterHandle"));
@@ -146,6 +171,81 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   AskKeepState = [this](const QString& question, bool conflict) {
     return AskKeepStateInABox(question, conflict);
   };
+  AskStale = [this] {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Lexigrid"), OutOfDateBanner->text(),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(
+        QStringLiteral("Make a puzzle of the list as it stands, or use the one shown?"));
+    QPushButton* again = box.addButton(QStringLiteral("&Make Again"), QMessageBox::AcceptRole);
+    QPushButton* old = box.addButton(QStringLiteral("&Use the Old One"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(again);
+    box.exec();
+    if (box.clickedButton() == again) return TStaleAnswer::MakeAgain;
+    if (box.clickedButton() == old) return TStaleAnswer::UseOldOne;
+    return TStaleAnswer::Cancel;
+  };
+  connect(eWords, &QPlainTextEdit::textChanged, this, [this] { ShowWhetherOutOfDate(); });
+  connect(rbCrossword, &QAbstractButton::toggled, this, [this] { ShowWhetherOutOfDate(); });
+}
+
+bool TMainForm::IsOutOfDate() {
+  if (!HasPuzzle()) return false;
+  if (ChosenKind() != MadeKind) return true;
+  TWordTable table;
+  if (ReadWordList(WordListText(), table) != TWordListResult::Ok) return true;
+  if (static_cast<std::size_t>(table.WordCount) != MadeFromWords.size()) return true;
+  for (int n = 1; n <= table.WordCount; ++n)
+    if (WordText(table, n) != MadeFromWords[static_cast<std::size_t>(n) - 1]) return true;
+  return false;
+}
+
+void TMainForm::ShowWhetherOutOfDate() {
+  const bool stale = IsOutOfDate();
+  if (stale) {
+    OutOfDateBanner->setText(
+        ChosenKind() != MadeKind
+            ? (MadeKind == TPuzzleKind::Crossword
+                   ? QStringLiteral("This crossword is out of date: Super Word is chosen.")
+                   : QStringLiteral("This word search is out of date: Cross Word is chosen."))
+            : QStringLiteral("This puzzle is out of date: the word list has changed since it "
+                             "was made."));
+  }
+  OutOfDateBanner->setVisible(stale);
+  PrintPage->ExportAction->setEnabled(HasPuzzle());
+  PrintPage->PrintAction->setEnabled(HasPuzzle());
+}
+
+bool TMainForm::MayPrintPuzzle() {
+  if (!HasPuzzle()) return false;
+  if (!IsOutOfDate()) return true;
+  switch (AskStale()) {
+  case TStaleAnswer::UseOldOne:
+    return true;
+  case TStaleAnswer::MakeAgain:
+    // After the menu's handler has returned, as if the user had pressed Make.
+    if (!IsMakeDown()) QTimer::singleShot(0, this, [this] { bMake->click(); });
+    return false;
+  case TStaleAnswer::Cancel:
+    break;
+  }
+  return false;
+}
+
+void TMainForm::ShowProgress(bool running) {
+  if (!SearchClock.isValid()) return; // no search yet
+  const TLayout& l = Engine.Best.BestLayout;
+  const qint64 seconds = SearchClock.elapsed() / 1000;
+  if (running && seconds == ProgressShownAt) return;
+  ProgressShownAt = running ? seconds : -1;
+  const QString time =
+      QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  const QString size =
+      l.Inverted()
+          ? QStringLiteral("no layout yet")
+          : QStringLiteral("%1 \u00d7 %2").arg(l.MaxX - l.MinX + 1).arg(l.MaxY - l.MinY + 1);
+  StatusBar->SetProgress(running ? QStringLiteral("Searching %1, best %2").arg(time, size)
+                                 : QStringLiteral("%1 in %2").arg(size, time));
 }
 
 void TMainForm::CreateToolbar() {
@@ -210,7 +310,11 @@ void TMainForm::CreateMenus() {
   PrintPage =
       new TPrintPage(*this, *Files->FileMenu(), Engine, Errors,
                      {[this] { return LabelsChosen(); }, [this] { return CluePanel->Clues(); },
-                      [this] { return CluePanel->eTitle->text().trimmed().toStdString(); }});
+                      [this] { return CluePanel->eTitle->text().trimmed().toStdString(); },
+                      [this] { return MayPrintPuzzle(); }});
+  // Nothing to print until Make has made a puzzle.
+  PrintPage->ExportAction->setEnabled(false);
+  PrintPage->PrintAction->setEnabled(false);
   CluePanel =
       new TCluePanel(nullptr, *eWords, *Files, Engine, Errors, [this] { return LabelsChosen(); });
   CluePanel->hide();
@@ -368,6 +472,7 @@ void TMainForm::bMakeClick() {
     return;
   }
   SetStatusText(0, WordCountText(Engine.Table.WordCount));
+  if (Engine.SearchDepth == 0) SearchClock.start();
   struct TDepth {
     int& Depth;
     ~TDepth() { --Depth; }
@@ -398,6 +503,7 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
   do {
     ProcessMessages();
     SetStatusText(1, TrialCountText(search.TrialCount()));
+    ShowProgress(true);
     if (search.Step(IsSizeChosen() ? TGoal::Size : TGoal::Intersections)) {
       ShowBest();
       if (!leftOutShown && Engine.Best.LeftOut.any()) {
@@ -414,6 +520,7 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
     Repaint();
     emit BestShown();
   }
+  ShowProgress(false);
 }
 
 void TMainForm::ShowBest() {
@@ -423,6 +530,13 @@ void TMainForm::ShowBest() {
   const TPictureSize size = ViewSize(best.BestLayout);
   SetViewSize(size.Width, size.Height);
   Repaint();
+  MadeFromWords.clear();
+  if (!best.BestLayout.Inverted() && !NothingPlaced(best.LeftOut, Engine.Table))
+    for (int n = 1; n <= Engine.Table.WordCount; ++n)
+      MadeFromWords.push_back(WordText(Engine.Table, n));
+  MadeKind = best.Kind;
+  ShowWhetherOutOfDate();
+  ShowProgress(IsMakeDown());
   emit BestShown();
 }
 

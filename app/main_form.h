@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -38,6 +41,8 @@ class TStateFile;
 
 // What the user chose when the window's state could not be kept as it closed.
 enum class TKeepAnswer { SaveAs, KeepThisList, CloseWithoutKeeping, Cancel };
+// What the user chose when about to print or export a puzzle that is out of date.
+enum class TStaleAnswer { MakeAgain, UseOldOne, Cancel };
 
 class TMainForm final : public QWidget {
   Q_OBJECT
@@ -77,6 +82,8 @@ public:
   QAction* CluesAction;
   // Print… and Export PDF… in the File menu.
   TPrintPage* PrintPage;
+  // Over the view while its puzzle is no longer the puzzle of the list and kind on screen.
+  QLabel* OutOfDateBanner;
 
   // The labels chosen beside the copy buttons.
   TLabels LabelsChosen() const;
@@ -99,6 +106,14 @@ public:
 
   // Publishes the engine's best layout: panels 2 and 3, the view's size, a repaint.
   void ShowBest();
+
+  // Whether the view shows a puzzle, and whether the word list or the kind has changed since it
+  // was made (clues are read when the pages are made, so they never leave it behind).
+  bool HasPuzzle() const { return !MadeFromWords.empty(); }
+  bool IsOutOfDate();
+  // Asked before a puzzle leaves the window as a page: true to go on with the puzzle shown. When
+  // it is out of date the user may have it made again instead (Make is pressed for them).
+  std::function<TStaleAnswer()> AskStale;
 
   // The view's size at 16-pixel cells, before the zoom; negative sizes count as 0.
   void SetViewSize(int width, int height);
@@ -135,6 +150,11 @@ private:
   void RunSearch(TSearchSteps& search, TPuzzleKind kind);
   // Keeps the state as the window closes; false when the user chose to stay.
   bool KeepState();
+  // Shows or hides the banner over the view, and lets Print and Export act only on a puzzle.
+  void ShowWhetherOutOfDate();
+  bool MayPrintPuzzle();
+  // The search's time and the best layout's size, beside the status panels.
+  void ShowProgress(bool running);
   TKeepAnswer AskKeepStateInABox(const QString& question, bool conflict);
 
   // What the Make handler reads and sets of the window.
@@ -152,6 +172,10 @@ private:
   QSize ViewSize16{109, 93}; // the view's size at 16-pixel cells, before the zoom
   QString SearchName;
   TStateFile* StateFile = nullptr;
+  std::vector<std::string> MadeFromWords; // of the puzzle shown; empty: none shown
+  TPuzzleKind MadeKind = TPuzzleKind::Crossword;
+  QElapsedTimer SearchClock;   // since Make was pressed
+  qint64 ProgressShownAt = -1; // the clock's second last shown
 };
 
 } // namespace lexi

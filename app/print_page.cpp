@@ -49,6 +49,7 @@ TSheetSource TPrintPage::Source(TPaper paper, TClues& clues) const {
 }
 
 bool TPrintPage::ExportPdf() {
+  if (Choices.MayPrint && !Choices.MayPrint()) return false;
   TClues clues;
   const QString start = QString::fromStdString(SheetTitle(Source(TPaper::A4, clues))) + ".pdf";
   const QString path = AskFileName(start);
@@ -72,6 +73,7 @@ bool TPrintPage::ExportPdfTo(const QString& path) {
 }
 
 bool TPrintPage::Print() {
+  if (Choices.MayPrint && !Choices.MayPrint()) return false;
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(QtPageSize(LocalePaper()));
   TClues clues;

@@ -22,11 +22,13 @@ namespace lexi {
 class TPrintPage final : public QObject {
   Q_OBJECT
 public:
-  // What the pages show, read when they are made: the labels chosen, the clues and the title.
+  // What the pages show, read when they are made: the labels chosen, the clues and the title;
+  // and whether the puzzle shown may go to paper now (the window asks when it is out of date).
   struct TChoices {
     std::function<TLabels()> Labels;
     std::function<TClues()> Clues;
     std::function<std::string()> Title; // empty: the kind's default
+    std::function<bool()> MayPrint;
   };
 
   // Adds Export PDF… and Print… to menu and the shortcut to window. All outlive this.

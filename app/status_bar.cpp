@@ -1,4 +1,3 @@
-// The main window's status bar: four sunken text panels with fixed right edges.
 #include "app/status_bar.h"
 
 #include <algorithm>
@@ -32,6 +31,13 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
     label->setAccessibleDescription(QString::fromLatin1(PanelDescriptions[i]));
     Panels[i] = label;
   }
+  ProgressLabel = new QLabel(this);
+  ProgressLabel->setObjectName(QStringLiteral("StatusProgress"));
+  ProgressLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  ProgressLabel->setIndent(2);
+  ProgressLabel->setTextFormat(Qt::PlainText);
+  ProgressLabel->setAccessibleDescription(QStringLiteral("Status: search"));
+  ProgressLabel->hide();
   Frame.setSingleShot(true);
   Frame.setInterval(FrameMilliseconds);
   connect(&Frame, &QTimer::timeout, this, &TStatusBar::ShowTexts);
@@ -45,9 +51,20 @@ void TStatusBar::SetText(int panel, const QString& text) {
   if (!Frame.isActive()) Frame.start();
 }
 
+void TStatusBar::SetProgress(const QString& text) {
+  ProgressText = text;
+  if (!Frame.isActive()) Frame.start();
+}
+
 void TStatusBar::ShowTexts() {
   Frame.stop();
   bool changed = false;
+  if (ProgressLabel->text() != ProgressText ||
+      ProgressLabel->isHidden() != ProgressText.isEmpty()) {
+    ProgressLabel->setText(ProgressText);
+    ProgressLabel->setVisible(!ProgressText.isEmpty());
+    changed = true;
+  }
   for (int i = 0; i < PanelCount; ++i) {
     if (Panels[i]->text() == Texts[i]) continue;
     Panels[i]->setText(Texts[i]);
@@ -62,9 +79,16 @@ void TStatusBar::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void TStatusBar::PlacePanels() {
+  // The progress keeps the room its text needs at the right end; the panels have the rest.
+  const int progress = ProgressLabel->isHidden() ? 0 : WidthForText(ProgressLabel);
+  const int end = std::max(0, width() - progress);
+  if (progress > 0) {
+    ProgressLabel->setFixedSize(progress, height());
+    ProgressLabel->move(end, 0);
+  }
   int left = 0, storedLeft = 0;
   for (int i = 0; i < PanelCount; ++i) {
-    int right = std::max(width(), left);
+    int right = std::max(end, left);
     if (i < PanelCount - 1) {
       // The stored width, or what the frame, the indent and the text need if that is more.
       right = left + std::max(RightEdges[i] - storedLeft, WidthForText(Panels[i]));

@@ -1,4 +1,5 @@
-// The main window's status bar: four sunken text panels with fixed right edges.
+// The main window's status bar: four sunken text panels with fixed right edges, and at its right
+// end, while there is one to show, how the search is going.
 #pragma once
 
 #include <array>
@@ -26,6 +27,12 @@ public:
   // Shows every text set so far without waiting for the frame.
   void ShowTexts();
 
+  // The search's progress beside the four panels (its time and the best layout's size); an empty
+  // text hides it, and the last panel reaches the end of the bar again. Shown with the frame.
+  void SetProgress(const QString& text);
+  QString Progress() const { return ProgressText; }
+  const QLabel* ProgressPanel() const { return ProgressLabel; }
+
   // How often changed texts reach the screen: about a display's frame.
   static constexpr int FrameMilliseconds = 16;
 
@@ -36,6 +43,8 @@ private:
   void PlacePanels();
   std::array<QLabel*, PanelCount> Panels{};
   std::array<QString, PanelCount> Texts;
+  QLabel* ProgressLabel;
+  QString ProgressText;
   QTimer Frame;
 };
 

@@ -8,7 +8,9 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -42,6 +44,8 @@ TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox
     : QObject(&window), Window(window), Words(words), Errors(errors) {
   Menu = new QMenu(QStringLiteral("&File"), &window);
   Menu->setObjectName(QStringLiteral("FileMenu"));
+  NewAction = Menu->addAction(QStringLiteral("&New"), this, [this] { New(); });
+  NewAction->setShortcut(QKeySequence::New);
   OpenAction = Menu->addAction(QStringLiteral("&Open…"), this, [this] { Open(); });
   OpenAction->setShortcut(QKeySequence::Open);
   RecentMenu = Menu->addMenu(QStringLiteral("Open &Recent"));
@@ -51,7 +55,7 @@ TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox
   SaveAsAction = Menu->addAction(QStringLiteral("Save &As…"), this, [this] { SaveAs(); });
   SaveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   // The shortcuts work wherever the focus is in the window, menu bar or not.
-  for (QAction* a : {OpenAction, SaveAction, SaveAsAction}) {
+  for (QAction* a : {NewAction, OpenAction, SaveAction, SaveAsAction}) {
     a->setShortcutContext(Qt::WindowShortcut);
     window.addAction(a);
   }
@@ -62,6 +66,21 @@ TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox
                                                WordListFilter)
                 : QFileDialog::getOpenFileName(&Window, QStringLiteral("Open Word List"), start,
                                                WordListFilter);
+  };
+
+  AskSaveChanges = [this](const QString& name) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Save Changes"),
+                    QStringLiteral("Save the changes to %1?").arg(name), QMessageBox::NoButton,
+                    &Window);
+    box.setInformativeText(QStringLiteral("The word list is about to be replaced."));
+    QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(save);
+    box.exec();
+    if (box.clickedButton() == save) return TSaveAnswer::Save;
+    if (box.clickedButton() == discard) return TSaveAnswer::Discard;
+    return TSaveAnswer::Cancel;
   };
 
   // Drops reach the text box's viewport; a file is opened, anything else is typed as before.
@@ -77,7 +96,37 @@ TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox
 
 bool TWordListFiles::Open() {
   const QString path = AskFileName(false, Path.isEmpty() ? QString() : QFileInfo(Path).path());
-  return !path.isEmpty() && Open(path);
+  return !path.isEmpty() && OpenAsked(path);
+}
+
+bool TWordListFiles::OpenAsked(const QString& path) {
+  return MayReplace() && Open(path);
+}
+
+bool TWordListFiles::New() {
+  if (!MayReplace()) return false;
+  ReplaceList(QString(), {});
+  return true;
+}
+
+bool TWordListFiles::HasUnsavedWork() const {
+  if (!IsModified()) return false;
+  return !Path.isEmpty() || WordListTextOf(Words).find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+bool TWordListFiles::MayReplace() {
+  if (!HasUnsavedWork()) return true;
+  const QString name =
+      Path.isEmpty() ? QStringLiteral("the word list") : QFileInfo(Path).fileName();
+  switch (AskSaveChanges(name)) {
+  case TSaveAnswer::Save:
+    return Save();
+  case TSaveAnswer::Discard:
+    return true;
+  case TSaveAnswer::Cancel:
+    break;
+  }
+  return false;
 }
 
 bool TWordListFiles::Open(const QString& path) {
@@ -92,6 +141,11 @@ bool TWordListFiles::Open(const QString& path) {
     }
     return false;
   }
+  ReplaceList(path, std::move(entries));
+  return true;
+}
+
+void TWordListFiles::ReplaceList(const QString& path, std::vector<TWordListEntry> entries) {
   Opening = true;
   ReplaceWords(QString::fromStdString(WordsOf(entries)));
   Opening = false;
@@ -100,9 +154,14 @@ bool TWordListFiles::Open(const QString& path) {
   Stretches.push_back({Words.document()->availableUndoSteps(), path, entries});
   Current = Stretches.size() - 1;
   ClueList = std::move(entries);
-  SetPath(path);
+  if (path.isEmpty()) {
+    Path.clear();
+    Words.document()->setModified(false);
+    UpdateTitle();
+  } else {
+    SetPath(path);
+  }
   emit CluesChanged();
-  return true;
 }
 
 void TWordListFiles::FollowUndo() {
@@ -195,7 +254,7 @@ bool TWordListFiles::eventFilter(QObject* watched, QEvent* event) {
     const QString file = DroppedFile(drop->mimeData());
     if (file.isEmpty()) break;
     drop->acceptProposedAction();
-    Open(file);
+    OpenAsked(file);
     return true;
   }
   default:
@@ -236,7 +295,7 @@ void TWordListFiles::FillRecentMenu() {
     const QString path = RecentPaths[i];
     QAction* a =
         RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()),
-                              this, [this, path] { Open(path); });
+                              this, [this, path] { OpenAsked(path); });
     a->setToolTip(path);
   }
   RecentMenu->setEnabled(!RecentPaths.isEmpty());

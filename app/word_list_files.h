@@ -26,8 +26,9 @@ public:
   // Acts on the window's word list; file errors go to the error box. All three outlive this.
   TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox& errors);
 
-  // "File" with Open…, Save, Save As… and Open Recent, owned by the window.
+  // "File" with New, Open…, Save, Save As… and Open Recent, owned by the window.
   QMenu* FileMenu() const { return Menu; }
+  QAction* NewAction;
   QAction* OpenAction;
   QAction* SaveAction;
   QAction* SaveAsAction;
@@ -35,13 +36,23 @@ public:
 
   // Asks the user for a file name; empty when they cancel. Tests replace it.
   std::function<QString(bool save, const QString& start)> AskFileName;
+  // Asks whether to save the list's changes before it is replaced. Tests replace it.
+  enum class TSaveAnswer { Save, Discard, Cancel };
+  std::function<TSaveAnswer(const QString& name)> AskSaveChanges;
 
   // Each returns whether it did what was asked; a failure has been shown in the error box and
-  // changed nothing.
+  // changed nothing. Open(path) replaces the list as it stands; the others, which the menu, the
+  // recent files and a drop run, first offer to save a list with changes that no file holds.
   bool Open(const QString& path);
+  bool OpenAsked(const QString& path);
   bool Open();
+  bool New();
   bool Save();
   bool SaveAs();
+
+  // True when the list holds work that no file holds: changes since it was opened or saved, or
+  // a list never saved that is not empty.
+  bool HasUnsavedWork() const;
 
   // The file the list came from or was last saved to; empty for a list never saved.
   QString FilePath() const { return Path; }
@@ -83,6 +94,11 @@ private:
   };
   void FollowUndo();
   void ForgetRedoneStretches();
+  // Offers to save unsaved work before the list is replaced; false when the user chose to keep
+  // it as it is (or its save failed).
+  bool MayReplace();
+  // Replaces the list, its file and its clues as one edit that undo brings back.
+  void ReplaceList(const QString& path, std::vector<TWordListEntry> entries);
 
   bool SaveTo(const QString& path);
   void SetPath(const QString& path);

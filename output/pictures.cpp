@@ -25,17 +25,55 @@ void DrawDigits(TCanvas& canvas, int x, int y, int number, const TFont& font, TC
 
 } // namespace
 
+namespace {
+
+// The largest font, up to most's height, whose character cell of letter fits in box: 0 when
+// none does.
+int FittingHeight(TCanvas& canvas, char32_t letter, TFont font, int most, const TRect& box) {
+  for (font.Height = most; font.Height > 0; --font.Height) {
+    const TCharCell cell = canvas.Measure(letter, font);
+    if (cell.Width <= box.Right - box.Left && cell.Height <= box.Bottom - box.Top)
+      return font.Height;
+  }
+  return 0;
+}
+
+// A start cell of the numbered view: its number in the top-left corner, and its letter, as large
+// as it can be up to a little under the others, in whichever part of the face the number leaves
+// free is roomier, beside it or below it, so that the two never meet.
+void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int number,
+                       const TFont& font, const TViewStyle& style) {
+  TFont numberFont = font;
+  numberFont.Height = std::max(1, style.Cell * 3 / 8);
+  int right = face.Left;
+  int bottom = face.Top;
+  for (const char digit : std::to_string(number)) {
+    const TCharCell cell = canvas.Measure(static_cast<char32_t>(digit), numberFont);
+    canvas.TextOut(right, face.Top, static_cast<char32_t>(digit), numberFont, style.Text,
+                   style.Face, face);
+    right += cell.Width;
+    bottom = std::max(bottom, face.Top + cell.Height);
+  }
+  const TRect beside{std::min(right, face.Right), face.Top, face.Right, face.Bottom};
+  const TRect below{face.Left, std::min(bottom, face.Bottom), face.Right, face.Bottom};
+  const int most = std::max(1, font.Height * 5 / 6);
+  const int besideHeight = FittingHeight(canvas, letter, font, most, beside);
+  const int belowHeight = FittingHeight(canvas, letter, font, most, below);
+  TFont letterFont = font;
+  letterFont.Height = std::max(besideHeight, belowHeight);
+  if (letterFont.Height == 0) return; // a face too small for both: the number tells more
+  canvas.CentredText(besideHeight >= belowHeight ? beside : below, letter, letterFont, style.Text,
+                     style.Face);
+}
+
+} // namespace
+
 void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRect& clip,
                const TViewStyle& style, const TCrosswordNumbers* numbers) {
   canvas.FillRect(clip, style.Background);
   const int c = style.Cell, g = c / CellPixels;
   TFont font = style.Font;
   font.Height = font.Height * c / CellPixels;
-  // A number stands in the top-left corner at half the cell's height; its cell's letter, a little
-  // smaller, is centred in the three quarters below and right of the corner.
-  TFont numberFont = font, smallLetter = font;
-  numberFont.Height = std::max(1, c / 2);
-  smallLetter.Height = std::max(1, font.Height * 5 / 6);
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
@@ -49,14 +87,7 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
         canvas.TextOut(px + 2 * g, py + 2 * g, letter, font, style.Text, style.Face, face);
         continue;
       }
-      canvas.CentredText({px + c / 4, py + c / 4, px + c, py + c}, letter, smallLetter, style.Text,
-                         style.Face);
-      int left = px + g;
-      for (const char digit : std::to_string(number)) {
-        canvas.TextOut(left, py + g, static_cast<char32_t>(digit), numberFont, style.Text,
-                       style.Face, face);
-        left += canvas.Measure(static_cast<char32_t>(digit), numberFont).Width;
-      }
+      PaintNumberedCell(canvas, face, letter, number, font, style);
     }
 }
 

@@ -39,7 +39,8 @@ struct TViewStyle {
 // The view: background over clip, then every letter cell's face and capital letter. Gaps and the
 // letters' inset grow by a pixel for every 16 pixels of cell; a letter stays inside its face.
 // Given crossword numbers, a cell where a word starts shows its number in the top-left corner
-// and its letter, a little smaller, below and right of it, so the view stays the solved puzzle.
+// and its letter, a little smaller, beside or below it (where there is more room) and never under
+// it, so the view stays the solved puzzle at every zoom.
 void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, const TRect& clip,
                const TViewStyle& style, const TCrosswordNumbers* numbers = nullptr);
 

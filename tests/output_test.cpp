@@ -212,15 +212,57 @@ TEST(PaintView, NumbersGoInTheStartCellsBesideASmallerLetter) {
       heights[at].push_back(c.Font.Height);
     }
     const int full = 11 * cell / 16;
-    EXPECT_EQ(shown, (std::map<std::pair<int, int>, std::u32string>{{{49, 48}, U"E1"},
+    EXPECT_EQ(shown, (std::map<std::pair<int, int>, std::u32string>{{{49, 48}, U"1E"},
                                                                     {{50, 48}, U"A"},
-                                                                    {{51, 48}, U"T2"},
+                                                                    {{51, 48}, U"2T"},
                                                                     {{51, 49}, U"E"},
-                                                                    {{50, 50}, U"C3"},
+                                                                    {{50, 50}, U"3C"},
                                                                     {{51, 50}, U"A"},
                                                                     {{52, 50}, U"T"}}));
     EXPECT_EQ(heights[std::make_pair(50, 48)], std::vector<int>{full});
-    EXPECT_EQ(heights[std::make_pair(49, 48)], (std::vector<int>{full * 5 / 6, cell / 2}));
+    EXPECT_LE(heights[std::make_pair(49, 48)].back(), full * 5 / 6) << "the numbered letter";
+  }
+}
+
+// Numbers of one and two digits, at every zoom: a number's digits and its cell's letter never
+// share a pixel, and the letter stays readable.
+TEST(PaintView, ANumberNeverCoversItsLetter) {
+  TLayout l{};
+  TWordTable table;
+  for (int n = 1; n <= 12; ++n) { // twelve words across, one to a row apart: numbers 1..12
+    test::Put(l, "WM", 1, 2 * n - 1, 1, 0);
+    l.WordX[n] = 1, l.WordY[n] = 2 * n - 1, l.WordDir[n] = 0;
+    table.Words[n] = "WM";
+  }
+  table.WordCount = 12;
+  l.MinX = l.MinY = 1, l.MaxX = 2, l.MaxY = 23;
+  const TCrosswordNumbers numbers = NumberCrossword(l, 12);
+  for (const int cell : {16, 20, 24, 32, 48, 64}) {
+    TViewStyle style{{0, 0, 128}, {255, 255, 255}, {0, 0, 0}, {"Sans", 11}};
+    style.Cell = cell;
+    test::TRecordingCanvas canvas;
+    PaintView(canvas, l, TCharMap{}, {0, 0, 2 * cell, 23 * cell}, style, &numbers);
+    std::map<int, std::vector<TRect>> digits; // by row
+    std::map<int, TRect> letters;
+    for (const auto& c : canvas.Calls) {
+      if (c.Kind != test::TRecordingCanvas::TCall::Text || c.X >= cell) continue; // column 1
+      const TCharCell size = PictureCharCell(c.Char, c.Font);
+      const TRect box{c.X, c.Y, c.X + size.Width, c.Y + size.Height};
+      const int row = c.Y / cell;
+      if (c.Char == U'W') {
+        letters[row] = box;
+        EXPECT_GE(c.Font.Height, cell / 3) << cell << " px: the letter shrank out of sight";
+      } else {
+        digits[row].push_back(box);
+      }
+    }
+    ASSERT_EQ(letters.size(), 12u) << cell;
+    for (const auto& [row, boxes] : digits)
+      for (const TRect& d : boxes) {
+        const TRect both = Intersect(d, letters[row]);
+        EXPECT_TRUE(both.Right <= both.Left || both.Bottom <= both.Top)
+            << cell << " px, number of row " << row;
+      }
   }
 }
 

@@ -54,13 +54,16 @@ grep -q '"kind": "superword"' "$state" || fail "Super Word was not kept"
 import -window "$window" "$out/keep-second-run.png"
 echo "e2e: screenshot: $(realpath "$out/keep-second-run.png")"
 
-# Ctrl+O, the path typed into the dialog's file name, Enter: the file's words replace the list
-# and the title names the file.
+# Ctrl+O, the path typed into the dialog's file name, Enter: the typed list is in no file, so the
+# window asks first; Discard, and the file's words replace the list and the title names the file.
 printf 'one\ttwo clues\r\nthree\r\nfour\r\nfive\r\nsix\r\n' >"$work/my list.txt"
 xdotool key ctrl+o
 wait_for_dialog "Open Word List" "$out/keep-open-dialog.png"
 xdotool type --delay 10 "$work/my list.txt"
 xdotool key Return
+wait_for_dialog "Save Changes" "$out/keep-save-changes.png"
+echo "e2e: screenshot: $(realpath "$out/keep-save-changes.png")"
+xdotool key alt+d
 wait_for "the title to name the file" window_id '^my list\.txt - Lexigrid$'
 window="$(visible '^my list\.txt - Lexigrid$')"
 expect_words 5

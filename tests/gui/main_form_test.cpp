@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "app/word_list_files.h"
 #include "output/emf_canvas.h"
 #include "output/text_export.h"
 #include "platform/clipboard.h"
@@ -706,8 +707,110 @@ private slots:
     ReleaseMakeAtVisit(3);
     ClickMake();
     QVERIFY(label(0).endsWith("Across") || label(0).endsWith("Down"));
+    // Under Numbers the rows come in the order of their numbers.
+    for (int row = 1; row < 3; ++row)
+      QVERIFY(label(row - 1).split(' ')[0].toInt() <= label(row).split(' ')[0].toInt());
+    QVERIFY(label(0).startsWith("1 "));
     Form->rbIndexes->click();
     QCOMPARE(label(0), QString("1"));
+  }
+
+  // The window never passes off a puzzle of another list or kind as the current one: the view
+  // says it is out of date, and Export asks first.
+  void anOutOfDatePuzzleIsSaidAndExportAsks() {
+    QVERIFY(!Form->PrintPage->ExportAction->isEnabled()); // no puzzle to export yet
+    QVERIFY(!Form->PrintPage->PrintAction->isEnabled());
+    Form->eWords->setPlainText("cat\ntea\neat");
+    ReleaseMakeAtVisit(3);
+    ClickMake();
+    QVERIFY(Form->PrintPage->ExportAction->isEnabled());
+    QVERIFY(!Form->IsOutOfDate());
+    QVERIFY(Form->OutOfDateBanner->isHidden());
+    Form->eWords->appendPlainText(" "); // the same words
+    QVERIFY(!Form->IsOutOfDate());
+    Form->eWords->appendPlainText("ate");
+    QVERIFY(Form->IsOutOfDate());
+    QVERIFY(Form->OutOfDateBanner->isVisible());
+    QVERIFY(Form->OutOfDateBanner->text().contains("word list has changed"));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("puzzle.pdf");
+    Form->PrintPage->AskFileName = [&](const QString&) { return pdf; };
+    QList<TStaleAnswer> answers{TStaleAnswer::Cancel, TStaleAnswer::UseOldOne};
+    Form->AskStale = [&] { return answers.takeFirst(); };
+    QVERIFY(!Form->PrintPage->ExportPdf());
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(Form->PrintPage->ExportPdf());
+    QVERIFY(QFile::exists(pdf));
+    // Make Again presses Make as the user would: the new puzzle is of the list on screen.
+    Form->AskStale = [] { return TStaleAnswer::MakeAgain; };
+    QVERIFY(!Form->PrintPage->ExportPdf());
+    ReleaseMakeAtVisit(3);
+    QTRY_VERIFY(!Form->IsOutOfDate());
+    QTRY_VERIFY(!Form->bMake->isChecked());
+    QCOMPARE(Engine->Table.WordCount, 4);
+
+    // The kind chosen since is out of date too, and a search of it is current again.
+    Form->rbSuperword->click();
+    QVERIFY(Form->IsOutOfDate());
+    QVERIFY(Form->OutOfDateBanner->text().contains("Super Word is chosen"));
+    Form->rbCrossword->click();
+    QVERIFY(!Form->IsOutOfDate());
+  }
+
+  // New and Open offer to save a list with changes before they replace it; Tab leaves the list.
+  void replacingAListWithChangesAsksFirst() {
+    using TAnswer = TWordListFiles::TSaveAnswer;
+    QTemporaryDir dir;
+    QStringList names{dir.filePath("kept.txt")};
+    Form->Files->AskFileName = [&](bool, const QString&) { return names.takeFirst(); };
+    QList<TAnswer> answers{TAnswer::Cancel, TAnswer::Save};
+    int asked = 0;
+    Form->Files->AskSaveChanges = [&](const QString&) {
+      ++asked;
+      return answers.takeFirst();
+    };
+    Form->Files->NewAction->trigger(); // nothing typed: nothing to ask
+    QCOMPARE(asked, 0);
+    QTest::keyClicks(Form->eWords, "cat");
+    Form->Files->NewAction->trigger();
+    QCOMPARE(Form->eWords->toPlainText(), QString("cat")); // cancelled
+    Form->Files->NewAction->trigger();
+    QCOMPARE(asked, 2);
+    QCOMPARE(Form->eWords->toPlainText(), QString());
+    QFile kept(dir.filePath("kept.txt"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("cat\n"));
+    QCOMPARE(Form->windowTitle(), QString("Lexigrid"));
+
+    Form->eWords->setFocus();
+    QTest::keyClicks(Form->eWords, "dog");
+    answers = {TAnswer::Discard};
+    names = {dir.filePath("kept.txt")};
+    QVERIFY(Form->Files->Open());
+    QCOMPARE(Form->eWords->toPlainText(), QString("cat"));
+
+    QTest::keyClick(Form->eWords, Qt::Key_Tab);
+    QVERIFY(!Form->eWords->hasFocus());
+    QVERIFY(!Form->eWords->toPlainText().contains('\t'));
+  }
+
+  // While a search runs the status bar also says how long it has run and how large the best is.
+  void theSearchShowsItsTimeAndSize() {
+    QVERIFY(Form->StatusBar->ProgressPanel()->isHidden());
+    Form->eWords->setPlainText("cat tea eat");
+    QString during;
+    test::AtVisit(3, [&] { during = Form->StatusBar->Progress(); });
+    ReleaseMakeAtVisit(4);
+    ClickMake();
+    QVERIFY2(during.startsWith("Searching 0:0") && during.contains(" \u00d7 "), qPrintable(during));
+    const TLayout& l = Engine->Best.BestLayout;
+    QCOMPARE(Form->StatusBar->Progress(),
+             QString("%1 \u00d7 %2 in 0:00").arg(l.MaxX - l.MinX + 1).arg(l.MaxY - l.MinY + 1));
+    Form->StatusBar->ShowTexts();
+    QVERIFY(Form->StatusBar->ProgressPanel()->isVisible());
+    QCOMPARE(Form->StatusBar->Panel(3)->geometry().right() + 1,
+             Form->StatusBar->ProgressPanel()->geometry().left());
   }
 
   // Numbers, a title and a typed clue reach the pages, exported as PDF and printed to a PDF file;

@@ -56,6 +56,10 @@ private:
     Form->Files->AskFileName = [this](bool, const QString&) {
       return Answers.isEmpty() ? QString() : Answers.takeFirst();
     };
+    // A list with changes is let go unless a test says otherwise.
+    Form->Files->AskSaveChanges = [](const QString&) {
+      return TWordListFiles::TSaveAnswer::Discard;
+    };
     State = std::make_unique<TStateFile>(WindowStatePath());
     ApplyWindowState(*Form, State->Load());
     Form->KeepStateIn(State.get());
