@@ -5,7 +5,9 @@
 #include <array>
 
 #include "cli/json_output.h"
+#include "output/across_lite.h"
 #include "output/emf_canvas.h"
+#include "output/ipuz.h"
 #include "output/svg_canvas.h"
 #include "output/text_export.h"
 #include "puzzle/word_places.h"
@@ -57,6 +59,14 @@ std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
   return SheetSvg(SheetOf(r));
 }
 
+std::optional<std::string> WriteIpuz(const TResult& r, std::string&) {
+  return IpuzText(SolverPuzzleOf(SheetOf(r)), r.IpuzBlocks);
+}
+
+std::optional<std::string> WritePuz(const TResult& r, std::string& error) {
+  return AcrossLiteFile(SolverPuzzleOf(SheetOf(r)), error);
+}
+
 #ifdef LEXIGRID_CLI_PNG
 std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
   return SheetPdfOffscreen(SheetOf(r), error);
@@ -72,7 +82,7 @@ constexpr TFormatWriter WritePng = nullptr;
 constexpr TFormatWriter WritePdf = nullptr;
 #endif
 
-constexpr std::array<TOutputFormat, 7> Formats{{
+constexpr std::array<TOutputFormat, 9> Formats{{
     {"text", false, WriteText, ""},
     {"json", false, WriteJson, ""},
     {"emf", true, WriteEmf, ""},
@@ -81,6 +91,9 @@ constexpr std::array<TOutputFormat, 7> Formats{{
     // The printable pages: the puzzle with its clues or words, and the answer key.
     {"pdf", true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg"},
     {"sheet-svg", true, WriteSheetSvg, ""},
+    // For solver programs: ipuz (JSON, both kinds) and Across Lite (binary, crosswords).
+    {"ipuz", false, WriteIpuz, ""},
+    {"puz", true, WritePuz, "", true},
 }};
 
 } // namespace

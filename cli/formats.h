@@ -21,7 +21,8 @@ struct TResult {
   TLabels Labels = TLabels::Indexes;
   const TClues* Clues = nullptr;
   TPaper Paper = TPaper::A4;
-  std::string Title; // empty: the kind's default
+  std::string Title;       // empty: the kind's default
+  bool IpuzBlocks = false; // ipuz: a freeform crossword's missing cells as blocks, not null
 };
 
 // The format's bytes; nothing when it could not be made, with error set to a one-line message.
@@ -32,8 +33,9 @@ struct TOutputFormat {
   // Pictures are bytes for a file, not for a terminal: they are written only where --output
   // says, which may be "-" for standard output.
   bool NeedsOutput;
-  TFormatWriter Write;      // nullptr: this build cannot make it
-  std::string_view Missing; // why not, when Write is nullptr
+  TFormatWriter Write;        // nullptr: this build cannot make it
+  std::string_view Missing;   // why not, when Write is nullptr
+  bool CrosswordOnly = false; // a word search cannot be written in it
 };
 
 std::span<const TOutputFormat> OutputFormats();

@@ -9,25 +9,6 @@
 
 namespace lexi::cli {
 
-std::string JsonString(const std::string& utf8) {
-  static const char* const Hex = "0123456789abcdef";
-  std::string out = "\"";
-  for (char ch : utf8) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20 || c == 0x7F) {
-      out += "\\u00";
-      out += Hex[c >> 4];
-      out += Hex[c & 15];
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
-
 namespace {
 
 // Three decimals, with a point whatever the locale.

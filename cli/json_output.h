@@ -14,6 +14,4 @@ namespace lexi::cli {
 // shared cells, letters per cell, width and height.
 std::string ResultJson(const TEngine& engine, bool crossword);
 
-std::string JsonString(const std::string& utf8);
-
 } // namespace lexi::cli

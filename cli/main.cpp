@@ -87,6 +87,9 @@ bool OptionsUsable(const cli::TOptions& o, const cli::TOutputFormat& format) {
   std::string fault;
   if (format.Write == nullptr) {
     fault = std::string(format.Missing);
+  } else if (format.CrosswordOnly && !o.Crossword) {
+    fault =
+        "--format " + std::string(format.Name) + " holds crosswords only; give --kind crossword";
   } else if (format.NeedsOutput && o.Output.empty()) {
     fault = "pictures are written to a file: give --output FILE, or --output - for standard output";
   } else if (std::u32string chars; !DecodeUtf8Text(o.Title, chars)) {
@@ -145,9 +148,10 @@ int Run(int argc, char** argv) {
   if (Interrupted.load())
     std::cerr << "lexigrid-cli: interrupted: writing the best layout found so far\n";
 
-  const std::optional<std::string> out = format.Write(
-      {*engine, options->Labels, &clues, options->Paper.value_or(LocalePaper()), options->Title},
-      error);
+  const std::optional<std::string> out =
+      format.Write({*engine, options->Labels, &clues, options->Paper.value_or(LocalePaper()),
+                    options->Title, options->IpuzBlocks},
+                   error);
   if (!out || !cli::WriteOutput(options->Output, *out, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;

@@ -98,6 +98,8 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
       ->type_name("FILE");
   app->add_option("--paper", c.Paper, "the pages' paper (default: the locale's)")
       ->check(CLI::IsMember({"a4", "letter"}));
+  app->add_flag("--ipuz-blocks", o.IpuzBlocks,
+                "ipuz: a freeform crossword's missing cells as blocks (#) instead of null");
   app->add_flag("--verbose", o.Verbose, "print the status texts of the search to standard error");
   app->add_flag("--version", o.Version, "print the version and exit");
   app->add_option("WORDLIST", o.Input, "the word list; '-' or none for standard input");

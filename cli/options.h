@@ -23,6 +23,7 @@ struct TOptions {
   TLabels Labels = TLabels::Indexes;
   std::string Title;           // the pages' title; empty: the kind's default
   std::string Clues;           // a clue file to read; empty: none
+  bool IpuzBlocks = false;     // --ipuz-blocks
   std::optional<TPaper> Paper; // empty: the locale's
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input

@@ -23,4 +23,7 @@ std::string IntStr(std::int32_t n);
 // as 1 (no byte before the string is ever read); a start past the end gives 0.
 std::int32_t PosFrom(std::int32_t start, char c, std::string_view s);
 
+// A JSON string literal of UTF-8 text: quotes, backslashes and control characters escaped.
+std::string JsonString(const std::string& utf8);
+
 } // namespace lexi

@@ -328,6 +328,10 @@ TEST(CliTool, Failures) {
        "1 of 1 words left out:\nlexigrid-cli:   \"xxxxxxxxxxxxxxxxxxxx"
        "\u2026\" (99 letters): too long: a crossword word has at most 98 letters\nlexigrid-cli: no "
        "word of the list could be placed\n"},
+      {"an Across Lite word search", "--kind superword --format puz --output -", "cat", 2,
+       "holds crosswords only"},
+      {"a letter Across Lite cannot hold", "--format puz --output -",
+       "\xCF\x80\xCE\xB9 \xCF\x80\xCE\xBF", 1, "the letter \xCE\xA0 cannot be written"},
       {"the output is the word list",
        "--format svg --output " + dir / "list.txt" + " " + dir / "list.txt", "", 2,
        "is the input file"},

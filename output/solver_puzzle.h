@@ -1,0 +1,39 @@
+// A finished puzzle as the files of solver programs hold it: a rectangle of capitals, the numbers
+// of a crossword's start cells with its clues, or a word search's words to find.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "output/sheet.h"
+
+namespace lexi {
+
+struct TSolverPuzzle {
+  bool Crossword = true;
+  std::string Title; // UTF-8: the pages' title
+  int Width = 0, Height = 0;
+  // Rows from the top, each Width characters: the capital each cell shows (a word search's after
+  // its fill); 0 where a crossword has no cell.
+  std::vector<std::u32string> Rows;
+  // Crossword: the number of each start cell by row and column, 0 elsewhere.
+  std::vector<std::vector<int>> Numbers;
+
+  struct TClue {
+    int Number = 0;
+    bool Across = true;
+    std::string Text;      // UTF-8 as typed; empty when the word has no clue
+    std::u32string Answer; // in capitals
+  };
+  // Crossword: every word placed, by number, an across clue before the down clue of its number.
+  std::vector<TClue> Clues;
+  // Word search: the words placed, in capitals, each once, in the order of the list.
+  std::vector<std::u32string> Words;
+};
+
+TSolverPuzzle SolverPuzzleOf(const TSheetSource& source);
+
+// UTF-8 of characters.
+std::string Utf8Of(const std::u32string& chars);
+
+} // namespace lexi
