@@ -8,9 +8,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPalette>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +22,7 @@
 #include "output/status_texts.h"
 #include "output/text_export.h"
 #include "platform/clipboard.h"
+#include "platform/message_box.h"
 #include "platform/qt_canvas.h"
 #include "puzzle/classic/search.h"
 #include "puzzle/compact/steps.h"
@@ -172,18 +171,17 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
     return AskKeepStateInABox(question, conflict);
   };
   AskStale = [this] {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Lexigrid"), OutOfDateBanner->text(),
-                    QMessageBox::NoButton, this);
-    box.setInformativeText(
-        QStringLiteral("Make a puzzle of the list as it stands, or use the one shown?"));
-    QPushButton* again = box.addButton(QStringLiteral("&Make Again"), QMessageBox::AcceptRole);
-    QPushButton* old = box.addButton(QStringLiteral("&Use the Old One"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(again);
-    box.exec();
-    if (box.clickedButton() == again) return TStaleAnswer::MakeAgain;
-    if (box.clickedButton() == old) return TStaleAnswer::UseOldOne;
-    return TStaleAnswer::Cancel;
+    switch (AskQuestion(this, QStringLiteral("Lexigrid"), OutOfDateBanner->text(),
+                        QStringLiteral("Make a puzzle of the list as it stands, or use the one "
+                                       "shown?"),
+                        {QStringLiteral("&Make Again"), QStringLiteral("&Use the Old One")})) {
+    case 0:
+      return TStaleAnswer::MakeAgain;
+    case 1:
+      return TStaleAnswer::UseOldOne;
+    default:
+      return TStaleAnswer::Cancel;
+    }
   };
   connect(eWords, &QPlainTextEdit::textChanged, this, [this] { ShowWhetherOutOfDate(); });
   connect(rbCrossword, &QAbstractButton::toggled, this, [this] { ShowWhetherOutOfDate(); });
@@ -435,25 +433,32 @@ bool TMainForm::KeepState() {
 }
 
 TKeepAnswer TMainForm::AskKeepStateInABox(const QString& question, bool conflict) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Lexigrid"), question, QMessageBox::NoButton,
-                  this);
-  box.setInformativeText(conflict ? QStringLiteral("Keep this window's list instead, save it to "
-                                                   "a file, or close without keeping it?")
-                                  : QStringLiteral("Save it to a file, or close without keeping "
-                                                   "it?"));
-  QPushButton* keep =
-      conflict ? box.addButton(QStringLiteral("&Keep This List"), QMessageBox::AcceptRole)
-               : nullptr;
-  QPushButton* saveAs = box.addButton(QStringLiteral("&Save As…"), QMessageBox::AcceptRole);
-  QPushButton* close =
-      box.addButton(QStringLiteral("Close &Without Keeping"), QMessageBox::DestructiveRole);
-  box.addButton(QMessageBox::Cancel);
-  box.setDefaultButton(saveAs);
-  box.exec();
-  if (box.clickedButton() == keep && keep != nullptr) return TKeepAnswer::KeepThisList;
-  if (box.clickedButton() == saveAs) return TKeepAnswer::SaveAs;
-  if (box.clickedButton() == close) return TKeepAnswer::CloseWithoutKeeping;
-  return TKeepAnswer::Cancel;
+  if (conflict) {
+    switch (AskQuestion(this, QStringLiteral("Lexigrid"), question,
+                        QStringLiteral("Keep this window's list instead, save it to a file, or "
+                                       "close without keeping it?"),
+                        {QStringLiteral("&Keep This List"), QStringLiteral("&Save As…"),
+                         QStringLiteral("Close &Without Keeping")})) {
+    case 0:
+      return TKeepAnswer::KeepThisList;
+    case 1:
+      return TKeepAnswer::SaveAs;
+    case 2:
+      return TKeepAnswer::CloseWithoutKeeping;
+    default:
+      return TKeepAnswer::Cancel;
+    }
+  }
+  switch (AskQuestion(this, QStringLiteral("Lexigrid"), question,
+                      QStringLiteral("Save it to a file, or close without keeping it?"),
+                      {QStringLiteral("&Save As…"), QStringLiteral("Close &Without Keeping")})) {
+  case 0:
+    return TKeepAnswer::SaveAs;
+  case 1:
+    return TKeepAnswer::CloseWithoutKeeping;
+  default:
+    return TKeepAnswer::Cancel;
+  }
 }
 
 bool TMainForm::FormCloseQuery() {

@@ -8,12 +8,12 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+
+#include "platform/message_box.h"
 
 namespace lexi {
 
@@ -69,18 +69,17 @@ TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox
   };
 
   AskSaveChanges = [this](const QString& name) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Save Changes"),
-                    QStringLiteral("Save the changes to %1?").arg(name), QMessageBox::NoButton,
-                    &Window);
-    box.setInformativeText(QStringLiteral("The word list is about to be replaced."));
-    QPushButton* save = box.addButton(QStringLiteral("&Save"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(save);
-    box.exec();
-    if (box.clickedButton() == save) return TSaveAnswer::Save;
-    if (box.clickedButton() == discard) return TSaveAnswer::Discard;
-    return TSaveAnswer::Cancel;
+    switch (AskQuestion(&Window, QStringLiteral("Save Changes"),
+                        QStringLiteral("Save the changes to %1?").arg(name),
+                        QStringLiteral("The word list is about to be replaced."),
+                        {QStringLiteral("&Save"), QStringLiteral("&Discard")})) {
+    case 0:
+      return TSaveAnswer::Save;
+    case 1:
+      return TSaveAnswer::Discard;
+    default:
+      return TSaveAnswer::Cancel;
+    }
   };
 
   // Drops reach the text box's viewport; a file is opened, anything else is typed as before.

@@ -1,7 +1,8 @@
-// The one error box: modal, at a fixed point of the screen, with one OK button.
+// Questions are plain text too: they may quote a file name or a word as typed.
 #include "platform/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 namespace lexi {
@@ -16,6 +17,20 @@ void ShowErrorBox(const std::string& message, const std::string& detail) {
   // An explicit move keeps the dialog from centring itself on the active window.
   box.move(ErrorBoxLeft, ErrorBoxTop);
   box.exec();
+}
+
+int AskQuestion(QWidget* parent, const QString& title, const QString& question,
+                const QString& detail, const QStringList& buttons) {
+  QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(detail);
+  QList<QPushButton*> added;
+  for (const QString& caption : buttons)
+    added.append(box.addButton(caption, QMessageBox::AcceptRole));
+  box.addButton(QMessageBox::Cancel);
+  if (!added.isEmpty()) box.setDefaultButton(added.front());
+  box.exec();
+  return static_cast<int>(added.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
 }
 
 } // namespace lexi

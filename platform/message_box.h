@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
 #include "puzzle/error_box.h"
 
 namespace lexi {
@@ -14,6 +18,12 @@ inline constexpr int ErrorBoxTop = 32;
 // Shows the message under the caption "Error" with the error icon and one "OK" button, the
 // detail (if any) in smaller type beneath it, and returns once the user has dismissed it.
 void ShowErrorBox(const std::string& message, const std::string& detail = {});
+
+// A modal question over parent with the given buttons (captions with their & mnemonics, the first
+// the default) and Cancel after them. Returns the index of the button chosen, -1 for Cancel or
+// Escape.
+int AskQuestion(QWidget* parent, const QString& title, const QString& question,
+                const QString& detail, const QStringList& buttons);
 
 // The error box as the engine sees it.
 class TMessageBoxErrors final : public TErrorBox {

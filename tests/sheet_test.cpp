@@ -169,15 +169,20 @@ TEST(Sheet, CellsShrinkOnlyWhenThePageIsFull) {
     EXPECT_EQ(std::count(all.begin(), all.end(), U(std::to_string(n))), 1) << "number " << n;
 }
 
-TEST(Sheet, WordSearchListsTheWordsAndMarksThemInTheKey) {
-  // CAT    CAT across the top, DOC up the diagonal from the bottom right.
-  // QOZ
-  // GYD
+// CAT    CAT across the top, DOC up the diagonal from the bottom right.
+// QOZ
+// GYD
+TLayout CatQozGyd() {
   TLayout l{};
   test::Put(l, "CAT", 1, 1, 1, 0);
   test::Put(l, "QOZ", 1, 2, 1, 0);
   test::Put(l, "GYD", 1, 3, 1, 0);
   l.MinX = l.MinY = 1, l.MaxX = l.MaxY = 3;
+  return l;
+}
+
+TEST(Sheet, WordSearchListsTheWordsAndMarksThemInTheKey) {
+  const TLayout l = CatQozGyd();
   const TWordTable table = test::MakeTable({"DOC", "CAT"});
   const TClues clues;
   const TSheetSource source{
@@ -211,11 +216,7 @@ TEST(Sheet, WordSearchListsTheWordsAndMarksThemInTheKey) {
 // A word left out cannot be found and has no clue to solve; a word the list holds twice is found
 // once.
 TEST(Sheet, ListsOnlyWhatTheGridHoldsEachOnce) {
-  TLayout l{};
-  test::Put(l, "CAT", 1, 1, 1, 0);
-  test::Put(l, "QOZ", 1, 2, 1, 0);
-  test::Put(l, "GYD", 1, 3, 1, 0);
-  l.MinX = l.MinY = 1, l.MaxX = l.MaxY = 3;
+  const TLayout l = CatQozGyd();
   const TWordTable table = test::MakeTable({"DOC", "CAT", "HORSE", "CAT"});
   const TClues clues;
   const TSheetSource search{&l,         &l, &table, &table.CharMap, &clues, false, TLabels::Indexes,
