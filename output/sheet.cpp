@@ -430,7 +430,7 @@ TSheet BuildSheet(const TSheetSource& s) {
 
 void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) {
   for (std::size_t p = 0; p < sheet.Pages.size(); ++p) {
-    if (p > 0) canvas.NewPage();
+    if (p > 0) canvas.NewPage(sheet.Paper);
     const TSheetPage& page = sheet.Pages[p];
     if (page.Grid.Cell > 0) {
       const TLayout& l = *s.Layout;
@@ -445,8 +445,9 @@ void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) 
         for (const TWordPlace& w : sheet.Places) {
           if (w.Length == 0) continue;
           const int k = w.Length - 1;
+          const TBandPaint outline{{MarkInk, 0}, {MarkInk, 255}, std::max(1, page.Grid.Cell / 28)};
           canvas.Band(centre(w.X, w.Y), centre(w.X + k * w.DX, w.Y + k * w.DY),
-                      page.Grid.Cell * 2 / 5, std::max(1, page.Grid.Cell / 28), MarkInk);
+                      page.Grid.Cell * 2 / 5, outline);
         }
       }
     }

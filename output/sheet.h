@@ -16,9 +16,6 @@ namespace lexi {
 enum class TPaper { A4, Letter };
 
 // Page sizes in hundredths of a millimetre.
-struct TPaperSize {
-  int Width, Height;
-};
 TPaperSize PaperSize(TPaper paper);
 
 inline constexpr int PageMargin = 1500;  // 15 mm on every side
