@@ -28,9 +28,17 @@ TPictureKind KindOf(const TResult& r) {
 
 TSheetSource SheetOf(const TResult& r) {
   const TBest& best = r.Engine.Best;
-  return {&best.BestLayout, &UnfilledBest(best), &r.Engine.Table, &best.CharMap,
-          r.Clues,          IsCrossword(r),      r.Labels,        r.Paper,
-          r.Title};
+  TSheetSource source;
+  source.Layout = &best.BestLayout;
+  source.Unfilled = &UnfilledBest(best);
+  source.Table = &r.Engine.Table;
+  source.Map = &best.CharMap;
+  source.Clues = r.Clues;
+  source.Crossword = IsCrossword(r);
+  source.Labels = r.Labels == TLabels::Numbers ? TPageLabels::Numbers : TPageLabels::Indexes;
+  source.Paper = r.Paper;
+  source.Title = r.Title;
+  return source;
 }
 
 std::optional<std::string> WriteText(const TResult& r, std::string&) {

@@ -207,7 +207,7 @@ std::string TSvgPageCanvas::Document() const {
 
 std::string SheetSvg(const TSheetSource& source) {
   const TSheet sheet = BuildSheet(source);
-  TSvgPageCanvas canvas(sheet.Paper);
+  TSvgPageCanvas canvas(sheet.Pages.front().Size);
   DrawSheet(canvas, sheet, source);
   return canvas.Document();
 }

@@ -77,7 +77,7 @@ QPageSize QtPageSize(TPaper paper) {
 
 bool PaintSheet(QPagedPaintDevice& device, const TSheetSource& source) {
   const TSheet sheet = BuildSheet(source);
-  const TPaperSize first = sheet.Paper;
+  const TPaperSize first = sheet.Pages.front().Size;
   device.setPageOrientation(OrientationOf(first));
   QPainter painter;
   if (!painter.begin(&device)) return false;
