@@ -12,8 +12,8 @@
 namespace lexi::cli {
 
 enum class TRunResult {
-  Done,          // the best layout holds at least one word, or the list has none
-  Refused,       // the word list was refused; the message is said, no search ran
+  Done,          // the best layout holds at least one word
+  Refused,       // the word list was refused, or has no word; the message is said, no search ran
   NothingPlaced, // no word of the list found a place, or none can
 };
 

@@ -336,6 +336,8 @@ TEST(CliTool, Failures) {
       {"pages with nowhere to go", "--format sheet-svg", "CAT", 2, "give --output FILE"},
       {"title not UTF-8", "--title 'caf\xE9' --format sheet-svg --output -", "CAT", 2,
        "title is not UTF-8"},
+      {"an empty list", "--format sheet-svg --output -", "", 1, "the word list is empty"},
+      {"a list of blank lines", "--format json", "\n \n\t\n", 1, "the word list is empty"},
       {"clue file missing", "--clues /nonexistent/clues.txt", "CAT", 1,
        "cannot read the clue file '/nonexistent/clues.txt'"},
       {"clue for a word not in the list", "--clues " + clues("CAT\tA pet\nDOG\tA friend\n"),

@@ -285,6 +285,29 @@ TEST_F(SheetPdf, ContinuedCluesRepeatTheirHeading) {
   }
 }
 
+// An empty list, or one none of whose words can be placed, is said, and no file is written.
+TEST_F(SheetPdf, NothingToPrintWritesNoFile) {
+  struct Case {
+    const char* Name;
+    std::string List, Options, Message;
+  } cases[] = {
+      {"empty", "", "", "the word list is empty"},
+      {"only spaces and line ends", " \n\n  \r\n", "", "the word list is empty"},
+      {"no word fits", std::string(101, 'x'), "--kind superword",
+       "no word of the list could be placed"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(Dir / "list.txt") << c.List;
+    const fs::path pdf = Dir / "nothing.pdf";
+    EXPECT_EQ(Run(c.Options + " --format pdf --output '" + pdf.string() + "'",
+                  (Dir / "list.txt").string()),
+              1)
+        << c.Name;
+    EXPECT_NE(Said.find(c.Message), std::string::npos) << c.Name << ": " << Said;
+    EXPECT_FALSE(fs::exists(pdf)) << c.Name;
+  }
+}
+
 // A title of thousands of characters, with line breaks and Hebrew in it, wraps, shrinks and is
 // cut short: every word poppler finds lies inside the page's margins.
 TEST_F(SheetPdf, ALongTitleStaysOnThePage) {
