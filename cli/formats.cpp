@@ -26,21 +26,6 @@ TPictureKind KindOf(const TResult& r) {
   return PictureKindFor(IsCrossword(r), r.Labels);
 }
 
-TSheetSource SheetOf(const TResult& r) {
-  const TBest& best = r.Engine.Best;
-  TSheetSource source;
-  source.Layout = &best.BestLayout;
-  source.Unfilled = &UnfilledBest(best);
-  source.Table = &r.Engine.Table;
-  source.Map = &best.CharMap;
-  source.Clues = r.Clues;
-  source.Crossword = IsCrossword(r);
-  source.Labels = r.Labels == TLabels::Numbers ? TPageLabels::Numbers : TPageLabels::Indexes;
-  source.Paper = r.Paper;
-  source.Title = r.Title;
-  return source;
-}
-
 std::optional<std::string> WriteText(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
   return CopyText(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, IsCrossword(r),
@@ -62,12 +47,12 @@ std::optional<std::string> WriteSvg(const TResult& r, std::string&) {
 }
 
 std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
-  return SheetSvg(SheetOf(r));
+  return SheetSvg(SheetSource(r));
 }
 
 #ifdef LEXIGRID_CLI_PNG
 std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
-  return SheetPdfOffscreen(SheetOf(r), error);
+  return SheetPdfOffscreen(SheetSource(r), error);
 }
 
 std::optional<std::string> WritePng(const TResult& r, std::string& error) {
@@ -81,17 +66,35 @@ constexpr TFormatWriter WritePdf = nullptr;
 #endif
 
 constexpr std::array<TOutputFormat, 7> Formats{{
-    {"text", false, WriteText, ""},
-    {"json", false, WriteJson, ""},
-    {"emf", true, WriteEmf, ""},
-    {"png", true, WritePng, "this build has no Qt to paint PNG with; use --format emf or svg"},
-    {"svg", true, WriteSvg, ""},
+    {"text", false, false, WriteText, ""},
+    {"json", false, false, WriteJson, ""},
+    {"emf", true, false, WriteEmf, ""},
+    {"png", true, false, WritePng,
+     "this build has no Qt to paint PNG with; use --format emf or svg"},
+    {"svg", true, false, WriteSvg, ""},
     // The printable pages: the puzzle with its clues or words, and the answer key.
-    {"pdf", true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg"},
-    {"sheet-svg", true, WriteSheetSvg, ""},
+    {"pdf", true, true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg"},
+    {"sheet-svg", true, true, WriteSheetSvg, ""},
 }};
 
 } // namespace
+
+TSheetSource SheetSource(const TResult& r) {
+  const TBest& best = r.Engine.Best;
+  TSheetSource source;
+  source.Layout = &best.BestLayout;
+  source.Unfilled = &UnfilledBest(best);
+  source.Table = &r.Engine.Table;
+  source.Map = &best.CharMap;
+  source.Clues = r.Clues;
+  source.Crossword = IsCrossword(r);
+  source.Labels = r.PageLabels;
+  source.Paper = r.Paper;
+  source.Title = r.Title;
+  source.NameLine = r.NameLine;
+  source.Part = r.Part;
+  return source;
+}
 
 std::span<const TOutputFormat> OutputFormats() {
   return Formats;

@@ -285,6 +285,41 @@ TEST_F(SheetPdf, ContinuedCluesRepeatTheirHeading) {
   }
 }
 
+// The 100-word list, asked for with no options but the PDF, stays on the puzzle's page with its
+// grid; so does the long, low crossword the classic search makes of it, on the paper's side.
+TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
+  const std::string words100 = std::string(LEXIGRID_SAMPLES) + "/words100.txt";
+  std::ifstream in(words100);
+  std::vector<std::string> words;
+  for (std::string word; std::getline(in, word);)
+    words.push_back(word);
+  ASSERT_EQ(words.size(), 100u);
+  struct Case {
+    const char* Name;
+    std::string Options;
+    bool Landscape;
+  } cases[] = {
+      {"crossword", "", false},
+      {"word search", "--kind superword", false},
+      {"classic crossword", "--seed 1 --search classic --trials 200", true},
+  };
+  for (const Case& c : cases) {
+    const fs::path pdf = Dir / "out.pdf";
+    ASSERT_EQ(Run(c.Options + " --format pdf --output '" + pdf.string() + "'", words100), 0)
+        << c.Name << ": " << Said;
+    const std::vector<std::string> pages = PageSizes(pdf);
+    ASSERT_EQ(pages.size(), 2u) << c.Name << ": the puzzle and its key";
+    if (c.Landscape) {
+      EXPECT_EQ(pages[0], "842 x 595") << c.Name;
+    }
+    const std::string first = Text(1, pdf);
+    for (const std::string& word : words)
+      EXPECT_TRUE(std::regex_search(first, std::regex("\\b" + word + "\\b")))
+          << c.Name << ": " << word;
+    EXPECT_NE(Text(2, pdf).find("answers"), std::string::npos) << c.Name;
+  }
+}
+
 // An empty list, or one none of whose words can be placed, is said, and no file is written.
 TEST_F(SheetPdf, NothingToPrintWritesNoFile) {
   struct Case {
@@ -306,6 +341,25 @@ TEST_F(SheetPdf, NothingToPrintWritesNoFile) {
     EXPECT_NE(Said.find(c.Message), std::string::npos) << c.Name << ": " << Said;
     EXPECT_FALSE(fs::exists(pdf)) << c.Name;
   }
+}
+
+// --key separate: the puzzle in the file named, its key in a second file beside it.
+TEST_F(SheetPdf, TheKeyInAFileOfItsOwn) {
+  const fs::path puzzle = Dir / "week 3.pdf", key = Dir / "week 3-key.pdf";
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 20 --key separate --format pdf --output '" +
+                puzzle.string() + "'"),
+            0)
+      << Said;
+  EXPECT_EQ(PageSizes(puzzle).size(), 1u);
+  EXPECT_EQ(PageSizes(key).size(), 1u);
+  EXPECT_EQ(Text(1, puzzle).find("answers"), std::string::npos);
+  EXPECT_NE(Text(1, key).find("Crossword: answers"), std::string::npos);
+
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 20 --key none --format pdf --output '" +
+                puzzle.string() + "'"),
+            0)
+      << Said;
+  EXPECT_EQ(PageSizes(puzzle).size(), 1u) << "no key";
 }
 
 // A title of thousands of characters, with line breaks and Hebrew in it, wraps, shrinks and is
