@@ -19,7 +19,7 @@ constexpr TColor Ink{0, 0, 0};
 // The key's bands: a translucent blue that leaves the letters black and readable, and prints
 // as a light grey where the copier has no colour; crossings show darker. The edge's width
 // follows the cell.
-constexpr TBandPaint KeyBand{{{40, 110, 220}, 64}, {{40, 110, 220}, 150}, 1};
+constexpr TBandPaint KeyBand{{{40, 110, 220}, 64}, {{20, 80, 190}, 210}, 1};
 constexpr int TitleGap = 500;    // below the title
 constexpr int NameLineGap = 250; // between the title and the name line
 constexpr int GridGap = 700;     // between the grid and the list
@@ -384,12 +384,12 @@ void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) 
           return TPoint{placed.PageX(CellLeft(l, x) + 8.5), placed.PageY(CellTop(l, y) + 8.5)};
         };
         TBandPaint paint = KeyBand;
-        paint.EdgeWidth = std::max(1, page.Grid.Cell / 30);
+        paint.EdgeWidth = std::max(1, page.Grid.Cell / 20);
         for (const TWordPlace& w : sheet.Places) {
           if (w.Length == 0) continue;
           const int k = w.Length - 1;
           canvas.Band(centre(w.X, w.Y), centre(w.X + k * w.DX, w.Y + k * w.DY),
-                      page.Grid.Cell * 2 / 5, paint);
+                      page.Grid.Cell * 17 / 50, paint);
         }
       }
     }
