@@ -41,10 +41,14 @@ TPrintPage::TPrintPage(QWidget& window, QMenu& menu, const TEngine& engine, TErr
 TSheetSource TPrintPage::Source(TPaper paper, TClues& clues) const {
   clues = Choices.Clues();
   const TBest& best = Engine.Best;
-  return {&best.BestLayout, &UnfilledBest(best),
-          &Engine.Table,    &best.CharMap,
-          &clues,           best.Kind == TPuzzleKind::Crossword,
-          Choices.Labels(), paper,
+  return {&best.BestLayout,
+          &UnfilledBest(best),
+          &Engine.Table,
+          &best.CharMap,
+          &clues,
+          best.Kind == TPuzzleKind::Crossword,
+          TPageLabels::Numbers,
+          paper,
           Choices.Title()};
 }
 

@@ -28,13 +28,6 @@ TPictureKind KindOf(const TResult& r) {
   return PictureKindFor(IsCrossword(r), r.Labels);
 }
 
-TSheetSource SheetOf(const TResult& r) {
-  const TBest& best = r.Engine.Best;
-  return {&best.BestLayout, &UnfilledBest(best), &r.Engine.Table, &best.CharMap,
-          r.Clues,          IsCrossword(r),      r.Labels,        r.Paper,
-          r.Title};
-}
-
 std::optional<std::string> WriteText(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
   return CopyText(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, IsCrossword(r),
@@ -56,20 +49,20 @@ std::optional<std::string> WriteSvg(const TResult& r, std::string&) {
 }
 
 std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
-  return SheetSvg(SheetOf(r));
+  return SheetSvg(SheetSource(r));
 }
 
 std::optional<std::string> WriteIpuz(const TResult& r, std::string&) {
-  return IpuzText(SolverPuzzleOf(SheetOf(r)), r.IpuzBlocks);
+  return IpuzText(SolverPuzzleOf(SheetSource(r)), r.IpuzBlocks);
 }
 
 std::optional<std::string> WritePuz(const TResult& r, std::string& error) {
-  return AcrossLiteFile(SolverPuzzleOf(SheetOf(r)), error);
+  return AcrossLiteFile(SolverPuzzleOf(SheetSource(r)), error);
 }
 
 #ifdef LEXIGRID_CLI_PNG
 std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
-  return SheetPdfOffscreen(SheetOf(r), error);
+  return SheetPdfOffscreen(SheetSource(r), error);
 }
 
 std::optional<std::string> WritePng(const TResult& r, std::string& error) {
@@ -83,20 +76,38 @@ constexpr TFormatWriter WritePdf = nullptr;
 #endif
 
 constexpr std::array<TOutputFormat, 9> Formats{{
-    {"text", false, WriteText, ""},
-    {"json", false, WriteJson, ""},
-    {"emf", true, WriteEmf, ""},
-    {"png", true, WritePng, "this build has no Qt to paint PNG with; use --format emf or svg"},
-    {"svg", true, WriteSvg, ""},
+    {"text", false, false, WriteText, ""},
+    {"json", false, false, WriteJson, ""},
+    {"emf", true, false, WriteEmf, ""},
+    {"png", true, false, WritePng,
+     "this build has no Qt to paint PNG with; use --format emf or svg"},
+    {"svg", true, false, WriteSvg, ""},
     // The printable pages: the puzzle with its clues or words, and the answer key.
-    {"pdf", true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg"},
-    {"sheet-svg", true, WriteSheetSvg, ""},
+    {"pdf", true, true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg"},
+    {"sheet-svg", true, true, WriteSheetSvg, ""},
     // For solver programs: ipuz (JSON, both kinds) and Across Lite (binary, crosswords).
-    {"ipuz", false, WriteIpuz, ""},
-    {"puz", true, WritePuz, "", true},
+    {"ipuz", false, false, WriteIpuz, ""},
+    {"puz", true, false, WritePuz, "", true},
 }};
 
 } // namespace
+
+TSheetSource SheetSource(const TResult& r) {
+  const TBest& best = r.Engine.Best;
+  TSheetSource source;
+  source.Layout = &best.BestLayout;
+  source.Unfilled = &UnfilledBest(best);
+  source.Table = &r.Engine.Table;
+  source.Map = &best.CharMap;
+  source.Clues = r.Clues;
+  source.Crossword = IsCrossword(r);
+  source.Labels = r.PageLabels;
+  source.Paper = r.Paper;
+  source.Title = r.Title;
+  source.NameLine = r.NameLine;
+  source.Part = r.Part;
+  return source;
+}
 
 std::span<const TOutputFormat> OutputFormats() {
   return Formats;

@@ -15,13 +15,16 @@
 namespace lexi::cli {
 
 // What a format is drawn from: the engine after the search, the crossword's labels, and for
-// the pages their clues, paper and title.
+// the pages their clues, paper, title, labels, name line and which of them to make.
 struct TResult {
   const TEngine& Engine;
   TLabels Labels = TLabels::Indexes;
   const TClues* Clues = nullptr;
   TPaper Paper = TPaper::A4;
-  std::string Title;       // empty: the kind's default
+  std::string Title; // empty: the kind's default
+  TPageLabels PageLabels = TPageLabels::Numbers;
+  bool NameLine = false;
+  TSheetPart Part = TSheetPart::Whole;
   bool IpuzBlocks = false; // ipuz: a freeform crossword's missing cells as blocks, not null
 };
 
@@ -33,12 +36,18 @@ struct TOutputFormat {
   // Pictures are bytes for a file, not for a terminal: they are written only where --output
   // says, which may be "-" for standard output.
   bool NeedsOutput;
+  // Pages to hand out: made by the compact search, numbered, and with an answer key that --key
+  // places, unless the options say otherwise.
+  bool Pages;
   TFormatWriter Write;        // nullptr: this build cannot make it
   std::string_view Missing;   // why not, when Write is nullptr
   bool CrosswordOnly = false; // a word search cannot be written in it
 };
 
 std::span<const TOutputFormat> OutputFormats();
+
+// What the pages of a result are made of.
+TSheetSource SheetSource(const TResult& result);
 
 // The row named name; nullptr when there is none.
 const TOutputFormat* FindOutputFormat(std::string_view name);

@@ -82,6 +82,24 @@ std::string InputUnderOutput(const cli::TOptions& o) {
   return {};
 }
 
+// Why the key cannot go where --key separate would put it; empty when it can, or goes elsewhere.
+std::string KeyFault(const cli::TOptions& o, const cli::TOutputFormat& format) {
+  if (o.Key != cli::TKeyPlace::Separate) return {};
+  if (!format.Pages) return "--key separate is for the pages; --format " + o.Format + " has no key";
+  if (o.Output == "-" || cli::NamesDescriptor(o.Output))
+    return "--key separate writes the key to a file beside the puzzle's, and standard output has "
+           "no beside: give --output FILE";
+  const std::string key = cli::KeyFileName(o.Output);
+  if (key == o.Output || cli::SameFile(key, o.Output))
+    return "the key's file '" + key + "' is the puzzle's own file '" + o.Output +
+           "': give another --output";
+  for (const std::string& input : {o.Input, o.Clues})
+    if (!input.empty() && input != "-" && cli::SameFile(key, input))
+      return "the key's file '" + key + "' is the input file '" + input +
+             "': writing it would destroy the input; give another --output";
+  return {};
+}
+
 // The checks of the options that need no file read; on a fault says why and returns false.
 bool OptionsUsable(const cli::TOptions& o, const cli::TOutputFormat& format) {
   std::string fault;
@@ -99,27 +117,63 @@ bool OptionsUsable(const cli::TOptions& o, const cli::TOutputFormat& format) {
             "': writing it would destroy the input; give another file";
   } else if (o.Clues == "-") {
     fault = "the clue file must be a file, not standard input";
+  } else {
+    fault = KeyFault(o, format);
   }
   if (fault.empty()) return true;
   std::cerr << "lexigrid-cli: " << fault << '\n';
   return false;
 }
 
+// Writes the format's output where the options say; for the pages, the key after the puzzle, in
+// a file of its own beside it (both files whole, or neither), or nowhere.
+bool WriteResult(const cli::TOptions& o, const cli::TOutputFormat& format, cli::TResult result,
+                 std::string& error) {
+  if (o.Key != cli::TKeyPlace::Separate) {
+    if (o.Key == cli::TKeyPlace::None) result.Part = TSheetPart::Puzzle;
+    const std::optional<std::string> out = format.Write(result, error);
+    return out && cli::WriteOutput(o.Output, *out, error);
+  }
+  result.Part = TSheetPart::Puzzle;
+  const std::optional<std::string> puzzle = format.Write(result, error);
+  result.Part = TSheetPart::Key;
+  const std::optional<std::string> key = puzzle ? format.Write(result, error) : std::nullopt;
+  if (!key) return false;
+  const cli::TOutputFile files[] = {{o.Output, *puzzle}, {cli::KeyFileName(o.Output), *key}};
+  return cli::WriteOutputFiles(files, error);
+}
+
+// Says when the puzzle's cells print too small to work in with a pencil, and what would make
+// them larger.
+void SayCellSize(const cli::TOptions& o, const cli::TResult& result) {
+  const int cell = PuzzleCell(cli::SheetSource(result));
+  if (cell == 0 || cell >= ReadableCell) return;
+  char size[32];
+  // Tenths cut off, not rounded: 5.98 mm is not the 6 mm it falls short of.
+  std::snprintf(size, sizeof size, "%d.%d mm", cell / 100, cell / 10 % 10);
+  std::cerr << "lexigrid-cli: the puzzle's cells print " << size << " wide, under the "
+            << ReadableCell / 100 << " mm that is easy to work in with a pencil; "
+            << (o.Compact ? "a shorter list gives larger cells"
+                          : "try --search compact for a smaller grid, or a shorter list")
+            << '\n';
+}
+
 // Everything but the last resort: each failure says what went wrong and gives its exit code.
 int Run(int argc, char** argv) {
   std::string error;
-  const auto options = cli::ParseOptions({argv + 1, argv + argc}, error);
-  if (!options) {
+  const auto parsed = cli::ParseOptions({argv + 1, argv + argc}, error);
+  if (!parsed) {
     std::cerr << "lexigrid-cli: " << error << "\nRun with --help for more information.\n";
     return 2;
   }
-  if (options->Help || options->Version) {
-    std::cout << (options->Help ? cli::Usage() : cli::VersionText() + "\n");
+  if (parsed->Help || parsed->Version) {
+    std::cout << (parsed->Help ? cli::Usage() : cli::VersionText() + "\n");
     return 0;
   }
-  const cli::TOutputFormat& format = *cli::FindOutputFormat(options->Format);
-  if (!OptionsUsable(*options, format)) return 2;
-  const std::optional<std::string> text = cli::ReadInput(options->Input, error);
+  const cli::TOutputFormat& format = *cli::FindOutputFormat(parsed->Format);
+  const cli::TOptions o = cli::WithFormatDefaults(*parsed, format);
+  if (!OptionsUsable(o, format)) return 2;
+  const std::optional<std::string> text = cli::ReadInput(o.Input, error);
   if (!text) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;
@@ -127,35 +181,34 @@ int Run(int argc, char** argv) {
   TClues clues;
   std::vector<std::string> notes;
   const std::string words = WordsAndClues(*text, clues, notes);
-  if (!options->Clues.empty() && !ReadClues(options->Clues, words, clues, notes, error)) {
+  if (!o.Clues.empty() && !ReadClues(o.Clues, words, clues, notes, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;
   }
   for (const std::string& note : notes)
     std::cerr << "lexigrid-cli: " << note << '\n';
-  if (!options->Crossword && !clues.ByWord.empty())
+  if (!o.Crossword && !clues.ByWord.empty())
     std::cerr << "lexigrid-cli: clues are for crosswords; a word search lists its words without "
                  "them\n";
 
   auto engine = std::make_unique<TEngine>();
-  engine->Random.FixedReseed = options->Seed;
+  engine->Random.FixedReseed = o.Seed;
   CatchInterrupts(true);
-  const cli::TRunResult searched =
-      cli::RunSearch(*options, words, *engine, std::cerr, &Interrupted);
+  const cli::TRunResult searched = cli::RunSearch(o, words, *engine, std::cerr, &Interrupted);
   CatchInterrupts(false);
-  // A refused list, or one of which no word found a place, has nothing to write.
+  // A refused or empty list, or one of which no word found a place, has nothing to write.
   if (searched != cli::TRunResult::Done) return 1;
   if (Interrupted.load())
     std::cerr << "lexigrid-cli: interrupted: writing the best layout found so far\n";
 
-  const std::optional<std::string> out =
-      format.Write({*engine, options->Labels, &clues, options->Paper.value_or(LocalePaper()),
-                    options->Title, options->IpuzBlocks},
-                   error);
-  if (!out || !cli::WriteOutput(options->Output, *out, error)) {
+  cli::TResult result{*engine, o.Labels, &clues, o.Paper.value_or(LocalePaper()), o.Title,
+                      cli::PageLabelsOf(o), o.NameLine};
+  result.IpuzBlocks = o.IpuzBlocks;
+  if (!WriteResult(o, format, result, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;
   }
+  if (format.Pages) SayCellSize(o, result);
   return 0;
 }
 

@@ -20,6 +20,7 @@ struct TChoices {
   std::string Goal = "size";
   std::string Labels = "indexes";
   std::string Search = "classic";
+  std::string Key = "last";
   double Seconds = 0;
   std::string Paper;
   std::uint32_t Seed = 0;
@@ -30,6 +31,17 @@ std::vector<std::string> FormatNames() {
   for (const TOutputFormat& f : OutputFormats())
     names.emplace_back(f.Name);
   return names;
+}
+
+// The formats that make pages, for the help: "pdf and sheet-svg".
+std::string PageNames() {
+  std::vector<std::string> names;
+  for (const TOutputFormat& f : OutputFormats())
+    if (f.Pages) names.emplace_back(f.Name);
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return text;
 }
 
 std::string PictureNames() {
@@ -57,12 +69,13 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
       ->capture_default_str();
   app->add_option("--search", c.Search,
                   "classic: the trials one after another; compact: small, square, one-piece "
-                  "puzzles on every core")
-      ->check(CLI::IsMember({"classic", "compact"}))
-      ->capture_default_str();
+                  "puzzles on every core (default: classic, and compact for " +
+                      PageNames() + ")")
+      ->check(CLI::IsMember({"classic", "compact"}));
   app->add_option("--seconds", c.Seconds,
                   "search for S seconds (with --trials, whichever ends first; a compact search "
-                  "given neither runs 10 s)")
+                  "given neither runs 10 s, or 3 s when it makes " +
+                      PageNames() + ")")
       ->check(CLI::Validator(
           [](const std::string& given) {
             // A NaN passes every comparison of the range check below.
@@ -80,10 +93,10 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
   app->add_option("--seed", c.Seed, "seed every reseed with S instead of the clock")
       ->type_name("S");
   app->add_option("--labels", c.Labels,
-                  "crossword: word labels, letters or crossword numbers (the pages never show the "
-                  "letters on the puzzle, and number it for contents)")
-      ->check(CLI::IsMember({"indexes", "contents", "numbers"}))
-      ->capture_default_str();
+                  "crossword: word labels, letters or crossword numbers (default: indexes; the "
+                  "pages are numbered, and with indexes or contents given show the indexes and "
+                  "name each word of the list with its own)")
+      ->check(CLI::IsMember({"indexes", "contents", "numbers"}));
   app->add_option("--format", o.Format,
                   "output; text is what Copy Text would copy, json the whole result")
       ->check(CLI::IsMember(FormatNames()))
@@ -100,6 +113,12 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
       ->check(CLI::IsMember({"a4", "letter"}));
   app->add_flag("--ipuz-blocks", o.IpuzBlocks,
                 "ipuz: a freeform crossword's missing cells as blocks (#) instead of null");
+  app->add_option("--key", c.Key,
+                  "the pages' answer key: last, after the puzzle; separate, in a file of its own "
+                  "beside the output (puzzle-key.pdf for puzzle.pdf); none")
+      ->check(CLI::IsMember({"last", "separate", "none"}))
+      ->capture_default_str();
+  app->add_flag("--name-line", o.NameLine, "print \"Name ___  Date ___\" under the pages' title");
   app->add_flag("--verbose", o.Verbose, "print the status texts of the search to standard error");
   app->add_flag("--version", o.Version, "print the version and exit");
   app->add_option("WORDLIST", o.Input, "the word list; '-' or none for standard input");
@@ -132,8 +151,25 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
   if (app->count("--seed") > 0) o.Seed = c.Seed;
   o.TrialsGiven = app->count("--trials") > 0;
   o.Compact = c.Search == "compact";
+  o.SearchGiven = app->count("--search") > 0;
+  o.LabelsGiven = app->count("--labels") > 0;
+  o.Key = c.Key == "separate" ? TKeyPlace::Separate
+          : c.Key == "none"   ? TKeyPlace::None
+                              : TKeyPlace::Last;
   if (app->count("--seconds") > 0) o.Seconds = c.Seconds;
   return o;
+}
+
+TOptions WithFormatDefaults(TOptions o, const TOutputFormat& format) {
+  if (!format.Pages || o.SearchGiven) return o;
+  o.Compact = true;
+  if (!o.Seconds && !o.TrialsGiven) o.Seconds = PagesSeconds;
+  return o;
+}
+
+TPageLabels PageLabelsOf(const TOptions& o) {
+  return o.LabelsGiven && o.Labels != TLabels::Numbers ? TPageLabels::Indexes
+                                                       : TPageLabels::Numbers;
 }
 
 std::string Usage() {

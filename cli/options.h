@@ -11,16 +11,25 @@
 
 namespace lexi::cli {
 
+struct TOutputFormat;
+
+// Where the pages' answer key goes: after the puzzle, in a file of its own, or nowhere.
+enum class TKeyPlace { Last, Separate, None };
+
 struct TOptions {
   bool Crossword = true;
   bool Size = true;
   std::int64_t Trials = 1000;    // 1 <= Trials <= 2147483647
   bool TrialsGiven = false;      // --trials was on the command line
   bool Compact = false;          // --search compact
+  bool SearchGiven = false;      // --search was on the command line
   std::optional<double> Seconds; // > 0
   int Threads = 0;               // 0: one per core
   std::optional<std::uint32_t> Seed;
   TLabels Labels = TLabels::Indexes;
+  bool LabelsGiven = false; // --labels was on the command line
+  TKeyPlace Key = TKeyPlace::Last;
+  bool NameLine = false;       // "Name ___  Date ___" under the pages' title
   std::string Title;           // the pages' title; empty: the kind's default
   std::string Clues;           // a clue file to read; empty: none
   bool IpuzBlocks = false;     // --ipuz-blocks
@@ -35,6 +44,17 @@ struct TOptions {
 
 // Parses argv[1..]; on a bad argument returns nothing and sets error to a one-line message.
 std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+// The search of a format that makes pages, when neither --search nor --seconds says otherwise.
+inline constexpr double PagesSeconds = 3;
+
+// The options as the format takes them: the pages are made by the compact search for
+// PagesSeconds unless --search says otherwise (with --trials alone it counts those trials).
+TOptions WithFormatDefaults(TOptions options, const TOutputFormat& format);
+
+// How the pages name a crossword's words: numbered as crosswords are, unless --labels asks for
+// indexes or contents, which put the indexes on the grid and beside each word of the list.
+TPageLabels PageLabelsOf(const TOptions& options);
 
 // The help text, made from the same option table as the parsing.
 std::string Usage();

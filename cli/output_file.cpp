@@ -45,6 +45,38 @@ int DescriptorNamed(const std::string& path) {
 
 } // namespace
 
+bool NamesDescriptor(const std::string& path) {
+  return DescriptorNamed(path) >= 0;
+}
+
+std::string KeyFileName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = path.rfind('.');
+  // A dot that starts the name (".puzzle") marks a hidden file, not an extension.
+  if (dot == std::string::npos || dot <= name) return path + "-key";
+  return path.substr(0, dot) + "-key" + path.substr(dot);
+}
+
+bool WriteOutputFiles(std::span<const TOutputFile> files, std::string& error) {
+  if (files.empty()) return true;
+  const TOutputFile& first = files.front();
+  bool restFailed = false;
+  // The first file's new file is written and flushed, then the rest are written in full, each
+  // within the one before it, so the first is renamed last, once every other file has its name.
+  const auto writeThenTheRest = [&](int fd, std::string_view bytes) {
+    if (!WriteAllBytes(fd, bytes) || ::fsync(fd) != 0) return false;
+    if (WriteOutputFiles(files.subspan(1), error)) return true;
+    restFailed = true;
+    errno = EIO;
+    return false;
+  };
+  std::error_code ec;
+  if (ReplaceFile(first.Path, first.Bytes, writeThenTheRest, &ec)) return true;
+  if (!restFailed) error = "cannot write '" + first.Path + "': " + Reason(ec.value());
+  return false;
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa {
   }, sb{};

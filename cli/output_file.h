@@ -1,6 +1,7 @@
 // Writing the output: to standard output, or safely to a file.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,24 @@ namespace lexi::cli {
 // /dev/null, a FIFO) is written to directly. On failure returns false with error set to
 // "cannot write 'FILE': " (or "cannot write standard output: ") and the system's reason.
 bool WriteOutput(const std::string& path, std::string_view bytes, std::string& error);
+
+struct TOutputFile {
+  std::string Path;
+  std::string_view Bytes;
+};
+
+// Replaces regular files (or makes new ones) so that all of them are written or none: every new
+// file is written whole and flushed beside its old one before the first is renamed over it, so a
+// failure on any leaves every old file as it was. On failure returns false with error set as
+// WriteOutput sets it, for the file that failed.
+bool WriteOutputFiles(std::span<const TOutputFile> files, std::string& error);
+
+// The name of the file written beside path for its answer key: "-key" before the extension of
+// its last part ("puzzle-key.pdf" for "puzzle.pdf"), or at the end when it has none.
+std::string KeyFileName(const std::string& path);
+
+// Whether path is one of the names that WriteOutput writes through a descriptor it holds.
+bool NamesDescriptor(const std::string& path);
 
 // Whether the two paths name one existing file (through links, or as two names of one file).
 bool SameFile(const std::string& a, const std::string& b);

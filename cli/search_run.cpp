@@ -95,6 +95,11 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
            << '\n';
     return TRunResult::Refused;
   }
+  if (engine.Table.WordCount == 0) {
+    // A puzzle of no words is an empty page, which nobody asked for.
+    errors << "lexigrid-cli: the word list is empty: there is no word to make a puzzle of\n";
+    return TRunResult::Refused;
+  }
   const TPuzzleKind kind = options.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
   if (NoneCanFit(engine.Table, kind)) {
     // What a search would end with, without waiting for its time to run out.

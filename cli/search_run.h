@@ -12,8 +12,8 @@
 namespace lexi::cli {
 
 enum class TRunResult {
-  Done,          // the best layout holds at least one word, or the list has none
-  Refused,       // the word list was refused; the message is said, no search ran
+  Done,          // the best layout holds at least one word
+  Refused,       // the word list was refused, or has no word; the message is said, no search ran
   NothingPlaced, // no word of the list found a place, or none can
 };
 
@@ -23,6 +23,7 @@ enum class TRunResult {
 //   in that time, or with both whichever ends first;
 // - the compact search: with --trials alone exactly those trials whatever the threads, with
 //   --seconds until that time (both: whichever ends first; neither: 10 s).
+// The caller has given the options their format's defaults (WithFormatDefaults).
 // When stop is set (a signal) the search ends as if Make were released and keeps its best. A
 // list none of whose words can ever fit fails at once. Then says what SayLeftOut says and, with
 // --verbose, the status texts that the window would show.

@@ -154,9 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       source.Table = &table;
       source.Map = &map;
       source.Crossword = crossword;
-      source.Labels = in.ConsumeBool() ? TLabels::Numbers : TLabels::Indexes;
+      source.Labels = in.ConsumeBool() ? TPageLabels::Numbers : TPageLabels::Indexes;
       source.Paper = in.ConsumeBool() ? TPaper::Letter : TPaper::A4;
       source.Title = in.ConsumeRandomLengthString(80);
+      source.NameLine = in.ConsumeBool();
+      source.Part = in.PickValueInArray({TSheetPart::Whole, TSheetPart::Puzzle, TSheetPart::Key});
       FUZZ_CHECK(SheetSvg(source).find("</svg>") != std::string::npos);
     }
   }

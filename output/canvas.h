@@ -71,6 +71,8 @@ protected:
   // nothing of it may show outside clip.
   virtual void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
                          const TRect& clip) = 0;
+  // For a canvas whose surface changes size, as a page canvas does from one page to the next.
+  void SetBounds(const TRect& bounds) { Bounds = bounds; }
 
 private:
   // Lays a picture onto another canvas, so it measures and paints characters with that canvas's.

@@ -1,8 +1,9 @@
 // The canvas of a printed page: the picture's calls, plus runs of real text, the answer key's
-// rounded marks and page breaks. Page units are hundredths of a millimetre from the page's
+// translucent bands and page breaks. Page units are hundredths of a millimetre from the page's
 // top-left corner.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "output/canvas.h"
@@ -14,20 +15,52 @@ struct TPoint {
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// A page's size in page units, as it is drawn: wider than high when it lies in landscape.
+struct TPaperSize {
+  int Width = 0, Height = 0;
+  friend bool operator==(const TPaperSize&, const TPaperSize&) = default;
+};
+
+inline bool IsLandscape(TPaperSize size) {
+  return size.Width > size.Height;
+}
+
+// A colour laid over what is already drawn: Opacity 255 covers it, 0 leaves it as it was.
+struct TTint {
+  TColor Colour;
+  std::uint8_t Opacity = 255;
+  friend bool operator==(const TTint&, const TTint&) = default;
+};
+
+// How a band is painted: its inside, and the line along its edge (none when EdgeWidth is 0).
+struct TBandPaint {
+  TTint Fill;
+  TTint Edge;
+  int EdgeWidth = 0;
+  friend bool operator==(const TBandPaint&, const TBandPaint&) = default;
+};
+
 class TPageCanvas : public TCanvas {
 public:
-  // width x height: the page's size.
-  TPageCanvas(int width, int height) : TCanvas({0, 0, width, height}) {}
+  // first: the size of the first page.
+  explicit TPageCanvas(TPaperSize first) : TCanvas({0, 0, first.Width, first.Height}) {}
 
   // A run of text with the top-left corner of its first character cell at (x, y), on no
   // background, kept as text so that it can be selected and searched.
   virtual void TextRun(int x, int y, std::u32string_view text, const TFont& font,
                        TColor colour) = 0;
-  // The outline of a band around the segment from a to b: straight sides halfWidth away from
-  // it and round ends, drawn with a line lineWidth wide.
-  virtual void Band(TPoint a, TPoint b, int halfWidth, int lineWidth, TColor colour) = 0;
-  // Ends the page drawn so far; what follows goes on a new one.
-  virtual void NewPage() = 0;
+  // A band around the segment from a to b: straight sides halfWidth away from it and round
+  // ends, laid over what is drawn before it.
+  virtual void Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) = 0;
+  // Ends the page drawn so far; what follows goes on a new page of the given size.
+  void NewPage(TPaperSize size) {
+    SetBounds({0, 0, size.Width, size.Height});
+    StartPage(size);
+  }
+
+protected:
+  // What a back end does for NewPage.
+  virtual void StartPage(TPaperSize size) = 0;
 };
 
 // Lays a picture's calls onto a page: picture pixel (x, y) lands on origin + (x, y) * scale,

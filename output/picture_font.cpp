@@ -46,11 +46,16 @@ bool IsWide(char32_t c) {
          (c >= 0xFF00 && c <= 0xFF60) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-int DesignAdvance(char32_t c) {
+int TableAdvance(char32_t c) {
   if (c >= 0x20 && c <= 0x7E) return AsciiAdvance[c - 0x20];
   if (c >= 0xA0 && c <= 0xFF) return Latin1Advance[c - 0xA0];
   for (const auto& [character, advance] : Cp1252Advance)
     if (character == c) return advance;
+  return 0;
+}
+
+int DesignAdvance(char32_t c) {
+  if (const int advance = TableAdvance(c)) return advance;
   return IsWide(c) ? FontUnitsPerEm : DigitAdvance;
 }
 
@@ -67,6 +72,10 @@ int AdvanceWidth(char32_t c, int characterHeight) {
 
 TCharCell PictureCharCell(char32_t c, const TFont& font) {
   return {AdvanceWidth(c, CharacterHeight(font.Height)), font.Height};
+}
+
+bool KnownAdvance(char32_t c) {
+  return TableAdvance(c) != 0;
 }
 
 double AscentPixels(int characterHeight) {

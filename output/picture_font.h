@@ -24,6 +24,9 @@ TCharCell PictureCharCell(char32_t c, const TFont& font);
 // know get the width of a digit, or a full em for the wide East Asian ranges.
 int AdvanceWidth(char32_t c, int characterHeight);
 
+// Whether the table holds c's advance; AdvanceWidth guesses the others.
+bool KnownAdvance(char32_t c);
+
 // Distance from the top of the character cell down to the baseline, in pixels.
 double AscentPixels(int characterHeight);
 

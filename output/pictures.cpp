@@ -23,6 +23,27 @@ void DrawDigits(TCanvas& canvas, int x, int y, int number, const TFont& font, TC
   }
 }
 
+// A cell of the answer key: the number or labels in a strip along the top of the face, the
+// letter centred below it. The two boxes do not meet, so neither's background covers the other.
+void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int x, int y,
+                 char32_t letter, const TCrosswordNumbers* numbers) {
+  const TFont labelFont{"Arial", 7};
+  const TFont letterFont{"Arial", 11};
+  const int px = CellLeft(l, x), py = CellTop(l, y);
+  const TRect strip{px + 1, py + 1, px + CellPixels, py + 7};
+  canvas.CentredText({px + 1, py + 7, px + CellPixels, py + CellPixels}, letter, letterFont,
+                     PictureBlack, PictureWhite);
+  if (numbers) {
+    if (const int number = numbers->NumberAt(x, y); number != 0)
+      DrawDigits(canvas, px + 2, py + 1, number, labelFont, PictureBlack, strip);
+    return;
+  }
+  if (const std::uint8_t a = WordLabel(l, wordCount, x, y, 0); a != 0)
+    canvas.TextOut(px + 2, py + 1, Cp1252Char(a), labelFont, PictureBlack, PictureWhite, strip);
+  if (const std::uint8_t d = WordLabel(l, wordCount, x, y, 1); d != 0)
+    canvas.TextOut(px + 9, py + 1, Cp1252Char(d), labelFont, PictureBlack, PictureWhite, strip);
+}
+
 } // namespace
 
 namespace {
@@ -126,8 +147,9 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
   const TFont letterFont{"Arial", 16};
   const TFont labelFont{"Arial", 8};
   const TColor text = PictureBlack;
-  const TCrosswordNumbers numbers =
-      kind == TPictureKind::CrosswordNumbers ? NumberCrossword(l, wordCount) : TCrosswordNumbers{};
+  const bool numbered =
+      kind == TPictureKind::CrosswordNumbers || kind == TPictureKind::CrosswordKeyNumbers;
+  const TCrosswordNumbers numbers = numbered ? NumberCrossword(l, wordCount) : TCrosswordNumbers{};
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
@@ -142,6 +164,9 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
       canvas.FillRect(face, PictureWhite);
       if (kind == TPictureKind::CrosswordContents) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
+      } else if (kind == TPictureKind::CrosswordKeyNumbers ||
+                 kind == TPictureKind::CrosswordKeyIndexes) {
+        DrawKeyCell(canvas, l, wordCount, x, y, letter, numbered ? &numbers : nullptr);
       } else if (kind == TPictureKind::CrosswordNumbers) {
         if (const int number = numbers.NumberAt(x, y); number != 0)
           DrawDigits(canvas, px + 2, py + 1, number, labelFont, text, face);

@@ -44,7 +44,16 @@ struct TViewStyle {
 void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, const TRect& clip,
                const TViewStyle& style, const TCrosswordNumbers* numbers = nullptr);
 
-enum class TPictureKind { CrosswordIndexes, CrosswordContents, Superword, CrosswordNumbers };
+enum class TPictureKind {
+  CrosswordIndexes,
+  CrosswordContents,
+  Superword,
+  CrosswordNumbers,
+  // The answer key of a numbered or an indexed crossword: the letters, a little smaller, under a
+  // strip along the top of each face that holds the cell's number or labels.
+  CrosswordKeyNumbers,
+  CrosswordKeyIndexes,
+};
 
 // The picture the user's choices ask for: a word search shows its letters whatever the copy
 // mode; a crossword shows its word labels (Indexes), its letters (Contents) or its crossword

@@ -1,11 +1,13 @@
-// The list beside or below the puzzle flows through columns; an entry never splits across two,
-// and what does not fit on the puzzle's page runs on to pages of its own before the key.
+// Page 1 is planned before it is set: for each way of turning the paper and each place for the
+// list (beside the grid or below it), the largest cell with which the whole list still fits.
+// The largest of those wins when it is not much smaller than the grid alone would get; else the
+// grid takes its own largest cell and the list runs on to pages of its own before the key.
 #include "output/sheet.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "output/picture_font.h"
+#include "output/crossword_numbers.h"
 #include "output/word_label.h"
 #include "support/text.h"
 
@@ -14,43 +16,17 @@ namespace lexi {
 namespace {
 
 constexpr TColor Ink{0, 0, 0};
-constexpr TColor MarkInk{90, 90, 90};
-constexpr int TitleGap = 500; // below the title
-constexpr int GridGap = 700;  // between the grid and the list
-constexpr int ColumnGap = 600;
-constexpr int EntryGap = 80;     // between two entries of a list
-constexpr int SectionGap = 350;  // above a heading that follows an entry
-constexpr int ClueColumn = 7000; // a clue column is at least 70 mm wide
-constexpr int WordColumn = 3800; // a column of words to find at least 38 mm
-
-std::u32string Chars(const std::string& utf8) {
-  std::u32string s;
-  if (!DecodeUtf8Text(utf8, s)) {
-    s.clear();
-    for (const char c : utf8)
-      s.push_back(Cp1252Char(static_cast<std::uint8_t>(c)));
-  }
-  return s;
-}
-
-int Pitch(const TFont& font) {
-  return font.Height * 115 / 100;
-}
-
-struct TEntry {
-  std::u32string Label; // the number or index; empty in a plain word list
-  std::u32string Text;
-};
-
-struct TSection {
-  std::u32string Heading;
-  std::vector<TEntry> Entries;
-};
-
-struct TList {
-  std::vector<TSection> Sections;
-  int ColumnWidth = ClueColumn;
-};
+// The key's bands: a translucent blue that leaves the letters black and readable, and prints
+// as a light grey where the copier has no colour; crossings show darker. The edge's width
+// follows the cell.
+constexpr TBandPaint KeyBand{{{40, 110, 220}, 64}, {{20, 80, 190}, 210}, 1};
+constexpr int TitleGap = 500;    // below the title
+constexpr int NameLineGap = 250; // between the title and the name line
+constexpr int GridGap = 700;     // between the grid and the list
+constexpr int ClueGap = 100;     // between two clues, which may take more than a line each
+constexpr int ClueColumnNarrowest = 4500;
+constexpr int WordColumnNarrowest = 2500;
+constexpr int ColumnWidest = 7000;
 
 int WordCountOf(const TSheetSource& s) {
   return std::clamp(s.Table->WordCount, 0, MaxWords);
@@ -71,14 +47,24 @@ std::vector<TWordPlace> PlacesOf(const TSheetSource& s) {
   return WordPlaces(*s.Layout, s.Unfilled ? *s.Unfilled : *s.Layout, *s.Table, s.Crossword);
 }
 
-// The words that stand in the grid, each once: a word left out cannot be found, and a word the
-// list holds twice is found as one.
+bool Indexed(const TSheetSource& s) {
+  return s.Crossword && s.Labels == TPageLabels::Indexes;
+}
+
+std::u32string IndexLabel(int n) {
+  return std::u32string(1, Cp1252Char(LabelOf(n)));
+}
+
+// The words that stand in the grid: in alphabetical order and each once, since a word the list
+// holds twice is found as one; or, on an indexed page, each under its index in the list's order.
 TSection WordsToFind(const TSheetSource& s, const char32_t* heading) {
   TSection section{heading, {}};
   const std::vector<TWordPlace> places = PlacesOf(s);
   for (int n = 1; n <= WordCountOf(s); ++n)
     if (places[static_cast<std::size_t>(n)].Length > 0)
-      section.Entries.push_back({{}, Chars(WordText(*s.Table, n))});
+      section.Entries.push_back(
+          {Indexed(s) ? IndexLabel(n) : std::u32string(), PageText(WordText(*s.Table, n))});
+  if (Indexed(s)) return section;
   std::sort(section.Entries.begin(), section.Entries.end(),
             [](const TEntry& a, const TEntry& b) { return Alphabetical(a.Text, b.Text); });
   section.Entries.erase(
@@ -90,12 +76,10 @@ TSection WordsToFind(const TSheetSource& s, const char32_t* heading) {
 
 // A clue, then the length of its answer in brackets, as crosswords print it.
 std::u32string ClueText(const TSheetSource& s, int n) {
-  std::u32string text = Chars(s.Clues ? s.Clues->ClueOf(*s.Table, n) : std::string());
+  std::u32string text = PageText(s.Clues ? s.Clues->ClueOf(*s.Table, n) : std::string());
   if (!text.empty()) text += U' ';
-  const std::u32string word = Chars(WordText(*s.Table, n));
-  for (const char c : "(" + IntStr(static_cast<std::int32_t>(word.size())) + ")")
-    if (c) text.push_back(static_cast<char32_t>(c));
-  return text;
+  const std::u32string word = PageText(WordText(*s.Table, n));
+  return text + PageText("(" + IntStr(static_cast<std::int32_t>(word.size())) + ")");
 }
 
 bool HasClues(const TSheetSource& s) {
@@ -105,128 +89,36 @@ bool HasClues(const TSheetSource& s) {
   return false;
 }
 
-TList CrosswordList(const TSheetSource& s) {
-  TList list;
-  if (!HasClues(s)) {
-    list.Sections.push_back(WordsToFind(s, U"Words"));
-    list.ColumnWidth = WordColumn;
-    return list;
-  }
+std::vector<TSection> ClueSections(const TSheetSource& s) {
   TSection across{U"Across", {}}, down{U"Down", {}};
-  if (s.Labels == TLabels::Indexes) {
+  if (Indexed(s)) {
+    const TLayout& l = *s.Layout;
     for (int n = 1; n <= WordCountOf(s); ++n) {
-      const TLayout& l = *s.Layout;
       if (l.WordX[n] < 1 || l.WordY[n] < 1 || l.WordDir[n] > 1) continue;
-      TEntry e{std::u32string(1, Cp1252Char(LabelOf(n))), ClueText(s, n)};
-      (l.WordDir[n] == 0 ? across : down).Entries.push_back(std::move(e));
+      (l.WordDir[n] == 0 ? across : down).Entries.push_back({IndexLabel(n), ClueText(s, n)});
     }
   } else {
-    for (const TNumberedWord& w : NumberCrossword(*s.Layout, s.Table->WordCount).Words) {
-      std::u32string label;
-      for (const char c : std::to_string(w.Number))
-        label.push_back(static_cast<char32_t>(c));
-      (w.Dir == 0 ? across : down).Entries.push_back({label, ClueText(s, w.Word)});
-    }
+    for (const TNumberedWord& w : NumberCrossword(*s.Layout, s.Table->WordCount).Words)
+      (w.Dir == 0 ? across : down)
+          .Entries.push_back({PageText(std::to_string(w.Number)), ClueText(s, w.Word)});
   }
+  std::vector<TSection> sections;
   for (TSection* section : {&across, &down})
-    if (!section->Entries.empty()) list.Sections.push_back(std::move(*section));
-  return list;
+    if (!section->Entries.empty()) sections.push_back(std::move(*section));
+  return sections;
 }
 
 TList ListOf(const TSheetSource& s) {
-  if (s.Crossword) return CrosswordList(s);
   TList list;
-  list.Sections.push_back(WordsToFind(s, U"Find these words"));
-  list.ColumnWidth = WordColumn;
+  if (s.Crossword && HasClues(s)) {
+    list.Sections = ClueSections(s);
+    list.ColumnWidth = ListColumnWidth(list.Sections, ClueColumnNarrowest, ColumnWidest);
+    list.EntryGap = ClueGap;
+    return list;
+  }
+  list.Sections.push_back(WordsToFind(s, s.Crossword ? U"Words" : U"Find these words"));
+  list.ColumnWidth = ListColumnWidth(list.Sections, WordColumnNarrowest, ColumnWidest);
   return list;
-}
-
-struct TRegion {
-  int X, Y, Width, Bottom;
-};
-
-struct TColumn {
-  int X, Y, Width, Bottom;
-};
-
-std::vector<TColumn> Columns(const TRegion& r, int smallest) {
-  if (r.Width < smallest || r.Bottom <= r.Y) return {};
-  const int n = std::max(1, (r.Width + ColumnGap) / (smallest + ColumnGap));
-  const int width = (r.Width - (n - 1) * ColumnGap) / n;
-  std::vector<TColumn> columns;
-  for (int k = 0; k < n; ++k)
-    columns.push_back({r.X + k * (width + ColumnGap), r.Y, width, r.Bottom});
-  return columns;
-}
-
-// One item of the flow: a heading (Entry < 0) or an entry of a section.
-struct TItem {
-  int Section;
-  int Entry;
-};
-
-std::vector<TItem> Items(const TList& list) {
-  std::vector<TItem> items;
-  for (int s = 0; s < static_cast<int>(list.Sections.size()); ++s) {
-    items.push_back({s, -1});
-    for (int e = 0; e < static_cast<int>(list.Sections[s].Entries.size()); ++e)
-      items.push_back({s, e});
-  }
-  return items;
-}
-
-// The lines of an item set in a column, relative to the column's left edge and the item's top.
-std::vector<TSheetText> SetItem(const TList& list, const TItem& item, int width) {
-  const TSection& section = list.Sections[static_cast<std::size_t>(item.Section)];
-  if (item.Entry < 0) return {{0, 0, section.Heading, HeadingFont}};
-  const TEntry& entry = section.Entries[static_cast<std::size_t>(item.Entry)];
-  std::vector<TSheetText> lines;
-  int indent = 0;
-  if (!entry.Label.empty()) {
-    indent = TextWidth(U"100 ", BodyFont);
-    lines.push_back({0, 0, entry.Label, BodyFont});
-  }
-  int y = 0;
-  for (std::u32string& line : WrapText(entry.Text, width - indent, BodyFont)) {
-    lines.push_back({indent, y, std::move(line), BodyFont});
-    y += Pitch(BodyFont);
-  }
-  return lines;
-}
-
-int ItemHeight(const std::vector<TSheetText>& lines) {
-  int bottom = 0;
-  for (const TSheetText& t : lines)
-    bottom = std::max(bottom, t.Y + Pitch(t.Font));
-  return bottom;
-}
-
-// Sets items from `next` on into the columns, onto page; returns the first item left over.
-std::size_t Flow(const TList& list, const std::vector<TItem>& items, std::size_t next,
-                 const std::vector<TColumn>& columns, TSheetPage& page) {
-  for (const TColumn& column : columns) {
-    int y = column.Y;
-    while (next < items.size()) {
-      const TItem& item = items[next];
-      const bool heading = item.Entry < 0;
-      const int gapAbove = y == column.Y ? 0 : heading ? SectionGap : EntryGap;
-      std::vector<TSheetText> lines = SetItem(list, item, column.Width);
-      int needed = ItemHeight(lines);
-      // A heading stays with the first entry under it.
-      if (heading && next + 1 < items.size())
-        needed += ItemHeight(SetItem(list, items[next + 1], column.Width));
-      if (y + gapAbove + needed > column.Bottom && y != column.Y) break;
-      y += gapAbove;
-      for (TSheetText& t : lines) {
-        t.X += column.X;
-        t.Y += y;
-        page.Texts.push_back(std::move(t));
-      }
-      y += ItemHeight(SetItem(list, item, column.Width));
-      ++next;
-    }
-  }
-  return next;
 }
 
 struct TGridShape {
@@ -238,15 +130,7 @@ TGridShape ShapeOf(const TLayout& l) {
   return {l.MaxX - l.MinX + 1, l.MaxY - l.MinY + 1};
 }
 
-// The largest cell up to LargestCell with which the grid fits width x height.
-int FittingCell(const TGridShape& g, int width, int height) {
-  if (g.Columns == 0) return 0;
-  // The picture is cells * 16 + 1 pixels, so the last line adds a sixteenth of a cell.
-  const int byWidth = width * 16 / (g.Columns * 16 + 1);
-  const int byHeight = height * 16 / (g.Rows * 16 + 1);
-  return std::max(1, std::min({LargestCell, byWidth, byHeight}));
-}
-
+// The picture is cells * 16 + 1 pixels, so the last line adds a sixteenth of a cell.
 int GridWidth(const TGridShape& g, int cell) {
   return g.Columns * cell + cell / 16;
 }
@@ -255,72 +139,204 @@ int GridHeight(const TGridShape& g, int cell) {
   return g.Rows * cell + cell / 16;
 }
 
-TSheetText Title(const std::u32string& text, int x, int y) {
-  return {x, y, text, TitleFont};
+// The largest cell up to LargestCell with which the grid fits width x height; 0 for no grid.
+int FittingCell(const TGridShape& g, int width, int height) {
+  if (g.Columns == 0 || width <= 0 || height <= 0) return 0;
+  const int byWidth = width * 16 / (g.Columns * 16 + 1);
+  const int byHeight = height * 16 / (g.Rows * 16 + 1);
+  return std::max(1, std::min({LargestCell, byWidth, byHeight}));
 }
 
-// Page 1 with a grid of the given cell; returns the first item that did not fit.
-std::size_t PuzzlePage(const TSheetSource& s, const TList& list, const std::vector<TItem>& items,
-                       const std::u32string& title, int cell, TSheetPage& page) {
-  const TPaperSize paper = PaperSize(s.Paper);
-  const int bodyWidth = paper.Width - 2 * PageMargin, bottom = paper.Height - PageMargin;
+TPaperSize Turned(TPaperSize upright, bool landscape) {
+  return landscape ? TPaperSize{upright.Height, upright.Width} : upright;
+}
+
+// The title's characters as typed, line breaks and all: FitTitle knows what to do with them.
+std::u32string TitleChars(const TSheetSource& s) {
+  const std::string title = SheetTitle(s);
+  std::u32string chars;
+  if (!DecodeUtf8Text(title, chars)) chars = PageText(title);
+  return chars;
+}
+
+// "Name ____  Date ____" across the width, the name's line about twice the date's.
+std::u32string NameLine(int width) {
+  const int underscore = TextWidth(U"_", BodyFont);
+  const auto rule = [&](int room) { return std::u32string(std::max(room / underscore, 4), U'_'); };
+  const std::u32string name = U"Name ", date = U"   Date ";
+  const int rules = width - TextWidth(name + date, BodyFont);
+  return name + rule(rules * 2 / 3) + date + rule(rules / 3);
+}
+
+// The title (and the name line) at the top of a page, and where what follows them starts.
+struct THeader {
+  std::vector<TSheetText> Texts;
+  int Bottom = 0;
+};
+
+THeader Header(const TSheetSource& s, std::u32string_view suffix, bool nameLine, TPaperSize size) {
+  const int width = size.Width - 2 * PageMargin;
+  const TFittedText title = FitTitle(TitleChars(s), suffix, width);
+  THeader header;
+  int y = PageMargin;
+  for (const std::u32string& line : title.Lines) {
+    header.Texts.push_back({PageMargin, y, line, title.Font});
+    y += LinePitch(title.Font);
+  }
+  if (nameLine) {
+    y += NameLineGap;
+    header.Texts.push_back({PageMargin, y, NameLine(width), BodyFont});
+    y += LinePitch(BodyFont);
+  }
+  header.Bottom = y + TitleGap;
+  return header;
+}
+
+// How page 1 is laid out: which way the paper is turned, where the list goes, and the cell.
+struct TPlan {
+  TPaperSize Size;
+  bool Beside = false; // the list to the right of the grid, else below it
+  int Cell = 0;
+};
+
+// Page 1 as far as the plan goes: the header, and where the grid and the list go.
+struct TPuzzleFrame {
+  THeader Header;
+  TSheetGrid Grid;
+  TRegion List;
+};
+
+TPuzzleFrame Frame(const TSheetSource& s, const THeader& header, const TPlan& plan) {
   const TGridShape shape = ShapeOf(*s.Layout);
-  page = {};
-  page.Texts.push_back(Title(title, PageMargin, PageMargin));
-  const int top = PageMargin + Pitch(TitleFont) + TitleGap;
-  page.Grid.Cell = cell;
-  page.Grid.Kind =
-      s.Crossword
-          ? PictureKindFor(true, s.Labels == TLabels::Indexes ? TLabels::Indexes : TLabels::Numbers)
-          : TPictureKind::CrosswordContents;
-  const int gridWidth = cell ? GridWidth(shape, cell) : 0;
-  const int gridBottom = top + (cell ? GridHeight(shape, cell) : 0);
-  const int besideWidth = bodyWidth - gridWidth - GridGap;
-  // A narrow grid keeps to the left with the list in columns beside it down the page, and more
-  // columns under it; a wide one is centred with the columns under it.
-  std::vector<TColumn> columns;
-  int belowWidth = bodyWidth;
-  if (cell && besideWidth >= list.ColumnWidth) {
-    page.Grid.X = PageMargin;
-    columns =
-        Columns({PageMargin + gridWidth + GridGap, top, besideWidth, bottom}, list.ColumnWidth);
-    belowWidth = gridWidth;
+  const int bodyWidth = plan.Size.Width - 2 * PageMargin;
+  const int bottom = plan.Size.Height - PageMargin;
+  const int top = header.Bottom;
+  const int gridWidth = plan.Cell ? GridWidth(shape, plan.Cell) : 0;
+  const int gridHeight = plan.Cell ? GridHeight(shape, plan.Cell) : 0;
+  TPuzzleFrame frame{header, {}, {}};
+  frame.Grid.Cell = plan.Cell;
+  frame.Grid.Y = top;
+  frame.Grid.Kind = !s.Crossword ? TPictureKind::CrosswordContents
+                    : Indexed(s) ? TPictureKind::CrosswordIndexes
+                                 : TPictureKind::CrosswordNumbers;
+  if (plan.Beside) {
+    frame.Grid.X = PageMargin;
+    const int left = PageMargin + gridWidth + GridGap;
+    frame.List = {left, top, PageMargin + bodyWidth - left, bottom};
   } else {
-    page.Grid.X = PageMargin + (bodyWidth - gridWidth) / 2;
+    frame.Grid.X = PageMargin + (bodyWidth - gridWidth) / 2;
+    frame.List = {PageMargin, plan.Cell ? top + gridHeight + GridGap : top, bodyWidth, bottom};
   }
-  page.Grid.Y = top;
-  const TSheetPage empty = page;
-  // A list that fits beside the grid stays there, in one block.
-  if (!columns.empty() && Flow(list, items, 0, columns, page) == items.size()) return items.size();
-  page = empty;
-  const int belowTop = cell ? gridBottom + GridGap : top;
-  for (const TColumn& c : Columns({PageMargin, belowTop, belowWidth, bottom}, list.ColumnWidth))
-    columns.push_back(c);
-  // Balance the columns: the highest common bottom at which everything still fits.
-  const auto flowTo = [&](int limit, TSheetPage& into) {
-    std::vector<TColumn> cut = columns;
-    for (TColumn& c : cut)
-      c.Bottom = std::min(c.Bottom, limit);
-    into = empty;
-    return Flow(list, items, 0, cut, into);
+  return frame;
+}
+
+bool AllSet(const TList& list, TFlowPoint point) {
+  return point.Section >= list.Sections.size();
+}
+
+// The grid's largest cell on a page of that size with nothing beside or below it.
+int AloneCell(const TSheetSource& s, const THeader& header, TPaperSize size) {
+  return FittingCell(ShapeOf(*s.Layout), size.Width - 2 * PageMargin,
+                     size.Height - PageMargin - header.Bottom);
+}
+
+// The largest cell, up to the grid's alone, with which the whole list fits in its place; 0 when
+// it fits with none.
+int CellWithList(const TSheetSource& s, const TList& list, const THeader& header, TPaperSize size,
+                 bool beside) {
+  const auto fits = [&](int cell) {
+    return AllSet(list, FlowList(list, {}, Frame(s, header, {size, beside, cell}).List, nullptr));
   };
-  if (flowTo(bottom, page) < items.size()) return flowTo(bottom, page);
-  int low = top, high = bottom;
+  int low = 0, high = AloneCell(s, header, size);
   while (low < high) {
-    const int middle = low + (high - low) / 2;
-    TSheetPage probe;
-    if (flowTo(middle, probe) == items.size())
-      high = middle;
+    const int middle = low + (high - low + 1) / 2;
+    if (fits(middle))
+      low = middle;
     else
-      low = middle + 1;
+      high = middle - 1;
   }
-  return flowTo(high, page);
+  return low;
+}
+
+// The entries of the list that a flow has set up to point.
+std::size_t EntriesBefore(const TList& list, TFlowPoint point) {
+  std::size_t n = point.Entry;
+  for (std::size_t k = 0; k < point.Section && k < list.Sections.size(); ++k)
+    n += list.Sections[k].Entries.size();
+  return n;
+}
+
+TPlan PlanPuzzlePage(const TSheetSource& s, const TList& list) {
+  if (ShapeOf(*s.Layout).Columns == 0) return {PaperSize(s.Paper), false, 0};
+  TPlan best{PaperSize(s.Paper), false, -1};
+  int alone = 0;
+  TPlan aloneBest = best;
+  for (const bool landscape : {false, true}) {
+    const TPaperSize size = Turned(PaperSize(s.Paper), landscape);
+    const THeader header = Header(s, U"", s.NameLine, size);
+    if (const int cell = AloneCell(s, header, size); cell > alone)
+      alone = cell, aloneBest = {size, false, cell};
+    for (const bool beside : {true, false})
+      if (const int cell = CellWithList(s, list, header, size, beside); cell > best.Cell)
+        best = {size, beside, cell};
+  }
+  if (best.Cell >= std::min(SmallestCell, alone - alone / 5)) return best;
+  // The list runs on: the grid at its largest, and as much of the list as fits beside or below.
+  const THeader header = Header(s, U"", s.NameLine, aloneBest.Size);
+  const auto taken = [&](bool beside) {
+    aloneBest.Beside = beside;
+    return EntriesBefore(list, FlowList(list, {}, Frame(s, header, aloneBest).List, nullptr));
+  };
+  aloneBest.Beside = taken(true) > taken(false);
+  return aloneBest;
+}
+
+// The puzzle's page, then pages of their own for what of the list it could not hold.
+void AddPuzzlePages(const TSheetSource& s, TSheet& sheet) {
+  const TList list = ListOf(s);
+  const TPlan plan = PlanPuzzlePage(s, list);
+  const TPuzzleFrame frame = Frame(s, Header(s, U"", s.NameLine, plan.Size), plan);
+  TSheetPage first{plan.Size, frame.Grid, frame.Header.Texts};
+  TFlowPoint next = FlowList(list, {}, frame.List, &first.Texts);
+  sheet.Pages.push_back(std::move(first));
+  while (!AllSet(list, next)) {
+    const THeader header = Header(s, U" (continued)", false, plan.Size);
+    TSheetPage page{plan.Size, {}, header.Texts};
+    const TRegion body{PageMargin, header.Bottom, plan.Size.Width - 2 * PageMargin,
+                       plan.Size.Height - PageMargin};
+    const TFlowPoint from = next;
+    next = FlowList(list, next, body, &page.Texts);
+    sheet.Pages.push_back(std::move(page));
+    if (next == from) break; // an entry taller than a page: nothing more can be set
+  }
+}
+
+// The answer key: the grid alone, at its largest, on the paper turned as suits it.
+void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
+  const TGridShape shape = ShapeOf(*s.Layout);
+  TSheetPage key;
+  int cell = -1;
+  for (const bool landscape : {false, true}) {
+    const TPaperSize size = Turned(PaperSize(s.Paper), landscape);
+    const THeader header = Header(s, U": answers", false, size);
+    const int fitting = AloneCell(s, header, size);
+    if (fitting <= cell) continue;
+    cell = fitting;
+    const int bodyWidth = size.Width - 2 * PageMargin;
+    key = {size, {}, header.Texts};
+    key.Grid = {PageMargin + (bodyWidth - (cell ? GridWidth(shape, cell) : 0)) / 2, header.Bottom,
+                cell, TPictureKind::CrosswordContents, !s.Crossword};
+    if (s.Crossword)
+      key.Grid.Kind =
+          Indexed(s) ? TPictureKind::CrosswordKeyIndexes : TPictureKind::CrosswordKeyNumbers;
+  }
+  sheet.Pages.push_back(std::move(key));
 }
 
 } // namespace
 
 std::string SheetTitle(const TSheetSource& s) {
-  if (!s.Title.empty()) return s.Title;
+  if (s.Title.find_first_not_of(" \t\r\n") != std::string::npos) return s.Title;
   return s.Crossword ? "Crossword" : "Word Search";
 }
 
@@ -340,98 +356,22 @@ TPaperSize PaperSize(TPaper paper) {
   return paper == TPaper::Letter ? TPaperSize{21590, 27940} : TPaperSize{21000, 29700};
 }
 
-int TextWidth(std::u32string_view text, const TFont& font) {
-  // Whole-unit advances per character, as the writers place them; the units are so small that
-  // rounding adds at most a hundredth of a millimetre a character.
-  const int em = CharacterHeight(font.Height);
-  int width = 0;
-  for (const char32_t c : text)
-    width += AdvanceWidth(c, em);
-  return width;
-}
-
-std::vector<std::u32string> WrapText(std::u32string_view text, int width, const TFont& font) {
-  std::vector<std::u32string> lines;
-  std::u32string line;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == U' ' && line.empty() && !lines.empty()) { // a break's space is dropped
-      ++i;
-      continue;
-    }
-    const std::size_t wordEnd = std::min(text.find(U' ', i + 1), text.size());
-    const std::u32string_view word = text.substr(i, wordEnd - i);
-    if (TextWidth(line + std::u32string(word), font) <= width) {
-      line += word;
-      i = wordEnd;
-      continue;
-    }
-    if (!line.empty()) {
-      lines.push_back(std::move(line));
-      line.clear();
-      continue;
-    }
-    // A word wider than a line: as many characters as fit, at least one, then the rest.
-    std::size_t take = 1;
-    while (take < word.size() && TextWidth(word.substr(0, take + 1), font) <= width)
-      ++take;
-    lines.emplace_back(word.substr(0, take));
-    i += take;
-  }
-  if (!line.empty() || lines.empty()) lines.push_back(std::move(line));
-  return lines;
-}
-
 TSheet BuildSheet(const TSheetSource& s) {
   TSheet sheet;
-  sheet.Paper = PaperSize(s.Paper);
-  const int bodyWidth = sheet.Paper.Width - 2 * PageMargin;
-  const int bottom = sheet.Paper.Height - PageMargin;
-  const int top = PageMargin + Pitch(TitleFont) + TitleGap;
-  const std::u32string title = Chars(SheetTitle(s));
-  const TList list = ListOf(s);
-  const std::vector<TItem> items = Items(list);
-  const TGridShape shape = ShapeOf(*s.Layout);
-
-  // The largest cell that leaves room for the whole list; failing that, cells of 7 mm (or what
-  // the page allows) and the list runs on.
-  const int largest = FittingCell(shape, bodyWidth, bottom - top);
-  const int fallback = std::min(largest, SmallestCell);
-  TSheetPage first;
-  std::size_t next = 0;
-  int cell = largest;
-  for (; cell > fallback; cell = std::max(fallback, cell - 25)) {
-    next = PuzzlePage(s, list, items, title, cell, first);
-    if (next == items.size()) break;
-  }
-  if (cell <= fallback) next = PuzzlePage(s, list, items, title, fallback, first);
-  sheet.Pages.push_back(std::move(first));
-
-  std::u32string continued = title + U" (continued)";
-  while (next < items.size()) {
-    TSheetPage page;
-    page.Texts.push_back({PageMargin, PageMargin, continued, HeadingFont});
-    const int pageTop = PageMargin + Pitch(HeadingFont) + TitleGap;
-    next = Flow(list, items, next,
-                Columns({PageMargin, pageTop, bodyWidth, bottom}, list.ColumnWidth), page);
-    sheet.Pages.push_back(std::move(page));
-  }
-
-  TSheetPage key;
-  key.Texts.push_back(Title(title + U": answers", PageMargin, PageMargin));
-  const int keyCell = FittingCell(shape, bodyWidth, bottom - top);
-  key.Grid = {PageMargin + (bodyWidth - (keyCell ? GridWidth(shape, keyCell) : 0)) / 2, top,
-              keyCell, TPictureKind::CrosswordContents, !s.Crossword};
-  sheet.Pages.push_back(std::move(key));
-
+  if (s.Part != TSheetPart::Key) AddPuzzlePages(s, sheet);
+  if (s.Part != TSheetPart::Puzzle) AddKeyPage(s, sheet);
   sheet.Places = PlacesOf(s);
   return sheet;
 }
 
+int PuzzleCell(const TSheetSource& s) {
+  return PlanPuzzlePage(s, ListOf(s)).Cell;
+}
+
 void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) {
   for (std::size_t p = 0; p < sheet.Pages.size(); ++p) {
-    if (p > 0) canvas.NewPage();
     const TSheetPage& page = sheet.Pages[p];
+    if (p > 0) canvas.NewPage(page.Size);
     if (page.Grid.Cell > 0) {
       const TLayout& l = *s.Layout;
       const TPictureSize size = PictureSize(l);
@@ -439,14 +379,17 @@ void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) 
                            {0, 0, size.Width, size.Height});
       DrawPictureCells(placed, l, s.Table->WordCount, *s.Map, page.Grid.Kind);
       if (page.Grid.Marks) {
+        // Over the letters, which show through: the band is drawn last.
         const auto centre = [&](int x, int y) {
           return TPoint{placed.PageX(CellLeft(l, x) + 8.5), placed.PageY(CellTop(l, y) + 8.5)};
         };
+        TBandPaint paint = KeyBand;
+        paint.EdgeWidth = std::max(1, page.Grid.Cell / 20);
         for (const TWordPlace& w : sheet.Places) {
           if (w.Length == 0) continue;
           const int k = w.Length - 1;
           canvas.Band(centre(w.X, w.Y), centre(w.X + k * w.DX, w.Y + k * w.DY),
-                      page.Grid.Cell * 2 / 5, std::max(1, page.Grid.Cell / 28), MarkInk);
+                      page.Grid.Cell * 17 / 50, paint);
         }
       }
     }

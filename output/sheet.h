@@ -3,11 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "output/crossword_numbers.h"
 #include "output/page_canvas.h"
 #include "output/pictures.h"
+#include "output/sheet_flow.h"
+#include "output/sheet_text.h"
 #include "puzzle/clues.h"
 #include "puzzle/word_places.h"
 
@@ -15,15 +17,22 @@ namespace lexi {
 
 enum class TPaper { A4, Letter };
 
-// Page sizes in hundredths of a millimetre.
-struct TPaperSize {
-  int Width, Height;
-};
+// The paper's size upright, in hundredths of a millimetre.
 TPaperSize PaperSize(TPaper paper);
 
 inline constexpr int PageMargin = 1500;  // 15 mm on every side
-inline constexpr int SmallestCell = 700; // 7 mm: cells shrink below it only when the page is full
 inline constexpr int LargestCell = 1000; // a small puzzle is not blown up past 10 mm a cell
+// To keep the list on the puzzle's page, cells may shrink to 7 mm or to four fifths of what the
+// grid alone would get, whichever is smaller; past that the list runs on to pages of its own.
+inline constexpr int SmallestCell = 700;
+inline constexpr int ReadableCell = 600; // a smaller cell is hard to write a letter in
+
+// What a crossword's page shows at the start of its words: crossword numbers, as crosswords
+// are printed, or the words' indexes in the list, which the list then names each word with.
+enum class TPageLabels { Numbers, Indexes };
+
+// Which pages are made: all of them, the puzzle's alone, or the answer key's alone.
+enum class TSheetPart { Whole, Puzzle, Key };
 
 // What the pages are made of. The pointers are the caller's and outlive the sheet.
 struct TSheetSource {
@@ -33,16 +42,11 @@ struct TSheetSource {
   const TCharMap* Map = nullptr;     // the map the layout's bytes are read through
   const TClues* Clues = nullptr;
   bool Crossword = true;
-  TLabels Labels = TLabels::Numbers; // Contents leaves the puzzle blank and numbers it
+  TPageLabels Labels = TPageLabels::Numbers; // Indexes only when asked for in so many words
   TPaper Paper = TPaper::A4;
-  std::string Title; // UTF-8; empty: "Crossword" or "Word Search"
-};
-
-// A line of text placed on a page.
-struct TSheetText {
-  int X = 0, Y = 0; // top-left of the first character cell
-  std::u32string Text;
-  TFont Font;
+  std::string Title;     // UTF-8; empty: "Crossword" or "Word Search"
+  bool NameLine = false; // "Name ___  Date ___" under the title
+  TSheetPart Part = TSheetPart::Whole;
 };
 
 // Where a page's grid goes: its top-left corner and the size of one cell.
@@ -50,34 +54,23 @@ struct TSheetGrid {
   int X = 0, Y = 0;
   int Cell = 0; // page units a cell; 0: the page has no grid
   TPictureKind Kind = TPictureKind::CrosswordNumbers;
-  bool Marks = false; // the word search's key: each word outlined
+  bool Marks = false; // the word search's key: a band over each word
 };
 
 struct TSheetPage {
+  TPaperSize Size; // upright or on its side, whichever gives the larger cells
   TSheetGrid Grid;
   std::vector<TSheetText> Texts;
 };
 
 struct TSheet {
-  TPaperSize Paper{};
-  std::vector<TSheetPage> Pages;  // the puzzle, pages its list runs on to, the answer key last
+  // The puzzle, pages its list runs on to, the answer key last; at least one page.
+  std::vector<TSheetPage> Pages;
   std::vector<TWordPlace> Places; // Places[n] of each word, for the key's marks
 };
 
-// The fonts of the page.
-inline const TFont TitleFont{"Arial", 900};
-inline const TFont HeadingFont{"Arial", 560};
-inline const TFont BodyFont{"Arial", 450};
-
-// The width of text in a font, in the units of the font's height.
-int TextWidth(std::u32string_view text, const TFont& font);
-
-// Breaks text into lines no wider than width: at spaces where it can, inside a word only when
-// the word alone is wider than a line. Every character of the text is on some line, in order;
-// the spaces where a line breaks are dropped.
-std::vector<std::u32string> WrapText(std::u32string_view text, int width, const TFont& font);
-
-// The title the pages carry: the source's, or the default for its kind.
+// The title the pages carry: the source's, or the default for its kind when it has none (or
+// only spaces).
 std::string SheetTitle(const TSheetSource& source);
 
 // The paper a locale name ("en_US.UTF-8", "de_DE", "C") prints on: Letter in the countries that
@@ -86,7 +79,11 @@ TPaper PaperForLocale(std::string_view localeName);
 
 TSheet BuildSheet(const TSheetSource& source);
 
-// Draws every page, with a page break between two pages.
+// The size of a cell of the puzzle's grid on its page, in page units, as BuildSheet sets it;
+// 0 when the layout has no cells. Under ReadableCell the cells are hard to write in.
+int PuzzleCell(const TSheetSource& source);
+
+// Draws every page, each at its size, with a page break between two pages.
 void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& source);
 
 } // namespace lexi

@@ -1,6 +1,7 @@
 // The picture as an SVG document, drawn through the same canvas as the EMF writer.
 #include "output/svg_canvas.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -96,6 +97,14 @@ std::string SvgClippedChar(const std::string& id, int x, int y, char32_t charact
          ")\">" + XmlChar(character) + "</text>\n";
 }
 
+// A tint as SVG paint attributes: fill="#RRGGBB" fill-opacity="0.35" for attribute "fill".
+std::string Paint(const std::string& attribute, const TTint& tint) {
+  std::string paint = attribute + "=\"" + Hex(tint.Colour) + "\"";
+  if (tint.Opacity < 255)
+    paint += " " + attribute + "-opacity=\"" + Number(tint.Opacity / 255.0) + "\"";
+  return paint;
+}
+
 } // namespace
 
 TSvgCanvas::TSvgCanvas(int width, int height)
@@ -132,23 +141,19 @@ std::string PictureSvg(const TLayout& layout, std::int32_t wordCount, const TCha
   return canvas.Document();
 }
 
-TSvgPageCanvas::TSvgPageCanvas(TPaperSize paper)
-    : TPageCanvas(paper.Width, paper.Height), Paper(paper) {
-  BeginPage();
+TSvgPageCanvas::TSvgPageCanvas(TPaperSize first) : TPageCanvas(first) {
+  StartPage(first);
 }
 
-void TSvgPageCanvas::BeginPage() {
-  const int top = Pages * (Paper.Height + SvgPageGap);
+void TSvgPageCanvas::StartPage(TPaperSize size) {
   if (Pages > 0) Body += "</g>\n";
   ++Pages;
   Body += "<g id=\"page-" + std::to_string(Pages) + "\" transform=\"translate(0 " +
-          std::to_string(top) + ")\">\n";
-  Body += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(Paper.Width) + "\" height=\"" +
-          std::to_string(Paper.Height) + "\" fill=\"#FFFFFF\"/>\n";
-}
-
-void TSvgPageCanvas::NewPage() {
-  BeginPage();
+          std::to_string(Top) + ")\">\n";
+  Body += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(size.Width) + "\" height=\"" +
+          std::to_string(size.Height) + "\" fill=\"#FFFFFF\"/>\n";
+  Top += size.Height + SvgPageGap;
+  Width = std::max(Width, size.Width);
 }
 
 void TSvgPageCanvas::PaintRect(const TRect& rect, TColor colour) {
@@ -175,31 +180,34 @@ void TSvgPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont
           chars + "</text>\n";
 }
 
-void TSvgPageCanvas::Band(TPoint a, TPoint b, int halfWidth, int lineWidth, TColor colour) {
+void TSvgPageCanvas::Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) {
   const double dx = b.X - a.X, dy = b.Y - a.Y;
   const double length = std::hypot(dx, dy);
   const double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
   const std::string r = std::to_string(halfWidth);
+  const std::string edge = paint.EdgeWidth > 0 ? Paint("stroke", paint.Edge) + " stroke-width=\"" +
+                                                     std::to_string(paint.EdgeWidth) + "\""
+                                               : "stroke=\"none\"";
   Body += "<rect x=\"-" + r + "\" y=\"-" + r + "\" width=\"" + Number(length + 2.0 * halfWidth) +
           "\" height=\"" + std::to_string(2 * halfWidth) + "\" rx=\"" + r + "\" ry=\"" + r +
           "\" transform=\"translate(" + std::to_string(a.X) + " " + std::to_string(a.Y) +
-          ") rotate(" + Number(degrees) + ")\" fill=\"none\" stroke=\"" + Hex(colour) +
-          "\" stroke-width=\"" + std::to_string(lineWidth) + "\" shape-rendering=\"auto\"/>\n";
+          ") rotate(" + Number(degrees) + ")\" " + Paint("fill", paint.Fill) + " " + edge +
+          " shape-rendering=\"auto\"/>\n";
 }
 
 std::string TSvgPageCanvas::Document() const {
-  const int height = Pages * Paper.Height + (Pages - 1) * SvgPageGap;
+  const int height = Top - SvgPageGap;
   const auto mm = [](int units) { return Number(units / 100.0) + "mm"; };
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-         mm(Paper.Width) + "\" height=\"" + mm(height) + "\" viewBox=\"0 0 " +
-         std::to_string(Paper.Width) + " " + std::to_string(height) +
-         "\" shape-rendering=\"crispEdges\">\n" + Body + "</g>\n</svg>\n";
+         mm(Width) + "\" height=\"" + mm(height) + "\" viewBox=\"0 0 " + std::to_string(Width) +
+         " " + std::to_string(height) + "\" shape-rendering=\"crispEdges\">\n" + Body +
+         "</g>\n</svg>\n";
 }
 
 std::string SheetSvg(const TSheetSource& source) {
   const TSheet sheet = BuildSheet(source);
-  TSvgPageCanvas canvas(sheet.Paper);
+  TSvgPageCanvas canvas(sheet.Pages.front().Size);
   DrawSheet(canvas, sheet, source);
   return canvas.Document();
 }

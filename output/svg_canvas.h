@@ -39,28 +39,28 @@ std::string PictureSvg(const TLayout& layout, std::int32_t wordCount, const TCha
                        TPictureKind kind);
 
 // The pages of a finished puzzle as one SVG document, in hundredths of a millimetre: the pages
-// one below the other with a gap between them, each a white sheet in a group of its own.
+// one below the other with a gap between them, each a white sheet of its own size in a group of
+// its own, as wide as the widest page.
 class TSvgPageCanvas final : public TPageCanvas {
 public:
-  explicit TSvgPageCanvas(TPaperSize paper);
+  explicit TSvgPageCanvas(TPaperSize first);
 
   void TextRun(int x, int y, std::u32string_view text, const TFont& font, TColor colour) override;
-  void Band(TPoint a, TPoint b, int halfWidth, int lineWidth, TColor colour) override;
-  void NewPage() override;
+  void Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) override;
 
   std::string Document() const;
 
 protected:
+  void StartPage(TPaperSize size) override;
   void PaintRect(const TRect& rect, TColor colour) override;
   TCharCell MeasureChar(char32_t character, const TFont& font) override;
   void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
                  const TRect& clip) override;
 
 private:
-  void BeginPage();
-
-  TPaperSize Paper;
   int Pages = 0;
+  int Top = 0;   // of the page being drawn, in the document
+  int Width = 0; // of the widest page so far
   int Clips = 0;
   std::string Body;
 };

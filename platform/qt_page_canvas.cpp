@@ -11,8 +11,26 @@
 
 namespace lexi {
 
-TQtPageCanvas::TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device, int width, int height)
-    : TPageCanvas(width, height), Painter(painter), Device(device), Calls(painter) {
+namespace {
+
+QPageLayout::Orientation OrientationOf(TPaperSize size) {
+  return IsLandscape(size) ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QColor TintColour(const TTint& tint) {
+  QColor colour = ToQColor(tint.Colour);
+  colour.setAlpha(tint.Opacity);
+  return colour;
+}
+
+} // namespace
+
+TQtPageCanvas::TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device, TPaperSize first)
+    : TPageCanvas(first), Painter(painter), Device(device), Calls(painter) {
+  ScaleToPageUnits();
+}
+
+void TQtPageCanvas::ScaleToPageUnits() {
   // One unit is a hundredth of a millimetre: 2540 to the inch.
   const double scale = Device.logicalDpiX() / 2540.0;
   Painter.resetTransform();
@@ -29,22 +47,28 @@ void TQtPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont&
                    QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TQtPageCanvas::Band(TPoint a, TPoint b, int halfWidth, int lineWidth, TColor colour) {
+void TQtPageCanvas::Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) {
   const double dx = b.X - a.X, dy = b.Y - a.Y;
   const double length = std::hypot(dx, dy);
   Painter.save();
   Painter.setRenderHint(QPainter::Antialiasing, true);
   Painter.translate(a.X, a.Y);
   Painter.rotate(std::atan2(dy, dx) * 180.0 / std::numbers::pi);
-  Painter.setPen(QPen(ToQColor(colour), lineWidth));
-  Painter.setBrush(Qt::NoBrush);
+  if (paint.EdgeWidth > 0)
+    Painter.setPen(QPen(TintColour(paint.Edge), paint.EdgeWidth));
+  else
+    Painter.setPen(Qt::NoPen);
+  Painter.setBrush(TintColour(paint.Fill));
   Painter.drawRoundedRect(QRectF(-halfWidth, -halfWidth, length + 2.0 * halfWidth, 2.0 * halfWidth),
                           halfWidth, halfWidth);
   Painter.restore();
 }
 
-void TQtPageCanvas::NewPage() {
+void TQtPageCanvas::StartPage(TPaperSize size) {
+  // Qt takes a new layout for the page that the next newPage() starts.
+  Device.setPageOrientation(OrientationOf(size));
   Device.newPage();
+  ScaleToPageUnits();
 }
 
 QPageSize QtPageSize(TPaper paper) {
@@ -53,9 +77,11 @@ QPageSize QtPageSize(TPaper paper) {
 
 bool PaintSheet(QPagedPaintDevice& device, const TSheetSource& source) {
   const TSheet sheet = BuildSheet(source);
+  const TPaperSize first = sheet.Pages.front().Size;
+  device.setPageOrientation(OrientationOf(first));
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  TQtPageCanvas canvas(painter, device, sheet.Paper.Width, sheet.Paper.Height);
+  TQtPageCanvas canvas(painter, device, first);
   DrawSheet(canvas, sheet, source);
   return painter.end();
 }

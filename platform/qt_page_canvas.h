@@ -14,17 +14,18 @@
 namespace lexi {
 
 // Draws in hundredths of a millimetre on a painter begun on device: the painter is scaled from
-// the device's resolution, text stays text, and NewPage asks the device for a fresh page.
+// the device's resolution, text stays text, and a new page is asked of the device in the
+// orientation its size gives.
 class TQtPageCanvas final : public TPageCanvas {
 public:
-  // width x height: the page's size in hundredths of a millimetre.
-  TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device, int width, int height);
+  // first: the first page's size; the device already lies in its orientation.
+  TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device, TPaperSize first);
 
   void TextRun(int x, int y, std::u32string_view text, const TFont& font, TColor colour) override;
-  void Band(TPoint a, TPoint b, int halfWidth, int lineWidth, TColor colour) override;
-  void NewPage() override;
+  void Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) override;
 
 protected:
+  void StartPage(TPaperSize size) override;
   void PaintRect(const TRect& rect, TColor colour) override { Calls.PaintRect(rect, colour); }
   TCharCell MeasureChar(char32_t character, const TFont& font) override {
     return Calls.MeasureChar(character, font);
@@ -35,6 +36,8 @@ protected:
   }
 
 private:
+  void ScaleToPageUnits();
+
   QPainter& Painter;
   QPagedPaintDevice& Device;
   TQtPainterCalls Calls;
@@ -44,7 +47,8 @@ private:
 QPageSize QtPageSize(TPaper paper);
 
 // Draws the finished puzzle's pages on a device whose page size the caller has set to the
-// sheet's paper. False when the painter cannot begin on it.
+// sheet's paper; each page is turned to the sheet's orientation for it. False when the painter
+// cannot begin on it.
 bool PaintSheet(QPagedPaintDevice& device, const TSheetSource& source);
 
 // The pages as a PDF file's bytes; empty when Qt could not write them. Needs a QGuiApplication.

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "cli/formats.h"
 #include "cli/json_output.h"
 #include "cli/options.h"
+#include "cli/output_file.h"
 #include "cli/search_run.h"
 #include "output/sheet.h"
 #include "puzzle/compact/search.h"
@@ -109,9 +111,9 @@ TEST(ParseOptions, EveryFormatOfTheTable) {
     EXPECT_EQ(FindOutputFormat(f.Name), &f);
   }
   EXPECT_EQ(FindOutputFormat("gif"), nullptr);
-  for (const char* option :
-       {"--kind", "--goal", "--trials", "--search", "--seconds", "--threads", "--seed", "--labels",
-        "--format", "--output", "--verbose", "--version", "--help", "WORDLIST"})
+  for (const char* option : {"--kind", "--goal", "--trials", "--search", "--seconds", "--threads",
+                             "--seed", "--labels", "--format", "--output", "--key", "--name-line",
+                             "--verbose", "--version", "--help", "WORDLIST"})
     EXPECT_NE(usage.find(option), std::string::npos) << option << " in " << usage;
 }
 
@@ -138,12 +140,78 @@ TEST(ParseOptions, RefusesBadArguments) {
                                                      {"--threads", "1000"},
                                                      {"--labels", "names"},
                                                      {"--paper", "a5"},
+                                                     {"--key", "first"},
+                                                     {"--name-line=yes please"},
                                                      {"--clues"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(ParseOptions(args, error)) << args[0];
     EXPECT_FALSE(error.empty()) << args[0];
   }
+}
+
+// The pages are made by the compact search for a few seconds, and numbered, unless the options
+// say otherwise; every other format keeps the classic search and the labels given.
+TEST(ParseOptions, ThePagesDefaults) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Args;
+    bool Compact;
+    std::optional<double> Seconds;
+    TPageLabels Labels;
+  } cases[] = {
+      {"pdf alone", {"--format", "pdf"}, true, PagesSeconds, TPageLabels::Numbers},
+      {"sheet-svg alone", {"--format", "sheet-svg"}, true, PagesSeconds, TPageLabels::Numbers},
+      {"trials alone are counted",
+       {"--format", "pdf", "--trials", "5"},
+       true,
+       {},
+       TPageLabels::Numbers},
+      {"seconds given", {"--format", "pdf", "--seconds", "1"}, true, 1.0, TPageLabels::Numbers},
+      {"the classic search asked for",
+       {"--format", "pdf", "--search", "classic"},
+       false,
+       {},
+       TPageLabels::Numbers},
+      {"the compact search asked for",
+       {"--format", "pdf", "--search", "compact"},
+       true,
+       {},
+       TPageLabels::Numbers},
+      {"indexes asked for",
+       {"--format", "pdf", "--labels", "indexes"},
+       true,
+       PagesSeconds,
+       TPageLabels::Indexes},
+      {"contents asked for",
+       {"--format", "pdf", "--labels", "contents"},
+       true,
+       PagesSeconds,
+       TPageLabels::Indexes},
+      {"numbers asked for",
+       {"--format", "pdf", "--labels", "numbers"},
+       true,
+       PagesSeconds,
+       TPageLabels::Numbers},
+      {"text", {"--format", "text"}, false, {}, TPageLabels::Numbers},
+      {"svg picture", {"--format", "svg"}, false, {}, TPageLabels::Numbers},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto parsed = ParseOptions(c.Args, error);
+    ASSERT_TRUE(parsed) << c.Name << ": " << error;
+    const TOptions o = WithFormatDefaults(*parsed, *FindOutputFormat(parsed->Format));
+    EXPECT_EQ(o.Compact, c.Compact) << c.Name;
+    EXPECT_EQ(o.Seconds, c.Seconds) << c.Name;
+    EXPECT_EQ(PageLabelsOf(o), c.Labels) << c.Name;
+    EXPECT_EQ(o.Labels, parsed->Labels) << c.Name << ": the pictures' labels stay as given";
+  }
+  std::string error;
+  const auto o = ParseOptions({"--key", "separate", "--name-line"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Key, TKeyPlace::Separate);
+  EXPECT_TRUE(o->NameLine);
+  EXPECT_EQ(ParseOptions({}, error)->Key, TKeyPlace::Last);
 }
 
 struct TRun {
@@ -296,6 +364,10 @@ TEST(CliTool, Failures) {
     return path;
   };
   const std::string ownClues = clues("cat\tA pet\n");
+  // A key file that is the puzzle's own under another name, and a word list named like a key.
+  std::ofstream(dir / "p.svg") << "old\n";
+  std::filesystem::create_symlink(dir / "p.svg", dir / "p-key.svg");
+  std::ofstream(dir / "list-key") << "cat\n";
   struct Case {
     const char* name;
     std::string args, input;
@@ -341,6 +413,20 @@ TEST(CliTool, Failures) {
       {"pages with nowhere to go", "--format sheet-svg", "CAT", 2, "give --output FILE"},
       {"title not UTF-8", "--title 'caf\xE9' --format sheet-svg --output -", "CAT", 2,
        "title is not UTF-8"},
+      {"an empty list", "--format sheet-svg --output -", "", 1, "the word list is empty"},
+      {"a list of blank lines", "--format json", "\n \n\t\n", 1, "the word list is empty"},
+      {"a separate key on standard output", "--key separate --format sheet-svg --output -", "CAT",
+       2, "give --output FILE"},
+      {"a separate key through a descriptor",
+       "--key separate --format sheet-svg --output /dev/stdout", "CAT", 2, "give --output FILE"},
+      {"a separate key of a format without one", "--key separate --format svg --output -", "CAT", 2,
+       "--format svg has no key"},
+      {"the key's file is the puzzle's",
+       "--key separate --format sheet-svg --output " + dir / "p.svg", "CAT", 2,
+       "is the puzzle's own file"},
+      {"the key's file is the word list",
+       "--key separate --format sheet-svg --output " + dir / "list" + " " + dir / "list-key", "", 2,
+       "is the input file"},
       {"clue file missing", "--clues /nonexistent/clues.txt", "CAT", 1,
        "cannot read the clue file '/nonexistent/clues.txt'"},
       {"clue for a word not in the list", "--clues " + clues("CAT\tA pet\nDOG\tA friend\n"),
@@ -359,6 +445,9 @@ TEST(CliTool, Failures) {
   }
   EXPECT_EQ(ReadFile(dir / "list.txt"), "cat\ndog\n");
   EXPECT_EQ(ReadFile(ownClues), "cat\tA pet\n");
+  EXPECT_EQ(ReadFile(dir / "p.svg"), "old\n");
+  EXPECT_EQ(ReadFile(dir / "list-key"), "cat\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "list"));
 }
 
 TEST(CliTool, NumbersInTheText) {
@@ -376,7 +465,7 @@ TEST(CliTool, OutputIsWrittenWholeOrNotAtAll) {
     if (f.Write == nullptr) continue;
     SCOPED_TRACE(std::string(f.Name));
     const TTempDir dir;
-    const std::string out = dir / "out", args = "--seed 1 --trials 3 --format " +
+    const std::string out = dir / "out", args = "--seed 1 --search classic --trials 3 --format " +
                                                 std::string(f.Name) + " --output " + out + " " +
                                                 words;
     std::ofstream(out) << "old\n";
@@ -508,6 +597,82 @@ TEST(CliTool, AnInterruptedSearchWritesItsBest) {
       EXPECT_NE(run.Err.find("interrupted"), std::string::npos) << run.Err;
       EXPECT_NE(ReadFile(out).find("</svg>"), std::string::npos) << search << " " << signal;
     }
+}
+
+TEST(CliTool, KeyFileNames) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"puzzle.pdf", "puzzle-key.pdf"},       {"week 3.svg", "week 3-key.svg"},
+      {"dir.v2/puzzle", "dir.v2/puzzle-key"}, {"/tmp/.hidden", "/tmp/.hidden-key"},
+      {"a.tar.gz", "a.tar-key.gz"},           {"puzzle", "puzzle-key"},
+  };
+  for (const auto& [path, key] : cases)
+    EXPECT_EQ(KeyFileName(path), key) << path;
+}
+
+// The puzzle and its key are written together: a failure on either leaves both as they were.
+TEST(CliTool, TwoFilesWholeOrNeither) {
+  const TTempDir dir;
+  const std::string puzzle = dir / "p.svg", key = dir / "p-key.svg";
+  std::ofstream(puzzle) << "old puzzle\n";
+  std::ofstream(key) << "old key\n";
+  const std::string missing = (dir.Path / "gone" / "x.svg").string();
+  struct Case {
+    const char* Name;
+    std::string First, Second, Fails;
+  } cases[] = {
+      {"the second cannot be written", puzzle, missing, missing},
+      {"the first cannot be written", missing, key, missing},
+  };
+  for (const Case& c : cases) {
+    const TOutputFile files[] = {{c.First, "new 1\n"}, {c.Second, "new 2\n"}};
+    std::string error;
+    EXPECT_FALSE(WriteOutputFiles(files, error)) << c.Name;
+    EXPECT_EQ(error.rfind("cannot write '" + c.Fails + "': No such file or directory", 0), 0u)
+        << c.Name << ": " << error;
+    EXPECT_EQ(ReadFile(puzzle), "old puzzle\n") << c.Name;
+    EXPECT_EQ(ReadFile(key), "old key\n") << c.Name;
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"p-key.svg", "p.svg"})) << c.Name;
+  }
+  const TOutputFile files[] = {{puzzle, "new puzzle\n"}, {key, "new key\n"}};
+  std::string error;
+  ASSERT_TRUE(WriteOutputFiles(files, error)) << error;
+  EXPECT_EQ(ReadFile(puzzle), "new puzzle\n");
+  EXPECT_EQ(ReadFile(key), "new key\n");
+
+  // The tool, asked for a key of its own: two files, each whole.
+  const TRun run = RunCli("--seed 1 --search classic --trials 5 --key separate --format sheet-svg "
+                          "--output " +
+                          puzzle + " " + Sample);
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_EQ(ReadFile(puzzle).find("answers"), std::string::npos);
+  EXPECT_NE(ReadFile(key).find("Crossword: answers"), std::string::npos);
+  EXPECT_NE(ReadFile(key).find("</svg>"), std::string::npos);
+}
+
+// The pages say when their cells come out too small to write in, and what to try.
+TEST(CliTool, SmallCellsAreNoted) {
+  const std::string words100 = std::string(LEXIGRID_SAMPLES) + "/words100.txt";
+  struct Case {
+    const char* Name;
+    std::string Args;
+    std::string Note; // empty: none
+  } cases[] = {
+      {"ten animals", "--search classic --trials 20 " + Sample, ""},
+      {"a hundred words, classic", "--search classic --trials 20 " + words100,
+       "try --search compact"},
+      {"a hundred words, compact", "--seconds 1 " + words100, "a shorter list gives larger cells"},
+  };
+  for (const Case& c : cases) {
+    const TRun run = RunCli("--seed 1 --format sheet-svg --output /dev/null " + c.Args);
+    EXPECT_EQ(run.Exit, 0) << c.Name << ": " << run.Err;
+    if (c.Note.empty()) {
+      EXPECT_EQ(run.Err, "") << c.Name;
+      continue;
+    }
+    EXPECT_TRUE(std::regex_search(run.Err, std::regex("cells print [0-5]\\.[0-9] mm wide")))
+        << c.Name << ": " << run.Err;
+    EXPECT_NE(run.Err.find(c.Note), std::string::npos) << c.Name << ": " << run.Err;
+  }
 }
 
 // The files the window saves: a byte-order mark, and a clue after each word's TAB.

@@ -70,7 +70,7 @@ std::vector<THostileCase> Cases() {
       {"one enormous word, crossword", std::string(1 << 20, 'q'), true, 1, "", 1, 0, NothingPlaced},
       {"one enormous word, word search", std::string(1 << 20, 'q'), false, 1, "", 1, 0,
        NothingPlaced},
-      {"10 MB of spaces", std::string(10 << 20, ' '), true, 0, "", 0, 0, Done},
+      {"10 MB of spaces", std::string(10 << 20, ' '), true, 0, "", 0, 0, Refused},
       {"127 characters of four scripts",
        Scripts(U'\u03B1', 30) + " " + Scripts(U'\u0430', 30) + " " + Scripts(U'\u4E00', 40) + " " +
            Scripts(U'\U0001F600', 27),
@@ -123,6 +123,12 @@ TEST(HostileInput, EachGivesWhatItShould) {
     if (c.words < 0) {
       EXPECT_EQ(err.rfind("lexigrid-cli: " + c.error, 0), 0u) << err;
       EXPECT_EQ(Count(err, "\n"), 1) << err;
+      continue;
+    }
+    if (c.words == 0) {
+      // Nothing to search: the tool says the list is empty, and no more.
+      EXPECT_EQ(err,
+                "lexigrid-cli: the word list is empty: there is no word to make a puzzle of\n");
       continue;
     }
     EXPECT_EQ(toolEngine->Best.BestLayout.Grid, engine->Best.BestLayout.Grid) << "the same search";

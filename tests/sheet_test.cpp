@@ -1,4 +1,5 @@
-// The printed pages: wrapping, the flow of the list, the grid's size, and the drawing order.
+// The printed pages: wrapping and fitting text, the flow of the list, the grid's size and the
+// paper's orientation, the labels, the key and the drawing order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "output/sheet.h"
 #include "output/svg_canvas.h"
+#include "tests/recording_canvas.h"
 #include "tests/test_util.h"
 
 namespace lexi {
@@ -52,6 +54,62 @@ TEST(Sheet, WrapNeverLosesOrOverfillsText) {
   EXPECT_GT(WrapText(U("Pneumonoultramicroscopicsilicovolcano"), width, font).size(), 1u);
 }
 
+// A title takes two lines at its own size, three at the smaller ones, and is cut with an
+// ellipsis only past that; what it keeps it keeps in order, and the suffix always ends it.
+TEST(Sheet, TitlesWrapShrinkOrAreCutToFitTheWidth) {
+  const int width = 18000;
+  const std::u32string sentence = U("The animals of the farm and of the forest, with their young ");
+  std::u32string thousands;
+  for (int k = 0; k < 60; ++k)
+    thousands += sentence;
+  const std::u32string unbroken(5000, U'W');
+  const std::u32string hebrew = U"\u05D7\u05D9\u05D5\u05EA \u05D4\u05D1\u05D9\u05EA";
+  struct Case {
+    const char* Name;
+    std::u32string Title;
+    int Height;                        // the font's; 0: any smaller than the title's
+    std::vector<std::u32string> Lines; // empty: not checked line by line
+    bool Cut;
+  } cases[] = {
+      {"short", U("Animals"), TitleFont.Height, {U("Animals: answers")}, false},
+      {"two lines at the title's size", sentence, TitleFont.Height, {}, false},
+      {"smaller, on three lines", sentence + sentence, 0, {}, false},
+      {"thousands of characters", thousands, HeadingFont.Height, {}, true},
+      {"no space to break at", unbroken, HeadingFont.Height, {}, true},
+      {"line breaks start lines, blank lines vanish",
+       U("Week 3\r\n\nAnimals\tand plants"),
+       TitleFont.Height,
+       {U("Week 3"), U("Animals and plants: answers")},
+       false},
+      {"right to left", hebrew, TitleFont.Height, {hebrew + U": answers"}, false},
+      {"nothing but line breaks", U("\n\n"), TitleFont.Height, {U(": answers")}, false},
+  };
+  for (const Case& c : cases) {
+    const TFittedText fitted = FitTitle(c.Title, U": answers", width);
+    if (c.Height != 0) {
+      EXPECT_EQ(fitted.Font.Height, c.Height) << c.Name;
+    } else {
+      EXPECT_LT(fitted.Font.Height, TitleFont.Height) << c.Name;
+      EXPECT_GE(fitted.Font.Height, HeadingFont.Height) << c.Name;
+    }
+    if (!c.Lines.empty()) {
+      EXPECT_EQ(fitted.Lines, c.Lines) << c.Name;
+    }
+    const int most = fitted.Font.Height == TitleFont.Height ? TitleLines : ShrunkTitleLines;
+    EXPECT_LE(static_cast<int>(fitted.Lines.size()), most) << c.Name;
+    std::u32string joined;
+    for (const std::u32string& line : fitted.Lines) {
+      EXPECT_LE(TextWidth(line, fitted.Font), width) << c.Name;
+      joined += line;
+    }
+    EXPECT_TRUE(joined.ends_with(c.Cut ? U"\u2026: answers" : U": answers")) << c.Name;
+    std::u32string title = c.Title, kept = joined.substr(0, joined.size() - 9 - (c.Cut ? 1 : 0));
+    std::erase_if(title, [](char32_t ch) { return ch <= U' '; });
+    std::erase_if(kept, [](char32_t ch) { return ch <= U' '; });
+    EXPECT_TRUE(title.starts_with(kept)) << c.Name << ": the title's beginning, in order";
+  }
+}
+
 TEST(Sheet, PaperFromTheLocale) {
   struct Case {
     const char* Locale;
@@ -86,10 +144,22 @@ struct TCrossSource {
     Table.WordCount = words;
     Layout.MinX = Layout.MinY = 1;
     Layout.MaxX = 2 * words - 1, Layout.MaxY = length;
-    Source = {&Layout,          &Layout,    &Table, &Table.CharMap, &Clues, true,
-              TLabels::Numbers, TPaper::A4, ""};
+    Source.Layout = Source.Unfilled = &Layout;
+    Source.Table = &Table;
+    Source.Map = &Table.CharMap;
+    Source.Clues = &Clues;
   }
 };
+
+TSheetSource SearchSource(const TLayout& l, const TWordTable& table, const TClues& clues) {
+  TSheetSource source;
+  source.Layout = source.Unfilled = &l;
+  source.Table = &table;
+  source.Map = &table.CharMap;
+  source.Clues = &clues;
+  source.Crossword = false;
+  return source;
+}
 
 std::vector<std::u32string> TextsOf(const TSheetPage& page) {
   std::vector<std::u32string> texts;
@@ -100,6 +170,19 @@ std::vector<std::u32string> TextsOf(const TSheetPage& page) {
 
 bool Has(const std::vector<std::u32string>& texts, const std::u32string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Nothing of any page reaches into its margins.
+void ExpectInsideTheMargins(const TSheet& sheet, const std::string& name) {
+  for (std::size_t p = 0; p < sheet.Pages.size(); ++p) {
+    const TSheetPage& page = sheet.Pages[p];
+    for (const TSheetText& t : page.Texts) {
+      EXPECT_GE(t.X, PageMargin) << name << ", page " << p;
+      EXPECT_LE(t.X + TextWidth(t.Text, t.Font), page.Size.Width - PageMargin)
+          << name << ", page " << p;
+      EXPECT_LE(t.Y + t.Font.Height, page.Size.Height - PageMargin) << name << ", page " << p;
+    }
+  }
 }
 
 TEST(Sheet, PuzzleWithNumberedCluesThenTheKey) {
@@ -116,19 +199,78 @@ TEST(Sheet, PuzzleWithNumberedCluesThenTheKey) {
   }
   EXPECT_EQ(sheet.Pages[0].Grid.Kind, TPictureKind::CrosswordNumbers);
   EXPECT_EQ(sheet.Pages[0].Grid.Cell, LargestCell) << "a small puzzle is not blown up";
+  EXPECT_EQ(PuzzleCell(c.Source), LargestCell);
   const TSheetPage& key = sheet.Pages[1];
   EXPECT_EQ(TextsOf(key).front(), U("Crossword: answers"));
-  EXPECT_EQ(key.Grid.Kind, TPictureKind::CrosswordContents);
+  EXPECT_EQ(key.Grid.Kind, TPictureKind::CrosswordKeyNumbers) << "the key shows the numbers";
   EXPECT_FALSE(key.Grid.Marks);
+  ExpectInsideTheMargins(sheet, "three clues");
 
-  c.Source.Title = "Fruit";
-  c.Source.Labels = TLabels::Indexes;
-  const TSheet indexed = BuildSheet(c.Source);
-  EXPECT_EQ(TextsOf(indexed.Pages[0]).front(), U("Fruit"));
-  EXPECT_EQ(indexed.Pages[0].Grid.Kind, TPictureKind::CrosswordIndexes);
-  c.Source.Labels = TLabels::Contents;
-  EXPECT_EQ(BuildSheet(c.Source).Pages[0].Grid.Kind, TPictureKind::CrosswordNumbers)
-      << "the puzzle's page is never the solution";
+  c.Source.Part = TSheetPart::Puzzle;
+  EXPECT_EQ(BuildSheet(c.Source).Pages.size(), 1u);
+  c.Source.Part = TSheetPart::Key;
+  const TSheet keyAlone = BuildSheet(c.Source);
+  ASSERT_EQ(keyAlone.Pages.size(), 1u);
+  EXPECT_EQ(TextsOf(keyAlone.Pages[0]), TextsOf(key));
+}
+
+// Numbers unless indexes are asked for; then the grid shows them and the list names each word
+// with its own, with or without clues. A word search has no labels at all.
+TEST(Sheet, LabelsOfThePage) {
+  struct Case {
+    const char* Name;
+    bool Crossword, Clues;
+    TPageLabels Labels;
+    TPictureKind Puzzle, Key;
+    std::vector<std::u32string> List;
+  } cases[] = {
+      {"numbered clues",
+       true,
+       true,
+       TPageLabels::Numbers,
+       TPictureKind::CrosswordNumbers,
+       TPictureKind::CrosswordKeyNumbers,
+       {U("Down"), U("1"), U("Clue 1 (5)"), U("2"), U("Clue 2 (5)")}},
+      {"indexed clues",
+       true,
+       true,
+       TPageLabels::Indexes,
+       TPictureKind::CrosswordIndexes,
+       TPictureKind::CrosswordKeyIndexes,
+       {U("Down"), U("1"), U("Clue 1 (5)"), U("2"), U("Clue 2 (5)")}},
+      {"numbered words",
+       true,
+       false,
+       TPageLabels::Numbers,
+       TPictureKind::CrosswordNumbers,
+       TPictureKind::CrosswordKeyNumbers,
+       {U("Words"), U("BBBBB"), U("CCCCC")}},
+      {"indexed words",
+       true,
+       false,
+       TPageLabels::Indexes,
+       TPictureKind::CrosswordIndexes,
+       TPictureKind::CrosswordKeyIndexes,
+       {U("Words"), U("1"), U("BBBBB"), U("2"), U("CCCCC")}},
+      {"word search",
+       false,
+       false,
+       TPageLabels::Indexes,
+       TPictureKind::CrosswordContents,
+       TPictureKind::CrosswordContents,
+       {U("Find these words"), U("BBBBB"), U("CCCCC")}},
+  };
+  for (const Case& c : cases) {
+    TCrossSource source(2, c.Clues ? "Clue" : "");
+    source.Source.Crossword = c.Crossword;
+    source.Source.Labels = c.Labels;
+    const TSheet sheet = BuildSheet(source.Source);
+    std::vector<std::u32string> texts = TextsOf(sheet.Pages[0]);
+    texts.erase(texts.begin()); // the title
+    EXPECT_EQ(texts, c.List) << c.Name;
+    EXPECT_EQ(sheet.Pages[0].Grid.Kind, c.Puzzle) << c.Name;
+    EXPECT_EQ(sheet.Pages.back().Grid.Kind, c.Key) << c.Name;
+  }
 }
 
 TEST(Sheet, WithoutCluesTheWordListInAlphabeticalOrder) {
@@ -140,33 +282,172 @@ TEST(Sheet, WithoutCluesTheWordListInAlphabeticalOrder) {
   EXPECT_EQ(texts, expected);
 }
 
-TEST(Sheet, CellsShrinkOnlyWhenThePageIsFull) {
-  // 40 words down across 79 columns: even 7 mm cells would be 55 cm wide.
-  TCrossSource wide(40, "Clue");
-  const TSheet sheet = BuildSheet(wide.Source);
-  const int body = sheet.Paper.Width - 2 * PageMargin;
-  EXPECT_LT(sheet.Pages[0].Grid.Cell, SmallestCell);
-  EXPECT_LE(79 * sheet.Pages[0].Grid.Cell, body);
-  // Few long clues: the grid keeps 7 mm cells and the clues run on to a page of their own.
-  TCrossSource crowded(12, std::string(240, 'x'), 12);
+// The paper turns to give the larger cells, on the puzzle's page and on the key's alike.
+TEST(Sheet, EachPageTurnsTheWayThatGivesLargerCells) {
+  struct Case {
+    const char* Name;
+    int Words, Length;
+    bool Landscape;
+  } cases[] = {
+      {"small: both ways 10 mm, upright", 3, 5, false},
+      {"wide and low", 40, 5, true},
+      {"narrow and tall", 4, 40, false},
+  };
+  for (const Case& c : cases) {
+    TCrossSource source(c.Words, "", c.Length);
+    const TSheet sheet = BuildSheet(source.Source);
+    for (const TSheetPage* page : {&sheet.Pages.front(), &sheet.Pages.back()}) {
+      EXPECT_EQ(IsLandscape(page->Size), c.Landscape) << c.Name;
+      // The other way round, the grid alone could not have larger cells.
+      const TPaperSize other{page->Size.Height, page->Size.Width};
+      const int columns = 2 * c.Words - 1;
+      const int otherCell = std::min({LargestCell, (other.Width - 2 * PageMargin) / columns,
+                                      (other.Height - 2 * PageMargin) / c.Length});
+      EXPECT_GE(page->Grid.Cell, otherCell) << c.Name;
+    }
+    EXPECT_EQ(PuzzleCell(source.Source), sheet.Pages[0].Grid.Cell) << c.Name;
+    ExpectInsideTheMargins(sheet, c.Name);
+  }
+}
+
+// The list stays on page 1 where it fits there; cells shrink for it only so far, and past that
+// it runs on to pages of its own, its headings repeated, before the key.
+TEST(Sheet, TheListStaysOnThePuzzlesPageWhenItFits) {
+  // Sixty words across 119 columns: tiny cells either way, and room to spare below them.
+  TCrossSource wide(60, "");
+  const TSheet spare = BuildSheet(wide.Source);
+  EXPECT_EQ(spare.Pages.size(), 2u) << "the puzzle and its key";
+  EXPECT_LT(spare.Pages[0].Grid.Cell, ReadableCell);
+  ExpectInsideTheMargins(spare, "sixty words");
+
+  // Twenty clues of fifty words each fill more than a page.
+  TCrossSource crowded(20, "x", 12);
   for (auto& [word, clue] : crowded.Clues.ByWord) {
     clue.clear();
-    for (int k = 0; k < 40; ++k)
+    for (int k = 0; k < 50; ++k)
       clue += "word ";
   }
   const TSheet runOn = BuildSheet(crowded.Source);
-  EXPECT_GE(runOn.Pages[0].Grid.Cell, SmallestCell);
+  // 39 columns across the paper on its side: the grid keeps the cell it would have alone.
+  EXPECT_TRUE(IsLandscape(runOn.Pages[0].Size));
+  EXPECT_EQ(runOn.Pages[0].Grid.Cell, (29700 - 2 * PageMargin) * 16 / (39 * 16 + 1));
   ASSERT_GE(runOn.Pages.size(), 3u);
-  EXPECT_EQ(TextsOf(runOn.Pages[1]).front(), U("Crossword (continued)"));
+  const auto second = TextsOf(runOn.Pages[1]);
+  EXPECT_EQ(second[0], U("Crossword (continued)"));
+  EXPECT_EQ(second[1], U("Down, continued")) << "the run-on clues say which they are";
   std::vector<std::u32string> all;
   for (std::size_t p = 0; p + 1 < runOn.Pages.size(); ++p)
-    for (const auto& t : runOn.Pages[p].Texts) {
-      EXPECT_LE(t.X + TextWidth(t.Text, t.Font), runOn.Paper.Width - PageMargin) << "page " << p;
-      EXPECT_LE(t.Y + t.Font.Height, runOn.Paper.Height - PageMargin) << "page " << p;
+    for (const auto& t : runOn.Pages[p].Texts)
       all.push_back(t.Text);
-    }
-  for (int n = 1; n <= 12; ++n)
+  for (int n = 1; n <= 20; ++n)
     EXPECT_EQ(std::count(all.begin(), all.end(), U(std::to_string(n))), 1) << "number " << n;
+  ExpectInsideTheMargins(runOn, "long clues");
+}
+
+// Columns of one list are balanced: filled in order, down one and on into the next, the first
+// ones at most one entry longer than the last.
+TEST(Sheet, BalancedColumnsUnderOneHeading) {
+  struct Case {
+    const char* Name;
+    int Entries, Width;
+    std::size_t Columns;
+  } cases[] = {
+      {"seven in three", 7, 3 * 3000 + 2 * ColumnGap, 3},
+      {"a hundred in six", 100, 6 * 3000 + 5 * ColumnGap, 6},
+      {"two entries take two columns, not six", 2, 18000, 2},
+      {"one column when only one fits", 10, 4000, 1},
+  };
+  for (const Case& c : cases) {
+    TList list{{{U"Find these words", {}}}, 3000, 0};
+    for (int k = 0; k < c.Entries; ++k)
+      list.Sections[0].Entries.push_back({{}, U("WORD") + U(std::to_string(100 + k))});
+    std::vector<TSheetText> texts;
+    const TFlowPoint end = FlowList(list, {}, {1000, 2000, c.Width, 28000}, &texts);
+    EXPECT_EQ(end, (TFlowPoint{1, 0})) << c.Name;
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(c.Entries) + 1) << c.Name;
+    EXPECT_EQ(texts[0].Text, U"Find these words") << c.Name;
+    std::vector<int> lefts;
+    std::vector<std::size_t> counts;
+    for (std::size_t k = 1; k < texts.size(); ++k) {
+      EXPECT_EQ(texts[k].Text, U("WORD") + U(std::to_string(99 + k))) << c.Name;
+      EXPECT_GT(texts[k].Y, texts[0].Y) << c.Name << ": under the heading";
+      if (lefts.empty() || texts[k].X != lefts.back()) {
+        EXPECT_TRUE(lefts.empty() || texts[k].X > lefts.back()) << c.Name;
+        lefts.push_back(texts[k].X), counts.push_back(0);
+      }
+      ++counts.back();
+    }
+    EXPECT_EQ(counts.size(), c.Columns) << c.Name;
+    EXPECT_LE(counts.front() - counts.back(), 1u) << c.Name;
+  }
+}
+
+// A section cut by the bottom of a region goes on with its heading repeated; a heading never
+// stands at the bottom without an entry under it.
+TEST(Sheet, AContinuedSectionRepeatsItsHeading) {
+  TList list{{{U"Across", {}}, {U"Down", {}}}, 3000, 0};
+  for (int k = 0; k < 6; ++k) {
+    list.Sections[0].Entries.push_back({U("1"), U("across")});
+    list.Sections[1].Entries.push_back({U("2"), U("down")});
+  }
+  const int row = LinePitch(BodyFont);
+  const TRegion region{0, 0, 6000, LinePitch(HeadingFont) + 4 * row + 200};
+  std::vector<TSheetText> first, second, third;
+  const TFlowPoint a = FlowList(list, {}, region, &first);
+  EXPECT_EQ(a, (TFlowPoint{0, 4}));
+  const TFlowPoint b = FlowList(list, a, region, &second);
+  EXPECT_EQ(second.front().Text, U"Across, continued");
+  EXPECT_EQ(b, (TFlowPoint{1, 0})) << "Down's heading waits for the next region, with its entries";
+  FlowList(list, b, region, &third);
+  EXPECT_EQ(third.front().Text, U"Down");
+}
+
+TEST(Sheet, ANameLineUnderTheTitle) {
+  TCrossSource c(3, "A clue");
+  c.Source.NameLine = true;
+  const TSheet sheet = BuildSheet(c.Source);
+  const TSheetText& line = sheet.Pages[0].Texts[1];
+  EXPECT_TRUE(line.Text.starts_with(U"Name ___")) << "under the title";
+  EXPECT_NE(line.Text.find(U"  Date ___"), std::u32string::npos);
+  EXPECT_LT(line.Y, sheet.Pages[0].Grid.Y);
+  EXPECT_EQ(TextsOf(sheet.Pages[1]).size(), 1u) << "the key has no name line";
+  ExpectInsideTheMargins(sheet, "name line");
+}
+
+TEST(Sheet, ALongTitleStaysOnEveryPage) {
+  TCrossSource c(12, "A clue that is long enough to wrap onto a second line of its column");
+  for (int k = 0; k < 300; ++k)
+    c.Source.Title += "Animals of the farm ";
+  c.Source.Title += "\n\xD7\x97\xD7\x99\xD7\x95\xD7\xAA"; // and a line in Hebrew
+  const TSheet sheet = BuildSheet(c.Source);
+  ExpectInsideTheMargins(sheet, "a title of six thousand characters");
+  EXPECT_EQ(sheet.Pages[0].Texts[ShrunkTitleLines - 1].Text.back(), U'\u2026');
+}
+
+// The key's numbers stand in a strip along the top of each face and its letters below them:
+// neither covers the other.
+TEST(Sheet, KeyNumbersAndLettersShareACellWithoutMeeting) {
+  // CAT
+  // O..   CAT across and COW down share the C, which carries number 1.
+  // W..
+  TLayout l{};
+  test::Put(l, "CAT", 1, 1, 1, 0);
+  test::Put(l, "COW", 1, 1, 0, 1);
+  l.MinX = l.MinY = 1, l.MaxX = l.MaxY = 3;
+  l.WordX[1] = l.WordY[1] = l.WordX[2] = l.WordY[2] = 1;
+  l.WordDir[1] = 0, l.WordDir[2] = 1;
+  const TWordTable table = test::MakeTable({"CAT", "COW"});
+  test::TRecordingCanvas canvas;
+  DrawPictureCells(canvas, l, 2, table.CharMap, TPictureKind::CrosswordKeyNumbers);
+  std::vector<test::TRecordingCanvas::TCall> chars;
+  for (const auto& call : canvas.Calls)
+    if (call.Kind == test::TRecordingCanvas::TCall::Text) chars.push_back(call);
+  std::string drawn;
+  for (const auto& call : chars)
+    drawn.push_back(static_cast<char>(call.Char));
+  EXPECT_EQ(drawn, "C1OWAT") << "each letter, and the number over the shared C";
+  EXPECT_TRUE(IsEmpty(Intersect(chars[0].Rect, chars[1].Rect))) << "the 1 and the C";
+  EXPECT_LT(chars[1].Rect.Bottom, chars[0].Rect.Bottom);
 }
 
 // CAT    CAT across the top, DOC up the diagonal from the bottom right.
@@ -185,10 +466,10 @@ TEST(Sheet, WordSearchListsTheWordsAndMarksThemInTheKey) {
   const TLayout l = CatQozGyd();
   const TWordTable table = test::MakeTable({"DOC", "CAT"});
   const TClues clues;
-  const TSheetSource source{
-      &l, &l, &table, &table.CharMap, &clues, false, TLabels::Indexes, TPaper::Letter, ""};
+  TSheetSource source = SearchSource(l, table, clues);
+  source.Paper = TPaper::Letter;
   const TSheet sheet = BuildSheet(source);
-  EXPECT_EQ(sheet.Paper.Width, 21590);
+  EXPECT_EQ(sheet.Pages[0].Size, (TPaperSize{21590, 27940}));
   ASSERT_EQ(sheet.Pages.size(), 2u);
   EXPECT_EQ(
       TextsOf(sheet.Pages[0]),
@@ -198,7 +479,8 @@ TEST(Sheet, WordSearchListsTheWordsAndMarksThemInTheKey) {
   EXPECT_EQ(sheet.Places[1], (TWordPlace{3, 3, -1, -1, 3}));
   EXPECT_EQ(sheet.Places[2], (TWordPlace{1, 1, 1, 0, 3}));
 
-  // The SVG draws each word's band from its first cell's centre to its last's.
+  // The SVG draws each word's band from its first cell's centre to its last's, translucent so
+  // that the letters under it show.
   const std::string svg = SheetSvg(source);
   const TSheetGrid& key = sheet.Pages[1].Grid;
   const auto centre = [&](int x, int y, int origin) {
@@ -210,6 +492,8 @@ TEST(Sheet, WordSearchListsTheWordsAndMarksThemInTheKey) {
   EXPECT_NE(svg.find("translate(" + centre(1, 1, key.X) + ") rotate(0)"), std::string::npos);
   EXPECT_NE(svg.find("translate(" + centre(3, 3, key.X) + ") rotate(-135)"), std::string::npos)
       << "DOC runs up and to the left";
+  EXPECT_NE(svg.find("fill-opacity=\"0."), std::string::npos);
+  EXPECT_LT(svg.find("<text"), svg.find("fill-opacity")) << "the band over the letters";
   EXPECT_NE(svg.find("<g id=\"page-2\""), std::string::npos);
 }
 
@@ -219,8 +503,7 @@ TEST(Sheet, ListsOnlyWhatTheGridHoldsEachOnce) {
   const TLayout l = CatQozGyd();
   const TWordTable table = test::MakeTable({"DOC", "CAT", "HORSE", "CAT"});
   const TClues clues;
-  const TSheetSource search{&l,         &l, &table, &table.CharMap, &clues, false, TLabels::Indexes,
-                            TPaper::A4, ""};
+  const TSheetSource search = SearchSource(l, table, clues);
   EXPECT_EQ(
       TextsOf(BuildSheet(search).Pages[0]),
       (std::vector<std::u32string>{U("Word Search"), U("Find these words"), U("CAT"), U("DOC")}));

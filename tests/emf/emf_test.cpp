@@ -56,6 +56,10 @@ const char* KindName(TPictureKind kind) {
     return "superword";
   case TPictureKind::CrosswordNumbers:
     return "crossword, numbers";
+  case TPictureKind::CrosswordKeyNumbers:
+    return "crossword key, numbers";
+  case TPictureKind::CrosswordKeyIndexes:
+    return "crossword key, indexes";
   }
   return "?";
 }

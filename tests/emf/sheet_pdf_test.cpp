@@ -1,5 +1,6 @@
 // lexigrid-cli --format pdf, read back with poppler: its text with pdftotext, its pages rendered
-// by pdftoppm and checked where the page layout puts the grid, the frames and the key's marks.
+// by pdftoppm and checked where the page layout puts the grid, the frames and the key's marks,
+// and what the defaults give a user who asks for nothing but the PDF.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,7 +61,8 @@ protected:
   // Runs the tool, and the same search here, so that the page layout is known.
   void Make(const std::string& options, bool crossword) {
     int exit = 0;
-    const std::string command = std::string(LEXIGRID_CLI) + " --seed 1 --trials 200 " + options +
+    const std::string command = std::string(LEXIGRID_CLI) +
+                                " --seed 1 --search classic --trials 200 " + options +
                                 " --format pdf --output '" + (Dir / "out.pdf").string() + "' '" +
                                 (Dir / "words.txt").string() + "' 2>&1";
     const std::string err = Shell(command, exit);
@@ -70,22 +73,33 @@ protected:
     std::ifstream in(Dir / "clues.txt");
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ASSERT_FALSE(ReadClueFile(text, Engine.Table, ClueList));
-    Source = {&Engine.Best.BestLayout,
-              &UnfilledBest(Engine.Best),
-              &Engine.Table,
-              &Engine.Best.CharMap,
-              &ClueList,
-              crossword,
-              TLabels::Numbers,
-              TPaper::A4,
-              ""};
+    Source = {};
+    Source.Layout = &Engine.Best.BestLayout;
+    Source.Unfilled = &UnfilledBest(Engine.Best);
+    Source.Table = &Engine.Table;
+    Source.Map = &Engine.Best.CharMap;
+    Source.Clues = &ClueList;
+    Source.Crossword = crossword;
   }
 
-  std::string Text(int page) {
+  // The text of a page as pdftotext reads it: laid out as on the page, or with "-raw" in the
+  // order it was drawn.
+  std::string Text(int page, const fs::path& pdf = {}, const std::string& order = "-layout") {
     int exit = 0;
-    return Shell("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                     " '" + (Dir / "out.pdf").string() + "' -",
+    return Shell("pdftotext " + order + " -f " + std::to_string(page) + " -l " +
+                     std::to_string(page) + " '" + (pdf.empty() ? Dir / "out.pdf" : pdf).string() +
+                     "' -",
                  exit);
+  }
+
+  // The tool as a user runs it, on the word list in words.txt or the file named; its exit code,
+  // with what it said going to Said.
+  int Run(const std::string& options, const std::string& list = "") {
+    int exit = 0;
+    Said = Shell(std::string(LEXIGRID_CLI) + " " + options + " '" +
+                     (list.empty() ? (Dir / "words.txt").string() : list) + "' 2>&1",
+                 exit);
+    return exit;
   }
 
   TImage Render(int page) {
@@ -102,10 +116,23 @@ protected:
   }
 
   fs::path Dir;
+  std::string Said;
   TEngine Engine;
   TClues ClueList;
   TSheetSource Source;
 };
+
+// The page sizes pdfinfo gives, in points: "842 x 595" for each page.
+std::vector<std::string> PageSizes(const fs::path& pdf) {
+  int exit = 0;
+  const std::string info = Shell("pdfinfo -f 1 -l 99 '" + pdf.string() + "'", exit);
+  std::vector<std::string> sizes;
+  const std::regex size("Page +\\d+ size: +(\\d+) x (\\d+) pts");
+  for (auto it = std::sregex_iterator(info.begin(), info.end(), size); it != std::sregex_iterator();
+       ++it)
+    sizes.push_back((*it)[1].str() + " x " + (*it)[2].str());
+  return sizes;
+}
 
 int Pixels(double units) {
   return static_cast<int>(std::lround(units * Dpi / 2540.0));
@@ -119,11 +146,11 @@ bool DarkIn(const TImage& image, int x0, int y0, int x1, int y1) {
   return false;
 }
 
-// The darkest pixel within two of (x, y): thin lines land between pixels.
-bool DarkNear(const TImage& image, int x, int y) {
-  for (int dy = -2; dy <= 2; ++dy)
-    for (int dx = -2; dx <= 2; ++dx)
-      if (IsDark(image.At(x + dx, y + dy))) return true;
+// Whether any pixel of the box is tinted with the key's blue, which neither ink nor paper has.
+bool TintedIn(const TImage& image, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (image.At(x, y).B > image.At(x, y).R + 30) return true;
   return false;
 }
 
@@ -142,8 +169,9 @@ TEST_F(SheetPdf, CrosswordTextAndGrid) {
   const std::string page1 = Text(1);
   for (const char* heading : {"Fruit Crossword", "Across", "Down"})
     EXPECT_NE(page1.find(heading), std::string::npos) << heading << " in\n" << page1;
-  // Every clue after its number; a clue that wraps is read up to its first line's end.
-  const std::string flat = std::regex_replace(page1, std::regex("\\s+"), " ");
+  // Every clue after its number, read in the order the page was drawn; a clue that wraps is read
+  // up to its first line's end.
+  const std::string flat = std::regex_replace(Text(1, {}, "-raw"), std::regex("\\s+"), " ");
   for (const TNumberedWord& w : NumberCrossword(Engine.Best.BestLayout, 15).Words) {
     std::string clue = ClueList.ClueOf(Engine.Table, w.Word);
     clue = clue.substr(0, std::min<std::size_t>(clue.size(), 20));
@@ -151,7 +179,7 @@ TEST_F(SheetPdf, CrosswordTextAndGrid) {
         << w.Number << " " << clue << " in\n"
         << page1;
   }
-  EXPECT_NE(page1.find("wide world (6)"), std::string::npos) << "wrapped, not cut";
+  EXPECT_NE(flat.find("in the whole wide world (6)"), std::string::npos) << "wrapped, not cut";
   EXPECT_NE(Text(static_cast<int>(sheet.Pages.size())).find("Fruit Crossword: answers"),
             std::string::npos);
 
@@ -194,7 +222,7 @@ TEST_F(SheetPdf, CrosswordTextAndGrid) {
 TEST_F(SheetPdf, WordSearchKeyMarksEachWord) {
   Make("--kind superword", false);
   const TSheet sheet = BuildSheet(Source);
-  const std::string page1 = Text(1);
+  const std::string page1 = Text(1, {}, "-raw");
   EXPECT_NE(page1.find("Word Search"), std::string::npos);
   std::size_t last = 0;
   for (const char* word : {"APPLE", "APRICOT", "BANANA", "CHERRY", "FIG", "GRAPE", "KIWI", "LEMON",
@@ -204,25 +232,174 @@ TEST_F(SheetPdf, WordSearchKeyMarksEachWord) {
     EXPECT_GT(at, last) << word << " in alphabetical order";
     last = at;
   }
-  // Above the letter, inside the face, only a mark is drawn: a word running across is outlined
-  // along its top, one running up or down round the top of its upper end.
+  // The key tints the middle of each cell of a word, the letter's background around it, and no
+  // other: a band does not spill into the cells beside it, even on a diagonal. The puzzle's
+  // page has no tint at all.
   const TLayout& l = Engine.Best.BestLayout;
+  std::set<std::pair<int, int>> inWords;
+  for (const TWordPlace& w : sheet.Places)
+    for (int k = 0; k < w.Length; ++k)
+      inWords.insert({w.X + k * w.DX, w.Y + k * w.DY});
   const TImage puzzle = Render(1), key = Render(2);
-  int checked = 0;
-  for (const TWordPlace& w : sheet.Places) {
-    if (w.Length == 0 || (w.DX != 0 && w.DY != 0)) continue;
-    const int k = w.DY < 0 ? w.Length - 1 : 0;
-    const int x = w.X + k * w.DX, y = w.Y + k * w.DY;
-    for (const auto& [image, grid, marked] : {std::tuple{&puzzle, sheet.Pages[0].Grid, false},
-                                              std::tuple{&key, sheet.Pages[1].Grid, true}}) {
-      const double cx = grid.X + (x - l.MinX + 17.0 / 32) * grid.Cell;
-      const double cy = grid.Y + (y - l.MinY + 17.0 / 32) * grid.Cell - grid.Cell * 2 / 5;
-      EXPECT_EQ(DarkNear(*image, Pixels(cx), Pixels(cy)), marked)
-          << x << "," << y << (marked ? " key" : " puzzle");
+  const TSheetGrid& grid = sheet.Pages[1].Grid;
+  for (int y = l.MinY; y <= l.MaxY; ++y)
+    for (int x = l.MinX; x <= l.MaxX; ++x) {
+      const double left = grid.X + (x - l.MinX) * grid.Cell,
+                   top = grid.Y + (y - l.MinY) * grid.Cell;
+      const bool tinted =
+          TintedIn(key, Pixels(left + 0.35 * grid.Cell), Pixels(top + 0.35 * grid.Cell),
+                   Pixels(left + 0.65 * grid.Cell), Pixels(top + 0.65 * grid.Cell));
+      EXPECT_EQ(tinted, inWords.count({x, y}) == 1) << x << "," << y;
     }
-    ++checked;
+  EXPECT_FALSE(TintedIn(puzzle, 0, 0, puzzle.Width - 1, puzzle.Height - 1));
+}
+
+// Clues that run on below the grid and on to a page of their own say which list they are.
+TEST_F(SheetPdf, ContinuedCluesRepeatTheirHeading) {
+  std::string clues;
+  for (const char* word : {"APPLE", "BANANA", "CHERRY", "GRAPE", "LEMON", "MANGO", "ORANGE",
+                           "PEACH", "PEAR", "PLUM", "KIWI", "MELON", "LIME", "APRICOT", "FIG"}) {
+    clues += std::string(word) + "\t";
+    for (int k = 0; k < 20; ++k)
+      clues += "a long clue ";
+    clues += "\n";
   }
-  EXPECT_GE(checked, 3);
+  std::ofstream(Dir / "long-clues.txt") << clues;
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 50 --clues '" +
+                (Dir / "long-clues.txt").string() + "' --format pdf --output '" +
+                (Dir / "out.pdf").string() + "'"),
+            0)
+      << Said;
+  const std::vector<std::string> pages = PageSizes(Dir / "out.pdf");
+  ASSERT_GE(pages.size(), 3u);
+  const std::string second = Text(2);
+  EXPECT_NE(second.find("Crossword (continued)"), std::string::npos) << second;
+  EXPECT_TRUE(std::regex_search(
+      second, std::regex("^ *(Across|Down), continued *$", std::regex::multiline)))
+      << second;
+  // Whichever list a page's clues belong to, a heading above them says so.
+  for (std::size_t page = 1; page < pages.size(); ++page) {
+    const std::string text = Text(static_cast<int>(page));
+    const std::size_t heading = std::min(text.find("Across"), text.find("Down"));
+    EXPECT_LT(heading, text.find("a long clue")) << "page " << page << ":\n" << text;
+  }
+}
+
+// The 100-word list, asked for with no options but the PDF, stays on the puzzle's page with its
+// grid; so does the long, low crossword the classic search makes of it, on the paper's side.
+TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
+  const std::string words100 = std::string(LEXIGRID_SAMPLES) + "/words100.txt";
+  std::ifstream in(words100);
+  std::vector<std::string> words;
+  for (std::string word; std::getline(in, word);)
+    words.push_back(word);
+  ASSERT_EQ(words.size(), 100u);
+  struct Case {
+    const char* Name;
+    std::string Options;
+    bool Landscape;
+  } cases[] = {
+      {"crossword", "", false},
+      {"word search", "--kind superword", false},
+      {"classic crossword", "--seed 1 --search classic --trials 200", true},
+  };
+  for (const Case& c : cases) {
+    const fs::path pdf = Dir / "out.pdf";
+    ASSERT_EQ(Run(c.Options + " --format pdf --output '" + pdf.string() + "'", words100), 0)
+        << c.Name << ": " << Said;
+    const std::vector<std::string> pages = PageSizes(pdf);
+    ASSERT_EQ(pages.size(), 2u) << c.Name << ": the puzzle and its key";
+    if (c.Landscape) {
+      EXPECT_EQ(pages[0], "842 x 595") << c.Name;
+    }
+    const std::string first = Text(1, pdf);
+    for (const std::string& word : words)
+      EXPECT_TRUE(std::regex_search(first, std::regex("\\b" + word + "\\b")))
+          << c.Name << ": " << word;
+    EXPECT_NE(Text(2, pdf).find("answers"), std::string::npos) << c.Name;
+  }
+}
+
+// An empty list, or one none of whose words can be placed, is said, and no file is written.
+TEST_F(SheetPdf, NothingToPrintWritesNoFile) {
+  struct Case {
+    const char* Name;
+    std::string List, Options, Message;
+  } cases[] = {
+      {"empty", "", "", "the word list is empty"},
+      {"only spaces and line ends", " \n\n  \r\n", "", "the word list is empty"},
+      {"no word fits", std::string(101, 'x'), "--kind superword",
+       "no word of the list could be placed"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(Dir / "list.txt") << c.List;
+    const fs::path pdf = Dir / "nothing.pdf";
+    EXPECT_EQ(Run(c.Options + " --format pdf --output '" + pdf.string() + "'",
+                  (Dir / "list.txt").string()),
+              1)
+        << c.Name;
+    EXPECT_NE(Said.find(c.Message), std::string::npos) << c.Name << ": " << Said;
+    EXPECT_FALSE(fs::exists(pdf)) << c.Name;
+  }
+}
+
+// --key separate: the puzzle in the file named, its key in a second file beside it.
+TEST_F(SheetPdf, TheKeyInAFileOfItsOwn) {
+  const fs::path puzzle = Dir / "week 3.pdf", key = Dir / "week 3-key.pdf";
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 20 --key separate --format pdf --output '" +
+                puzzle.string() + "'"),
+            0)
+      << Said;
+  EXPECT_EQ(PageSizes(puzzle).size(), 1u);
+  EXPECT_EQ(PageSizes(key).size(), 1u);
+  EXPECT_EQ(Text(1, puzzle).find("answers"), std::string::npos);
+  EXPECT_NE(Text(1, key).find("Crossword: answers"), std::string::npos);
+
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 20 --key none --format pdf --output '" +
+                puzzle.string() + "'"),
+            0)
+      << Said;
+  EXPECT_EQ(PageSizes(puzzle).size(), 1u) << "no key";
+}
+
+// A title of thousands of characters, with line breaks and Hebrew in it, wraps, shrinks and is
+// cut short: every word poppler finds lies inside the page's margins.
+TEST_F(SheetPdf, ALongTitleStaysOnThePage) {
+  std::string title;
+  for (int k = 0; k < 200; ++k)
+    title += "The animals of the farm and the forest ";
+  title += "\n\xD7\x97\xD7\x99\xD7\x95\xD7\xAA \xD7\x94\xD7\x91\xD7\x99\xD7\xAA";
+  std::ofstream(Dir / "title.txt") << title;
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 20 --title \"$(cat '" +
+                (Dir / "title.txt").string() + "')\" --format pdf --output '" +
+                (Dir / "out.pdf").string() + "'"),
+            0)
+      << Said;
+  int exit = 0;
+  const std::string boxes = Shell("pdftotext -bbox '" + (Dir / "out.pdf").string() + "' -", exit);
+  const std::regex page("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">");
+  const std::regex word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">");
+  const double margin = 15 / 25.4 * 72 - 1; // a point's leeway for the glyphs' own edges
+  double width = 0, height = 0;
+  int words = 0;
+  const std::regex tags("<(page|word) [^>]*>");
+  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), tags);
+       it != std::sregex_iterator(); ++it) {
+    const std::string tag = it->str();
+    std::smatch m;
+    if (std::regex_match(tag, m, page)) {
+      width = std::stod(m[1]), height = std::stod(m[2]);
+    } else if (std::regex_match(tag, m, word)) {
+      ++words;
+      EXPECT_GE(std::stod(m[1]), margin) << tag;
+      EXPECT_GE(std::stod(m[2]), margin) << tag;
+      EXPECT_LE(std::stod(m[3]), width - margin) << tag;
+      EXPECT_LE(std::stod(m[4]), height - margin) << tag;
+    }
+  }
+  EXPECT_GT(words, 30);
+  EXPECT_NE(Text(1).find("\u2026"), std::string::npos) << "the title is cut with an ellipsis";
 }
 
 } // namespace
