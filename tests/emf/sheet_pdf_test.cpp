@@ -321,6 +321,25 @@ TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
 }
 
 // An empty list, or one none of whose words can be placed, is said, and no file is written.
+// Every letter shows as its capital: the key of a word search of café and ñandú reads É and Ñ,
+// never a small letter among capitals; a word typed with a combining accent is the same word.
+TEST_F(SheetPdf, TheKeyShowsTrueCapitals) {
+  std::ofstream(Dir / "list.txt") << "caf\xC3\xA9\n\xC3\xB1"
+                                     "and\xC3\xBA\nnai\xCC\x88ve\n";
+  for (const char* kind : {"crossword", "superword"}) {
+    ASSERT_EQ(Run(std::string("--seed 3 --search classic --trials 50 --kind ") + kind +
+                      " --format pdf --output '" + (Dir / "out.pdf").string() + "'",
+                  (Dir / "list.txt").string()),
+              0)
+        << Said;
+    const std::string key = Text(2);
+    for (const char* capital : {"\xC3\x89", "\xC3\x91", "\xC3\x9A", "\xC3\x8F"}) // É Ñ Ú Ï
+      EXPECT_NE(key.find(capital), std::string::npos) << kind << ": " << key;
+    for (const char* small : {"\xC3\xA9", "\xC3\xB1", "\xC3\xBA", "\xC3\xAF", "\xCC\x88"})
+      EXPECT_EQ(key.find(small), std::string::npos) << kind << ": " << key;
+  }
+}
+
 TEST_F(SheetPdf, NothingToPrintWritesNoFile) {
   struct Case {
     const char* Name;
