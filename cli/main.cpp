@@ -89,7 +89,7 @@ std::string KeyFault(const cli::TOptions& o, const cli::TOutputFormat& format) {
   if (o.Output == "-" || cli::NamesDescriptor(o.Output))
     return "--key separate writes the key to a file beside the puzzle's, and standard output has "
            "no beside: give --output FILE";
-  const std::string key = cli::KeyFileName(o.Output);
+  const std::string key = KeyFileName(o.Output);
   if (key == o.Output || cli::SameFile(key, o.Output))
     return "the key's file '" + key + "' is the puzzle's own file '" + o.Output +
            "': give another --output";
@@ -139,7 +139,7 @@ bool WriteResult(const cli::TOptions& o, const cli::TOutputFormat& format, cli::
   result.Part = TSheetPart::Key;
   const std::optional<std::string> key = puzzle ? format.Write(result, error) : std::nullopt;
   if (!key) return false;
-  const cli::TOutputFile files[] = {{o.Output, *puzzle}, {cli::KeyFileName(o.Output), *key}};
+  const cli::TOutputFile files[] = {{o.Output, *puzzle}, {KeyFileName(o.Output), *key}};
   return cli::WriteOutputFiles(files, error);
 }
 
@@ -201,8 +201,9 @@ int Run(int argc, char** argv) {
   if (Interrupted.load())
     std::cerr << "lexigrid-cli: interrupted: writing the best layout found so far\n";
 
-  cli::TResult result{*engine, o.Labels, &clues, o.Paper.value_or(LocalePaper()), o.Title,
-                      cli::PageLabelsOf(o), o.NameLine};
+  cli::TResult result{
+      *engine,   o.Labels, &clues, o.Paper.value_or(LocalePaper()), o.Title, cli::PageLabelsOf(o),
+      o.NameLine};
   result.IpuzBlocks = o.IpuzBlocks;
   if (!WriteResult(o, format, result, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';

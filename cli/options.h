@@ -14,7 +14,7 @@ namespace lexi::cli {
 struct TOutputFormat;
 
 // Where the pages' answer key goes: after the puzzle, in a file of its own, or nowhere.
-enum class TKeyPlace { Last, Separate, None };
+using lexi::TKeyPlace;
 
 struct TOptions {
   bool Crossword = true;

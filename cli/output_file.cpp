@@ -49,15 +49,6 @@ bool NamesDescriptor(const std::string& path) {
   return DescriptorNamed(path) >= 0;
 }
 
-std::string KeyFileName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = path.rfind('.');
-  // A dot that starts the name (".puzzle") marks a hidden file, not an extension.
-  if (dot == std::string::npos || dot <= name) return path + "-key";
-  return path.substr(0, dot) + "-key" + path.substr(dot);
-}
-
 bool WriteOutputFiles(std::span<const TOutputFile> files, std::string& error) {
   if (files.empty()) return true;
   const TOutputFile& first = files.front();

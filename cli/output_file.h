@@ -27,10 +27,6 @@ struct TOutputFile {
 // WriteOutput sets it, for the file that failed.
 bool WriteOutputFiles(std::span<const TOutputFile> files, std::string& error);
 
-// The name of the file written beside path for its answer key: "-key" before the extension of
-// its last part ("puzzle-key.pdf" for "puzzle.pdf"), or at the end when it has none.
-std::string KeyFileName(const std::string& path);
-
 // Whether path is one of the names that WriteOutput writes through a descriptor it holds.
 bool NamesDescriptor(const std::string& path);
 

@@ -398,4 +398,13 @@ void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) 
   }
 }
 
+std::string KeyFileName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = path.rfind('.');
+  // A dot that starts the name (".puzzle") marks a hidden file, not an extension.
+  if (dot == std::string::npos || dot <= name) return path + "-key";
+  return path.substr(0, dot) + "-key" + path.substr(dot);
+}
+
 } // namespace lexi

@@ -34,6 +34,14 @@ enum class TPageLabels { Numbers, Indexes };
 // Which pages are made: all of them, the puzzle's alone, or the answer key's alone.
 enum class TSheetPart { Whole, Puzzle, Key };
 
+// Where the answer key goes: on the pages after the puzzle, in a file of its own beside the
+// puzzle's (KeyFileName), or nowhere.
+enum class TKeyPlace { Last, Separate, None };
+
+// The name of the file written beside path for its answer key: "-key" before the extension of
+// its last part ("puzzle-key.pdf" for "puzzle.pdf"), or at the end when it has none.
+std::string KeyFileName(const std::string& path);
+
 // What the pages are made of. The pointers are the caller's and outlive the sheet.
 struct TSheetSource {
   const TLayout* Layout = nullptr;   // the best layout, filled if it is a finished word search
