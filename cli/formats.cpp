@@ -8,6 +8,7 @@
 #include "output/emf_canvas.h"
 #include "output/svg_canvas.h"
 #include "output/text_export.h"
+#include "output/web_page.h"
 #include "puzzle/word_places.h"
 #ifdef LEXIGRID_CLI_PNG
 #include "cli/pdf_output.h"
@@ -57,6 +58,10 @@ std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
   return SheetSvg(SheetOf(r));
 }
 
+std::optional<std::string> WriteHtml(const TResult& r, std::string&) {
+  return WebPage(SheetOf(r));
+}
+
 #ifdef LEXIGRID_CLI_PNG
 std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
   return SheetPdfOffscreen(SheetOf(r), error);
@@ -72,7 +77,7 @@ constexpr TFormatWriter WritePng = nullptr;
 constexpr TFormatWriter WritePdf = nullptr;
 #endif
 
-constexpr std::array<TOutputFormat, 7> Formats{{
+constexpr std::array<TOutputFormat, 8> Formats{{
     {"text", false, WriteText, ""},
     {"json", false, WriteJson, ""},
     {"emf", true, WriteEmf, ""},
@@ -81,6 +86,8 @@ constexpr std::array<TOutputFormat, 7> Formats{{
     // The printable pages: the puzzle with its clues or words, and the answer key.
     {"pdf", true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg"},
     {"sheet-svg", true, WriteSheetSvg, ""},
+    // The puzzle to solve in a browser, one file that needs nothing else.
+    {"html", true, WriteHtml, ""},
 }};
 
 } // namespace

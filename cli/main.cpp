@@ -88,7 +88,8 @@ bool OptionsUsable(const cli::TOptions& o, const cli::TOutputFormat& format) {
   if (format.Write == nullptr) {
     fault = std::string(format.Missing);
   } else if (format.NeedsOutput && o.Output.empty()) {
-    fault = "pictures are written to a file: give --output FILE, or --output - for standard output";
+    fault = "--format " + std::string(format.Name) +
+            " is written to a file: give --output FILE, or --output - for standard output";
   } else if (std::u32string chars; !DecodeUtf8Text(o.Title, chars)) {
     fault = "the title is not UTF-8 text";
   } else if (const std::string input = InputUnderOutput(o); !input.empty()) {

@@ -85,7 +85,8 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
       ->check(CLI::IsMember({"indexes", "contents", "numbers"}))
       ->capture_default_str();
   app->add_option("--format", o.Format,
-                  "output; text is what Copy Text would copy, json the whole result")
+                  "output; text is what Copy Text would copy, json the whole result, html a "
+                  "page to solve in a browser")
       ->check(CLI::IsMember(FormatNames()))
       ->capture_default_str();
   app->add_option("--output", o.Output,
