@@ -123,13 +123,15 @@
       const cells = [];
       for (let k = 0; k < clue.length; ++k)
         cells.push((clue.y + (across ? 0 : k)) * width + clue.x + (across ? k : 0));
-      return { ...clue, index, axis: across ? 0 : 1, cells, name: `${clue.number} ${across ? 'Across' : 'Down'}` };
+      const name = `${clue.number} ${across ? 'Across' : 'Down'}`;
+      return { ...clue, index, axis: across ? 0 : 1, cells, name };
     });
     // The across and the down clue through each cell, -1 where none runs.
     const wordsAt = Array.from({ length: size }, () => [-1, -1]);
     for (const clue of clues)
       for (const cell of clue.cells)
-        if (cell >= 0 && cell < size && wordsAt[cell][clue.axis] < 0) wordsAt[cell][clue.axis] = clue.index;
+        if (cell >= 0 && cell < size && wordsAt[cell][clue.axis] < 0)
+          wordsAt[cell][clue.axis] = clue.index;
 
     const state = {
       entries: Array(size).fill(''),
@@ -146,15 +148,24 @@
         'between Across and Down; Tab and Shift+Tab go to the next and previous clue, and past ' +
         'the last or first leave the grid; Backspace clears. Your progress stays in this browser.',
       [
-        { label: 'Check word', action: (e) => act(e, () => check(currentClue().cells, currentClue().name)) },
+        { label: 'Check word', action: (e) => act(e, () => onWord(check)) },
         { label: 'Check all', action: (e) => act(e, () => check(allCells(), 'The puzzle')) },
-        { label: 'Reveal word', action: (e) => act(e, () => reveal(currentClue().cells, currentClue().name)) },
+        { label: 'Reveal word', action: (e) => act(e, () => onWord(reveal)) },
         { label: 'Reveal all', action: (e) => act(e, () => reveal(allCells(), 'the puzzle')) },
-        { label: 'Clear word', action: (e) => act(e, () => clear(currentClue().cells, currentClue().name)) },
-        confirming('Clear all', 'Clear every square?', (e) => act(e, () => clear(allCells(), 'every square')), say),
+        { label: 'Clear word', action: (e) => act(e, () => onWord(clear)) },
+        confirming(
+          'Clear all',
+          'Clear every square?',
+          (e) => act(e, () => clear(allCells(), 'every square')),
+          say
+        ),
       ]
     );
-    const currentLine = element('p', { className: 'current-clue', 'aria-live': 'polite', 'aria-atomic': 'true' });
+    const currentLine = element('p', {
+      className: 'current-clue',
+      'aria-live': 'polite',
+      'aria-atomic': 'true',
+    });
     const { grid, body } = table(`Crossword, ${width} by ${height} squares`);
     const cells = buildGrid(body);
     const board = element('div', { className: 'board' });
@@ -200,11 +211,15 @@
         for (let x = 0; x < width; ++x) {
           const i = y * width + x;
           if (solution[i] === '') {
-            row.append(element('td', { role: 'gridcell', className: 'block', 'aria-label': 'block' }));
+            const block = { role: 'gridcell', className: 'block', 'aria-label': 'block' };
+            row.append(element('td', block));
             continue;
           }
           const td = element('td', { role: 'gridcell' });
-          if (data.numbers[i]) td.append(element('span', { className: 'number', 'aria-hidden': 'true' }, String(data.numbers[i])));
+          if (data.numbers[i]) {
+            const number = String(data.numbers[i]);
+            td.append(element('span', { className: 'number', 'aria-hidden': 'true' }, number));
+          }
           const input = element('input', {
             type: 'text',
             autocomplete: 'off',
@@ -232,7 +247,10 @@
         const ol = element('ol');
         for (const clue of these) {
           const li = element('li', { 'data-clue': String(clue.index) });
-          li.append(element('span', { className: 'number' }, String(clue.number)), element('span', { className: 'text' }, clue.text));
+          li.append(
+            element('span', { className: 'number' }, String(clue.number)),
+            element('span', { className: 'text' }, clue.text)
+          );
           li.addEventListener('click', () => goToClue(clue));
           ol.append(li);
           made[clue.index] = li;
@@ -243,13 +261,15 @@
     }
 
     function cellOf(target) {
-      return target instanceof HTMLInputElement && target.dataset.cell !== undefined ? Number(target.dataset.cell) : -1;
+      const square = target instanceof HTMLInputElement && target.dataset.cell !== undefined;
+      return square ? Number(target.dataset.cell) : -1;
     }
 
     function wireGrid(gridElement) {
       let pressedOnCurrent = false;
       gridElement.addEventListener('pointerdown', (event) => {
-        pressedOnCurrent = cellOf(event.target) === state.cell && document.activeElement === event.target;
+        pressedOnCurrent =
+          cellOf(event.target) === state.cell && document.activeElement === event.target;
       });
       gridElement.addEventListener('click', (event) => {
         const i = cellOf(event.target);
@@ -389,6 +409,11 @@
       if (event.detail > 0) select(state.cell, state.axis);
     }
 
+    function onWord(what) {
+      const clue = currentClue();
+      what(clue.cells, clue.name);
+    }
+
     function check(which, name) {
       let right = 0;
       let wrong = 0;
@@ -441,7 +466,7 @@
           const clue = clues[words[axis]];
           return `${clue.name}, letter ${clue.cells.indexOf(i) + 1} of ${clue.length}`;
         });
-      const mark = state.revealed[i] ? ', revealed' : state.marks[i] === 'wrong' ? ', wrong' : state.marks[i] === 'right' ? ', right' : '';
+      const mark = state.revealed[i] ? ', revealed' : state.marks[i] ? `, ${state.marks[i]}` : '';
       return parts.join('; ') + mark;
     }
 
@@ -464,7 +489,8 @@
       }
       const crossing = clues[wordsAt[state.cell][1 - (clue ? clue.axis : 0)]];
       for (const other of clues) {
-        items[other.index].className = other === clue ? 'current' : other === crossing ? 'crossing' : '';
+        const role = other === clue ? 'current' : other === crossing ? 'crossing' : '';
+        items[other.index].className = role;
       }
       const line = clue ? `${clue.name}: ${clue.text}` : '';
       if (currentLine.textContent !== line) currentLine.textContent = line;
@@ -477,7 +503,8 @@
     const letters = data.cells;
     const words = data.words.map((word, index) => {
       let capitals = '';
-      for (let k = 0; k < word.length; ++k) capitals += letters[(word.y + k * word.dy) * width + word.x + k * word.dx];
+      for (let k = 0; k < word.length; ++k)
+        capitals += letters[(word.y + k * word.dy) * width + word.x + k * word.dx];
       return { ...word, index, capitals };
     });
     // found[index]: where the player marked the word, and whether Reveal marked it instead.
@@ -488,9 +515,9 @@
     let focusCell = 0;
 
     const ui = frame(
-      'Drag across a word with the mouse or a finger. From the keyboard, move with the arrow keys ' +
-        'and press Enter or Space on the first and on the last letter of a word; Escape lets go. ' +
-        'Your progress stays in this browser.',
+      'Drag across a word with the mouse or a finger. From the keyboard, move with the arrow ' +
+        'keys and press Enter or Space on the first and on the last letter of a word; Escape ' +
+        'lets go. Your progress stays in this browser.',
       [
         { label: 'Reveal all', action: () => revealAll() },
         confirming('Clear all', 'Clear every word found?', () => clearAll(), say),
@@ -519,10 +546,13 @@
       const saved = loadProgress();
       if (!saved || !Array.isArray(saved.found)) return;
       for (const entry of saved.found) {
-        if (!Array.isArray(entry) || entry.length !== 6 || !entry.slice(0, 5).every(Number.isInteger)) continue;
+        if (!Array.isArray(entry) || entry.length !== 6) continue;
         const [index, x0, y0, x1, y1, revealed] = entry;
-        const inside = [x0, x1].every((x) => x >= 0 && x < width) && [y0, y1].every((y) => y >= 0 && y < height);
-        if (inside && index >= 0 && index < words.length) found[index] = { x0, y0, x1, y1, revealed: revealed === true };
+        const whole = [index, x0, y0, x1, y1].every(Number.isInteger);
+        const inside = [x0, x1].every((x) => x >= 0 && x < width) &&
+          [y0, y1].every((y) => y >= 0 && y < height);
+        if (whole && inside && index >= 0 && index < words.length)
+          found[index] = { x0, y0, x1, y1, revealed: revealed === true };
       }
     }
 
@@ -573,7 +603,10 @@
       const ux = Math.round(Math.cos((eighth * Math.PI) / 4));
       const uy = Math.round(Math.sin((eighth * Math.PI) / 4));
       let steps = Math.max(0, Math.round((dx * ux + dy * uy) / (ux * ux + uy * uy)));
-      const inside = (k) => x0 + k * ux >= 0 && x0 + k * ux < width && y0 + k * uy >= 0 && y0 + k * uy < height;
+      const inside = (k) => {
+        const [x1, y1] = [x0 + k * ux, y0 + k * uy];
+        return x1 >= 0 && x1 < width && y1 >= 0 && y1 < height;
+      };
       while (steps > 0 && !inside(steps)) --steps;
       return { x0, y0, x1: x0 + steps * ux, y1: y0 + steps * uy };
     }
@@ -675,13 +708,16 @@
       const reversed = [...text].reverse().join('');
       const word =
         words.find(atPlace) ??
-        words.find((w) => !found[w.index] && text.length > 1 && (w.capitals === text || w.capitals === reversed));
+        words.find(
+          (w) => !found[w.index] && text.length > 1 && [text, reversed].includes(w.capitals)
+        );
       if (!word) say(text.length > 1 ? `${text} is not one of the words.` : '');
       else if (found[word.index]) say(`${word.text} is found already.`);
       else {
         found[word.index] = { ...s, revealed: false };
         const count = found.filter(Boolean).length;
-        say(count === words.length ? `Found ${word.text}: every word is found.` : `Found ${word.text}: ${count} of ${words.length}.`);
+        const tally = count < words.length ? `${count} of ${words.length}` : 'every word is found';
+        say(`Found ${word.text}: ${tally}.`);
         save();
       }
       render();
@@ -689,8 +725,8 @@
 
     function revealAll() {
       words.forEach((w, index) => {
-        if (!found[index])
-          found[index] = { x0: w.x, y0: w.y, x1: w.x + (w.length - 1) * w.dx, y1: w.y + (w.length - 1) * w.dy, revealed: true };
+        const [x1, y1] = [w.x + (w.length - 1) * w.dx, w.y + (w.length - 1) * w.dy];
+        if (!found[index]) found[index] = { x0: w.x, y0: w.y, x1, y1, revealed: true };
       });
       save();
       say('Revealed every word.');
