@@ -188,10 +188,11 @@
       state.solved = isSolved();
     }
 
-    function changed() {
+    // The last letter typed in its place solves the puzzle; a button's own message stands.
+    function changed(typing = false) {
       saveProgress({ entries: state.entries, revealed: state.revealed });
       const solved = isSolved();
-      if (solved && !state.solved) say('Solved: every square is right.');
+      if (typing && solved && !state.solved) say('Solved: every square is right.');
       state.solved = solved;
       render();
     }
@@ -335,7 +336,7 @@
         state.marks[i] = '';
       }
       advance();
-      changed();
+      changed(true);
     }
 
     function currentClue() {

@@ -455,6 +455,16 @@ async function crosswordKept(browser, puzzle, other, solved) {
     assert.ok(cells.every((cell) => cell.value === '' && !cell.classes.includes('revealed')));
     await page.close();
   });
+  await step('the last answer typed solves the puzzle, and the page says so', async () => {
+    const page = await open(browser, puzzle.url);
+    for (const clue of puzzle.answers.clues) {
+      await clickClue(page, clue);
+      await press(page, 'Home'); // the word's first square, filled or not
+      await page.keyboard.type(clue.text);
+    }
+    assert.equal(await text(page, '.status'), 'Solved: every square is right.');
+    await page.close();
+  });
   await step('another puzzle keeps progress of its own', async () => {
     const page = await open(browser, other.url);
     const cells = (await crosswordCells(page)).flat().filter(Boolean);
