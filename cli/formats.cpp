@@ -10,6 +10,7 @@
 #include "output/ipuz.h"
 #include "output/svg_canvas.h"
 #include "output/text_export.h"
+#include "output/web_page.h"
 #include "puzzle/word_places.h"
 #ifdef LEXIGRID_CLI_PNG
 #include "cli/pdf_output.h"
@@ -60,6 +61,10 @@ std::optional<std::string> WritePuz(const TResult& r, std::string& error) {
   return AcrossLiteFile(SolverPuzzleOf(SheetSource(r)), error);
 }
 
+std::optional<std::string> WriteHtml(const TResult& r, std::string&) {
+  return WebPage(SheetSource(r));
+}
+
 #ifdef LEXIGRID_CLI_PNG
 std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
   return SheetPdfOffscreen(SheetSource(r), error);
@@ -75,7 +80,7 @@ constexpr TFormatWriter WritePng = nullptr;
 constexpr TFormatWriter WritePdf = nullptr;
 #endif
 
-constexpr std::array<TOutputFormat, 9> Formats{{
+constexpr std::array<TOutputFormat, 10> Formats{{
     {"text", false, false, WriteText, ""},
     {"json", false, false, WriteJson, ""},
     {"emf", true, false, WriteEmf, ""},
@@ -85,6 +90,8 @@ constexpr std::array<TOutputFormat, 9> Formats{{
     // The printable pages: the puzzle with its clues or words, and the answer key.
     {"pdf", true, true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg"},
     {"sheet-svg", true, true, WriteSheetSvg, ""},
+    // The puzzle to solve in a browser, one file that needs nothing else.
+    {"html", true, false, WriteHtml, ""},
     // For solver programs: ipuz (JSON, both kinds) and Across Lite (binary, crosswords).
     {"ipuz", false, false, WriteIpuz, ""},
     {"puz", true, false, WritePuz, "", true},

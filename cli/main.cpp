@@ -109,7 +109,8 @@ bool OptionsUsable(const cli::TOptions& o, const cli::TOutputFormat& format) {
     fault =
         "--format " + std::string(format.Name) + " holds crosswords only; give --kind crossword";
   } else if (format.NeedsOutput && o.Output.empty()) {
-    fault = "pictures are written to a file: give --output FILE, or --output - for standard output";
+    fault = "--format " + std::string(format.Name) +
+            " is written to a file: give --output FILE, or --output - for standard output";
   } else if (std::u32string chars; !DecodeUtf8Text(o.Title, chars)) {
     fault = "the title is not UTF-8 text";
   } else if (const std::string input = InputUnderOutput(o); !input.empty()) {

@@ -98,16 +98,19 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "name each word of the list with its own)")
       ->check(CLI::IsMember({"indexes", "contents", "numbers"}));
   app->add_option("--format", o.Format,
-                  "output; text is what Copy Text would copy, json the whole result")
+                  "output; text is what Copy Text would copy, json the whole result, html a "
+                  "page to solve in a browser")
       ->check(CLI::IsMember(FormatNames()))
       ->capture_default_str();
   app->add_option("--output", o.Output,
                   "write the output to FILE, '-' for standard output (needed for " +
                       PictureNames() + ")")
       ->type_name("FILE");
-  app->add_option("--title", o.Title, "the pages' title (default Crossword or Word Search)")
+  app->add_option("--title", o.Title,
+                  "the title of the pages and the web page (default Crossword or Word Search)")
       ->type_name("TEXT");
-  app->add_option("--clues", o.Clues, "clues for the pages: UTF-8 lines of a word, TAB, its clue")
+  app->add_option("--clues", o.Clues,
+                  "clues for the pages and the web page: UTF-8 lines of a word, TAB, its clue")
       ->type_name("FILE");
   app->add_option("--paper", c.Paper, "the pages' paper (default: the locale's)")
       ->check(CLI::IsMember({"a4", "letter"}));

@@ -411,6 +411,7 @@ TEST(CliTool, Failures) {
        "--format svg --clues " + ownClues + " --output " + ownClues + " " + dir / "list.txt", "", 2,
        "is the input file"},
       {"pages with nowhere to go", "--format sheet-svg", "CAT", 2, "give --output FILE"},
+      {"a web page with nowhere to go", "--format html", "CAT", 2, "give --output FILE"},
       {"title not UTF-8", "--title 'caf\xE9' --format sheet-svg --output -", "CAT", 2,
        "title is not UTF-8"},
       {"an empty list", "--format sheet-svg --output -", "", 1, "the word list is empty"},
