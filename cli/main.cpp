@@ -8,11 +8,11 @@
 #include <new>
 #include <optional>
 
-#include "cli/formats.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/read_input.h"
 #include "cli/search_run.h"
+#include "formats/formats.h"
 #include "puzzle/clues.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
@@ -83,7 +83,7 @@ std::string InputUnderOutput(const cli::TOptions& o) {
 }
 
 // Why the key cannot go where --key separate would put it; empty when it can, or goes elsewhere.
-std::string KeyFault(const cli::TOptions& o, const cli::TOutputFormat& format) {
+std::string KeyFault(const cli::TOptions& o, const TOutputFormat& format) {
   if (o.Key != cli::TKeyPlace::Separate) return {};
   if (!format.Pages) return "--key separate is for the pages; --format " + o.Format + " has no key";
   if (o.Output == "-" || cli::NamesDescriptor(o.Output))
@@ -101,7 +101,7 @@ std::string KeyFault(const cli::TOptions& o, const cli::TOutputFormat& format) {
 }
 
 // The checks of the options that need no file read; on a fault says why and returns false.
-bool OptionsUsable(const cli::TOptions& o, const cli::TOutputFormat& format) {
+bool OptionsUsable(const cli::TOptions& o, const TOutputFormat& format) {
   std::string fault;
   if (format.Write == nullptr) {
     fault = std::string(format.Missing);
@@ -128,26 +128,20 @@ bool OptionsUsable(const cli::TOptions& o, const cli::TOutputFormat& format) {
 
 // Writes the format's output where the options say; for the pages, the key after the puzzle, in
 // a file of its own beside it (both files whole, or neither), or nowhere.
-bool WriteResult(const cli::TOptions& o, const cli::TOutputFormat& format, cli::TResult result,
+bool WriteResult(const cli::TOptions& o, const TOutputFormat& format, const TResult& result,
                  std::string& error) {
-  if (o.Key != cli::TKeyPlace::Separate) {
-    if (o.Key == cli::TKeyPlace::None) result.Part = TSheetPart::Puzzle;
-    const std::optional<std::string> out = format.Write(result, error);
-    return out && cli::WriteOutput(o.Output, *out, error);
-  }
-  result.Part = TSheetPart::Puzzle;
-  const std::optional<std::string> puzzle = format.Write(result, error);
-  result.Part = TSheetPart::Key;
-  const std::optional<std::string> key = puzzle ? format.Write(result, error) : std::nullopt;
-  if (!key) return false;
-  const cli::TOutputFile files[] = {{o.Output, *puzzle}, {KeyFileName(o.Output), *key}};
-  return cli::WriteOutputFiles(files, error);
+  const std::optional<TFormatFiles> files = MakeFormatFiles(format, result, o.Key, error);
+  if (!files) return false;
+  if (!files->Key) return cli::WriteOutput(o.Output, files->Main, error);
+  const cli::TOutputFile written[] = {{o.Output, files->Main},
+                                      {KeyFileName(o.Output), *files->Key}};
+  return cli::WriteOutputFiles(written, error);
 }
 
 // Says when the puzzle's cells print too small to work in with a pencil, and what would make
 // them larger.
-void SayCellSize(const cli::TOptions& o, const cli::TResult& result) {
-  const int cell = PuzzleCell(cli::SheetSource(result));
+void SayCellSize(const cli::TOptions& o, const TResult& result) {
+  const int cell = PuzzleCell(SheetSource(result));
   if (cell == 0 || cell >= ReadableCell) return;
   char size[32];
   // Tenths cut off, not rounded: 5.98 mm is not the 6 mm it falls short of.
@@ -171,7 +165,7 @@ int Run(int argc, char** argv) {
     std::cout << (parsed->Help ? cli::Usage() : cli::VersionText() + "\n");
     return 0;
   }
-  const cli::TOutputFormat& format = *cli::FindOutputFormat(parsed->Format);
+  const TOutputFormat& format = *FindOutputFormat(parsed->Format);
   const cli::TOptions o = cli::WithFormatDefaults(*parsed, format);
   if (!OptionsUsable(o, format)) return 2;
   const std::optional<std::string> text = cli::ReadInput(o.Input, error);
@@ -202,7 +196,7 @@ int Run(int argc, char** argv) {
   if (Interrupted.load())
     std::cerr << "lexigrid-cli: interrupted: writing the best layout found so far\n";
 
-  cli::TResult result{
+  TResult result{
       *engine,   o.Labels, &clues, o.Paper.value_or(LocalePaper()), o.Title, cli::PageLabelsOf(o),
       o.NameLine};
   result.IpuzBlocks = o.IpuzBlocks;

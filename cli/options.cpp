@@ -8,7 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/formats.h"
+#include "formats/formats.h"
 
 namespace lexi::cli {
 

@@ -9,9 +9,11 @@
 #include "output/crossword_numbers.h"
 #include "output/sheet.h"
 
-namespace lexi::cli {
+namespace lexi {
+struct TOutputFormat; // formats/formats.h
+}
 
-struct TOutputFormat;
+namespace lexi::cli {
 
 // Where the pages' answer key goes: after the puzzle, in a file of its own, or nowhere.
 using lexi::TKeyPlace;

@@ -50,21 +50,10 @@ bool NamesDescriptor(const std::string& path) {
 }
 
 bool WriteOutputFiles(std::span<const TOutputFile> files, std::string& error) {
-  if (files.empty()) return true;
-  const TOutputFile& first = files.front();
-  bool restFailed = false;
-  // The first file's new file is written and flushed, then the rest are written in full, each
-  // within the one before it, so the first is renamed last, once every other file has its name.
-  const auto writeThenTheRest = [&](int fd, std::string_view bytes) {
-    if (!WriteAllBytes(fd, bytes) || ::fsync(fd) != 0) return false;
-    if (WriteOutputFiles(files.subspan(1), error)) return true;
-    restFailed = true;
-    errno = EIO;
-    return false;
-  };
+  std::string failed;
   std::error_code ec;
-  if (ReplaceFile(first.Path, first.Bytes, writeThenTheRest, &ec)) return true;
-  if (!restFailed) error = "cannot write '" + first.Path + "': " + Reason(ec.value());
+  if (ReplaceFiles(files, failed, ec)) return true;
+  error = "cannot write '" + failed + "': " + Reason(ec.value());
   return false;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/replace_file.h"
+
 namespace lexi::cli {
 
 // Writes bytes to standard output when path is empty or "-". A name for a descriptor the tool
@@ -16,10 +18,7 @@ namespace lexi::cli {
 // "cannot write 'FILE': " (or "cannot write standard output: ") and the system's reason.
 bool WriteOutput(const std::string& path, std::string_view bytes, std::string& error);
 
-struct TOutputFile {
-  std::string Path;
-  std::string_view Bytes;
-};
+using TOutputFile = TFileBytes;
 
 // Replaces regular files (or makes new ones) so that all of them are written or none: every new
 // file is written whole and flushed beside its old one before the first is renamed over it, so a

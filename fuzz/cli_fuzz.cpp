@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/formats.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/read_input.h"
+#include "formats/formats.h"
 #include "fuzz/fuzz_check.h"
 #include "support/replace_file.h"
 
@@ -57,7 +57,7 @@ void CheckOptions(const std::vector<std::string>& args) {
     return;
   }
   FUZZ_CHECK(o->Trials >= 1 && o->Trials <= 2147483647);
-  FUZZ_CHECK(cli::FindOutputFormat(o->Format) != nullptr);
+  FUZZ_CHECK(FindOutputFormat(o->Format) != nullptr);
 }
 
 void CheckFiles(std::string_view oldBytes, std::string_view newBytes, std::size_t failAt) {

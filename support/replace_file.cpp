@@ -95,6 +95,28 @@ bool IsNewFileName(std::string_view name, std::string_view base) {
   return true;
 }
 
+bool ReplaceFiles(std::span<const TFileBytes> files, std::string& failed, std::error_code& error) {
+  if (files.empty()) return true;
+  const TFileBytes& first = files.front();
+  bool restFailed = false;
+  // The first file's new file is written and flushed, then the rest are written in full, each
+  // within the one before it, so the first is renamed last, once every other file has its name.
+  const auto writeThenTheRest = [&](int fd, std::string_view bytes) {
+    if (!WriteAllBytes(fd, bytes) || ::fsync(fd) != 0) return false;
+    if (ReplaceFiles(files.subspan(1), failed, error)) return true;
+    restFailed = true;
+    errno = EIO;
+    return false;
+  };
+  std::error_code ec;
+  if (ReplaceFile(first.Path, first.Bytes, writeThenTheRest, &ec)) return true;
+  if (!restFailed) {
+    failed = first.Path;
+    error = ec;
+  }
+  return false;
+}
+
 std::string UnwritableFolder(const std::string& path) {
   if (path.empty()) return {};
   fs::path folder = fs::path(path).parent_path();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,6 +29,17 @@ bool ReplaceFile(const std::string& path, std::string_view bytes,
 // The folder of path when the program cannot make a file in it, which ReplaceFile needs to do
 // first; empty when it can, or when path itself is the fault (a folder).
 std::string UnwritableFolder(const std::string& path);
+
+struct TFileBytes {
+  std::string Path;
+  std::string_view Bytes;
+};
+
+// Replaces regular files (or makes new ones) so that all of them are written or none: every new
+// file is written whole and flushed beside its old one before the first is renamed over it, so a
+// failure on any leaves every old file as it was. On failure returns false with failed naming the
+// file that failed and error its reason.
+bool ReplaceFiles(std::span<const TFileBytes> files, std::string& failed, std::error_code& error);
 
 // The name of the new file written beside target, for the given number (0 <= number < 10^6).
 std::string NewFileName(const std::string& target, unsigned number);

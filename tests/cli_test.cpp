@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
-#include "cli/formats.h"
-#include "cli/json_output.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/search_run.h"
+#include "formats/formats.h"
+#include "formats/json_output.h"
 #include "output/sheet.h"
 #include "puzzle/compact/search.h"
 #include "puzzle/word_places.h"

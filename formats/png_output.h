@@ -7,7 +7,7 @@
 
 #include "output/pictures.h"
 
-namespace lexi::cli {
+namespace lexi {
 
 // The PNG file's bytes, painted on Qt's offscreen platform whatever the environment names, so
 // that no display is needed or used; nothing on failure, with error set to a one-line message.
@@ -16,4 +16,4 @@ std::optional<std::string> PicturePngOffscreen(const TLayout& layout, std::int32
                                                const TCharMap& map, TPictureKind kind,
                                                std::string& error);
 
-} // namespace lexi::cli
+} // namespace lexi

@@ -5,7 +5,7 @@
 
 #include "puzzle/engine.h"
 
-namespace lexi::cli {
+namespace lexi {
 
 // {"words", "trials", "score", "area", "bounds", "grid", "placements", "quality"}; grid rows run
 // from MinY to MaxY with an empty cell as a space and letters as stored, read back through the
@@ -14,4 +14,4 @@ namespace lexi::cli {
 // shared cells, letters per cell, width and height.
 std::string ResultJson(const TEngine& engine, bool crossword);
 
-} // namespace lexi::cli
+} // namespace lexi

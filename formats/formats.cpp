@@ -1,10 +1,10 @@
 // Each writer reads the layout's kind from the best-layout record, so the output always matches
 // the layout that was found.
-#include "cli/formats.h"
+#include "formats/formats.h"
 
 #include <array>
 
-#include "cli/json_output.h"
+#include "formats/json_output.h"
 #include "output/across_lite.h"
 #include "output/emf_canvas.h"
 #include "output/ipuz.h"
@@ -12,12 +12,12 @@
 #include "output/text_export.h"
 #include "output/web_page.h"
 #include "puzzle/word_places.h"
-#ifdef LEXIGRID_CLI_PNG
-#include "cli/pdf_output.h"
-#include "cli/png_output.h"
+#ifdef LEXIGRID_QT_FORMATS
+#include "formats/pdf_output.h"
+#include "formats/png_output.h"
 #endif
 
-namespace lexi::cli {
+namespace lexi {
 
 namespace {
 
@@ -65,7 +65,7 @@ std::optional<std::string> WriteHtml(const TResult& r, std::string&) {
   return WebPage(SheetSource(r));
 }
 
-#ifdef LEXIGRID_CLI_PNG
+#ifdef LEXIGRID_QT_FORMATS
 std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
   return SheetPdfOffscreen(SheetSource(r), error);
 }
@@ -80,21 +80,25 @@ constexpr TFormatWriter WritePng = nullptr;
 constexpr TFormatWriter WritePdf = nullptr;
 #endif
 
+// The window's Export menu offers the rows that have a menu entry, in this order.
 constexpr std::array<TOutputFormat, 10> Formats{{
-    {"text", false, false, WriteText, ""},
-    {"json", false, false, WriteJson, ""},
-    {"emf", true, false, WriteEmf, ""},
-    {"png", true, false, WritePng,
-     "this build has no Qt to paint PNG with; use --format emf or svg"},
-    {"svg", true, false, WriteSvg, ""},
     // The printable pages: the puzzle with its clues or words, and the answer key.
-    {"pdf", true, true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg"},
+    {"pdf", true, true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg",
+     false, "&PDF Pages…", "PDF files", "pdf"},
     {"sheet-svg", true, true, WriteSheetSvg, ""},
     // The puzzle to solve in a browser, one file that needs nothing else.
-    {"html", true, false, WriteHtml, ""},
+    {"html", true, false, WriteHtml, "", false, "&Web Page to Solve…", "Web pages", "html"},
     // For solver programs: ipuz (JSON, both kinds) and Across Lite (binary, crosswords).
-    {"ipuz", false, false, WriteIpuz, ""},
-    {"puz", true, false, WritePuz, "", true},
+    {"ipuz", false, false, WriteIpuz, "", false, "&ipuz…", "ipuz files", "ipuz"},
+    {"puz", true, false, WritePuz, "", true, "Across &Lite (.puz)…", "Across Lite files", "puz"},
+    // The picture that Copy Image copies.
+    {"svg", true, false, WriteSvg, "", false, "&SVG Picture…", "SVG pictures", "svg"},
+    {"png", true, false, WritePng,
+     "this build has no Qt to paint PNG with; use --format emf or svg", false, "P&NG Picture…",
+     "PNG pictures", "png"},
+    {"emf", true, false, WriteEmf, "", false, "&EMF Picture…", "EMF pictures", "emf"},
+    {"text", false, false, WriteText, ""},
+    {"json", false, false, WriteJson, ""},
 }};
 
 } // namespace
@@ -116,6 +120,25 @@ TSheetSource SheetSource(const TResult& r) {
   return source;
 }
 
+std::optional<TFormatFiles> MakeFormatFiles(const TOutputFormat& format, TResult result,
+                                            TKeyPlace key, std::string& error) {
+  if (!format.Pages || key == TKeyPlace::Last) {
+    std::optional<std::string> out = format.Write(result, error);
+    if (!out) return std::nullopt;
+    return TFormatFiles{std::move(*out), std::nullopt};
+  }
+  result.Part = TSheetPart::Puzzle;
+  std::optional<std::string> puzzle = format.Write(result, error);
+  if (!puzzle || key == TKeyPlace::None) {
+    if (!puzzle) return std::nullopt;
+    return TFormatFiles{std::move(*puzzle), std::nullopt};
+  }
+  result.Part = TSheetPart::Key;
+  std::optional<std::string> answers = format.Write(result, error);
+  if (!answers) return std::nullopt;
+  return TFormatFiles{std::move(*puzzle), std::move(answers)};
+}
+
 std::span<const TOutputFormat> OutputFormats() {
   return Formats;
 }
@@ -126,4 +149,4 @@ const TOutputFormat* FindOutputFormat(std::string_view name) {
   return nullptr;
 }
 
-} // namespace lexi::cli
+} // namespace lexi

@@ -1,5 +1,5 @@
-// The tool's output formats, one row each: the option parser, the help text and the writing
-// all read this table, so a new format is one more row.
+// The output formats, one row each: the tool's option parser, its help text, the window's Export
+// menu and the writing all read this table, so a new format is one more row.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,7 @@
 #include "puzzle/clues.h"
 #include "puzzle/engine.h"
 
-namespace lexi::cli {
+namespace lexi {
 
 // What a format is drawn from: the engine after the search, the crossword's labels, and for
 // the pages their clues, paper, title, labels, name line and which of them to make.
@@ -42,7 +42,23 @@ struct TOutputFormat {
   TFormatWriter Write;        // nullptr: this build cannot make it
   std::string_view Missing;   // why not, when Write is nullptr
   bool CrosswordOnly = false; // a word search cannot be written in it
+  // In the window's Export menu: the menu entry (empty: not offered there), the name of its files
+  // in the file dialog, and their extension.
+  std::string_view MenuEntry = {};
+  std::string_view FileTypes = {};
+  std::string_view Extension = {};
 };
+
+// A format's file, and for the pages with the key in a file of its own, the key's.
+struct TFormatFiles {
+  std::string Main;
+  std::optional<std::string> Key;
+};
+
+// The files of the result in the format, the pages' key where key says (a format that is not
+// pages has no key); nothing when they cannot be made, with error set to a one-line message.
+std::optional<TFormatFiles> MakeFormatFiles(const TOutputFormat& format, TResult result,
+                                            TKeyPlace key, std::string& error);
 
 std::span<const TOutputFormat> OutputFormats();
 
@@ -52,4 +68,4 @@ TSheetSource SheetSource(const TResult& result);
 // The row named name; nullptr when there is none.
 const TOutputFormat* FindOutputFormat(std::string_view name);
 
-} // namespace lexi::cli
+} // namespace lexi

@@ -1,10 +1,10 @@
 // The printable pages as PDF, painted by Qt through the page canvas.
-#include "cli/pdf_output.h"
+#include "formats/pdf_output.h"
 
-#include "cli/offscreen_qt.h"
+#include "formats/offscreen_qt.h"
 #include "platform/qt_page_canvas.h"
 
-namespace lexi::cli {
+namespace lexi {
 
 std::optional<std::string> SheetPdfOffscreen(const TSheetSource& source, std::string& error) {
   std::string pdf;
@@ -16,4 +16,4 @@ std::optional<std::string> SheetPdfOffscreen(const TSheetSource& source, std::st
   return pdf;
 }
 
-} // namespace lexi::cli
+} // namespace lexi

@@ -6,10 +6,10 @@
 
 #include "output/sheet.h"
 
-namespace lexi::cli {
+namespace lexi {
 
 // The PDF file's bytes, painted on Qt's offscreen platform; nothing on failure, with error set to
 // a one-line message.
 std::optional<std::string> SheetPdfOffscreen(const TSheetSource& source, std::string& error);
 
-} // namespace lexi::cli
+} // namespace lexi

@@ -1,11 +1,11 @@
 // The application object lives only as long as the painting.
-#include "cli/offscreen_qt.h"
+#include "formats/offscreen_qt.h"
 
 #include <cstdio>
 
 #include <QGuiApplication>
 
-namespace lexi::cli {
+namespace lexi {
 
 namespace {
 
@@ -25,6 +25,11 @@ void QuietSessionNotes(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 void WithOffscreenQt(const std::function<void()>& paint) {
+  // The window's own application serves: there is one application to a program.
+  if (QCoreApplication::instance() != nullptr) {
+    paint();
+    return;
+  }
   // The command line names the platform, which wins over QT_QPA_PLATFORM: a platform that
   // cannot start (xcb without a display) would abort the program.
   int argc = 3;
@@ -38,4 +43,4 @@ void WithOffscreenQt(const std::function<void()>& paint) {
   qInstallMessageHandler(Previous);
 }
 
-} // namespace lexi::cli
+} // namespace lexi

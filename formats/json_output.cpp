@@ -1,5 +1,5 @@
 // The search's result as one JSON object, for scripts and for the tests.
-#include "cli/json_output.h"
+#include "formats/json_output.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "puzzle/word_places.h"
 #include "support/text.h"
 
-namespace lexi::cli {
+namespace lexi {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::string ResultJson(const TEngine& engine, bool crossword) {
   return j + "}\n";
 }
 
-} // namespace lexi::cli
+} // namespace lexi

@@ -1,10 +1,10 @@
 // The picture as PNG, painted by Qt through the same canvas as the window's view.
-#include "cli/png_output.h"
+#include "formats/png_output.h"
 
-#include "cli/offscreen_qt.h"
+#include "formats/offscreen_qt.h"
 #include "platform/picture_png.h"
 
-namespace lexi::cli {
+namespace lexi {
 
 std::optional<std::string> PicturePngOffscreen(const TLayout& layout, std::int32_t wordCount,
                                                const TCharMap& map, TPictureKind kind,
@@ -18,4 +18,4 @@ std::optional<std::string> PicturePngOffscreen(const TLayout& layout, std::int32
   return png;
 }
 
-} // namespace lexi::cli
+} // namespace lexi
