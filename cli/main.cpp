@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 
+#include "cli/book_run.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/read_input.h"
@@ -164,6 +165,13 @@ int Run(int argc, char** argv) {
   if (parsed->Help || parsed->Version) {
     std::cout << (parsed->Help ? cli::Usage() : cli::VersionText() + "\n");
     return 0;
+  }
+  if (!parsed->Book.empty()) {
+    CatchInterrupts(true);
+    const int exit =
+        cli::RunBook(*parsed, parsed->Paper.value_or(LocalePaper()), std::cerr, &Interrupted);
+    CatchInterrupts(false);
+    return exit;
   }
   const TOutputFormat& format = *FindOutputFormat(parsed->Format);
   const cli::TOptions o = cli::WithFormatDefaults(*parsed, format);

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "book/book_file.h"
 #include "formats/formats.h"
 
 namespace lexi::cli {
@@ -124,8 +125,47 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
   app->add_flag("--name-line", o.NameLine, "print \"Name ___  Date ___\" under the pages' title");
   app->add_flag("--verbose", o.Verbose, "print the status texts of the search to standard error");
   app->add_flag("--version", o.Version, "print the version and exit");
-  app->add_option("WORDLIST", o.Input, "the word list; '-' or none for standard input");
+  app->add_option("--book", o.Book,
+                  "write a book of puzzles to FILE (PDF): one or more of each WORDLIST, or those "
+                  "of a ." +
+                      std::string(BookFileExtension) +
+                      " book file as they are, each on pages of its own, then their answers")
+      ->type_name("FILE");
+  app->add_option("--count", o.Count, "with --book: N different puzzles of each word list")
+      ->check(CLI::Range(1, 10000))
+      ->type_name("N");
+  app->add_option("--pick", o.Pick,
+                  "with --book: each puzzle takes K of its list's words, drawn by its seed")
+      ->check(CLI::Range(1, MaxWords))
+      ->type_name("K");
+  app->add_option("WORDLIST", o.Inputs,
+                  "the word list; '-' or none for standard input (with --book, one or more)");
   return app;
+}
+
+// A book is a PDF of its own: what names another output, or makes more than one puzzle, belongs
+// with --book or without it. False with error set to why not.
+bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) {
+  if (o.Book.empty()) {
+    if (o.Inputs.size() > 1)
+      error = "several word lists make a book: give --book FILE.pdf";
+    else if (app.count("--count") > 0 || app.count("--pick") > 0)
+      error = std::string(app.count("--count") > 0 ? "--count" : "--pick") +
+              " is for a book of puzzles: give --book FILE.pdf";
+    return error.empty();
+  }
+  for (const char* other : {"--format", "--output", "--key", "--ipuz-blocks"})
+    if (app.count(other) > 0) {
+      error = std::string("--book writes a PDF of its own, with the answers after the puzzles; "
+                          "leave out ") +
+              other;
+      return false;
+    }
+  if (o.Book == "-") {
+    error = "--book writes a file, which is replaced whole: give a file name, not '-'";
+    return false;
+  }
+  return true;
 }
 
 } // namespace
@@ -160,6 +200,8 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
           : c.Key == "none"   ? TKeyPlace::None
                               : TKeyPlace::Last;
   if (app->count("--seconds") > 0) o.Seconds = c.Seconds;
+  if (!o.Inputs.empty()) o.Input = o.Inputs.front();
+  if (!BookOptionsFit(*app, o, error)) return std::nullopt;
   return o;
 }
 

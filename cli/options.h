@@ -38,7 +38,13 @@ struct TOptions {
   std::optional<TPaper> Paper; // empty: the locale's
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input
-  std::string Output;          // empty: not given; "-": standard output
+  // A book: the PDF to write (empty: one puzzle), its word lists or book files, how many puzzles
+  // each list makes, and how many of a list's words each of them takes (0: all of them).
+  std::string Book;
+  std::vector<std::string> Inputs;
+  int Count = 1;
+  int Pick = 0;
+  std::string Output; // empty: not given; "-": standard output
   bool Verbose = false;
   bool Help = false;
   bool Version = false;

@@ -368,33 +368,38 @@ int PuzzleCell(const TSheetSource& s) {
   return PlanPuzzlePage(s, ListOf(s)).Cell;
 }
 
+void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l, int wordCount,
+                   const TCharMap& map, const std::vector<TWordPlace>& places) {
+  if (grid.Cell <= 0) return;
+  const TPictureSize size = PictureSize(l);
+  TPlacedCanvas placed(canvas, {grid.X, grid.Y}, grid.Cell / 16.0, {0, 0, size.Width, size.Height});
+  DrawPictureCells(placed, l, wordCount, map, grid.Kind);
+  if (!grid.Marks) return;
+  // Over the letters, which show through: the band is drawn last.
+  const auto centre = [&](int x, int y) {
+    return TPoint{placed.PageX(CellLeft(l, x) + 8.5), placed.PageY(CellTop(l, y) + 8.5)};
+  };
+  TBandPaint paint = KeyBand;
+  paint.EdgeWidth = std::max(1, grid.Cell / 20);
+  for (const TWordPlace& w : places) {
+    if (w.Length == 0) continue;
+    const int k = w.Length - 1;
+    canvas.Band(centre(w.X, w.Y), centre(w.X + k * w.DX, w.Y + k * w.DY), grid.Cell * 17 / 50,
+                paint);
+  }
+}
+
+void DrawSheetTexts(TPageCanvas& canvas, const std::vector<TSheetText>& texts) {
+  for (const TSheetText& t : texts)
+    canvas.TextRun(t.X, t.Y, t.Text, t.Font, Ink);
+}
+
 void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) {
   for (std::size_t p = 0; p < sheet.Pages.size(); ++p) {
     const TSheetPage& page = sheet.Pages[p];
     if (p > 0) canvas.NewPage(page.Size);
-    if (page.Grid.Cell > 0) {
-      const TLayout& l = *s.Layout;
-      const TPictureSize size = PictureSize(l);
-      TPlacedCanvas placed(canvas, {page.Grid.X, page.Grid.Y}, page.Grid.Cell / 16.0,
-                           {0, 0, size.Width, size.Height});
-      DrawPictureCells(placed, l, s.Table->WordCount, *s.Map, page.Grid.Kind);
-      if (page.Grid.Marks) {
-        // Over the letters, which show through: the band is drawn last.
-        const auto centre = [&](int x, int y) {
-          return TPoint{placed.PageX(CellLeft(l, x) + 8.5), placed.PageY(CellTop(l, y) + 8.5)};
-        };
-        TBandPaint paint = KeyBand;
-        paint.EdgeWidth = std::max(1, page.Grid.Cell / 20);
-        for (const TWordPlace& w : sheet.Places) {
-          if (w.Length == 0) continue;
-          const int k = w.Length - 1;
-          canvas.Band(centre(w.X, w.Y), centre(w.X + k * w.DX, w.Y + k * w.DY),
-                      page.Grid.Cell * 17 / 50, paint);
-        }
-      }
-    }
-    for (const TSheetText& t : page.Texts)
-      canvas.TextRun(t.X, t.Y, t.Text, t.Font, Ink);
+    DrawSheetGrid(canvas, page.Grid, *s.Layout, s.Table->WordCount, *s.Map, sheet.Places);
+    DrawSheetTexts(canvas, page.Texts);
   }
 }
 

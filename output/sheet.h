@@ -91,6 +91,14 @@ TSheet BuildSheet(const TSheetSource& source);
 // 0 when the layout has no cells. Under ReadableCell the cells are hard to write in.
 int PuzzleCell(const TSheetSource& source);
 
+// Draws a grid where the page's plan puts it: the layout's cells, and for the word search's key
+// a band over each word at its place (places[n] of word n).
+void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& layout,
+                   int wordCount, const TCharMap& map, const std::vector<TWordPlace>& places);
+
+// Draws the lines of text of a page, in the pages' ink.
+void DrawSheetTexts(TPageCanvas& canvas, const std::vector<TSheetText>& texts);
+
 // Draws every page, each at its size, with a page break between two pages.
 void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& source);
 

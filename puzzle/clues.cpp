@@ -83,6 +83,13 @@ std::string ClueFileMessage(const TClueFileError& e) {
 
 TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClues& clues,
                             std::vector<std::string>* notes) {
+  return ReadClueFile(
+      text, [&](std::string_view word) { return IsWordOf(table, word); }, clues, notes);
+}
+
+TClueFileError ReadClueFile(std::string_view text,
+                            const std::function<bool(std::string_view word)>& isWord, TClues& clues,
+                            std::vector<std::string>* notes) {
   std::vector<TWordListEntry> entries;
   if (ParseWordList(text, entries) != TWordListFileResult::Ok)
     return {TClueFileError::TKind::NotUtf8, FirstBadLine(text), {}};
@@ -95,8 +102,7 @@ TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClu
     const std::string composed = ComposedText(Trim(entries[i].Word));
     const std::string_view word = composed, clue = Trim(entries[i].Clue);
     if (word.empty() && clue.empty()) continue;
-    if (!IsWordOf(table, word))
-      return {TClueFileError::TKind::UnknownWord, lineNumber, std::string(word)};
+    if (!isWord(word)) return {TClueFileError::TKind::UnknownWord, lineNumber, std::string(word)};
     std::u32string chars;
     DecodeUtf8Text(clue, chars);
     if (chars.size() > MaxClueCharacters)

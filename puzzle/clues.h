@@ -1,6 +1,7 @@
 // Clues beside the word table, and the clue file that brings them in.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ std::string ClueFileMessage(const TClueFileError& error);
 // those of the same words, and the clues of other words stay. Of two lines for one word the last
 // wins, and notes, when given, gets a line that says so.
 TClueFileError ReadClueFile(std::string_view text, const TWordTable& table, TClues& clues,
+                            std::vector<std::string>* notes = nullptr);
+
+// The same against any set of words, such as those of several lists: isWord tells whether a word
+// (UTF-8, composed) is one of them.
+TClueFileError ReadClueFile(std::string_view text,
+                            const std::function<bool(std::string_view word)>& isWord, TClues& clues,
                             std::vector<std::string>* notes = nullptr);
 
 // The clues a word list's entries carry, by word: an entry without a clue gives none. Of two

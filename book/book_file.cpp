@@ -1,0 +1,216 @@
+// The reader takes nothing on trust: each value is checked for its type and range before it is
+// used, and each puzzle is laid out again before the book is accepted.
+#include "book/book_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "support/json_value.h"
+#include "support/replace_file.h"
+#include "support/settings.h"
+#include "support/text.h"
+
+namespace lexi {
+
+namespace {
+
+using TKind = TJsonValue::TKind;
+
+std::string Strings(const std::vector<std::string>& items) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < items.size(); ++i)
+    text += (i ? ", " : "") + JsonString(items[i]);
+  return text + "]";
+}
+
+std::string PuzzleText(const TBookPuzzle& p) {
+  std::string j = "    {\"title\": " + JsonString(p.Title) + ",\n     \"kind\": \"" +
+                  (p.Crossword ? "crossword" : "wordsearch") + "\", \"seed\": " + CardStr(p.Seed) +
+                  ",\n     \"words\": " + Strings(p.Words) + ",\n     \"clues\": {";
+  bool first = true;
+  for (const auto& [word, clue] : p.Clues.ByWord) {
+    j += (first ? "" : ", ") + JsonString(word) + ": " + JsonString(clue);
+    first = false;
+  }
+  j += "},\n     \"grid\": [";
+  for (std::size_t y = 0; y < p.Grid.size(); ++y)
+    j += (y ? ",\n              " : "") + JsonString(p.Grid[y]);
+  j += "],\n     \"places\": [";
+  for (std::size_t i = 0; i < p.Places.size(); ++i) {
+    const TBookPlace& at = p.Places[i];
+    j += (i ? ", [" : "[") + IntStr(at.X) + ", " + IntStr(at.Y) + ", " + IntStr(at.Dir) + "]";
+  }
+  return j + "]}";
+}
+
+bool StringList(const TJsonValue* v, std::vector<std::string>& out, const char* name,
+                std::string& error) {
+  if (v == nullptr || v->Kind != TKind::Array) {
+    error = std::string("its \"") + name + "\" is not a list";
+    return false;
+  }
+  for (const TJsonValue& item : v->Items) {
+    if (item.Kind != TKind::String) {
+      error = std::string("its \"") + name + "\" holds something that is not text";
+      return false;
+    }
+    out.push_back(item.Text);
+  }
+  return true;
+}
+
+// One puzzle of the file; false with error set to what is wrong with it.
+bool PuzzleOf(const TJsonValue& v, TBookPuzzle& p, std::string& error) {
+  if (v.Kind != TKind::Object) {
+    error = "it is not an object";
+    return false;
+  }
+  const TJsonValue* title = v.Find("title");
+  if (title != nullptr && title->Kind != TKind::String) {
+    error = "its title is not text";
+    return false;
+  }
+  if (title) p.Title = title->Text;
+  const TJsonValue* kind = v.Find("kind");
+  if (kind == nullptr || kind->Kind != TKind::String ||
+      (kind->Text != "crossword" && kind->Text != "wordsearch")) {
+    error = "its kind is not \"crossword\" or \"wordsearch\"";
+    return false;
+  }
+  p.Crossword = kind->Text == "crossword";
+  const TJsonValue* seed = v.Find("seed");
+  const std::optional<std::int64_t> n = seed ? seed->Integer(0, 4294967295) : std::nullopt;
+  if (!n) {
+    error = "its seed is not a whole number from 0 to 4294967295";
+    return false;
+  }
+  p.Seed = static_cast<std::uint32_t>(*n);
+  if (!StringList(v.Find("words"), p.Words, "words", error) ||
+      !StringList(v.Find("grid"), p.Grid, "grid", error))
+    return false;
+  if (const TJsonValue* clues = v.Find("clues")) {
+    if (clues->Kind != TKind::Object) {
+      error = "its clues are not an object of words and their clues";
+      return false;
+    }
+    for (const auto& [word, clue] : clues->Members) {
+      if (clue.Kind != TKind::String) {
+        error = "the clue of \"" + word.substr(0, 40) + "\" is not text";
+        return false;
+      }
+      p.Clues.ByWord[word] = clue.Text;
+    }
+  }
+  const TJsonValue* places = v.Find("places");
+  if (places == nullptr || places->Kind != TKind::Array) {
+    error = "its places are not a list";
+    return false;
+  }
+  for (const TJsonValue& place : places->Items) {
+    std::optional<std::int64_t> at[3];
+    if (place.Kind == TKind::Array && place.Items.size() == 3)
+      for (int k = 0; k < 3; ++k)
+        at[k] = place.Items[static_cast<std::size_t>(k)].Integer(0, 1000);
+    if (!at[0] || !at[1] || !at[2]) {
+      error = "place " + CardStr(static_cast<std::uint32_t>(p.Places.size() + 1)) +
+              " is not three whole numbers: column, row, direction";
+      return false;
+    }
+    p.Places.push_back(
+        {static_cast<int>(*at[0]), static_cast<int>(*at[1]), static_cast<int>(*at[2])});
+  }
+  return LayOutBookPuzzle(p, error) != nullptr;
+}
+
+} // namespace
+
+std::string BookFileText(const std::vector<TBookPuzzle>& puzzles) {
+  std::string j = "{\"lexibook\": " + IntStr(BookFileVersion) + ",\n \"puzzles\": [\n";
+  for (std::size_t i = 0; i < puzzles.size(); ++i)
+    j += (i ? ",\n" : "") + PuzzleText(puzzles[i]);
+  return j + "\n ]}\n";
+}
+
+bool LooksLikeBookFile(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && text[first] == '{';
+}
+
+bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std::string& error) {
+  if (text.size() > MaxBookFileBytes) {
+    error = "a book file is at most " + CardStr(MaxBookFileBytes >> 20) + " MB";
+    return false;
+  }
+  std::string why;
+  const std::optional<TJsonValue> root = ParseJson(text, why);
+  if (!root) {
+    error = "it is not a book file: " + why;
+    return false;
+  }
+  const TJsonValue* version = root->Find("lexibook");
+  const std::optional<std::int64_t> v = version ? version->Integer(1, 1000000) : std::nullopt;
+  if (!v) {
+    error = "it is not a book file: it has no \"lexibook\" version";
+    return false;
+  }
+  if (*v > BookFileVersion) {
+    error = "it is a book file of version " + IntStr(static_cast<std::int32_t>(*v)) +
+            ", from a newer Lexigrid; this one reads version " + IntStr(BookFileVersion);
+    return false;
+  }
+  const TJsonValue* list = root->Find("puzzles");
+  if (list == nullptr || list->Kind != TKind::Array) {
+    error = "its \"puzzles\" is not a list";
+    return false;
+  }
+  if (list->Items.size() > MaxBookPuzzles) {
+    error = "it holds more than " + CardStr(MaxBookPuzzles) + " puzzles";
+    return false;
+  }
+  std::vector<TBookPuzzle> read;
+  for (const TJsonValue& item : list->Items) {
+    TBookPuzzle p;
+    if (!PuzzleOf(item, p, why)) {
+      error = "puzzle " + CardStr(static_cast<std::uint32_t>(read.size() + 1)) + ": " + why;
+      return false;
+    }
+    read.push_back(std::move(p));
+  }
+  puzzles = std::move(read);
+  return true;
+}
+
+bool AddToBookFile(const std::string& path, const TBookPuzzle& puzzle, std::string& error) {
+  std::string why;
+  if (!LayOutBookPuzzle(puzzle, why)) {
+    error = "the puzzle cannot go in a book: " + why;
+    return false;
+  }
+  std::vector<TBookPuzzle> puzzles;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+      error = "cannot read the book '" + path + "'";
+      return false;
+    }
+    if (!ReadBookFile(*text, puzzles, why)) {
+      error = "'" + path + "': " + why;
+      return false;
+    }
+  }
+  if (puzzles.size() >= MaxBookPuzzles) {
+    error = "the book '" + path + "' holds " + CardStr(MaxBookPuzzles) + " puzzles already";
+    return false;
+  }
+  puzzles.push_back(puzzle);
+  if (ReplaceFile(path, BookFileText(puzzles), WriteAllBytes, &ec)) return true;
+  error = "cannot write '" + path + "': " + ec.message();
+  return false;
+}
+
+} // namespace lexi

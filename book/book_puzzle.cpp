@@ -1,0 +1,224 @@
+// A puzzle's grid is kept as rows of text so that a book file can be read by eye; laying it out
+// again maps the rows through the map that its words give, as the search's own layout was.
+#include "book/book_puzzle.h"
+
+#include <algorithm>
+
+#include "puzzle/char_map.h"
+#include "puzzle/word_places.h"
+#include "support/text.h"
+
+namespace lexi {
+
+namespace {
+
+inline constexpr std::size_t MaxTitleCharacters = 500;
+
+std::string WordName(std::size_t i, const std::string& word) {
+  std::string shown = word.size() > 40 ? word.substr(0, 40) + "..." : word;
+  return "word " + IntStr(static_cast<std::int32_t>(i + 1)) + " (\"" + shown + "\")";
+}
+
+// The byte a character of the grid stands for in the words' map: 0 for a space, nothing for a
+// character that no word has and that is no plain ASCII letter.
+std::optional<std::uint8_t> CellByte(char32_t c, const TCharMap& map) {
+  if (c == U' ') return std::uint8_t{0};
+  if (c > 32 && c < 128) return static_cast<std::uint8_t>(c);
+  for (int i = 0; i < map.Count; ++i)
+    if (map.Chars[static_cast<std::size_t>(i)] == c) return static_cast<std::uint8_t>(128 + i);
+  return std::nullopt;
+}
+
+std::vector<TBookPlace> Transposed(const std::vector<TBookPlace>& places, bool crossword) {
+  std::vector<TBookPlace> turned = places;
+  for (TBookPlace& p : turned) {
+    if (p.X == 0 && p.Y == 0) continue;
+    std::swap(p.X, p.Y);
+    if (crossword) {
+      p.Dir = 1 - p.Dir;
+      continue;
+    }
+    for (int d = 0; d < 8; ++d)
+      if (SuperDelta.DX[d] == SuperDelta.DY[p.Dir] && SuperDelta.DY[d] == SuperDelta.DX[p.Dir]) {
+        p.Dir = d;
+        break;
+      }
+  }
+  return turned;
+}
+
+} // namespace
+
+TBookPuzzle BookPuzzleOf(const TEngine& engine, const TClues& clues, const std::string& title,
+                         std::uint32_t seed) {
+  const TBest& best = engine.Best;
+  const TLayout& l = best.BestLayout;
+  const bool crossword = best.Kind == TPuzzleKind::Crossword;
+  TBookPuzzle puzzle;
+  puzzle.Title = title;
+  puzzle.Crossword = crossword;
+  puzzle.Seed = seed;
+  if (!l.Inverted())
+    for (int y = l.MinY; y <= l.MaxY; ++y) {
+      std::string row;
+      for (int x = l.MinX; x <= l.MaxX; ++x) {
+        const std::uint8_t b = l.CellOrEmpty(x, y);
+        row.push_back(static_cast<char>(b == 0 ? ' ' : b));
+      }
+      puzzle.Grid.push_back(BytesToUtf8(row, best.CharMap));
+    }
+  const std::vector<TWordPlace> places = BestWordPlaces(best, engine.Table);
+  for (int n = 1; n <= engine.Table.WordCount; ++n) {
+    const std::string word = WordText(engine.Table, n);
+    puzzle.Words.push_back(word);
+    const TWordPlace& p = places[static_cast<std::size_t>(n)];
+    puzzle.Places.push_back(p.Length == 0 ? TBookPlace{}
+                                          : TBookPlace{p.X - l.MinX + 1, p.Y - l.MinY + 1,
+                                                       DirectionCode(p, crossword)});
+    if (const std::string clue = clues.ClueOf(engine.Table, n); !clue.empty())
+      puzzle.Clues.ByWord[word] = clue;
+  }
+  return puzzle;
+}
+
+std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& p, std::string& error) {
+  const auto fail = [&](std::string why) {
+    error = std::move(why);
+    return nullptr;
+  };
+  std::u32string chars;
+  if (!DecodeUtf8Text(p.Title, chars)) return fail("the title is not UTF-8 text");
+  if (chars.size() > MaxTitleCharacters)
+    return fail("the title is longer than " + IntStr(MaxTitleCharacters) + " characters");
+  if (p.Words.empty() || p.Words.size() > MaxWords)
+    return fail(
+        "a puzzle holds 1 to " + IntStr(MaxWords) + " words, not " +
+        CardStr(static_cast<std::uint32_t>(std::min<std::size_t>(p.Words.size(), 1u << 30))));
+  if (p.Places.size() != p.Words.size())
+    return fail("there are " + CardStr(static_cast<std::uint32_t>(p.Places.size())) +
+                " places for " + CardStr(static_cast<std::uint32_t>(p.Words.size())) + " words");
+  auto out = std::make_unique<TBookLayout>();
+  std::string joined;
+  for (const std::string& w : p.Words)
+    joined += w + "\n";
+  if (ReadWordList(joined, out->Table) != TWordListResult::Ok)
+    return fail("the words are not a word list (not UTF-8, or too many different letters)");
+  for (std::size_t i = 0; i < p.Words.size(); ++i)
+    if (i >= static_cast<std::size_t>(out->Table.WordCount) ||
+        WordText(out->Table, static_cast<int>(i) + 1) != p.Words[i])
+      return fail(WordName(i, p.Words[i]) +
+                  " is not one word as a list reads it (empty, with a space, or not composed)");
+
+  const int most = static_cast<int>(p.Crossword ? MaxCrosswordLength : MaxSuperwordLength);
+  const int height = static_cast<int>(p.Grid.size());
+  if (height < 1 || height > most)
+    return fail("the grid has " +
+                CardStr(static_cast<std::uint32_t>(std::min(p.Grid.size(), std::size_t{1} << 30))) +
+                " rows; it needs 1 to " + IntStr(most));
+  // A crossword's letters stay off the edge of the engine's grid, as the search leaves them.
+  const int off = p.Crossword ? 1 : 0;
+  TLayout& l = out->Layout;
+  int width = -1;
+  for (int y = 1; y <= height; ++y) {
+    std::u32string row;
+    if (!DecodeUtf8Text(p.Grid[static_cast<std::size_t>(y - 1)], row))
+      return fail("row " + IntStr(y) + " of the grid is not UTF-8 text");
+    if (width < 0) width = static_cast<int>(row.size());
+    if (static_cast<int>(row.size()) != width || width < 1 || width > most)
+      return fail("row " + IntStr(y) + " of the grid is not as wide as the first, 1 to " +
+                  IntStr(most) + " cells");
+    for (int x = 1; x <= width; ++x) {
+      const std::optional<std::uint8_t> b =
+          CellByte(row[static_cast<std::size_t>(x - 1)], out->Table.CharMap);
+      if (!b)
+        return fail("row " + IntStr(y) + ", column " + IntStr(x) +
+                    " of the grid holds a character that no word has");
+      l.Cell(x + off, y + off) = *b;
+    }
+  }
+  l.MinX = l.MinY = 1 + off;
+  l.MaxX = width + off;
+  l.MaxY = height + off;
+
+  // covered[dir][cell]: a word of a crossword's direction lies there already (one index a cell).
+  std::vector<int> across(static_cast<std::size_t>(width * height), 0), down = across;
+  out->Places.assign(p.Words.size() + 1, {});
+  int placed = 0;
+  for (std::size_t i = 0; i < p.Words.size(); ++i) {
+    const TBookPlace& place = p.Places[i];
+    if (place.X == 0 && place.Y == 0 && place.Dir == 0) continue;
+    const int dirs = p.Crossword ? 2 : 8;
+    if (place.Dir < 0 || place.Dir >= dirs)
+      return fail(WordName(i, p.Words[i]) + " has direction " + IntStr(place.Dir) + "; a " +
+                  (p.Crossword ? "crossword's are 0 and 1" : "word search's are 0 to 7"));
+    const int dx = p.Crossword ? CrossDelta.DX[place.Dir] : SuperDelta.DX[place.Dir];
+    const int dy = p.Crossword ? CrossDelta.DY[place.Dir] : SuperDelta.DY[place.Dir];
+    const std::string& bytes = out->Table.Words[i + 1];
+    const int length = static_cast<int>(bytes.size());
+    const int endX = place.X + (length - 1) * dx, endY = place.Y + (length - 1) * dy;
+    const auto inside = [&](int x, int y) { return x >= 1 && x <= width && y >= 1 && y <= height; };
+    if (!inside(place.X, place.Y) || !inside(endX, endY))
+      return fail(WordName(i, p.Words[i]) + " runs outside the grid");
+    for (int k = 0; k < length; ++k) {
+      const int x = place.X + k * dx, y = place.Y + k * dy;
+      if (l.Cell(x + off, y + off) != static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(k)]))
+        return fail(WordName(i, p.Words[i]) +
+                    " does not stand in the grid where its place puts it");
+      if (!p.Crossword) continue;
+      int& mark =
+          (place.Dir == 0 ? across : down)[static_cast<std::size_t>((y - 1) * width + x - 1)];
+      if (mark != 0)
+        return fail(WordName(i, p.Words[i]) + " lies on word " + IntStr(mark) +
+                    " in its direction");
+      mark = static_cast<int>(i) + 1;
+    }
+    out->Places[i + 1] = {place.X + off, place.Y + off, dx, dy, length};
+    ++placed;
+  }
+  if (placed == 0) return fail("no word of the puzzle has a place in the grid");
+  if (p.Crossword)
+    for (int y = 1; y <= height; ++y)
+      for (int x = 1; x <= width; ++x) {
+        const std::size_t cell = static_cast<std::size_t>((y - 1) * width + x - 1);
+        if (l.Cell(x + off, y + off) != 0 && across[cell] == 0 && down[cell] == 0)
+          return fail("row " + IntStr(y) + ", column " + IntStr(x) +
+                      " of the grid holds a letter of no word");
+      }
+  l = WithEntries(l, out->Places, p.Crossword);
+
+  for (const auto& [word, clue] : p.Clues.ByWord) {
+    if (std::find(p.Words.begin(), p.Words.end(), word) == p.Words.end())
+      return fail("a clue is given for \"" + word.substr(0, 40) +
+                  "\", which is not a word of the puzzle");
+    std::u32string clueChars;
+    if (!DecodeUtf8Text(clue, clueChars))
+      return fail("the clue of \"" + word + "\" is not UTF-8 text");
+    if (clueChars.size() > MaxClueCharacters)
+      return fail("the clue of \"" + word + "\" is longer than " + IntStr(MaxClueCharacters) +
+                  " characters");
+  }
+  return out;
+}
+
+TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layout, TPaper paper,
+                             TPageLabels labels, bool nameLine) {
+  TSheetSource source;
+  source.Layout = &layout.Layout;
+  source.Unfilled = &layout.Layout;
+  source.Table = &layout.Table;
+  source.Map = &layout.Table.CharMap;
+  source.Clues = &puzzle.Clues;
+  source.Crossword = puzzle.Crossword;
+  source.Labels = labels;
+  source.Paper = paper;
+  source.Title = puzzle.Title;
+  source.NameLine = nameLine;
+  return source;
+}
+
+bool SameBookLayout(const TBookPuzzle& a, const TBookPuzzle& b) {
+  if (a.Crossword != b.Crossword || a.Words != b.Words) return false;
+  return a.Places == b.Places || a.Places == Transposed(b.Places, b.Crossword);
+}
+
+} // namespace lexi

@@ -1,0 +1,338 @@
+// Every input is read and checked before the first search, so that a bad list is named at once
+// rather than after minutes of searching; then each puzzle is searched, painted and let go of in
+// turn, and the book's file is replaced only once the whole of it is written.
+#include "cli/book_run.h"
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include <unistd.h>
+
+#include "book/book_file.h"
+#include "cli/output_file.h"
+#include "cli/read_input.h"
+#include "cli/search_run.h"
+#include "formats/book_pdf.h"
+#include "formats/formats.h"
+#include "puzzle/char_map.h"
+#include "puzzle/left_out.h"
+#include "support/word_list_file.h"
+
+namespace lexi::cli {
+
+namespace {
+
+// A puzzle that comes out as one made before from the same list is searched again with the next
+// seed, this many times at most.
+constexpr int MostSeedsForADifferentPuzzle = 20;
+
+// One input: a word list, or the puzzles of a book file.
+struct TSource {
+  std::string Path;
+  std::string Name; // for messages: the path, or "standard input"
+  std::string Title;
+  std::string Words; // the list's words, composed, one to a line
+  TClues Clues;
+  std::vector<TBookPuzzle> Puzzles; // a book file's
+  bool BookFile = false;
+  std::vector<TBookPuzzle> Made; // of this list so far, to tell a new puzzle from them
+};
+
+std::vector<std::string> SplitWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32)
+      ++i;
+    const std::size_t start = i;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) > 32)
+      ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::vector<std::string> DifferentWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::set<std::string> seen;
+  for (std::string& w : SplitWords(text))
+    if (seen.insert(w).second) words.push_back(std::move(w));
+  return words;
+}
+
+// Reads and checks one input; false with the message said.
+bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std::ostream& errors) {
+  source.Path = path;
+  source.Name = path.empty() || path == "-" ? "standard input" : "'" + path + "'";
+  std::string error;
+  const std::optional<std::string> text = ReadInput(path, error);
+  if (!text) {
+    errors << "lexigrid-cli: " << error << '\n';
+    return false;
+  }
+  const auto fail = [&](const std::string& why) {
+    errors << "lexigrid-cli: " << source.Name << ": " << why << '\n';
+    return false;
+  };
+  if (LooksLikeBookFile(*text)) {
+    source.BookFile = true;
+    if (!ReadBookFile(*text, source.Puzzles, error)) return fail(error);
+    if (source.Puzzles.empty()) return fail("the book file holds no puzzle");
+    return true;
+  }
+  source.Title = o.Title.empty() ? ListTitle(path) : o.Title;
+  std::vector<TWordListEntry> entries;
+  std::vector<std::string> notes;
+  if (ParseWordList(*text, entries) == TWordListFileResult::Ok) {
+    source.Clues = CluesOf(entries, &notes);
+    source.Words = ComposedText(WordsOf(entries));
+  } else {
+    source.Words = *text; // the intake says why it refuses it
+  }
+  for (const std::string& note : notes)
+    errors << "lexigrid-cli: " << source.Name << ": " << note << '\n';
+  const std::vector<std::string> words = DifferentWords(source.Words);
+  if (words.empty()) return fail("the word list is empty: there is no word to make a puzzle of");
+  if (o.Pick > static_cast<int>(words.size()))
+    return fail("--pick " + std::to_string(o.Pick) + " takes more words than the list's " +
+                std::to_string(words.size()) + " different ones");
+  // The list as a puzzle takes it: all of it, or a pick of it, which the first seed stands for.
+  TWordTable table;
+  const std::string taken = o.Pick > 0 ? PickedWords(source.Words, o.Pick, 1) : source.Words;
+  if (const TWordListResult read = ReadWordList(taken, table); read != TWordListResult::Ok) {
+    const std::string detail = WordListDetail(read);
+    return fail(WordListMessage(read) + (detail.empty() ? "" : ": " + detail));
+  }
+  const TPuzzleKind kind = o.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  if (o.Pick == 0 && NoneCanFit(table, kind))
+    return fail("no word of the list can be placed: each is too long for a " +
+                std::string(o.Crossword ? "crossword" : "word search"));
+  return true;
+}
+
+// The clue file, read against the words of every list: a clue goes to whichever puzzle has its
+// word. False with the message said.
+bool ReadBookClues(const TOptions& o, std::vector<TSource>& sources, std::ostream& errors) {
+  std::string error;
+  const std::optional<std::string> text = ReadInput(o.Clues, error, "the clue file");
+  if (!text) {
+    errors << "lexigrid-cli: " << error << '\n';
+    return false;
+  }
+  std::set<std::string, std::less<>> words;
+  for (const TSource& s : sources)
+    for (std::string& w : SplitWords(s.Words))
+      words.insert(std::move(w));
+  const auto isWord = [&](std::string_view w) { return words.count(w) > 0; };
+  std::vector<std::string> notes;
+  for (TSource& s : sources) {
+    if (s.BookFile) continue;
+    if (const TClueFileError e =
+            ReadClueFile(*text, isWord, s.Clues, notes.empty() ? &notes : nullptr)) {
+      errors << "lexigrid-cli: " << o.Clues << ": " << ClueFileMessage(e)
+             << " (of any list of the book)\n";
+      return false;
+    }
+  }
+  for (const std::string& note : notes)
+    errors << "lexigrid-cli: " << note << '\n';
+  return true;
+}
+
+// "Puzzle 3 of 20…" on standard error: on a terminal one line, written over as the book goes on;
+// elsewhere (a log) a line for each puzzle.
+class TProgress {
+public:
+  explicit TProgress(std::ostream& errors)
+      : Errors(errors), Terminal(&errors == &std::cerr && ::isatty(STDERR_FILENO)) {}
+  void Show(int number, int count) {
+    const std::string line =
+        "Puzzle " + std::to_string(number) + " of " + std::to_string(count) + "\u2026";
+    if (Terminal) {
+      Errors << '\r' << line << std::flush;
+      Shown = line.size();
+    } else {
+      Errors << line << '\n';
+    }
+  }
+  // Clears the line that is written over, before a message or at the end.
+  void Clear() {
+    if (Shown == 0) return;
+    Errors << '\r' << std::string(Shown, ' ') << '\r' << std::flush;
+    Shown = 0;
+  }
+
+private:
+  std::ostream& Errors;
+  bool Terminal;
+  std::size_t Shown = 0;
+};
+
+} // namespace
+
+std::uint32_t NextBookSeed(std::uint32_t seed) {
+  // The finishing mix of MurmurHash3 over a Weyl step: every seed has one next, and neighbours
+  // land far apart.
+  std::uint32_t h = seed + 0x9E3779B9u;
+  h ^= h >> 16;
+  h *= 0x85EBCA6Bu;
+  h ^= h >> 13;
+  h *= 0xC2B2AE35u;
+  h ^= h >> 16;
+  return h;
+}
+
+std::string ListTitle(const std::string& path) {
+  if (path.empty() || path == "-") return {};
+  std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+    name.resize(dot);
+  std::replace(name.begin(), name.end(), '_', ' ');
+  std::u32string chars;
+  if (name.empty() || !DecodeUtf8Text(name, chars)) return name;
+  chars[0] = CapitalOf(chars[0]);
+  std::string title;
+  for (const char32_t c : chars)
+    AppendUtf8(title, c);
+  return title;
+}
+
+std::string PickedWords(const std::string& text, int pick, std::uint32_t seed) {
+  std::vector<std::string> words = DifferentWords(text);
+  const std::size_t n = words.size(), k = std::min<std::size_t>(static_cast<std::size_t>(pick), n);
+  // Its own stream, apart from the search's draws that start from the same seed.
+  TRandom random;
+  random.Seed = seed ^ 0x5EED5EEDu;
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i)
+    order[i] = i;
+  for (std::size_t i = 0; i < k; ++i)
+    std::swap(order[i], order[i + random.Draw(static_cast<std::uint32_t>(n - i))]);
+  order.resize(k);
+  std::sort(order.begin(), order.end()); // in the list's order
+  std::string picked;
+  for (const std::size_t i : order)
+    picked += words[i] + '\n';
+  return picked;
+}
+
+int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
+            const std::atomic<bool>* stop) {
+  const TOptions o = WithFormatDefaults(given, *FindOutputFormat("pdf"));
+  std::u32string chars;
+  if (!DecodeUtf8Text(o.Title, chars)) {
+    errors << "lexigrid-cli: the title is not UTF-8 text\n";
+    return 2;
+  }
+  if (o.Clues == "-") {
+    errors << "lexigrid-cli: the clue file must be a file, not standard input\n";
+    return 2;
+  }
+  std::vector<std::string> paths = o.Inputs;
+  if (paths.empty()) paths.push_back("-");
+  if (std::count_if(paths.begin(), paths.end(),
+                    [](const std::string& p) { return p.empty() || p == "-"; }) > 1) {
+    errors << "lexigrid-cli: standard input can be read once: give it as one list only\n";
+    return 2;
+  }
+  std::vector<std::string> inputs = paths;
+  inputs.push_back(o.Clues);
+  for (const std::string& input : inputs)
+    if (!input.empty() && input != "-" && SameFile(o.Book, input)) {
+      errors << "lexigrid-cli: --book '" << o.Book << "' is the input file '" << input
+             << "': writing it would destroy the input; give another file\n";
+      return 2;
+    }
+
+  std::vector<TSource> sources(paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    if (!ReadSource(o, paths[i], sources[i], errors)) return 1;
+  if (!o.Clues.empty() && !ReadBookClues(o, sources, errors)) return 1;
+  if (!o.Crossword && !o.Clues.empty())
+    errors << "lexigrid-cli: clues are for crosswords; a word search lists its words without "
+              "them\n";
+
+  // Which input each puzzle comes from, and which of a book file's puzzles it is.
+  struct TSlot {
+    std::size_t Source = 0;
+    std::size_t Index = 0;
+  };
+  std::vector<TSlot> slots;
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    const std::size_t n =
+        sources[s].BookFile ? sources[s].Puzzles.size() : static_cast<std::size_t>(o.Count);
+    for (std::size_t i = 0; i < n; ++i)
+      slots.push_back({s, i});
+  }
+
+  std::uint32_t seed = o.Seed ? *o.Seed : ClockSeed();
+  bool first = true;
+  TProgress progress(errors);
+  const auto said = [&](const std::string& text) {
+    if (text.empty()) return;
+    progress.Clear();
+    errors << text;
+  };
+  const auto next = [&](int number, std::string& error) -> std::optional<TBookPuzzle> {
+    const TSlot slot = slots[static_cast<std::size_t>(number - 1)];
+    TSource& source = sources[slot.Source];
+    if (source.BookFile) return std::move(source.Puzzles[slot.Index]);
+    TOptions one = o;
+    for (int attempt = 0; attempt < MostSeedsForADifferentPuzzle; ++attempt) {
+      if (!first) seed = NextBookSeed(seed);
+      first = false;
+      const std::string words = o.Pick > 0 ? PickedWords(source.Words, o.Pick, seed) : source.Words;
+      auto engine = std::make_unique<TEngine>();
+      engine->Random.FixedReseed = seed;
+      one.Seed = seed;
+      std::ostringstream said1;
+      const TRunResult result = RunSearch(one, words, *engine, said1, stop);
+      said(said1.str());
+      if (stop && stop->load()) {
+        error = "interrupted: the book is not written";
+        return std::nullopt;
+      }
+      if (result != TRunResult::Done) {
+        error = "puzzle " + std::to_string(number) + " of " + source.Name + " could not be made";
+        return std::nullopt;
+      }
+      TBookPuzzle puzzle = BookPuzzleOf(*engine, source.Clues, source.Title, seed);
+      const bool again =
+          std::any_of(source.Made.begin(), source.Made.end(),
+                      [&](const TBookPuzzle& p) { return SameBookLayout(p, puzzle); });
+      if (again) continue;
+      // Only what tells a layout apart is kept.
+      TBookPuzzle kept;
+      kept.Crossword = puzzle.Crossword;
+      kept.Words = puzzle.Words;
+      kept.Places = puzzle.Places;
+      if (slot.Index + 1 < static_cast<std::size_t>(o.Count))
+        source.Made.push_back(std::move(kept));
+      return puzzle;
+    }
+    error = source.Name + ": " + std::to_string(MostSeedsForADifferentPuzzle) +
+            " seeds in a row gave puzzles made already; the list is too short for " +
+            std::to_string(o.Count) + " different puzzles";
+    return std::nullopt;
+  };
+  TBookSettings settings;
+  settings.Paper = paper;
+  settings.Labels = PageLabelsOf(o);
+  settings.NameLine = o.NameLine;
+  std::string error;
+  const bool written = WriteBookPdf(
+      o.Book, static_cast<int>(slots.size()), next, settings,
+      [&](int number, int count) { progress.Show(number, count); }, error);
+  progress.Clear();
+  if (!written) {
+    errors << "lexigrid-cli: " << error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+} // namespace lexi::cli

@@ -1,0 +1,36 @@
+// A small, strict JSON reader for the program's own files: whatever the bytes, it returns a value
+// or a message that says where the text stops being JSON, within bounds of depth and size.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lexi {
+
+struct TJsonValue {
+  enum class TKind { Null, Bool, Number, String, Array, Object };
+  TKind Kind = TKind::Null;
+  bool Bool = false;
+  std::string Text; // a string's UTF-8, or a number as written
+  std::vector<TJsonValue> Items;
+  std::vector<std::pair<std::string, TJsonValue>> Members; // in the file's order, keys unique
+
+  // The member named key of an object; nullptr when there is none, or this is no object.
+  const TJsonValue* Find(std::string_view key) const;
+  // A number written as a whole number from low to high; nothing for anything else.
+  std::optional<std::int64_t> Integer(std::int64_t low, std::int64_t high) const;
+};
+
+inline constexpr int MaxJsonDepth = 32;
+
+// Reads text as one JSON value (RFC 8259: UTF-8, no comments, nothing but white space after it).
+// A key that appears twice in an object, arrays or objects nested deeper than MaxJsonDepth, and a
+// string that is not UTF-8 or holds a lone surrogate are refused. On failure returns nothing and
+// sets error to a message with the byte offset where reading stopped.
+std::optional<TJsonValue> ParseJson(std::string_view text, std::string& error);
+
+} // namespace lexi
