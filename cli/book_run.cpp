@@ -174,6 +174,15 @@ private:
 
 } // namespace
 
+bool IsBookFileName(const std::string& path) {
+  const std::string ending = "." + std::string(BookFileExtension);
+  if (path.size() <= ending.size()) return false;
+  std::string tail = path.substr(path.size() - ending.size());
+  for (char& c : tail)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return tail == ending;
+}
+
 std::uint32_t NextBookSeed(std::uint32_t seed) {
   // The finishing mix of MurmurHash3 over a Weyl step: every seed has one next, and neighbours
   // land far apart.
@@ -319,11 +328,30 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
             std::to_string(o.Count) + " different puzzles";
     return std::nullopt;
   };
+  std::string error;
+  if (IsBookFileName(o.Book)) {
+    std::vector<TBookPuzzle> puzzles;
+    for (int number = 1; number <= static_cast<int>(slots.size()); ++number) {
+      progress.Show(number, static_cast<int>(slots.size()));
+      std::optional<TBookPuzzle> puzzle = next(number, error);
+      if (!puzzle) {
+        progress.Clear();
+        errors << "lexigrid-cli: " << error << '\n';
+        return 1;
+      }
+      puzzles.push_back(std::move(*puzzle));
+    }
+    progress.Clear();
+    if (!WriteOutput(o.Book, BookFileText(puzzles), error)) {
+      errors << "lexigrid-cli: " << error << '\n';
+      return 1;
+    }
+    return 0;
+  }
   TBookSettings settings;
   settings.Paper = paper;
   settings.Labels = PageLabelsOf(o);
   settings.NameLine = o.NameLine;
-  std::string error;
   const bool written = WriteBookPdf(
       o.Book, static_cast<int>(slots.size()), next, settings,
       [&](int number, int count) { progress.Show(number, count); }, error);

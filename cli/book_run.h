@@ -11,6 +11,10 @@
 
 namespace lexi::cli {
 
+// Whether --book names a book file (".lexibook", in any case) to keep the puzzles in, rather than
+// the PDF to print them in.
+bool IsBookFileName(const std::string& path);
+
 // The seed of the puzzle after the one made with seed: spread over every value, so that no two
 // puzzles of a book start their random draws one step apart.
 std::uint32_t NextBookSeed(std::uint32_t seed);

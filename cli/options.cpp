@@ -129,7 +129,9 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "write a book of puzzles to FILE (PDF): one or more of each WORDLIST, or those "
                   "of a ." +
                       std::string(BookFileExtension) +
-                      " book file as they are, each on pages of its own, then their answers")
+                      " book file as they are, each on pages of its own, then their answers; a "
+                      "FILE named ." +
+                      std::string(BookFileExtension) + " keeps the puzzles in a book file instead")
       ->type_name("FILE");
   app->add_option("--count", o.Count, "with --book: N different puzzles of each word list")
       ->check(CLI::Range(1, 10000))
