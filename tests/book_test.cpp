@@ -1,0 +1,304 @@
+// A book's puzzles: the book file read back as it was written, damaged files refused with a
+// message instead of a crash or a wrong grid, and the answers' plan of four or six to a page.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "book/book_file.h"
+#include "formats/formats.h"
+#include "output/book_pages.h"
+#include "puzzle/word_places.h"
+#include "support/json_value.h"
+#include "tests/test_util.h"
+
+namespace lexi::test {
+namespace {
+
+struct TMade {
+  std::unique_ptr<TEngine> Engine = std::make_unique<TEngine>();
+  TClues Clues;
+  TBookPuzzle Puzzle;
+};
+
+TMade Make(const std::string& words, TPuzzleKind kind, std::uint32_t seed, const std::string& title,
+           const TClues& clues = {}) {
+  TMade made;
+  made.Clues = clues;
+  made.Engine->Random.FixedReseed = seed;
+  EXPECT_EQ(PressMake(*made.Engine, words), TWordListResult::Ok);
+  RunClassic(*made.Engine, kind, 40);
+  made.Puzzle = BookPuzzleOf(*made.Engine, clues, title, seed);
+  return made;
+}
+
+// The pages that the search's own result gives, and those of the puzzle laid out again, say the
+// same: the same numbers, clues, words and grid letters.
+TEST(BookFile, ReadsBackWhatItWrites) {
+  TClues clues;
+  clues.ByWord = {{"cat", "Purrs \"loudly\"\tat night"}, {"zebra", "Stripes \\ and more"}};
+  std::vector<TMade> made;
+  made.push_back(Make("cat dog horse zebra lion", TPuzzleKind::Crossword, 1, "Animals", clues));
+  made.push_back(Make("café élève naïve über niño", TPuzzleKind::Superword, 2, ""));
+  // A word too long for any crossword is left out, and kept as such.
+  made.push_back(
+      Make("tea eat ate " + std::string(99, 'x'), TPuzzleKind::Crossword, 3, "Line\nbreak"));
+  std::vector<TBookPuzzle> puzzles;
+  for (const TMade& m : made)
+    puzzles.push_back(m.Puzzle);
+  EXPECT_EQ(puzzles[2].Places.back(), TBookPlace{});
+
+  std::vector<TBookPuzzle> read;
+  std::string error;
+  ASSERT_TRUE(ReadBookFile(BookFileText(puzzles), read, error)) << error;
+  ASSERT_EQ(read, puzzles);
+
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(read[i], error);
+    ASSERT_TRUE(layout) << error;
+    TResult result{*made[i].Engine, TLabels::Indexes,     &made[i].Clues, TPaper::A4,
+                   read[i].Title,   TPageLabels::Numbers, false};
+    const TSheetSource searched = SheetSource(result);
+    const TSheetSource again =
+        BookSheetSource(read[i], *layout, TPaper::A4, TPageLabels::Numbers, false);
+    const TSheet a = BuildSheet(searched), b = BuildSheet(again);
+    ASSERT_EQ(a.Pages.size(), b.Pages.size());
+    for (std::size_t p = 0; p < a.Pages.size(); ++p) {
+      EXPECT_EQ(a.Pages[p].Texts, b.Pages[p].Texts) << "page " << p;
+      EXPECT_EQ(a.Pages[p].Grid.Cell, b.Pages[p].Grid.Cell) << "page " << p;
+    }
+    // Cell by cell, the capitals shown.
+    const TLayout& la = made[i].Engine->Best.BestLayout;
+    const TLayout& lb = layout->Layout;
+    ASSERT_EQ(la.MaxX - la.MinX, lb.MaxX - lb.MinX);
+    ASSERT_EQ(la.MaxY - la.MinY, lb.MaxY - lb.MinY);
+    for (int y = 0; y <= la.MaxY - la.MinY; ++y)
+      for (int x = 0; x <= la.MaxX - la.MinX; ++x)
+        EXPECT_EQ(ShownCapital(la.Cell(la.MinX + x, la.MinY + y), made[i].Engine->Best.CharMap),
+                  ShownCapital(lb.Cell(lb.MinX + x, lb.MinY + y), layout->Table.CharMap))
+            << x << ", " << y;
+  }
+}
+
+// A crossword of two words: cat across, tea down from its t.
+const std::string Good = R"({"lexibook": 1, "puzzles": [{"title": "T", "kind": "crossword",
+  "seed": 5, "words": ["cat", "tea"], "clues": {"cat": "A pet"},
+  "grid": ["cat", "  e", "  a"], "places": [[1, 1, 0], [3, 1, 1]]}]})";
+
+std::string Changed(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(BookFile, RefusesDamagedFiles) {
+  std::vector<TBookPuzzle> puzzles;
+  std::string error;
+  ASSERT_TRUE(ReadBookFile(Good, puzzles, error)) << error;
+  ASSERT_EQ(puzzles.size(), 1u);
+  EXPECT_EQ(puzzles[0].Clues.ByWord.at("cat"), "A pet");
+
+  std::string words101 = "[";
+  for (int i = 0; i < 101; ++i)
+    words101 += (i ? ",\"w" : "\"w") + std::to_string(i) + "\"";
+  words101 += "]";
+  const struct {
+    const char* Name;
+    std::string Text;
+    std::string Message;
+  } cases[] = {
+      {"empty", "", "not a book file"},
+      {"cut short", Good.substr(0, Good.size() / 2), "not a book file"},
+      {"a word list", "cat\ndog\n", "not a book file"},
+      {"text after it", Good + "x", "text after the value"},
+      {"nested too deep", std::string(100000, '[') + std::string(100000, ']'), "nested too deep"},
+      {"a key twice", Changed(Good, "\"seed\": 5,", "\"seed\": 5, \"seed\": 6,"), "key twice"},
+      {"a lone surrogate", Changed(Good, "\"T\"", "\"\\ud800\""), "lone surrogate"},
+      {"not UTF-8", Changed(Good, "\"T\"", "\"\xff\""), "not UTF-8"},
+      {"a control character", Changed(Good, "\"T\"", "\"\x01\""), "control character"},
+      {"no version", Changed(Good, "\"lexibook\": 1,", ""), "no \"lexibook\" version"},
+      {"a newer version", Changed(Good, "\"lexibook\": 1", "\"lexibook\": 2"), "newer Lexigrid"},
+      {"the version as text", Changed(Good, "\"lexibook\": 1", "\"lexibook\": \"1\""), "version"},
+      {"no puzzles", Changed(Good, "\"puzzles\": [", "\"puzzle\": ["), "\"puzzles\" is not a list"},
+      {"a puzzle that is a number", R"({"lexibook": 1, "puzzles": [7]})", "puzzle 1: it is not"},
+      {"an unknown kind", Changed(Good, "\"crossword\"", "\"maze\""), "kind"},
+      {"a negative seed", Changed(Good, "\"seed\": 5", "\"seed\": -5"), "seed"},
+      {"a seed past 32 bits", Changed(Good, "\"seed\": 5", "\"seed\": 4294967296"), "seed"},
+      {"a fractional seed", Changed(Good, "\"seed\": 5", "\"seed\": 5.5"), "seed"},
+      {"a huge seed", Changed(Good, "\"seed\": 5", "\"seed\": 1e999"), "seed"},
+      {"the title a number", Changed(Good, "\"title\": \"T\"", "\"title\": 3"), "title"},
+      {"a title too long",
+       Changed(Good, "\"title\": \"T\"", "\"title\": \"" + std::string(501, 'x') + "\""),
+       "longer than 500"},
+      {"no words", Changed(Good, "\"words\"", "\"wards\""), "\"words\" is not a list"},
+      {"a word that is a number", Changed(Good, "[\"cat\", \"tea\"]", "[\"cat\", 3]"), "not text"},
+      {"a word with a space", Changed(Good, "[\"cat\", \"tea\"]", "[\"cat\", \"t a\"]"),
+       "not one word"},
+      {"an empty word", Changed(Good, "[\"cat\", \"tea\"]", "[\"cat\", \"\"]"), "not one word"},
+      {"101 words", Changed(Good, "[\"cat\", \"tea\"]", words101), "1 to 100 words"},
+      {"a place missing", Changed(Good, ", [3, 1, 1]]", "]"), "1 places for 2 words"},
+      {"a place of two numbers", Changed(Good, "[3, 1, 1]", "[3, 1]"), "three whole numbers"},
+      {"a negative place", Changed(Good, "[3, 1, 1]", "[-3, 1, 1]"), "three whole numbers"},
+      {"a place outside the grid", Changed(Good, "[3, 1, 1]", "[3, 2, 1]"), "outside the grid"},
+      {"a place far outside", Changed(Good, "[3, 1, 1]", "[999, 999, 1]"), "outside the grid"},
+      {"a word search's direction in a crossword", Changed(Good, "[3, 1, 1]", "[3, 1, 3]"),
+       "direction 3"},
+      {"a place where the word is not", Changed(Good, "[1, 1, 0]", "[1, 2, 0]"),
+       "\"cat\") does not stand"},
+      {"letters that disagree", Changed(Good, "\"cat\", \"  e\"", "\"cot\", \"  e\""),
+       "does not stand in the grid"},
+      {"a crossing that disagrees", Changed(Good, "\"  e\", \"  a\"", "\"  e\", \"  o\""),
+       "\"tea\") does not stand"},
+      {"a letter of no word", Changed(Good, "\"  e\", \"  a\"", "\"x e\", \"  a\""),
+       "row 2, column 1 of the grid holds a letter of no word"},
+      {"a letter that no word has", Changed(Good, "\"  e\", \"  a\"", "\"\xc3\xa9 e\", \"  a\""),
+       "a character that no word has"},
+      {"rows of two widths", Changed(Good, "\"  e\"", "\"  e \""), "row 2 of the grid"},
+      {"no rows", Changed(Good, "[\"cat\", \"  e\", \"  a\"]", "[]"), "the grid has 0 rows"},
+      {"a crossword taller than its limit",
+       Changed(
+           Good, "\"  a\"]",
+           "\"  a\"" +
+               [] {
+                 std::string more;
+                 for (int i = 0; i < 96; ++i)
+                   more += ", \"   \"";
+                 return more;
+               }() +
+               "]"),
+       "99 rows"},
+      {"two words on one another",
+       Changed(Changed(Good, "[\"cat\", \"tea\"]", "[\"cat\", \"at\"]"), "[3, 1, 1]", "[2, 1, 0]"),
+       "lies on word 1"},
+      {"every word left out",
+       Changed(Changed(Good, "[1, 1, 0]", "[0, 0, 0]"), "[3, 1, 1]", "[0, 0, 0]"),
+       "no word of the puzzle has a place"},
+      {"a clue of no word", Changed(Good, "{\"cat\": \"A pet\"}", "{\"cow\": \"Moo\"}"),
+       "\"cow\", which is not a word"},
+      {"a clue too long",
+       Changed(Good, "\"A pet\"", "\"" + std::string(MaxClueCharacters + 1, 'x') + "\""),
+       "longer than 250"},
+      {"a clue that is a number", Changed(Good, "\"A pet\"", "5"), "clue of \"cat\" is not text"},
+  };
+  for (const auto& c : cases) {
+    std::vector<TBookPuzzle> kept = puzzles;
+    std::string why;
+    EXPECT_FALSE(ReadBookFile(c.Text, kept, why)) << c.Name;
+    EXPECT_NE(why.find(c.Message), std::string::npos) << c.Name << ": " << why;
+    EXPECT_EQ(kept, puzzles) << c.Name << ": the puzzles read before stay";
+  }
+}
+
+// A word search may run its words in any of eight directions, read back as written.
+TEST(BookFile, WordSearchDirections) {
+  const std::string text = R"({"lexibook": 1, "puzzles": [{"kind": "wordsearch", "seed": 0,
+    "words": ["ab", "ba", "ac"], "grid": ["ab", "cX"], "places": [[1, 1, 2], [2, 1, 6], [1, 1, 4]]}]})";
+  std::vector<TBookPuzzle> puzzles;
+  std::string error;
+  ASSERT_TRUE(ReadBookFile(text, puzzles, error)) << error;
+  const std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(puzzles[0], error);
+  ASSERT_TRUE(layout) << error;
+  EXPECT_EQ(layout->Places[2], (TWordPlace{2, 1, -1, 0, 2}));
+  EXPECT_EQ(layout->Places[3], (TWordPlace{1, 1, 0, 1, 2}));
+  EXPECT_FALSE(ReadBookFile(Changed(text, "[1, 1, 4]", "[1, 1, 8]"), puzzles, error));
+  EXPECT_NE(error.find("direction 8"), std::string::npos) << error;
+}
+
+TEST(BookFile, LayoutsThatAreTheSame) {
+  TBookPuzzle a;
+  a.Words = {"cat", "tea"};
+  a.Places = {{1, 1, 0}, {3, 1, 1}};
+  TBookPuzzle turned = a;
+  turned.Places = {{1, 1, 1}, {1, 3, 0}};
+  TBookPuzzle moved = a;
+  moved.Places = {{1, 3, 0}, {3, 1, 1}};
+  EXPECT_TRUE(SameBookLayout(a, a));
+  EXPECT_TRUE(SameBookLayout(a, turned)) << "rows and columns swapped";
+  EXPECT_FALSE(SameBookLayout(a, moved));
+  TBookPuzzle search = a;
+  search.Crossword = false;
+  EXPECT_FALSE(SameBookLayout(a, search));
+}
+
+std::vector<TBookKey> Keys(int count, int columns, int rows) {
+  std::vector<TBookKey> keys;
+  for (int i = 1; i <= count; ++i)
+    keys.push_back({BookKeyTitle(i, "Keys"), columns, rows, i % 2 == 0, false});
+  return keys;
+}
+
+// Small keys reach the largest cell six to a page as well as four; tall ones would shrink at six
+// and go four to a page. Each key stays on its page and clear of the others, under its heading.
+TEST(BookPages, AnswersFourOrSixToAPage) {
+  const struct {
+    const char* Name;
+    std::vector<TBookKey> Keys;
+    std::size_t PerPage;
+  } cases[] = {
+      {"small", Keys(14, 6, 6), 6},
+      {"tall", Keys(9, 12, 40), 4},
+      {"one", Keys(1, 8, 8), 6},
+  };
+  for (const auto& c : cases) {
+    const std::vector<TBookAnswerPage> pages = BookAnswerPages(c.Keys, TPaper::A4);
+    std::size_t next = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      const TBookAnswerPage& page = pages[p];
+      if (p + 1 < pages.size()) {
+        EXPECT_EQ(page.Keys.size(), c.PerPage) << c.Name << " page " << p;
+      }
+      EXPECT_EQ(page.Texts.front().Text, p == 0 ? U"Answers" : U"Answers, continued");
+      std::vector<std::array<int, 4>> boxes;
+      for (const TBookKeySlot& slot : page.Keys) {
+        EXPECT_EQ(slot.Key, next++) << c.Name << ": in order";
+        const TBookKey& key = c.Keys[slot.Key];
+        const TSheetGrid& g = slot.Grid;
+        ASSERT_GT(g.Cell, 0);
+        const std::array<int, 4> box{g.X, g.Y, g.X + key.Columns * g.Cell + g.Cell / 16,
+                                     g.Y + key.Rows * g.Cell + g.Cell / 16};
+        EXPECT_GE(box[0], PageMargin);
+        EXPECT_LE(box[2], page.Size.Width - PageMargin) << c.Name;
+        EXPECT_LE(box[3], page.Size.Height - PageMargin) << c.Name;
+        for (const auto& other : boxes)
+          EXPECT_TRUE(box[2] <= other[0] || other[2] <= box[0] || box[3] <= other[1] ||
+                      other[3] <= box[1])
+              << c.Name << ": two keys overlap";
+        boxes.push_back(box);
+        EXPECT_EQ(g.Marks, !key.Crossword);
+      }
+      EXPECT_EQ(page.Texts.size(), page.Keys.size() + 1) << "a heading for each key";
+    }
+    EXPECT_EQ(next, c.Keys.size()) << c.Name << ": every key";
+  }
+  // Four to a page gives the tall keys larger cells than six would.
+  const std::vector<TBookKey> tall = Keys(6, 12, 40);
+  const int four = BookAnswerPages(tall, TPaper::A4).front().Keys.front().Grid.Cell;
+  EXPECT_GT(four, 0);
+  EXPECT_EQ(BookKeyTitle(3, "Animals"), "3: Animals");
+  EXPECT_EQ(BookKeyTitle(3, " "), "Puzzle 3");
+  EXPECT_EQ(BookPuzzleTitle(3, "Animals"), "Puzzle 3: Animals");
+  EXPECT_EQ(BookSeedText(4294967295u), "Seed 4294967295");
+}
+
+TEST(BookPages, TheSeedAtThePuzzlesFoot) {
+  const TMade made = Make("cat dog horse", TPuzzleKind::Crossword, 9, "Pets");
+  std::string error;
+  const std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(made.Puzzle, error);
+  ASSERT_TRUE(layout) << error;
+  const TSheet sheet = BookPuzzleSheet(
+      BookSheetSource(made.Puzzle, *layout, TPaper::Letter, TPageLabels::Numbers, false), 12,
+      "Pets", 9);
+  const TSheetPage& first = sheet.Pages.front();
+  EXPECT_EQ(first.Texts.front().Text, U"Puzzle 12: Pets");
+  EXPECT_EQ(first.Texts.back().Text, U"Seed 9");
+  EXPECT_GT(first.Texts.back().Y, first.Size.Height - PageMargin) << "in the bottom margin";
+  EXPECT_LT(first.Texts.back().Y + LinePitch(FootFont), first.Size.Height);
+  for (const TSheetPage& page : sheet.Pages)
+    for (const TSheetText& t : page.Texts)
+      EXPECT_EQ(t.Text.find(U"answers"), std::u32string::npos) << "no key among the puzzle's pages";
+}
+
+} // namespace
+} // namespace lexi::test
