@@ -11,14 +11,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "book/book_file.h"
+#include "cli/book_run.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/search_run.h"
@@ -148,6 +152,79 @@ TEST(ParseOptions, RefusesBadArguments) {
     EXPECT_FALSE(ParseOptions(args, error)) << args[0];
     EXPECT_FALSE(error.empty()) << args[0];
   }
+}
+
+// A book takes several lists and the counts of its puzzles; what belongs to one puzzle's output,
+// or to a book alone, is refused on the wrong side.
+TEST(ParseOptions, Book) {
+  std::string error;
+  auto o =
+      ParseOptions({"--book", "b.pdf", "--count", "3", "--pick", "7", "a.txt", "b.txt"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Book, "b.pdf");
+  EXPECT_EQ(o->Inputs, (std::vector<std::string>{"a.txt", "b.txt"}));
+  EXPECT_EQ(o->Count, 3);
+  EXPECT_EQ(o->Pick, 7);
+  o = ParseOptions({"a.txt"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->Count, 1);
+  EXPECT_EQ(o->Pick, 0);
+  const struct {
+    std::vector<std::string> Args;
+    const char* Message;
+  } bad[] = {
+      {{"a.txt", "b.txt"}, "several word lists make a book"},
+      {{"--count", "2", "a.txt"}, "--count is for a book"},
+      {{"--pick", "2", "a.txt"}, "--pick is for a book"},
+      {{"--book", "b.pdf", "--format", "pdf", "a.txt"}, "leave out --format"},
+      {{"--book", "b.pdf", "--output", "x.pdf", "a.txt"}, "leave out --output"},
+      {{"--book", "b.pdf", "--key", "none", "a.txt"}, "leave out --key"},
+      {{"--book", "-", "a.txt"}, "not '-'"},
+      {{"--book", "b.pdf", "--count", "0"}, "--count"},
+      {{"--book", "b.pdf", "--pick", "101"}, "--pick"},
+      {{"--book"}, "--book"},
+  };
+  for (const auto& c : bad) {
+    EXPECT_FALSE(ParseOptions(c.Args, error)) << c.Message;
+    EXPECT_NE(error.find(c.Message), std::string::npos) << error;
+  }
+}
+
+TEST(Book, TitlesSeedsAndPicks) {
+  const std::pair<std::string, std::string> titles[] = {
+      {"animals.txt", "Animals"},
+      {"/lists/world_capitals.txt", "World capitals"},
+      {"dir.v2/écoles", "\u00c9coles"},
+      {".hidden", ".hidden"},
+      {"-", ""},
+      {"", ""},
+  };
+  for (const auto& [path, title] : titles)
+    EXPECT_EQ(ListTitle(path), title) << path;
+  // Every seed has a next one of its own, and neighbours go far apart.
+  std::set<std::uint32_t> seen;
+  std::uint32_t seed = 1;
+  for (int i = 0; i < 1000; ++i)
+    EXPECT_TRUE(seen.insert(seed = NextBookSeed(seed)).second) << i;
+  EXPECT_GT(NextBookSeed(2) > NextBookSeed(1) ? NextBookSeed(2) - NextBookSeed(1)
+                                              : NextBookSeed(1) - NextBookSeed(2),
+            1000u);
+  const std::string words = "ant\nbee cat\ndog\neel\nfox\nant\ngnu\n";
+  std::set<std::string> picks;
+  for (std::uint32_t s = 0; s < 50; ++s) {
+    const std::string picked = PickedWords(words, 3, s);
+    EXPECT_EQ(picked, PickedWords(words, 3, s)) << "the seed decides";
+    std::istringstream in(picked);
+    std::vector<std::string> got{std::istream_iterator<std::string>(in), {}};
+    ASSERT_EQ(got.size(), 3u) << picked;
+    EXPECT_TRUE(std::is_sorted(got.begin(), got.end())) << "in the list's order: " << picked;
+    EXPECT_EQ(std::set<std::string>(got.begin(), got.end()).size(), 3u) << "each once: " << picked;
+    for (const std::string& w : got)
+      EXPECT_NE(words.find(w), std::string::npos) << w;
+    picks.insert(picked);
+  }
+  EXPECT_GT(picks.size(), 10u) << "seeds pick different words";
+  EXPECT_EQ(PickedWords(words, 9, 1), "ant\nbee\ncat\ndog\neel\nfox\ngnu\n");
 }
 
 // The pages are made by the compact search for a few seconds, and numbered, unless the options
@@ -787,6 +864,128 @@ TEST(CliJson, PlacementsAreTheAnswerKeys) {
     }
   }
   EXPECT_GT(filledAgain, 0) << "no run where the fill spelt a word first: the list shows nothing";
+}
+
+// The puzzles of a book file that the tool wrote.
+std::vector<TBookPuzzle> BookOf(const std::string& path) {
+  std::vector<TBookPuzzle> puzzles;
+  std::string error;
+  EXPECT_TRUE(ReadBookFile(ReadFile(path), puzzles, error)) << path << ": " << error;
+  return puzzles;
+}
+
+// One bad input among good ones is named, and the book is not written: what was at its path
+// stays as it was, and nothing is left beside it.
+TEST(CliBook, ABadInputWritesNothing) {
+  const TTempDir dir;
+  std::ofstream(dir / "good.txt") << "cat\ndog\nhorse\n";
+  std::ofstream(dir / "empty.txt") << "\n \n";
+  std::ofstream(dir / "long.txt") << std::string(99, 'x') << "\n";
+  std::ofstream(dir / "bad.lexibook") << "{\"lexibook\": 1, \"puzzles\": [{\"kind\": \"x\"}]}";
+  std::ofstream(dir / "clues.txt") << "cow\tMoo\n";
+  std::ofstream(dir / "one.txt") << "cat\n";
+  std::ofstream(dir / "old.pdf") << "old\n";
+  std::ofstream(dir / "old.lexibook") << "old\n";
+  const std::string good = dir / "good.txt";
+  const std::vector<std::string> names = dir.Names();
+  const struct {
+    const char* Name;
+    std::string Args;
+    int Exit;
+    std::string Message;
+  } cases[] = {
+      {"a missing list", good + " " + dir / "gone.txt", 1,
+       "cannot read the word list '" + dir / "gone.txt" + "'"},
+      {"an empty list", good + " " + dir / "empty.txt", 1,
+       "'" + dir / "empty.txt" + "': the word list is empty"},
+      {"a list of which no word fits", good + " " + dir / "long.txt", 1,
+       "'" + dir / "long.txt" + "': no word of the list can be placed"},
+      {"a list too short for the pick", "--pick 4 " + good, 1,
+       "'" + good + "': --pick 4 takes more words than the list's 3"},
+      {"a damaged book file", good + " " + dir / "bad.lexibook", 1,
+       "'" + dir / "bad.lexibook" + "': puzzle 1: its kind"},
+      {"a clue for no word of any list", "--clues " + dir / "clues.txt" + " " + good, 1,
+       "\"cow\" is not a word"},
+      {"the book is a list", good + " BOOK", 2, "is the input file"},
+      {"standard input twice", good + " - -", 2, "standard input can be read once"},
+      // One word lies across or down, which is one puzzle turned.
+      {"too few different puzzles", "--count 2 " + dir / "one.txt", 1,
+       "too short for 2 different puzzles"},
+  };
+  for (const std::string& book : {dir / "old.pdf", dir / "old.lexibook"})
+    for (const auto& c : cases) {
+      const std::string args = std::regex_replace(c.Args, std::regex("BOOK"), book);
+      const TRun run = RunCli("--seed 1 --search classic --trials 5 --book " + book + " " + args);
+      EXPECT_EQ(run.Exit, c.Exit) << c.Name << ": " << run.Err;
+      EXPECT_NE(run.Err.find(c.Message), std::string::npos) << c.Name << ": " << run.Err;
+      EXPECT_EQ(ReadFile(book), "old\n") << c.Name;
+      EXPECT_EQ(dir.Names(), names) << c.Name << ": nothing new beside it";
+    }
+}
+
+// --count makes puzzles that differ, each with a seed of its own, the first the one given; the
+// same options make the same book again.
+TEST(CliBook, CountMakesDifferentPuzzles) {
+  const TTempDir dir;
+  for (const char* search : {"--search classic --trials 20", "--search compact --seconds 0.2"}) {
+    SCOPED_TRACE(search);
+    const std::string args = std::string(search) + " --seed 5 --count 4 --book ";
+    const TRun run = RunCli(args + dir / "a.lexibook " + Sample);
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    for (const char* line : {"Puzzle 1 of 4\u2026\n", "Puzzle 4 of 4\u2026\n"})
+      EXPECT_NE(run.Err.find(line), std::string::npos) << run.Err;
+    const std::vector<TBookPuzzle> book = BookOf(dir / "a.lexibook");
+    ASSERT_EQ(book.size(), 4u);
+    EXPECT_EQ(book[0].Seed, 5u);
+    for (std::size_t i = 0; i < book.size(); ++i) {
+      EXPECT_EQ(book[i].Title, "Animals");
+      EXPECT_EQ(book[i].Words.size(), 10u);
+      for (std::size_t j = 0; j < i; ++j) {
+        EXPECT_NE(book[i].Seed, book[j].Seed);
+        EXPECT_FALSE(SameBookLayout(book[i], book[j])) << i << " and " << j;
+      }
+    }
+  }
+  // Two lists, a title for both, and the classic search: made again the same.
+  const std::string args = "--search classic --trials 20 --seed 9 --count 2 --title Mixed "
+                           "--kind superword --book ";
+  const std::string words10 = std::string(LEXIGRID_SAMPLES) + "/words10.txt";
+  ASSERT_EQ(RunCli(args + dir / "b.lexibook " + Sample + " " + words10).Exit, 0);
+  ASSERT_EQ(RunCli(args + dir / "c.lexibook " + Sample + " " + words10).Exit, 0);
+  const std::vector<TBookPuzzle> b = BookOf(dir / "b.lexibook");
+  ASSERT_EQ(b.size(), 4u);
+  EXPECT_EQ(b, BookOf(dir / "c.lexibook"));
+  EXPECT_EQ(b[2].Title, "Mixed");
+  EXPECT_FALSE(b[2].Crossword);
+  EXPECT_NE(b[1].Words, b[2].Words) << "the second list's";
+}
+
+// With --pick each puzzle takes other words of the list, and its seed alone, given with the same
+// options, makes it again: the same words in the same places.
+TEST(CliBook, APickIsMadeAgainFromItsSeed) {
+  const TTempDir dir;
+  const std::string words40 = std::string(LEXIGRID_SAMPLES) + "/words40.txt";
+  const std::string args = "--search classic --trials 30 --pick 6 --book ";
+  ASSERT_EQ(RunCli(args + dir / "a.lexibook --count 3 --seed 11 " + words40).Exit, 0);
+  const std::vector<TBookPuzzle> book = BookOf(dir / "a.lexibook");
+  ASSERT_EQ(book.size(), 3u);
+  EXPECT_NE(book[0].Words, book[1].Words);
+  EXPECT_NE(book[1].Words, book[2].Words);
+  const std::string list = ReadFile(words40);
+  for (const TBookPuzzle& p : book) {
+    ASSERT_EQ(p.Words.size(), 6u);
+    for (const std::string& w : p.Words)
+      EXPECT_NE(list.find(w), std::string::npos) << w;
+  }
+  for (std::size_t i = 1; i < 3; ++i) {
+    const std::string again = dir / ("again" + std::to_string(i) + ".lexibook");
+    const TRun run =
+        RunCli(args + again + " --seed " + std::to_string(book[i].Seed) + " " + words40);
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const std::vector<TBookPuzzle> one = BookOf(again);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0], book[i]) << "puzzle " << i + 1;
+  }
 }
 
 } // namespace
