@@ -1,0 +1,171 @@
+// lexigrid-cli --book, read back with poppler: every puzzle's heading and seed and every key's
+// heading found in the PDF's text, the keys four or six to an answers page, and a book file
+// printed as it stands.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "book/book_file.h"
+#include "tests/emf/png_reader.h"
+
+namespace lexi::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shell(const std::string& command, int& exit) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::array<char, 4096> buffer;
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+    out.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+class BookPdf : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Dir = fs::temp_directory_path() / ("lexigrid-book-" + std::to_string(::getpid()));
+    fs::create_directories(Dir);
+    std::ofstream(Dir / "fruit.txt") << "apple\nbanana\ncherry\ngrape\nlemon\nmango\norange\n";
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  void Run(const std::string& args) {
+    int exit = 0;
+    const std::string said = Shell(std::string(LEXIGRID_CLI) + " " + args + " 2>&1", exit);
+    ASSERT_EQ(exit, 0) << args << "\n" << said;
+  }
+
+  int Pages(const fs::path& pdf) {
+    int exit = 0;
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "'", exit);
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) << info;
+    return m.empty() ? 0 : std::stoi(m[1]);
+  }
+
+  std::string Text(const fs::path& pdf, int page = 0) {
+    int exit = 0;
+    const std::string range =
+        page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+    return Shell("pdftotext -raw" + range + " '" + pdf.string() + "' -", exit);
+  }
+
+  fs::path Dir;
+};
+
+TEST_F(BookPdf, HeadingsSeedsAndKeys) {
+  const std::string lists =
+      " '" + (Dir / "fruit.txt").string() + "' '" + std::string(LEXIGRID_SAMPLES) + "/animals.txt'";
+  for (const char* kind : {"crossword", "superword"}) {
+    SCOPED_TRACE(kind);
+    const std::string options =
+        std::string("--kind ") + kind + " --seed 3 --search classic --trials 40 --count 4";
+    const fs::path kept = Dir / "book.lexibook", pdf = Dir / "book.pdf", again = Dir / "again.pdf";
+    Run(options + " --book '" + kept.string() + "'" + lists);
+    Run(options + " --book '" + pdf.string() + "'" + lists);
+    std::vector<TBookPuzzle> puzzles;
+    std::string error;
+    std::stringstream file;
+    file << std::ifstream(kept).rdbuf();
+    ASSERT_TRUE(ReadBookFile(file.str(), puzzles, error)) << error;
+    ASSERT_EQ(puzzles.size(), 8u);
+
+    // Each puzzle's heading and its seed, in order, and the answers after them all.
+    const std::string text = Text(pdf);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+      const std::string title = i < 4 ? "Fruit" : "Animals";
+      EXPECT_EQ(puzzles[i].Title, title);
+      const std::string heading = "Puzzle " + std::to_string(i + 1) + ": " + title;
+      at = text.find(heading, at);
+      ASSERT_NE(at, std::string::npos) << heading << " in\n" << text;
+      EXPECT_NE(text.find("Seed " + std::to_string(puzzles[i].Seed) + "\n", at), std::string::npos)
+          << heading;
+    }
+    const std::size_t answers = text.find("Answers", at);
+    ASSERT_NE(answers, std::string::npos);
+    // Keys side by side share a line of the text.
+    const std::string keyText = text.substr(answers);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+      const std::string heading = std::to_string(i + 1) + ": " + (i < 4 ? "Fruit" : "Animals");
+      EXPECT_TRUE(std::regex_search(keyText, std::regex("\\s" + heading + "\\s")))
+          << heading << " in\n"
+          << keyText;
+    }
+
+    // The answers pages: four or six keys on each but the last.
+    const int pages = Pages(pdf);
+    std::vector<int> keys;
+    for (int p = 1; p <= pages; ++p) {
+      const std::string page = Text(pdf, p);
+      if (page.find("Answers") == std::string::npos) continue;
+      const std::regex heading("\\s\\d+: (Fruit|Animals)(?=\\s)");
+      keys.push_back(static_cast<int>(
+          std::distance(std::sregex_iterator(page.begin(), page.end(), heading), {})));
+    }
+    ASSERT_FALSE(keys.empty());
+    int total = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      total += keys[k];
+      if (k + 1 < keys.size()) {
+        EXPECT_TRUE(keys[k] == 4 || keys[k] == 6) << "page " << k << ": " << keys[k];
+      }
+      EXPECT_GE(keys[k], 1);
+      EXPECT_LE(keys[k], 6);
+    }
+    EXPECT_EQ(total, 8);
+
+    // The book file printed as it stands: the same pages, word for word.
+    Run("--book '" + again.string() + "' '" + kept.string() + "'");
+    EXPECT_EQ(Text(again), text);
+    EXPECT_EQ(Pages(again), pages);
+  }
+}
+
+// A page of each part, rendered: the puzzle's page has its grid, and an answers page of a word
+// search shows the key's tinted bands.
+TEST_F(BookPdf, Rendered) {
+  const fs::path pdf = Dir / "search.pdf";
+  Run("--kind superword --seed 4 --search classic --trials 20 --count 2 --book '" + pdf.string() +
+      "' '" + (Dir / "fruit.txt").string() + "'");
+  const int pages = Pages(pdf);
+  ASSERT_EQ(pages, 3);
+  int exit = 0;
+  for (int p : {1, pages}) {
+    const fs::path stem = Dir / ("page" + std::to_string(p));
+    Shell("pdftoppm -r 50 -singlefile -png -f " + std::to_string(p) + " -l " + std::to_string(p) +
+              " '" + pdf.string() + "' '" + stem.string() + "'",
+          exit);
+    TImage image;
+    std::string error;
+    ASSERT_TRUE(ReadPng(stem.string() + ".png", image, error)) << error;
+    int dark = 0, tinted = 0;
+    for (int y = 0; y < image.Height; ++y)
+      for (int x = 0; x < image.Width; ++x) {
+        const auto px = image.At(x, y);
+        dark += px.R < 100 && px.G < 100 && px.B < 100;
+        tinted += px.B > px.R + 30;
+      }
+    EXPECT_GT(dark, 500) << "page " << p;
+    if (p == pages) {
+      EXPECT_GT(tinted, 200) << "the key's bands";
+    } else {
+      EXPECT_EQ(tinted, 0) << "no key on the puzzle's page";
+    }
+  }
+}
+
+} // namespace
+} // namespace lexi::test
