@@ -241,6 +241,12 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
     errors << "lexigrid-cli: the clue file must be a file, not standard input\n";
     return 2;
   }
+  if (!IsBookFileName(o.Book) && FindOutputFormat("pdf")->Write == nullptr) {
+    // Said before any search, which would only be thrown away.
+    errors << "lexigrid-cli: this build has no Qt to write PDF with; --book FILE."
+           << BookFileExtension << " keeps the puzzles in a book file\n";
+    return 2;
+  }
   std::vector<std::string> paths = o.Inputs;
   if (paths.empty()) paths.push_back("-");
   if (std::count_if(paths.begin(), paths.end(),

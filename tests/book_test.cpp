@@ -2,6 +2,10 @@
 // message instead of a crash or a wrong grid, and the answers' plan of four or six to a page.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +15,7 @@
 #include "output/book_pages.h"
 #include "puzzle/word_places.h"
 #include "support/json_value.h"
+#include "support/settings.h"
 #include "tests/test_util.h"
 
 namespace lexi::test {
@@ -189,6 +194,36 @@ TEST(BookFile, RefusesDamagedFiles) {
     EXPECT_NE(why.find(c.Message), std::string::npos) << c.Name << ": " << why;
     EXPECT_EQ(kept, puzzles) << c.Name << ": the puzzles read before stay";
   }
+}
+
+// The window's way in: a puzzle added to the end of a book file, which is started when missing
+// and left as it is when it is not a book.
+TEST(BookFile, AddsToABook) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("lexigrid-book-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "week.lexibook").string();
+  const TMade one = Make("cat dog horse", TPuzzleKind::Crossword, 1, "One");
+  const TMade two = Make("tea eat ate", TPuzzleKind::Superword, 2, "Two");
+  std::string error;
+  ASSERT_TRUE(AddToBookFile(path, one.Puzzle, error)) << error;
+  ASSERT_TRUE(AddToBookFile(path, two.Puzzle, error)) << error;
+  std::vector<TBookPuzzle> read;
+  ASSERT_TRUE(ReadBookFile(*ReadWholeFile(path), read, error)) << error;
+  EXPECT_EQ(read, (std::vector<TBookPuzzle>{one.Puzzle, two.Puzzle}));
+
+  const std::string list = (dir / "list.txt").string();
+  std::ofstream(list) << "cat\ndog\n";
+  EXPECT_FALSE(AddToBookFile(list, one.Puzzle, error));
+  EXPECT_NE(error.find("not a book file"), std::string::npos) << error;
+  EXPECT_EQ(*ReadWholeFile(list), "cat\ndog\n");
+  TBookPuzzle broken = one.Puzzle;
+  broken.Places[0].X += 1;
+  EXPECT_FALSE(AddToBookFile(path, broken, error));
+  EXPECT_NE(error.find("cannot go in a book"), std::string::npos) << error;
+  ASSERT_TRUE(ReadBookFile(*ReadWholeFile(path), read, error)) << error;
+  EXPECT_EQ(read.size(), 2u);
+  std::filesystem::remove_all(dir);
 }
 
 // A word search may run its words in any of eight directions, read back as written.

@@ -912,7 +912,9 @@ TEST(CliBook, ABadInputWritesNothing) {
       {"too few different puzzles", "--count 2 " + dir / "one.txt", 1,
        "too short for 2 different puzzles"},
   };
-  for (const std::string& book : {dir / "old.pdf", dir / "old.lexibook"})
+  std::vector<std::string> books = {dir / "old.lexibook"};
+  if (FindOutputFormat("pdf")->Write != nullptr) books.push_back(dir / "old.pdf");
+  for (const std::string& book : books)
     for (const auto& c : cases) {
       const std::string args = std::regex_replace(c.Args, std::regex("BOOK"), book);
       const TRun run = RunCli("--seed 1 --search classic --trials 5 --book " + book + " " + args);
