@@ -2,8 +2,6 @@
 // used, and each puzzle is laid out again before the book is accepted.
 #include "book/book_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -145,6 +143,8 @@ bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std:
     error = "a book file is at most " + CardStr(MaxBookFileBytes >> 20) + " MB";
     return false;
   }
+  // An editor may have put a byte-order mark before it.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::string why;
   const std::optional<TJsonValue> root = ParseJson(text, why);
   if (!root) {

@@ -32,7 +32,7 @@ std::optional<std::uint8_t> CellByte(char32_t c, const TCharMap& map) {
 std::vector<TBookPlace> Transposed(const std::vector<TBookPlace>& places, bool crossword) {
   std::vector<TBookPlace> turned = places;
   for (TBookPlace& p : turned) {
-    if (p.X == 0 && p.Y == 0) continue;
+    if ((p.X == 0 && p.Y == 0) || p.Dir < 0 || p.Dir > 7) continue;
     std::swap(p.X, p.Y);
     if (crossword) {
       p.Dir = 1 - p.Dir;

@@ -264,8 +264,8 @@ private:
       Space();
       if (At >= Text.size() || Text[At] != ':') return Fail("a key without a colon after it");
       ++At;
-      v.Members.emplace_back(std::move(key), TJsonValue{});
-      if (!Value(v.Members.back().second, depth)) return false;
+      v.Members.push_back(TJsonMember{std::move(key), {}});
+      if (!Value(v.Members.back().Value, depth)) return false;
       Space();
       if (At < Text.size() && Text[At] == ',') {
         ++At;

@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace lexi {
+
+struct TJsonMember;
 
 struct TJsonValue {
   enum class TKind { Null, Bool, Number, String, Array, Object };
@@ -17,12 +18,17 @@ struct TJsonValue {
   bool Bool = false;
   std::string Text; // a string's UTF-8, or a number as written
   std::vector<TJsonValue> Items;
-  std::vector<std::pair<std::string, TJsonValue>> Members; // in the file's order, keys unique
+  std::vector<TJsonMember> Members; // in the file's order, keys unique
 
   // The member named key of an object; nullptr when there is none, or this is no object.
   const TJsonValue* Find(std::string_view key) const;
   // A number written as a whole number from low to high; nothing for anything else.
   std::optional<std::int64_t> Integer(std::int64_t low, std::int64_t high) const;
+};
+
+struct TJsonMember {
+  std::string Key;
+  TJsonValue Value;
 };
 
 inline constexpr int MaxJsonDepth = 32;

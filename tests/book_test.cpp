@@ -58,6 +58,9 @@ TEST(BookFile, ReadsBackWhatItWrites) {
   std::string error;
   ASSERT_TRUE(ReadBookFile(BookFileText(puzzles), read, error)) << error;
   ASSERT_EQ(read, puzzles);
+  std::vector<TBookPuzzle> marked;
+  ASSERT_TRUE(ReadBookFile("\xEF\xBB\xBF" + BookFileText(puzzles), marked, error)) << error;
+  EXPECT_EQ(marked, puzzles) << "after a byte-order mark";
 
   for (std::size_t i = 0; i < made.size(); ++i) {
     SCOPED_TRACE(i);
