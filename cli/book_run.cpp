@@ -304,9 +304,9 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
       auto engine = std::make_unique<TEngine>();
       engine->Random.FixedReseed = seed;
       one.Seed = seed;
-      std::ostringstream said1;
-      const TRunResult result = RunSearch(one, words, *engine, said1, stop);
-      said(said1.str());
+      std::ostringstream searchSaid;
+      const TRunResult result = RunSearch(one, words, *engine, searchSaid, stop);
+      said(searchSaid.str());
       if (stop && stop->load()) {
         error = "interrupted: the book is not written";
         return std::nullopt;
