@@ -16,9 +16,6 @@
 namespace lexi {
 
 enum class TSearchKind { Classic, Compact };
-// How the letters are shown: as capitals, as the program always shows them, or in lower case
-// for beginners.
-enum class TLetterCase { Upper, Lower };
 // A crossword with clues, or to fill in from its words grouped by length.
 enum class TVariant { Clues, FillIn };
 

@@ -5,7 +5,7 @@ namespace lexi {
 std::u32string ShownGrid(const TLayout& layout, const TCharMap& map) {
   std::u32string shown(static_cast<std::size_t>(GridSize * GridSize), U'\0');
   for (std::size_t i = 0; i < shown.size(); ++i)
-    if (layout.Grid[i] != 0) shown[i] = ShownCapital(layout.Grid[i], map);
+    if (layout.Grid[i] != 0) shown[i] = CapitalOf(map.CharOf(layout.Grid[i]));
   return shown;
 }
 
