@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "puzzle/avoid_words.h"
 #include "puzzle/directions.h"
 #include "puzzle/puzzle_request.h"
 #include "puzzle/readable_words.h"
@@ -214,4 +215,35 @@ TEST(PuzzleRequest, TheShapeTakesTheSize) {
   request.ShapeCells = ParseShapeText("#.\n##\n", 100, error);
   EXPECT_EQ(ShapeText(*RequestShape(request, 0, 0)).substr(0, 13), "######......\n");
   EXPECT_TRUE(NeedsCompactSearch(request));
+}
+
+TEST(AvoidWords, ReadFromAFileInCapitalsEachOnce) {
+  std::string error;
+  const auto words = ReadAvoidWords("bad\tworse\n  Bad\r\nCafe\xcc\x81 \xef\xbb\xbf", error);
+  ASSERT_TRUE(words) << error;
+  EXPECT_EQ(*words, (std::vector<std::u32string>{U"BAD", U"WORSE", U"CAFÉ"}));
+  EXPECT_FALSE(ReadAvoidWords("ok \xff", error));
+  EXPECT_EQ(error, "the words to avoid are not UTF-8 text");
+  for (const std::u32string& w : BuiltInAvoidWords())
+    EXPECT_EQ(w, Capitals(w));
+}
+
+// A word to avoid inside a list word, either way, cannot be avoided where that word stands; it is
+// still found everywhere else.
+TEST(AvoidWords, OnlyInsideAListWordIsAReadingAllowed) {
+  const TWordTable table = Table("class stop dog");
+  EXPECT_EQ(UnavoidableWords(table, {U"ASS", U"POTS", U"DOG", U"CAT"}),
+            (std::vector<std::u32string>{U"ASS", U"POTS", U"DOG"}));
+  TLayout l{};
+  const char* rows[] = {"CLASS", "..S..", "..S.."};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x)
+      if (rows[y][x] != '.') l.Cell(x + 1, y + 1) = static_cast<std::uint8_t>(rows[y][x]);
+  const std::vector<TWordPlace> placed{{}, {1, 1, 1, 0, 5}};
+  // ASS across, inside CLASS, is allowed; SSA backwards too; down from (3, 1) it is not.
+  EXPECT_EQ(AvoidedReadings(l, TCharMap{}, placed, {U"ASS"}),
+            (std::vector<TWordPlace>{{3, 1, 0, 1, 3}}));
+  EXPECT_EQ(AvoidedReadings(l, TCharMap{}, placed, {U"SSA"}),
+            (std::vector<TWordPlace>{{3, 3, 0, -1, 3}}));
+  EXPECT_EQ(AvoidedReadings(l, TCharMap{}, {}, {U"ASS"}).size(), 2u);
 }
