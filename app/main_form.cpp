@@ -183,6 +183,19 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
       return TStaleAnswer::Cancel;
     }
   };
+  AskSmallCells = [this](const QString& question) {
+    switch (AskQuestion(this, QStringLiteral("Lexigrid"), question,
+                        QStringLiteral("The compact search makes a smaller grid of the same "
+                                       "words, with larger cells on the page."),
+                        {QStringLiteral("Make It &Smaller"), QStringLiteral("&Use This One")})) {
+    case 0:
+      return TSmallCellsAnswer::MakeSmaller;
+    case 1:
+      return TSmallCellsAnswer::UseThisOne;
+    default:
+      return TSmallCellsAnswer::Cancel;
+    }
+  };
   connect(eWords, &QPlainTextEdit::textChanged, this, [this] { ShowWhetherOutOfDate(); });
   connect(rbCrossword, &QAbstractButton::toggled, this, [this] { ShowWhetherOutOfDate(); });
 }
@@ -210,16 +223,16 @@ void TMainForm::ShowWhetherOutOfDate() {
                              "was made."));
   }
   OutOfDateBanner->setVisible(stale);
-  PrintPage->ExportAction->setEnabled(HasPuzzle());
+  ExportMenu->ShowPuzzle(HasPuzzle(), MadeKind == TPuzzleKind::Crossword);
   PrintPage->PrintAction->setEnabled(HasPuzzle());
 }
 
-bool TMainForm::MayPrintPuzzle() {
+bool TMainForm::MayPrintPuzzle(bool pages) {
   if (!HasPuzzle()) return false;
-  if (!IsOutOfDate()) return true;
+  if (!IsOutOfDate()) return !pages || MayPrintCells();
   switch (AskStale()) {
   case TStaleAnswer::UseOldOne:
-    return true;
+    return !pages || MayPrintCells();
   case TStaleAnswer::MakeAgain:
     // After the menu's handler has returned, as if the user had pressed Make.
     if (!IsMakeDown()) QTimer::singleShot(0, this, [this] { bMake->click(); });
@@ -228,6 +241,41 @@ bool TMainForm::MayPrintPuzzle() {
     break;
   }
   return false;
+}
+
+bool TMainForm::MayPrintCells() {
+  if (MadeBySearch == "compact") return true;
+  TClues clues;
+  TResult result{Engine};
+  result.Clues = &clues;
+  result.Paper = LocalePaper();
+  const int cell = PuzzleCell(SheetSource(result));
+  if (cell == 0 || cell >= ReadableCell) return true;
+  // Tenths cut off, not rounded: 5.98 mm is not the 6 mm it falls short of.
+  const QString question =
+      QStringLiteral("The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy "
+                     "to write in.")
+          .arg(cell / 100)
+          .arg(cell / 10 % 10)
+          .arg(ReadableCell / 100);
+  switch (AskSmallCells(question)) {
+  case TSmallCellsAnswer::UseThisOne:
+    return true;
+  case TSmallCellsAnswer::Cancel:
+    return false;
+  case TSmallCellsAnswer::MakeSmaller:
+    break;
+  }
+  // Make is pressed for the user, and released after a while unless they release it first; the
+  // pages then go on with the smaller puzzle.
+  SetSearchChoice(QStringLiteral("compact"));
+  QTimer release;
+  release.setSingleShot(true);
+  connect(&release, &QTimer::timeout, this, [this] { SetMakeUp(); });
+  release.start(CompactPagesMs);
+  bMake->setChecked(true);
+  bMakeClick();
+  return HasPuzzle() && !IsOutOfDate();
 }
 
 void TMainForm::ShowProgress(bool running) {
@@ -305,13 +353,14 @@ void TMainForm::CreateMenus() {
                    [this] { SetViewSize(ViewSize16.width(), ViewSize16.height()); });
   MenuBar->addMenu(Files->FileMenu());
   MenuBar->addMenu(Zoom->ViewMenu());
-  PrintPage =
-      new TPrintPage(*this, *Files->FileMenu(), Engine, Errors,
-                     {[this] { return LabelsChosen(); }, [this] { return CluePanel->Clues(); },
-                      [this] { return CluePanel->eTitle->text().trimmed().toStdString(); },
-                      [this] { return MayPrintPuzzle(); }});
+  const TPageChoices pageChoices{
+      [this] { return LabelsChosen(); }, [this] { return CluePanel->Clues(); },
+      [this] { return CluePanel->eTitle->text().trimmed().toStdString(); },
+      [this](bool pages) { return MayPrintPuzzle(pages); }};
+  Files->FileMenu()->addSeparator();
+  ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
+  PrintPage = new TPrintPage(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   // Nothing to print until Make has made a puzzle.
-  PrintPage->ExportAction->setEnabled(false);
   PrintPage->PrintAction->setEnabled(false);
   CluePanel =
       new TCluePanel(nullptr, *eWords, *Files, Engine, Errors, [this] { return LabelsChosen(); });
@@ -540,6 +589,7 @@ void TMainForm::ShowBest() {
     for (int n = 1; n <= Engine.Table.WordCount; ++n)
       MadeFromWords.push_back(WordText(Engine.Table, n));
   MadeKind = best.Kind;
+  MadeBySearch = SearchName;
   ShowWhetherOutOfDate();
   ShowProgress(IsMakeDown());
   emit BestShown();

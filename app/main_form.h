@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include "app/clue_panel.h"
+#include "app/export_menu.h"
 #include "app/paint_box.h"
 #include "app/print_page.h"
 #include "app/speed_button.h"
@@ -43,6 +44,8 @@ class TStateFile;
 enum class TKeepAnswer { SaveAs, KeepThisList, CloseWithoutKeeping, Cancel };
 // What the user chose when about to print or export a puzzle that is out of date.
 enum class TStaleAnswer { MakeAgain, UseOldOne, Cancel };
+// What the user chose when a puzzle's cells would print too small to write in.
+enum class TSmallCellsAnswer { MakeSmaller, UseThisOne, Cancel };
 
 class TMainForm final : public QWidget {
   Q_OBJECT
@@ -80,8 +83,9 @@ public:
   // Beside the word list, shown from the View menu: the page's title and the words' clues.
   TCluePanel* CluePanel;
   QAction* CluesAction;
-  // Print… and Export PDF… in the File menu.
+  // Print… and Export in the File menu.
   TPrintPage* PrintPage;
+  TExportMenu* ExportMenu;
   // Over the view while its puzzle is no longer the puzzle of the list and kind on screen.
   QLabel* OutOfDateBanner;
 
@@ -114,6 +118,11 @@ public:
   // Asked before a puzzle leaves the window as a page: true to go on with the puzzle shown. When
   // it is out of date the user may have it made again instead (Make is pressed for them).
   std::function<TStaleAnswer()> AskStale;
+  // Asked before pages whose cells print under the size that is easy to write in (the question
+  // says how large they are), unless the compact search made the puzzle: Make Smaller runs the
+  // compact search for CompactPagesMs and goes on with its puzzle.
+  std::function<TSmallCellsAnswer(const QString& question)> AskSmallCells;
+  int CompactPagesMs = 3000;
 
   // The view's size at 16-pixel cells, before the zoom; negative sizes count as 0.
   void SetViewSize(int width, int height);
@@ -152,7 +161,9 @@ private:
   bool KeepState();
   // Shows or hides the banner over the view, and lets Print and Export act only on a puzzle.
   void ShowWhetherOutOfDate();
-  bool MayPrintPuzzle();
+  bool MayPrintPuzzle(bool pages);
+  // Whether pages of the puzzle shown have cells large enough, or the user chose to go on.
+  bool MayPrintCells();
   // The search's time and the best layout's size, beside the status panels.
   void ShowProgress(bool running);
   TKeepAnswer AskKeepStateInABox(const QString& question, bool conflict);
@@ -174,6 +185,7 @@ private:
   TStateFile* StateFile = nullptr;
   std::vector<std::string> MadeFromWords; // of the puzzle shown; empty: none shown
   TPuzzleKind MadeKind = TPuzzleKind::Crossword;
+  QString MadeBySearch;        // the search that made the puzzle shown, as SearchChoice names it
   QElapsedTimer SearchClock;   // since Make was pressed
   qint64 ProgressShownAt = -1; // the clock's second last shown
 };

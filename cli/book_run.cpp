@@ -358,6 +358,7 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
   settings.Paper = paper;
   settings.Labels = PageLabelsOf(o);
   settings.NameLine = o.NameLine;
+  settings.Case = o.Case;
   const bool written = WriteBookPdf(
       o.Book, static_cast<int>(slots.size()), next, settings,
       [&](int number, int count) { progress.Show(number, count); }, error);

@@ -204,6 +204,8 @@ int Run(int argc, char** argv) {
   if (Interrupted.load())
     std::cerr << "lexigrid-cli: interrupted: writing the best layout found so far\n";
 
+  // Every output reads the letters through the best layout's map, which carries the case.
+  engine->Best.CharMap.Case = o.Case;
   TResult result{
       *engine,   o.Labels, &clues, o.Paper.value_or(LocalePaper()), o.Title, cli::PageLabelsOf(o),
       o.NameLine};

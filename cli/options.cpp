@@ -22,6 +22,7 @@ struct TChoices {
   std::string Labels = "indexes";
   std::string Search = "classic";
   std::string Key = "last";
+  std::string Case = "upper";
   double Seconds = 0;
   std::string Paper;
   std::uint32_t Seed = 0;
@@ -123,6 +124,11 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
       ->check(CLI::IsMember({"last", "separate", "none"}))
       ->capture_default_str();
   app->add_flag("--name-line", o.NameLine, "print \"Name ___  Date ___\" under the pages' title");
+  app->add_option("--case", c.Case,
+                  "the letters in capitals or in lower case, in every output (an Across Lite "
+                  "file keeps capitals, which solver programs compare)")
+      ->check(CLI::IsMember({"upper", "lower"}))
+      ->capture_default_str();
   app->add_flag("--verbose", o.Verbose, "print the status texts of the search to standard error");
   app->add_flag("--version", o.Version, "print the version and exit");
   app->add_option("--book", o.Book,
@@ -202,6 +208,7 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
           : c.Key == "none"   ? TKeyPlace::None
                               : TKeyPlace::Last;
   if (app->count("--seconds") > 0) o.Seconds = c.Seconds;
+  o.Case = c.Case == "lower" ? TLetterCase::Lower : TLetterCase::Upper;
   if (!o.Inputs.empty()) o.Input = o.Inputs.front();
   if (!BookOptionsFit(*app, o, error)) return std::nullopt;
   return o;

@@ -31,10 +31,11 @@ struct TOptions {
   TLabels Labels = TLabels::Indexes;
   bool LabelsGiven = false; // --labels was on the command line
   TKeyPlace Key = TKeyPlace::Last;
-  bool NameLine = false;       // "Name ___  Date ___" under the pages' title
-  std::string Title;           // the pages' title; empty: the kind's default
-  std::string Clues;           // a clue file to read; empty: none
-  bool IpuzBlocks = false;     // --ipuz-blocks
+  bool NameLine = false;   // "Name ___  Date ___" under the pages' title
+  std::string Title;       // the pages' title; empty: the kind's default
+  std::string Clues;       // a clue file to read; empty: none
+  bool IpuzBlocks = false; // --ipuz-blocks
+  TLetterCase Case = TLetterCase::Upper;
   std::optional<TPaper> Paper; // empty: the locale's
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input

@@ -32,7 +32,7 @@ public:
 
   bool AddPuzzle(TBookPuzzle puzzle, std::string& error) {
     const int number = static_cast<int>(Keys.size()) + 1;
-    const std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(puzzle, error);
+    const std::unique_ptr<TBookLayout> layout = LaidOut(puzzle, error);
     if (!layout) return false;
     const TSheetSource source =
         BookSheetSource(puzzle, *layout, Settings.Paper, Settings.Labels, Settings.NameLine);
@@ -54,7 +54,7 @@ public:
     for (const TBookAnswerPage& page : BookAnswerPages(Keys, Settings.Paper)) {
       if (!Page(page.Size)) return Failed(error);
       for (const TBookKeySlot& slot : page.Keys) {
-        const std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(Puzzles[slot.Key], error);
+        const std::unique_ptr<TBookLayout> layout = LaidOut(Puzzles[slot.Key], error);
         if (!layout) return false;
         DrawSheetGrid(*Canvas, slot.Grid, layout->Layout, layout->Table.WordCount,
                       layout->Table.CharMap, layout->Places);
@@ -66,6 +66,13 @@ public:
   }
 
 private:
+  // The puzzle laid out, its letters read in the book's case.
+  std::unique_ptr<TBookLayout> LaidOut(const TBookPuzzle& puzzle, std::string& error) const {
+    std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(puzzle, error);
+    if (layout) layout->Table.CharMap.Case = Settings.Case;
+    return layout;
+  }
+
   bool Page(TPaperSize size) {
     if (Canvas) {
       Canvas->NewPage(size);

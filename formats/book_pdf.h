@@ -17,7 +17,8 @@ namespace lexi {
 struct TBookSettings {
   TPaper Paper = TPaper::A4;
   TPageLabels Labels = TPageLabels::Numbers;
-  bool NameLine = false; // "Name ___  Date ___" under each puzzle's heading
+  bool NameLine = false;                 // "Name ___  Date ___" under each puzzle's heading
+  TLetterCase Case = TLetterCase::Upper; // the grids' and lists' letters
 };
 
 // Told before puzzle number (from 1) of count is made and painted.

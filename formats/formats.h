@@ -21,7 +21,7 @@ struct TResult {
   TLabels Labels = TLabels::Indexes;
   const TClues* Clues = nullptr;
   TPaper Paper = TPaper::A4;
-  std::string Title; // empty: the kind's default
+  std::string Title = {}; // empty: the kind's default
   TPageLabels PageLabels = TPageLabels::Numbers;
   bool NameLine = false;
   TSheetPart Part = TSheetPart::Whole;

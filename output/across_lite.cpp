@@ -115,7 +115,9 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
   char32_t refused = 0;
   std::string solution, grid, row;
   for (const std::u32string& r : p.Rows) {
-    for (const char32_t c : r) {
+    // Solver programs compare the solution in capitals, whatever case the other outputs show.
+    for (const char32_t shown : r) {
+      const char32_t c = CapitalOf(shown);
       if (c == 0) {
         solution.push_back(Block);
         grid.push_back(Block);

@@ -102,7 +102,7 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
       const int px = (x - l.MinX) * c, py = (y - l.MinY) * c;
       const TRect face{px + g, py + g, px + c, py + c};
       canvas.FillRect(face, style.Face);
-      const char32_t letter = ShownCapital(b, map);
+      const char32_t letter = ShownLetter(b, map);
       const int number = numbers != nullptr ? numbers->NumberAt(x, y) : 0;
       if (number == 0) {
         canvas.TextOut(px + 2 * g, py + 2 * g, letter, font, style.Text, style.Face, face);
@@ -156,7 +156,7 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
       if (b == 0) continue;
       const int px = CellLeft(l, x), py = CellTop(l, y);
       const TRect face = CellFace(l, x, y);
-      const char32_t letter = ShownCapital(b, map);
+      const char32_t letter = ShownLetter(b, map);
       if (kind == TPictureKind::Superword) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
         continue;

@@ -15,7 +15,7 @@ namespace {
 std::u32string Capitals(const TSheetSource& s, int n) {
   std::u32string out;
   for (const char b : s.Table->Words[static_cast<std::size_t>(n)])
-    out.push_back(ShownCapital(static_cast<std::uint8_t>(b), *s.Map));
+    out.push_back(ShownLetter(static_cast<std::uint8_t>(b), *s.Map));
   return out;
 }
 
@@ -59,7 +59,7 @@ TSolverPuzzle SolverPuzzleOf(const TSheetSource& s) {
     std::u32string row;
     for (int x = l.MinX; x <= l.MaxX; ++x) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
-      row.push_back(b == 0 ? U'\0' : ShownCapital(b, *s.Map));
+      row.push_back(b == 0 ? U'\0' : ShownLetter(b, *s.Map));
     }
     p.Rows.push_back(std::move(row));
   }

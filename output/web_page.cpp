@@ -52,9 +52,11 @@ std::string JsonChars(std::u32string_view chars) {
   return out + "\"";
 }
 
+// The page compares the player's letters in capitals whatever case the grid shows: its style
+// sheet shows them in lower case when the map asks for it.
 std::string Capital(std::uint8_t b, const TCharMap& map) {
   std::string out;
-  if (b != 0) AppendUtf8(out, ShownCapital(b, map));
+  if (b != 0) AppendUtf8(out, CapitalOf(map.CharOf(b)));
   return out;
 }
 
@@ -258,6 +260,7 @@ std::string HtmlText(std::string_view text) {
 std::string WebPuzzleJson(const TSheetSource& s) {
   const TBox box = BoxOf(*s.Layout);
   std::string body = std::string("\"kind\":") + (s.Crossword ? "\"crossword\"" : "\"wordsearch\"") +
+                     (s.Map->Case == TLetterCase::Lower ? ",\"lowercase\":true" : "") +
                      ",\"title\":" + ScriptJsonString(SheetTitle(s)) + "," + CellsJson(s, box) +
                      "," + CapitalsJson(*s.Map) + "," +
                      (s.Crossword ? CrosswordJson(s, box) : WordSearchJson(s, box));

@@ -113,6 +113,13 @@ char32_t CapitalOf(char32_t c) {
   return upper > 0 ? static_cast<char32_t>(upper) : c;
 }
 
+char32_t LowerOf(char32_t c) {
+  if (c < 128) return c >= U'A' && c <= U'Z' ? c + 32 : c;
+  if (c > 0x10FFFF) return c;
+  const utf8proc_int32_t lower = utf8proc_tolower(static_cast<utf8proc_int32_t>(c));
+  return lower > 0 ? static_cast<char32_t>(lower) : c;
+}
+
 std::string ComposedText(std::string_view utf8) {
   // Plain ASCII, the common case, is already composed.
   if (std::all_of(utf8.begin(), utf8.end(),

@@ -8,12 +8,19 @@
 
 namespace lexi {
 
+// How letters are shown: as capitals, as the program always shows them, or in lower case for
+// beginners.
+enum class TLetterCase { Upper, Lower };
+
 // ASCII stands for itself; every other character gets a byte 128..254 in order of first
 // appearance. Byte 255 is never given out, so no typed character can end a word list.
 struct TCharMap {
   static constexpr int Capacity = 127; // bytes 128..254
   std::array<char32_t, Capacity> Chars{};
   int Count = 0;
+  // How every output shows the letters read through this map: the map goes wherever a layout's
+  // bytes are shown, so the case chosen reaches them all.
+  TLetterCase Case = TLetterCase::Upper;
 
   // The character a byte stands for: ASCII as itself, an assigned high byte as its character,
   // an unassigned one as the Western code page 1252 reads it.
@@ -40,10 +47,14 @@ bool DecodeUtf8Text(std::string_view utf8, std::u32string& chars);
 // character for one; a character without one (a capital, a digit) as itself.
 char32_t CapitalOf(char32_t c);
 
-// The capital that a layout's byte shows as, read through the map it was made with. For ASCII
-// bytes this is exactly what UpLetter gives.
-inline char32_t ShownCapital(std::uint8_t b, const TCharMap& map) {
-  return CapitalOf(map.CharOf(b));
+// The lower case of a character (É as é, A as a), one character for one; a character without one
+// as itself.
+char32_t LowerOf(char32_t c);
+
+// The letter that a layout's byte shows as, read through the map it was made with: its capital,
+// which for ASCII bytes is exactly what UpLetter gives, or its lower case when the map says so.
+inline char32_t ShownLetter(std::uint8_t b, const TCharMap& map) {
+  return map.Case == TLetterCase::Lower ? LowerOf(map.CharOf(b)) : CapitalOf(map.CharOf(b));
 }
 
 // The text in Unicode's composed normal form (NFC): a letter typed as e and a combining acute

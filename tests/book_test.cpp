@@ -84,8 +84,8 @@ TEST(BookFile, ReadsBackWhatItWrites) {
     ASSERT_EQ(la.MaxY - la.MinY, lb.MaxY - lb.MinY);
     for (int y = 0; y <= la.MaxY - la.MinY; ++y)
       for (int x = 0; x <= la.MaxX - la.MinX; ++x)
-        EXPECT_EQ(ShownCapital(la.Cell(la.MinX + x, la.MinY + y), made[i].Engine->Best.CharMap),
-                  ShownCapital(lb.Cell(lb.MinX + x, lb.MinY + y), layout->Table.CharMap))
+        EXPECT_EQ(ShownLetter(la.Cell(la.MinX + x, la.MinY + y), made[i].Engine->Best.CharMap),
+                  ShownLetter(lb.Cell(lb.MinX + x, lb.MinY + y), layout->Table.CharMap))
             << x << ", " << y;
   }
 }

@@ -990,5 +990,35 @@ TEST(CliBook, APickIsMadeAgainFromItsSeed) {
   }
 }
 
+// --case lower shows every letter in lower case, accented ones too, in the text, the pictures and
+// the web page; an Across Lite file keeps the capitals solver programs compare. (The JSON gives
+// the grid's bytes as laid, the words as typed.)
+TEST(CliTool, LowerCaseReachesEveryOutput) {
+  const std::string list = "café\nélan\nfence\nlace\n";
+  const auto hasCapital = [](const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  };
+  for (const char* kind : {"crossword", "superword"}) {
+    SCOPED_TRACE(kind);
+    const std::string options =
+        std::string("--seed 3 --trials 20 --labels contents --case lower --kind ") + kind;
+    // A crossword's text has boxes and labels, a word search's its letters.
+    const TRun text = RunCli(options, list);
+    ASSERT_EQ(text.Exit, 0) << text.Err;
+    EXPECT_FALSE(hasCapital(text.Out)) << text.Out;
+    std::string svg = RunCli(options + " --format svg --output -", list).Out;
+    svg = std::regex_replace(svg, std::regex("<[^>]*>"), "");
+    EXPECT_FALSE(hasCapital(svg)) << svg;
+    EXPECT_NE(svg.find("é"), std::string::npos) << svg;
+    const TRun html = RunCli(options + " --format html --output -", list);
+    EXPECT_NE(html.Out.find("\"lowercase\":true"), std::string::npos);
+  }
+  const TRun puz = RunCli("--seed 3 --trials 20 --case lower --format puz --output -", list);
+  ASSERT_EQ(puz.Exit, 0) << puz.Err;
+  EXPECT_NE(puz.Out.find("\xC9LAN"), std::string::npos);
+  // Capitals stay the default.
+  EXPECT_TRUE(hasCapital(RunCli("--seed 3 --trials 20 --kind superword", list).Out));
+}
+
 } // namespace
 } // namespace lexi::cli

@@ -60,7 +60,7 @@
   // The page's frame: help, the buttons, a live region for what they did, and the board beside
   // its list. Returns the parts the puzzle fills in.
   function frame(helpText, buttons) {
-    root.className = data.kind;
+    root.className = data.kind + (data.lowercase ? ' lowercase' : '');
     const help = element('p', { id: 'help', className: 'help' }, helpText);
     const actions = element('div', { className: 'actions', role: 'group', 'aria-label': 'Puzzle' });
     for (const b of buttons) {

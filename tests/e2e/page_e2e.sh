@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The teacher's path end to end in a real X server: type fifteen words, open the clue panel and
 # type a clue for each, choose Numbers, make a crossword and stop it, then export the pages with
-# File > Export PDF… and print them with Ctrl+P to a PDF file, typing the paths into the
-# dialogs. poppler reads both files back: two pages, the title, Across and Down, every clue after
+# File > Export > PDF Pages… and print them with Ctrl+P, past the preview, to a PDF file, typing
+# the paths into the dialogs. poppler reads both files back: two pages, the title, Across and Down, every clue after
 # a number, and the answer key on page 2. Leaves screenshots and the rendered pages, and prints
 # their paths.
 #
@@ -56,7 +56,11 @@ answer_dialog() {
 }
 
 exported="$work/week 3 puzzle.pdf" # a space in the path, as people name files
-xdotool key alt+f e
+xdotool key alt+f e p
+# The pages' choices as proposed (the paper of the locale, the key on the last page), then the
+# file's name.
+wait_for_dialog "PDF Pages" "$out/page-dialog-PDF-Pages.png"
+xdotool key Return
 answer_dialog "Export PDF" "$exported"
 wait_for "the exported PDF" pdfinfo "$exported"
 
@@ -82,6 +86,9 @@ click_at 800 400
 main_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
 wait_for "the window to take the keyboard back" main_has_keyboard
 xdotool key ctrl+p
+wait_for_dialog "Print Preview" "$out/page-dialog-Print-Preview.png"
+echo "e2e: screenshot: $(realpath "$out/page-dialog-Print-Preview.png")"
+xdotool key Return # Print…
 wait_for_dialog Print "$out/page-dialog-Print.png"
 echo "e2e: screenshot: $(realpath "$out/page-dialog-Print.png")"
 # With no printer installed the dialog prints to a PDF file: its Output file field, the path

@@ -718,12 +718,14 @@ private slots:
   // The window never passes off a puzzle of another list or kind as the current one: the view
   // says it is out of date, and Export asks first.
   void anOutOfDatePuzzleIsSaidAndExportAsks() {
-    QVERIFY(!Form->PrintPage->ExportAction->isEnabled()); // no puzzle to export yet
+    QAction* exportPdf = Form->ExportMenu->Action("pdf");
+    const TOutputFormat& pdfFormat = *FindOutputFormat("pdf");
+    QVERIFY(!exportPdf->isEnabled()); // no puzzle to export yet
     QVERIFY(!Form->PrintPage->PrintAction->isEnabled());
     Form->eWords->setPlainText("cat\ntea\neat");
     ReleaseMakeAtVisit(3);
     ClickMake();
-    QVERIFY(Form->PrintPage->ExportAction->isEnabled());
+    QVERIFY(exportPdf->isEnabled());
     QVERIFY(!Form->IsOutOfDate());
     QVERIFY(Form->OutOfDateBanner->isHidden());
     Form->eWords->appendPlainText(" "); // the same words
@@ -735,16 +737,17 @@ private slots:
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("puzzle.pdf");
-    Form->PrintPage->AskFileName = [&](const QString&) { return pdf; };
+    Form->ExportMenu->AskFileName = [&](const TOutputFormat&, const QString&) { return pdf; };
+    Form->ExportMenu->AskPages = [](const TPagesChoice& proposed) { return proposed; };
     QList<TStaleAnswer> answers{TStaleAnswer::Cancel, TStaleAnswer::UseOldOne};
     Form->AskStale = [&] { return answers.takeFirst(); };
-    QVERIFY(!Form->PrintPage->ExportPdf());
+    QVERIFY(!Form->ExportMenu->Export(pdfFormat));
     QVERIFY(!QFile::exists(pdf));
-    QVERIFY(Form->PrintPage->ExportPdf());
+    QVERIFY(Form->ExportMenu->Export(pdfFormat));
     QVERIFY(QFile::exists(pdf));
     // Make Again presses Make as the user would: the new puzzle is of the list on screen.
     Form->AskStale = [] { return TStaleAnswer::MakeAgain; };
-    QVERIFY(!Form->PrintPage->ExportPdf());
+    QVERIFY(!Form->ExportMenu->Export(pdfFormat));
     ReleaseMakeAtVisit(3);
     QTRY_VERIFY(!Form->IsOutOfDate());
     QTRY_VERIFY(!Form->bMake->isChecked());
@@ -827,7 +830,7 @@ private slots:
     ClickMake();
     QTemporaryDir dir;
     const QString exported = dir.filePath("exported.pdf"), printed = dir.filePath("printed.pdf");
-    QVERIFY(Form->PrintPage->ExportPdfTo(exported));
+    QVERIFY(Form->ExportMenu->ExportTo(*FindOutputFormat("pdf"), exported, {}));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);

@@ -1,5 +1,6 @@
 // The platform layer: the canvas's exact pixels and font heights, the error box, the clipboard.
 #include <QApplication>
+#include <QBuffer>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/qt_canvas.h"
+#include "platform/shape_picture.h"
 #include "tests/gui/gui_util.h"
 
 namespace lexi {
@@ -143,6 +145,40 @@ private slots:
     });
     ShowErrorBox("Best < 0", "1 of 2 words left out:\n\"<b>x</b>\": why");
     QVERIFY(seen);
+  }
+
+  // A black-and-white picture is a shape: dark pixels are its cells; anything else is refused
+  // with the reason.
+  void aPictureIsAShape() {
+    QImage picture(5, 3, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    for (int x = 0; x < 5; ++x)
+      picture.setPixel(x, 2, qRgb(20, 20, 20));
+    picture.setPixel(2, 0, qRgb(0, 0, 0));
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 0)); // transparent: not a cell
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "PNG"));
+    const std::string bytes(png.constData(), static_cast<std::size_t>(png.size()));
+    QVERIFY(IsPngBytes(bytes));
+    std::string error;
+    const std::optional<TShape> shape = ShapeFromPicture(bytes, 100, error);
+    QVERIFY2(shape, error.c_str());
+    QCOMPARE(QString::fromStdString(ShapeText(*shape)), QString("..#..\n.....\n#####\n"));
+
+    QVERIFY(!ShapeFromPicture(bytes, 4, error));
+    QVERIFY2(error.find("5 × 3 pixels") != std::string::npos, error.c_str());
+    QVERIFY(!ShapeFromPicture("##\n", 100, error));
+    QVERIFY(!IsPngBytes("##\n"));
+    QVERIFY2(error.find("cannot be read") != std::string::npos, error.c_str());
+    picture.fill(Qt::white);
+    png.clear();
+    buffer.seek(0);
+    QVERIFY(picture.save(&buffer, "PNG"));
+    QVERIFY(!ShapeFromPicture(std::string(png.constData(), static_cast<std::size_t>(png.size())),
+                              100, error));
+    QVERIFY2(error.find("no cell") != std::string::npos, error.c_str());
   }
 
   void clipboardCarriesUnicodeText() {

@@ -1,0 +1,96 @@
+// Every format goes through the same table and writer as the tool's --format, so the window's
+// files are the tool's byte for byte.
+#include "app/export_menu.h"
+
+#include <string>
+#include <system_error>
+
+#include <QFileDialog>
+
+#include "app/print_page.h"
+#include "support/replace_file.h"
+
+namespace lexi {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TExportMenu::TExportMenu(QWidget& window, QMenu& fileMenu, const TEngine& engine, TErrorBox& errors,
+                         TPageChoices choices)
+    : QObject(&window), Window(window), Engine(engine), Errors(errors),
+      Choices(std::move(choices)) {
+  Menu = fileMenu.addMenu(QStringLiteral("&Export"));
+  Menu->setObjectName(QStringLiteral("ExportMenu"));
+  for (const TOutputFormat& format : OutputFormats()) {
+    if (format.MenuEntry.empty() || !format.Write) continue;
+    QAction* action =
+        Menu->addAction(Text(format.MenuEntry), this, [this, &format] { Export(format); });
+    action->setObjectName(QStringLiteral("Export_") + Text(format.Name));
+    Entries.emplace_back(&format, action);
+  }
+  AskPages = [this](const TPagesChoice& proposed) { return AskPagesChoice(&Window, proposed); };
+  AskFileName = [this](const TOutputFormat& format, const QString& start) {
+    const QString types = Text(format.FileTypes) + " (*." + Text(format.Extension) + ")";
+    return QFileDialog::getSaveFileName(
+        &Window, QStringLiteral("Export ") + Text(format.Extension).toUpper(), start, types);
+  };
+  ShowPuzzle(false, true);
+}
+
+QAction* TExportMenu::Action(std::string_view format) const {
+  for (const auto& [f, action] : Entries)
+    if (f->Name == format) return action;
+  return nullptr;
+}
+
+void TExportMenu::ShowPuzzle(bool hasPuzzle, bool crossword) {
+  for (const auto& [format, action] : Entries)
+    action->setEnabled(hasPuzzle && (crossword || !format->CrosswordOnly));
+}
+
+bool TExportMenu::Export(const TOutputFormat& format) {
+  if (Choices.MayExport && !Choices.MayExport(format.Pages)) return false;
+  TPagesChoice pages{LocalePaper()};
+  if (format.Pages) {
+    const std::optional<TPagesChoice> chosen = AskPages(LastPages.value_or(pages));
+    if (!chosen) return false;
+    pages = *chosen;
+    LastPages = pages;
+  }
+  TClues clues;
+  const QString start = QString::fromStdString(SheetTitle(
+                            SheetSource(WindowResult(Engine, Choices, pages.Paper, clues)))) +
+                        "." + Text(format.Extension);
+  const QString path = AskFileName(format, start);
+  return !path.isEmpty() && ExportTo(format, path, pages);
+}
+
+bool TExportMenu::ExportTo(const TOutputFormat& format, const QString& path,
+                           const TPagesChoice& pages) {
+  TClues clues;
+  TResult result = WindowResult(Engine, Choices, pages.Paper, clues);
+  result.PageLabels = TPageLabels::Numbers;
+  result.NameLine = pages.NameLine;
+  std::string error;
+  const std::optional<TFormatFiles> files = MakeFormatFiles(format, result, pages.Key, error);
+  const std::string name = path.toStdString();
+  if (!files) {
+    Errors.ShowError("Cannot export to " + name + ": " + error);
+    return false;
+  }
+  std::vector<TFileBytes> written{{name, files->Main}};
+  if (files->Key) written.push_back({KeyFileName(name), *files->Key});
+  std::string failed;
+  std::error_code ec;
+  if (!ReplaceFiles(written, failed, ec)) {
+    Errors.ShowError("Cannot export to " + failed + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+} // namespace lexi

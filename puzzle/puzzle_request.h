@@ -1,0 +1,64 @@
+// What the user asked for, in one value: the kind of puzzle, what makes a layout best, the
+// search, and how the puzzle is made to measure. The command line's options, the window's
+// controls and the kept state make it; the searches and the outputs read it. The defaults are
+// the puzzle as the program has always made it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "puzzle/directions.h"
+#include "puzzle/search_steps.h"
+#include "puzzle/shape.h"
+#include "puzzle/word_table.h"
+
+namespace lexi {
+
+enum class TSearchKind { Classic, Compact };
+// A crossword with clues, or to fill in from its words grouped by length.
+enum class TVariant { Clues, FillIn };
+
+struct TPuzzleRequest {
+  TPuzzleKind Kind = TPuzzleKind::Crossword;
+  TGoal Goal = TGoal::Size;
+  TSearchKind Search = TSearchKind::Classic;
+  // A word search's directions; a crossword's words run across and down.
+  TDirections Directions = AllDirections;
+  // The puzzle's cells: 0 × 0 lets the search choose; a word search then fills exactly this
+  // many, a crossword stays within them.
+  int Width = 0, Height = 0;
+  // The outline the puzzle stays inside: a drawn shape, or one read from a file.
+  std::optional<TShapeName> ShapeName;
+  std::optional<TShape> ShapeCells;
+  // A word search's fill: words that must not be readable anywhere (UTF-8), the program's own
+  // short list of offensive words besides, and a message the cells that no word uses spell.
+  std::vector<std::string> Avoid;
+  bool BuiltInAvoid = true;
+  std::string Message;
+  TLetterCase Case = TLetterCase::Upper;
+  TVariant Variant = TVariant::Clues;
+  int Reveal = 0; // letters given in a crossword's blank grid
+
+  bool FixedSize() const { return Width > 0 && Height > 0; }
+  bool Shaped() const { return ShapeName.has_value() || ShapeCells.has_value(); }
+  friend bool operator==(const TPuzzleRequest&, const TPuzzleRequest&) = default;
+};
+
+// The most cells either side of a puzzle can have: a crossword's letters stay inside the grid's
+// border, a word search may use all of it.
+int LargestSide(TPuzzleKind kind);
+
+// Whether the request asks the search for more than the classic search gives: a level, a size, a
+// shape, a message or words of its own to avoid. Such a request is made by the compact search.
+bool NeedsCompactSearch(const TPuzzleRequest& request);
+
+// The shape the puzzle is laid inside, at the request's size (a shape from a file is scaled to it),
+// or, without one, at the given size; nothing when the request has no shape.
+std::optional<TShape> RequestShape(const TPuzzleRequest& request, int width, int height);
+
+// Everything wrong with the request for this word list, one message for each fault, in the order of
+// the request's fields; empty when the puzzle can be made.
+std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table);
+
+} // namespace lexi

@@ -1,0 +1,228 @@
+// The window's File > Export and Print…: every format the menu offers, read back by a reader of
+// its own; the answer key where it is asked for; failures said; a puzzle too large for its page
+// offered the compact search first; and the pages shown before they print.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/main_form.h"
+#include "formats/formats.h"
+#include "tests/gui/gui_util.h"
+
+using namespace lexi;
+
+namespace {
+
+QString PdfText(const QString& file) {
+  QProcess text;
+  text.start("pdftotext", {"-layout", file, "-"});
+  text.waitForFinished(20000);
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+int PdfPages(const QString& file) {
+  QProcess info;
+  info.start("pdfinfo", {file});
+  info.waitForFinished(20000);
+  for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+    if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+  return 0;
+}
+
+QByteArray Contents(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ExportTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TEngine> Engine;
+  std::unique_ptr<test::TNoErrors> Errors;
+  std::unique_ptr<TMainForm> Form;
+
+  // Makes a puzzle of words with the search chosen, stopped after a few message visits.
+  void Make(const QString& words, int visits = 5) {
+    Form->eWords->setPlainText(words);
+    test::AtVisit(visits, [this] { Form->bMake->click(); });
+    Form->bMake->click();
+    QVERIFY(Form->HasPuzzle());
+  }
+
+private slots:
+  void init() {
+    Engine = std::make_unique<TEngine>();
+    Engine->Random.FixedReseed = 20240601u;
+    Errors = std::make_unique<test::TNoErrors>();
+    Form = std::make_unique<TMainForm>(*Engine, *Errors);
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+  }
+  void cleanup() {
+    Form.reset();
+    Errors.reset();
+    Engine.reset();
+  }
+
+  // The menu has an entry for each format of the table that has one, enabled once there is a
+  // puzzle; each writes a file that a reader we did not write opens.
+  void everyEntryWritesAFileItsReaderOpens() {
+    for (const TOutputFormat& format : OutputFormats())
+      if (!format.MenuEntry.empty())
+        QVERIFY2(Form->ExportMenu->Action(format.Name) &&
+                     !Form->ExportMenu->Action(format.Name)->isEnabled(),
+                 format.Name.data());
+    Make("cat\ntea\neat\nact");
+    QTemporaryDir dir;
+    for (const char* name : {"pdf", "html", "ipuz", "puz", "svg", "png", "emf"}) {
+      const TOutputFormat& format = *FindOutputFormat(name);
+      QVERIFY2(Form->ExportMenu->Action(name)->isEnabled(), name);
+      const QString path = dir.filePath(QStringLiteral("puzzle.") + name);
+      QVERIFY2(Form->ExportMenu->ExportTo(format, path, {}), name);
+      const QByteArray bytes = Contents(path);
+      const QString n = QString::fromLatin1(name);
+      if (n == "pdf") {
+        QCOMPARE(PdfPages(path), 2);
+      } else if (n == "html") {
+        QVERIFY(bytes.startsWith("<!DOCTYPE html>"));
+      } else if (n == "ipuz") {
+        QJsonParseError error;
+        const QJsonDocument ipuz = QJsonDocument::fromJson(bytes, &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+        QVERIFY(ipuz.object().contains("solution"));
+      } else if (n == "puz") {
+        QCOMPARE(bytes.mid(2, 12), QByteArray("ACROSS&DOWN\0", 12));
+      } else if (n == "svg") {
+        QVERIFY(bytes.contains("<svg"));
+      } else if (n == "png") {
+        QVERIFY(!QImage::fromData(bytes, "PNG").isNull());
+      } else {
+        QCOMPARE(bytes.mid(40, 4), QByteArray(" EMF")); // the header record's signature
+      }
+    }
+    QVERIFY(Errors->Messages.empty());
+
+    // A word search cannot go to Across Lite; everything else still can.
+    Form->rbSuperword->click();
+    Make("cat\ntea\neat\nact");
+    QVERIFY(!Form->ExportMenu->Action("puz")->isEnabled());
+    QVERIFY(Form->ExportMenu->Action("ipuz")->isEnabled());
+  }
+
+  // The key after the puzzle, in a file of its own beside it, or nowhere; and the name line.
+  void theKeyGoesWhereItIsAsked() {
+    Make("cat\ntea\neat\nact");
+    QTemporaryDir dir;
+    const TOutputFormat& pdf = *FindOutputFormat("pdf");
+    const QString last = dir.filePath("last.pdf"), apart = dir.filePath("apart.pdf"),
+                  none = dir.filePath("none.pdf");
+    QVERIFY(Form->ExportMenu->ExportTo(pdf, last, {TPaper::A4, TKeyPlace::Last, true}));
+    QCOMPARE(PdfPages(last), 2);
+    QVERIFY(PdfText(last).contains("Name"));
+    QVERIFY(Form->ExportMenu->ExportTo(pdf, apart, {TPaper::Letter, TKeyPlace::Separate, false}));
+    QCOMPARE(PdfPages(apart), 1);
+    QVERIFY(!PdfText(apart).contains("answers"));
+    QVERIFY(PdfText(dir.filePath("apart-key.pdf")).contains("Crossword: answers"));
+    QVERIFY(Form->ExportMenu->ExportTo(pdf, none, {TPaper::A4, TKeyPlace::None, false}));
+    QCOMPARE(PdfPages(none), 1);
+    QVERIFY(!QFile::exists(dir.filePath("none-key.pdf")));
+
+    // The dialog's choice is offered again the next time.
+    QList<TPagesChoice> proposed;
+    Form->ExportMenu->AskPages = [&](const TPagesChoice& p) {
+      proposed << p;
+      return std::optional<TPagesChoice>({TPaper::Letter, TKeyPlace::None, true});
+    };
+    Form->ExportMenu->AskFileName = [&](const TOutputFormat&, const QString& start) {
+      return dir.filePath(start);
+    };
+    QVERIFY(Form->ExportMenu->Export(pdf));
+    QVERIFY(Form->ExportMenu->Export(pdf));
+    QCOMPARE(proposed.size(), 2);
+    QCOMPARE(proposed[1].Key, TKeyPlace::None);
+    QVERIFY(proposed[1].NameLine);
+    QVERIFY(QFile::exists(dir.filePath("Crossword.pdf")));
+  }
+
+  // A file that cannot be written is named with the reason, and the old one stays whole.
+  void aFailedExportSaysWhy() {
+    Make("cat\ntea\neat\nact");
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("no such folder/puzzle.svg");
+    QVERIFY(!Form->ExportMenu->ExportTo(*FindOutputFormat("svg"), missing, {}));
+    QCOMPARE(Errors->Messages.size(), size_t{1});
+    QVERIFY2(Errors->Messages[0].find("Cannot export to " + missing.toStdString() + ": ") == 0,
+             Errors->Messages[0].c_str());
+  }
+
+  // Pages of a puzzle whose cells would print too small offer the compact search first: Cancel
+  // stops, Make It Smaller runs it and goes on with its puzzle, which is then not asked about.
+  void smallCellsOfferTheCompactSearch() {
+    QFile list(LEXIGRID_SAMPLES "/words100.txt");
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    Make(QString::fromUtf8(list.readAll()), 40);
+    QTemporaryDir dir;
+    Form->ExportMenu->AskPages = [](const TPagesChoice& p) { return p; };
+    Form->ExportMenu->AskFileName = [&](const TOutputFormat&, const QString&) {
+      return dir.filePath("big.pdf");
+    };
+    QStringList asked;
+    QList<TSmallCellsAnswer> answers{TSmallCellsAnswer::Cancel, TSmallCellsAnswer::MakeSmaller};
+    Form->AskSmallCells = [&](const QString& question) {
+      asked << question;
+      return answers.takeFirst();
+    };
+    const TLayout classic = Engine->Best.BestLayout;
+    QVERIFY(!Form->ExportMenu->Export(*FindOutputFormat("pdf")));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].contains(" mm wide, under the 6 mm"), qPrintable(asked[0]));
+    QVERIFY(!QFile::exists(dir.filePath("big.pdf")));
+    // A picture is not a page: nothing to ask.
+    QVERIFY(Form->ExportMenu->ExportTo(*FindOutputFormat("svg"), dir.filePath("p.svg"), {}));
+
+    Form->CompactPagesMs = 2000;
+    QVERIFY(Form->ExportMenu->Export(*FindOutputFormat("pdf")));
+    QCOMPARE(Form->SearchChoice(), QString("compact"));
+    QVERIFY(!Form->bMake->isChecked());
+    const TLayout& compact = Engine->Best.BestLayout;
+    QVERIFY(std::max(compact.MaxX - compact.MinX, compact.MaxY - compact.MinY) <
+            std::max(classic.MaxX - classic.MinX, classic.MaxY - classic.MinY));
+    QCOMPARE(PdfPages(dir.filePath("big.pdf")), 2);
+    QVERIFY(Form->ExportMenu->Export(*FindOutputFormat("pdf")));
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(Errors->Messages.empty());
+  }
+
+  // Print… shows the pages, the puzzle and its key, before anything is printed; closing the
+  // preview prints nothing.
+  void printShowsThePagesFirst() {
+    Make("cat\ntea\neat\nact");
+    int pages = -1;
+    QTimer::singleShot(0, this, [&] {
+      auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(preview && preview->objectName() == "PrintPreview");
+      auto* widget = preview->findChild<QPrintPreviewWidget*>();
+      QTRY_VERIFY(widget->pageCount() > 0);
+      pages = widget->pageCount();
+      preview->reject();
+    });
+    QVERIFY(!Form->PrintPage->Print());
+    QCOMPARE(pages, 2);
+  }
+};
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"

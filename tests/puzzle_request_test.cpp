@@ -1,0 +1,249 @@
+// A puzzle made to measure: the directions by name and by level, the shapes drawn and read from
+// text, where a word can be read in a grid, and the faults of a request, each said once.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "puzzle/avoid_words.h"
+#include "puzzle/directions.h"
+#include "puzzle/puzzle_request.h"
+#include "puzzle/readable_words.h"
+#include "puzzle/shape.h"
+
+using namespace lexi;
+
+namespace {
+
+TWordTable Table(std::string_view words) {
+  TWordTable table;
+  EXPECT_EQ(ReadWordList(words, table), TWordListResult::Ok);
+  return table;
+}
+
+std::string Faults(const TPuzzleRequest& request, std::string_view words) {
+  std::string all;
+  for (const std::string& fault : RequestFaults(request, Table(words)))
+    all += fault + "\n";
+  return all;
+}
+
+} // namespace
+
+TEST(Directions, NamesAndLevels) {
+  std::string error;
+  EXPECT_EQ(ParseDirections("E,S", error), LevelDirections(TLevel::Easy));
+  EXPECT_EQ(ParseDirections(" se , ne,E,s ", error), LevelDirections(TLevel::Medium));
+  EXPECT_EQ(ParseDirections("N,NE,E,SE,S,SW,W,NW", error), AllDirections);
+  EXPECT_EQ(LevelDirections(TLevel::Hard), AllDirections);
+  EXPECT_EQ(DirectionsText(LevelDirections(TLevel::Medium)), "NE,E,SE,S");
+  // The medium diagonals both run to the right.
+  for (int d = 0; d < 8; ++d)
+    if (Allows(LevelDirections(TLevel::Medium), d)) {
+      EXPECT_GE(SuperDelta.DX[static_cast<std::size_t>(d)] +
+                    SuperDelta.DY[static_cast<std::size_t>(d)],
+                0)
+          << DirectionName(d);
+    }
+
+  for (const char* bad : {"", "E,,S", "east", "E,X", "NNE", ","}) {
+    error.clear();
+    EXPECT_FALSE(ParseDirections(bad, error)) << bad;
+    EXPECT_NE(error.find("the directions are N, NE, E, SE, S, SW, W and NW"), std::string::npos)
+        << bad;
+  }
+  ParseDirections("E,up", error);
+  EXPECT_NE(error.find("\"up\""), std::string::npos) << error;
+}
+
+TEST(Shapes, DrawnShapesAreSymmetricAndFillTheirBox) {
+  for (int n = 0; n <= static_cast<int>(TShapeName::Hexagon); ++n) {
+    const auto name = static_cast<TShapeName>(n);
+    EXPECT_EQ(ShapeNamed(ShapeNameText(name)), name);
+    for (const auto& [w, h] : {std::pair{12, 12}, {15, 11}, {7, 9}}) {
+      const TShape shape = DrawShape(name, w, h);
+      SCOPED_TRACE(std::string(ShapeNameText(name)) + " " + std::to_string(w) + "x" +
+                   std::to_string(h) + "\n" + ShapeText(shape));
+      // Mirrored left to right, as every one of them is drawn.
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(shape.Has(x, y), shape.Has(w - 1 - x, y));
+      // Neither a sliver nor the whole box.
+      EXPECT_GT(shape.CellCount(), w * h / 3);
+      EXPECT_LT(shape.CellCount(), w * h);
+      // It spans the box's height, or a circle's square, but for a point's thin end.
+      const int side = name == TShapeName::Circle ? std::min(w, h) : h;
+      int top = h, bottom = -1;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (shape.Has(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+      EXPECT_GE(bottom - top + 1, side - 2);
+    }
+  }
+  EXPECT_FALSE(ShapeNamed("square"));
+  // A heart has its point at the bottom: the bottom row is narrower than the widest row.
+  const TShape heart = DrawShape(TShapeName::Heart, 12, 12);
+  int bottomRow = 0, widest = 0;
+  for (int y = 0; y < 12; ++y) {
+    int row = 0;
+    for (int x = 0; x < 12; ++x)
+      row += heart.Has(x, y);
+    if (row > 0) bottomRow = row;
+    widest = std::max(widest, row);
+  }
+  EXPECT_LE(bottomRow, widest / 3);
+  EXPECT_GE(widest, 11);
+}
+
+TEST(Shapes, TextReadsBackAndScales) {
+  std::string error;
+  const auto shape = ParseShapeText("\n..#..\r\n.###\n#####\n\n", 100, error);
+  ASSERT_TRUE(shape) << error;
+  EXPECT_EQ(shape->Width(), 5);
+  EXPECT_EQ(shape->Height(), 3);
+  EXPECT_EQ(ShapeText(*shape), "..#..\n.###.\n#####\n");
+  EXPECT_EQ(shape->CellCount(), 9);
+  EXPECT_EQ(shape->LongestRun(), 5);
+  const auto again = ParseShapeText(ShapeText(*shape), 100, error);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(*again, *shape);
+  EXPECT_EQ(ShapeText(ScaleShape(*shape, 10, 6)),
+            "....##....\n....##....\n..######..\n..######..\n##########\n##########\n");
+  EXPECT_EQ(ScaleShape(*shape, 5, 3), *shape);
+
+  const struct {
+    const char* Text;
+    const char* Fault;
+  } bad[] = {{"", "no cell"},
+             {"...\n. .\n", "no cell"},
+             {"##\n#x\n", "line 2 has a character other than '#'"},
+             {"\t#\n", "line 1"},
+             {"#####\n", "at most 4 × 4"}};
+  for (const auto& b : bad) {
+    error.clear();
+    EXPECT_FALSE(ParseShapeText(b.Text, 4, error)) << b.Text;
+    EXPECT_NE(error.find(b.Fault), std::string::npos) << error;
+  }
+}
+
+TEST(ReadableWords, EveryReadingInTheDirectionsAllowed) {
+  TLayout l{};
+  // C A T across from (3, 2); T A C reads it backwards; a second CAT runs down from (3, 2).
+  const char* rows[] = {"....", "..CAT", "..A..", "..T.."};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; rows[y][x]; ++x)
+      if (rows[y][x] != '.') l.Cell(x + 1, y + 1) = static_cast<std::uint8_t>(rows[y][x]);
+  const std::u32string shown = ShownGrid(l, TCharMap{});
+  EXPECT_EQ(ReadingsOf(shown, U"CAT").size(), 2u);
+  EXPECT_EQ(ReadingsOf(shown, Capitals(U"cat"), LevelDirections(TLevel::Easy)).size(), 2u);
+  EXPECT_EQ(ReadingsOf(shown, U"TAC").size(), 2u);
+  EXPECT_EQ(ReadingsOf(shown, U"TAC", LevelDirections(TLevel::Medium)).size(), 0u);
+  EXPECT_EQ(ReadingsOf(shown, U"CAT", 1 << 2), (std::vector<TWordPlace>{{3, 2, 1, 0, 3}}));
+  EXPECT_EQ(ReadingsOf(shown, U"A").size(), 2u);
+  EXPECT_EQ(ReadingsOf(shown, U"CATS").size(), 0u);
+  EXPECT_EQ(ReadingsOf(shown, U"").size(), 0u);
+  // A word that reads the same both ways is found from each end.
+  l.Cell(6, 2) = 'A', l.Cell(7, 2) = 'C';
+  EXPECT_EQ(ReadingsOf(ShownGrid(l, TCharMap{}), U"CATAC").size(), 2u);
+}
+
+TEST(PuzzleRequest, TheDefaultsAskForNothingNew) {
+  const TPuzzleRequest request;
+  EXPECT_FALSE(NeedsCompactSearch(request));
+  EXPECT_EQ(Faults(request, "cat tea"), "");
+  EXPECT_FALSE(RequestShape(request, 10, 10));
+}
+
+TEST(PuzzleRequest, EachFaultIsSaidOnce) {
+  const auto request = [](auto change) {
+    TPuzzleRequest s;
+    s.Kind = TPuzzleKind::Superword;
+    change(s);
+    return s;
+  };
+  const struct {
+    TPuzzleRequest Request;
+    const char* Fault; // empty: none
+  } cases[] = {
+      {request([](TPuzzleRequest& s) { s.Width = 8, s.Height = 8; }), ""},
+      {request([](TPuzzleRequest& s) { s.Width = 7, s.Height = 7; }),
+       "the size 7 × 7 is too small for \"elephant\", which has 8 letters; the longest word that "
+       "fits has 7\n"},
+      // Down alone: the height is what counts.
+      {request([](TPuzzleRequest& s) { s.Width = 3, s.Height = 8, s.Directions = 1 << 4; }), ""},
+      {request([](TPuzzleRequest& s) { s.Width = 8, s.Height = 3, s.Directions = 1 << 4; }),
+       "longest word that fits has 3"},
+      {request([](TPuzzleRequest& s) { s.Width = 101, s.Height = 10; }),
+       "the size 101 × 10 is outside 1 × 1 to 100 × 100, the largest word search\n"},
+      {request(
+           [](TPuzzleRequest& s) { s.Kind = TPuzzleKind::Crossword, s.Width = 99, s.Height = 9; }),
+       "to 98 × 98, the largest crossword"},
+      {request([](TPuzzleRequest& s) { s.Width = 0, s.Height = 5; }), "the size 0 × 5 is outside"},
+      {request([](TPuzzleRequest& s) { s.Message = "2024 !"; }), "the message has no letters\n"},
+      {request([](TPuzzleRequest& s) { s.Message = "Été"; }), ""},
+      {request([](TPuzzleRequest& s) { s.Kind = TPuzzleKind::Crossword, s.Message = "Hi"; }),
+       "a hidden message is for a word search"},
+      {request([](TPuzzleRequest& s) {
+         s.Avoid = {"ok", "\xff"};
+       }),
+       "a word to avoid is not UTF-8"},
+      {request([](TPuzzleRequest& s) { s.Variant = TVariant::FillIn; }),
+       "the fill-in variant is a "},
+      {request([](TPuzzleRequest& s) { s.Reveal = 2; }), "given letters are for a crossword"},
+      {request([](TPuzzleRequest& s) { s.ShapeCells = TShape(3, 3); }), "the shape has no cell\n"},
+      {request([](TPuzzleRequest& s) { s.Directions = 0; }), "no direction is allowed"},
+  };
+  for (const auto& c : cases) {
+    const std::string faults = Faults(c.Request, "elephant cat");
+    if (std::string(c.Fault).empty()) {
+      EXPECT_EQ(faults, "");
+    } else {
+      EXPECT_NE(faults.find(c.Fault), std::string::npos) << c.Fault << ": " << faults;
+      EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 1) << faults;
+    }
+    EXPECT_TRUE(NeedsCompactSearch(c.Request) || c.Request.Message.empty()) << faults;
+  }
+}
+
+TEST(PuzzleRequest, TheShapeTakesTheSize) {
+  TPuzzleRequest request;
+  request.ShapeName = TShapeName::Diamond;
+  EXPECT_EQ(RequestShape(request, 9, 9), DrawShape(TShapeName::Diamond, 9, 9));
+  request.Width = 12, request.Height = 10;
+  EXPECT_EQ(RequestShape(request, 9, 9), DrawShape(TShapeName::Diamond, 12, 10));
+  std::string error;
+  request.ShapeName.reset();
+  request.ShapeCells = ParseShapeText("#.\n##\n", 100, error);
+  EXPECT_EQ(ShapeText(*RequestShape(request, 0, 0)).substr(0, 13), "######......\n");
+  EXPECT_TRUE(NeedsCompactSearch(request));
+}
+
+TEST(AvoidWords, ReadFromAFileInCapitalsEachOnce) {
+  std::string error;
+  const auto words = ReadAvoidWords("bad\tworse\n  Bad\r\nCafe\xcc\x81 \xef\xbb\xbf", error);
+  ASSERT_TRUE(words) << error;
+  EXPECT_EQ(*words, (std::vector<std::u32string>{U"BAD", U"WORSE", U"CAFÉ"}));
+  EXPECT_FALSE(ReadAvoidWords("ok \xff", error));
+  EXPECT_EQ(error, "the words to avoid are not UTF-8 text");
+  for (const std::u32string& w : BuiltInAvoidWords())
+    EXPECT_EQ(w, Capitals(w));
+}
+
+// A word to avoid inside a list word, either way, cannot be avoided where that word stands; it is
+// still found everywhere else.
+TEST(AvoidWords, OnlyInsideAListWordIsAReadingAllowed) {
+  const TWordTable table = Table("class stop dog");
+  EXPECT_EQ(UnavoidableWords(table, {U"ASS", U"POTS", U"DOG", U"CAT"}),
+            (std::vector<std::u32string>{U"ASS", U"POTS", U"DOG"}));
+  TLayout l{};
+  const char* rows[] = {"CLASS", "..S..", "..S.."};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x)
+      if (rows[y][x] != '.') l.Cell(x + 1, y + 1) = static_cast<std::uint8_t>(rows[y][x]);
+  const std::vector<TWordPlace> placed{{}, {1, 1, 1, 0, 5}};
+  // ASS across, inside CLASS, is allowed; SSA backwards too; down from (3, 1) it is not.
+  EXPECT_EQ(AvoidedReadings(l, TCharMap{}, placed, {U"ASS"}),
+            (std::vector<TWordPlace>{{3, 1, 0, 1, 3}}));
+  EXPECT_EQ(AvoidedReadings(l, TCharMap{}, placed, {U"SSA"}),
+            (std::vector<TWordPlace>{{3, 3, 0, -1, 3}}));
+  EXPECT_EQ(AvoidedReadings(l, TCharMap{}, {}, {U"ASS"}).size(), 2u);
+}
