@@ -224,6 +224,7 @@ void TMainForm::ShowWhetherOutOfDate() {
   }
   OutOfDateBanner->setVisible(stale);
   ExportMenu->ShowPuzzle(HasPuzzle(), MadeKind == TPuzzleKind::Crossword);
+  BookMenu->AddAction->setEnabled(HasPuzzle());
   PrintPage->PrintAction->setEnabled(HasPuzzle());
 }
 
@@ -359,6 +360,8 @@ void TMainForm::CreateMenus() {
       [this](bool pages) { return MayPrintPuzzle(pages); }};
   Files->FileMenu()->addSeparator();
   ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
+  BookMenu = new TBookMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices,
+                           [this] { return MadeSeed; });
   PrintPage = new TPrintPage(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   // Nothing to print until Make has made a puzzle.
   PrintPage->PrintAction->setEnabled(false);
@@ -526,6 +529,7 @@ void TMainForm::bMakeClick() {
     return;
   }
   SetStatusText(0, WordCountText(Engine.Table.WordCount));
+  SeedAtMake = Engine.Random.Seed;
   if (Engine.SearchDepth == 0) SearchClock.start();
   struct TDepth {
     int& Depth;
@@ -590,6 +594,7 @@ void TMainForm::ShowBest() {
       MadeFromWords.push_back(WordText(Engine.Table, n));
   MadeKind = best.Kind;
   MadeBySearch = SearchName;
+  MadeSeed = SeedAtMake;
   ShowWhetherOutOfDate();
   ShowProgress(IsMakeDown());
   emit BestShown();

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QWidget>
 
+#include "app/book_menu.h"
 #include "app/clue_panel.h"
 #include "app/export_menu.h"
 #include "app/paint_box.h"
@@ -86,6 +87,7 @@ public:
   // Print… and Export in the File menu.
   TPrintPage* PrintPage;
   TExportMenu* ExportMenu;
+  TBookMenu* BookMenu;
   // Over the view while its puzzle is no longer the puzzle of the list and kind on screen.
   QLabel* OutOfDateBanner;
 
@@ -185,9 +187,11 @@ private:
   TStateFile* StateFile = nullptr;
   std::vector<std::string> MadeFromWords; // of the puzzle shown; empty: none shown
   TPuzzleKind MadeKind = TPuzzleKind::Crossword;
-  QString MadeBySearch;        // the search that made the puzzle shown, as SearchChoice names it
-  QElapsedTimer SearchClock;   // since Make was pressed
-  qint64 ProgressShownAt = -1; // the clock's second last shown
+  QString MadeBySearch;         // the search that made the puzzle shown, as SearchChoice names it
+  std::uint32_t SeedAtMake = 0; // the generator's seed when the running search started
+  std::uint32_t MadeSeed = 0;   // and when the search that made the puzzle shown started
+  QElapsedTimer SearchClock;    // since Make was pressed
+  qint64 ProgressShownAt = -1;  // the clock's second last shown
 };
 
 } // namespace lexi

@@ -206,6 +206,44 @@ private slots:
     QVERIFY(Errors->Messages.empty());
   }
 
+  // File > Book adds the puzzle shown to a book file, one at a time, and prints the book with the
+  // answers at the back; a file that is not a book is refused and left as it is.
+  void aBookGrowsAPuzzleAtATime() {
+    QVERIFY(!Form->BookMenu->AddAction->isEnabled());
+    QTemporaryDir dir;
+    const QString book = dir.filePath("class"), pdf = dir.filePath("class.pdf");
+    Form->CluesAction->trigger();
+    Form->CluePanel->eTitle->setText("Tea Time");
+    Make("cat\ntea\neat\nact");
+    QVERIFY(Form->BookMenu->AddAction->isEnabled());
+    QVERIFY(Form->BookMenu->AddToBookAt(book)); // the extension is added
+    Form->CluePanel->eTitle->setText("Animals");
+    Make("cow\nowl\nwolf\nfox");
+    QStringList offered;
+    Form->BookMenu->AskBookToAddTo = [&](const QString& start) {
+      offered << start;
+      return start;
+    };
+    QVERIFY(Form->BookMenu->AddToBook());
+    QCOMPARE(offered, QStringList{book + ".lexibook"});
+    QVERIFY(Form->BookMenu->ExportBookTo(book + ".lexibook", pdf));
+    const QString text = PdfText(pdf);
+    for (const char* part : {"Puzzle 1: Tea Time", "Puzzle 2: Animals", "Answers"})
+      QVERIFY2(text.contains(part), qPrintable(part + QString(" in ") + text));
+    QCOMPARE(PdfPages(pdf), 3);
+    QVERIFY(Errors->Messages.empty());
+
+    const QString notBook = dir.filePath("notes.lexibook");
+    QFile words(notBook);
+    QVERIFY(words.open(QIODevice::WriteOnly));
+    words.write("cat\ntea\n");
+    words.close();
+    QVERIFY(!Form->BookMenu->AddToBookAt(notBook));
+    QVERIFY(!Form->BookMenu->ExportBookTo(notBook, pdf));
+    QCOMPARE(Errors->Messages.size(), size_t{2});
+    QCOMPARE(Contents(notBook), QByteArray("cat\ntea\n"));
+  }
+
   // Print… shows the pages, the puzzle and its key, before anything is printed; closing the
   // preview prints nothing.
   void printShowsThePagesFirst() {
