@@ -67,6 +67,9 @@ TCluePanel::TCluePanel(QWidget* parent, QPlainTextEdit& words, TWordListFiles& f
   Table->horizontalHeader()->setSectionResizeMode(LabelColumn, QHeaderView::ResizeToContents);
   Table->horizontalHeader()->setSectionResizeMode(WordColumn, QHeaderView::ResizeToContents);
   Table->horizontalHeader()->setStretchLastSection(true);
+  Table->horizontalHeaderItem(WordColumn)
+      ->setToolTip(QStringLiteral("Type over a word to write its answer as several words or with "
+                                  "punctuation, with the same letters: ice cream, x-ray"));
   Table->verticalHeader()->hide();
   Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 8);
   layout->addWidget(Table, 1);
@@ -134,9 +137,12 @@ void TCluePanel::Refresh() {
                               : item->flags() & ~Qt::ItemIsEditable);
     };
     set(LabelColumn, LabelOf(table, numbers, n), false);
-    const bool wordChanged =
-        !sameRows || !Table->item(row, WordColumn) || Table->item(row, WordColumn)->text() != word;
-    set(WordColumn, word, false);
+    // The word cell shows the answer as written, which may be typed over with a phrase of the
+    // word's letters; the word itself rides along for the edit to be checked against.
+    const bool wordChanged = !sameRows || !Table->item(row, WordColumn) ||
+                             Table->item(row, WordColumn)->data(Qt::UserRole).toString() != word;
+    set(WordColumn, QString::fromStdString(clues.AnswerOf(table, n)), true);
+    Table->item(row, WordColumn)->setData(Qt::UserRole, word);
     // A clue cell being typed in keeps what the user types until it is committed.
     if (wordChanged || !Table->isPersistentEditorOpen(Table->item(row, ClueColumn)))
       set(ClueColumn, QString::fromStdString(clues.ClueOf(table, n)), true);
@@ -145,17 +151,31 @@ void TCluePanel::Refresh() {
 }
 
 void TCluePanel::ClueEdited(int row, int column) {
-  if (Filling || column != ClueColumn) return;
-  const QTableWidgetItem* word = Table->item(row, WordColumn);
+  if (Filling || (column != ClueColumn && column != WordColumn)) return;
+  QTableWidgetItem* word = Table->item(row, WordColumn);
   const QTableWidgetItem* clue = Table->item(row, ClueColumn);
   if (!word || !clue) return;
   std::vector<TWordListEntry> entries = Files.Clues();
-  const std::string key = word->text().toStdString();
-  std::erase_if(entries, [&](const TWordListEntry& e) { return e.Word == key; });
+  const std::string key = word->data(Qt::UserRole).toString().toStdString();
+  const std::string answer = ComposedText(word->text().simplified().toStdString());
+  const auto isThisWord = [&](const TWordListEntry& e) {
+    return ComposedText(e.Word) == key ||
+           (IsPhraseEntry(e) && ComposedText(AnswerLetters(TrimmedWord(e))) == key);
+  };
+  if (answer != key && AnswerLetters(answer) != key) {
+    Errors.ShowError("\"" + answer + "\" is not written with the letters of \"" + key + "\"",
+                     "An answer of several words keeps its word's letters in their order, with "
+                     "blanks, hyphens or apostrophes between them: \"ice cream\" for icecream.");
+    Refresh();
+    return;
+  }
+  std::erase_if(entries, isThisWord);
   // One line, as the file keeps it, and never longer than a clue may be.
   QString text = clue->text().simplified();
   if (text.size() > MaxClueCharacters) text.truncate(MaxClueCharacters);
-  if (!text.isEmpty()) entries.push_back({key, text.toStdString()});
+  const bool phrase = answer != key;
+  if (phrase || !text.isEmpty())
+    entries.push_back({phrase ? answer : key, text.toStdString(), phrase});
   Files.SetClues(std::move(entries));
 }
 
@@ -179,7 +199,11 @@ bool TCluePanel::ReadClueFileAt(const QString& path) {
   }
   std::vector<TWordListEntry> entries;
   for (const auto& [word, clue] : clues.ByWord)
-    entries.push_back({word, clue});
+    if (clues.Answers.count(word) == 0) entries.push_back({word, clue});
+  for (const auto& [word, answer] : clues.Answers) {
+    const auto clue = clues.ByWord.find(word);
+    entries.push_back({answer, clue == clues.ByWord.end() ? std::string() : clue->second, true});
+  }
   Files.SetClues(std::move(entries));
   Refresh();
   return true;

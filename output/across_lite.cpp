@@ -139,8 +139,7 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
     return std::nullopt;
   }
   for (const TSolverPuzzle::TClue& c : p.Clues) {
-    const std::string clue =
-        c.Text.empty() ? "(" + IntStr(static_cast<std::int32_t>(c.Answer.size())) + ")" : c.Text;
+    const std::string clue = SolverClueText(c);
     std::string bytes;
     if (!Latin1(clue, bytes, refused)) {
       error = "the clue of " + IntStr(c.Number) + (c.Across ? " Across" : " Down") + " holds " +

@@ -29,8 +29,7 @@ std::string ClueList(const TSolverPuzzle& p, bool across) {
   bool first = true;
   for (const TSolverPuzzle::TClue& c : p.Clues) {
     if (c.Across != across) continue;
-    const std::string text =
-        c.Text.empty() ? "(" + IntStr(static_cast<std::int32_t>(c.Answer.size())) + ")" : c.Text;
+    const std::string text = SolverClueText(c);
     out += std::string(first ? "\n      " : ",\n      ") + "[" + IntStr(c.Number) + ", " +
            JsonString(text) + "]";
     first = false;

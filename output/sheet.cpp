@@ -78,8 +78,10 @@ TSection WordsToFind(const TSheetSource& s, const char32_t* heading) {
 std::u32string ClueText(const TSheetSource& s, int n) {
   std::u32string text = PageText(s.Clues ? s.Clues->ClueOf(*s.Table, n) : std::string());
   if (!text.empty()) text += U' ';
-  const std::u32string word = PageText(WordText(*s.Table, n));
-  return text + PageText("(" + IntStr(static_cast<std::int32_t>(word.size())) + ")");
+  const std::string lengths =
+      s.Clues ? s.Clues->LengthsOf(*s.Table, n)
+              : IntStr(static_cast<std::int32_t>(PageText(WordText(*s.Table, n)).size()));
+  return text + PageText("(" + lengths + ")");
 }
 
 bool HasClues(const TSheetSource& s) {

@@ -24,6 +24,8 @@ struct TSolverPuzzle {
     bool Across = true;
     std::string Text;      // UTF-8 as typed; empty when the word has no clue
     std::u32string Answer; // in capitals
+    std::string Lengths;   // as crosswords print them: "3,5" for "ice cream", "8" for a word
+    bool Phrase = false;   // the answer is written with more than its letters
   };
   // Crossword: every word placed, by number, an across clue before the down clue of its number.
   std::vector<TClue> Clues;
@@ -32,6 +34,10 @@ struct TSolverPuzzle {
 };
 
 TSolverPuzzle SolverPuzzleOf(const TSheetSource& source);
+
+// A clue as a solver program shows it: its text, with the lengths after a phrase's, or the
+// lengths alone when it has no text, so that the puzzle stays solvable.
+std::string SolverClueText(const TSolverPuzzle::TClue& clue);
 
 // UTF-8 of characters.
 std::string Utf8Of(const std::u32string& chars);

@@ -103,10 +103,10 @@ std::string CapitalsJson(const TCharMap& map) {
 std::u32string ClueLine(const TSheetSource& s, int n) {
   std::u32string text = Chars(s.Clues ? s.Clues->ClueOf(*s.Table, n) : std::string());
   if (!text.empty()) text += U' ';
-  const std::size_t length = Chars(WordText(*s.Table, n)).size();
-  for (const char c : "(" + IntStr(static_cast<std::int32_t>(length)) + ")")
-    if (c) text.push_back(static_cast<char32_t>(c));
-  return text;
+  const std::string lengths =
+      s.Clues ? s.Clues->LengthsOf(*s.Table, n)
+              : IntStr(static_cast<std::int32_t>(Chars(WordText(*s.Table, n)).size()));
+  return text + Chars("(" + lengths + ")");
 }
 
 std::string CrosswordJson(const TSheetSource& s, const TBox& box) {

@@ -65,6 +65,21 @@ std::string TClues::ClueOf(const TWordTable& table, int n) const {
   return it == ByWord.end() ? std::string() : it->second;
 }
 
+std::string TClues::AnswerOf(const TWordTable& table, int n) const {
+  const std::string word = WordText(table, n);
+  const auto it = Answers.find(word);
+  return it == Answers.end() ? word : it->second;
+}
+
+std::string TClues::LengthsOf(const TWordTable& table, int n) const {
+  const std::string word = WordText(table, n);
+  const auto it = Answers.find(word);
+  if (it != Answers.end()) return AnswerLengths(it->second);
+  std::u32string chars;
+  DecodeUtf8Text(word, chars);
+  return IntStr(static_cast<std::int32_t>(chars.size()));
+}
+
 std::string ClueFileMessage(const TClueFileError& e) {
   const std::string where = "clue file, line " + IntStr(e.Line) + ": ";
   switch (e.Kind) {
@@ -93,30 +108,38 @@ TClueFileError ReadClueFile(std::string_view text,
   std::vector<TWordListEntry> entries;
   if (ParseWordList(text, entries) != TWordListFileResult::Ok)
     return {TClueFileError::TKind::NotUtf8, FirstBadLine(text), {}};
-  std::vector<std::pair<std::string, std::string>> read;
+  struct TRead {
+    std::string Word, Clue, Answer; // Answer: the phrase as written, or empty
+  };
+  std::vector<TRead> read;
   std::map<std::string, int, std::less<>> firstLine;
   std::vector<std::string> repeats;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
     // Composed as the intake composes the list, so that a clue finds its word however typed.
-    const std::string composed = ComposedText(Trim(entries[i].Word));
+    // Composed as the intake composes the list, so that a clue finds its word however typed; a
+    // phrase finds the word of its letters.
+    const bool phrase = IsPhraseEntry(entries[i]);
+    const std::string written = ComposedText(Trim(entries[i].Word));
+    const std::string composed = phrase ? AnswerLetters(written) : written;
     const std::string_view word = composed, clue = Trim(entries[i].Clue);
     if (word.empty() && clue.empty()) continue;
-    if (!isWord(word)) return {TClueFileError::TKind::UnknownWord, lineNumber, std::string(word)};
+    if (!isWord(word)) return {TClueFileError::TKind::UnknownWord, lineNumber, written};
     std::u32string chars;
     DecodeUtf8Text(clue, chars);
     if (chars.size() > MaxClueCharacters)
       return {TClueFileError::TKind::TooLong, lineNumber, std::string(word)};
     if (const auto [at, first] = firstLine.try_emplace(std::string(word), lineNumber); !first)
       NoteRepeat(&repeats, "clue file", lineNumber, word, at->second);
-    read.emplace_back(word, clue);
+    read.push_back({std::string(word), std::string(clue), phrase ? written : std::string()});
   }
   if (notes != nullptr) notes->insert(notes->end(), repeats.begin(), repeats.end());
-  for (auto& [word, clue] : read) {
-    if (clue.empty())
-      clues.ByWord.erase(word);
+  for (TRead& r : read) {
+    if (!r.Answer.empty()) clues.Answers[r.Word] = std::move(r.Answer);
+    if (r.Clue.empty())
+      clues.ByWord.erase(r.Word);
     else
-      clues.ByWord[word] = std::move(clue);
+      clues.ByWord[r.Word] = std::move(r.Clue);
   }
   return {};
 }
@@ -125,8 +148,11 @@ TClues CluesOf(const std::vector<TWordListEntry>& entries, std::vector<std::stri
   TClues clues;
   std::map<std::string, int, std::less<>> firstLine;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string composed = ComposedText(Trim(entries[i].Word));
+    const bool phrase = IsPhraseEntry(entries[i]);
+    const std::string written = ComposedText(Trim(entries[i].Word));
+    const std::string composed = phrase ? ComposedText(AnswerLetters(written)) : written;
     const std::string_view word = composed, clue = Trim(entries[i].Clue);
+    if (phrase) clues.Answers[composed] = written;
     if (word.empty() || clue.empty()) continue;
     const int line = static_cast<int>(i) + 1;
     if (const auto [at, first] = firstLine.try_emplace(std::string(word), line); !first)

@@ -19,9 +19,17 @@ inline constexpr int MaxClueCharacters = 250;
 // put in another order. A word without a clue has none here; its clue is empty.
 struct TClues {
   std::map<std::string, std::string> ByWord;
+  // Answers written with more than their letters ("ice cream"), by the word of the list that
+  // holds their letters ("icecream").
+  std::map<std::string, std::string> Answers;
 
   // The clue of word n (1..WordCount) of the table, or an empty text.
   std::string ClueOf(const TWordTable& table, int n) const;
+  // Word n's answer as written: its phrase, or the word itself.
+  std::string AnswerOf(const TWordTable& table, int n) const;
+  // The lengths crosswords print after word n's clue, without the brackets: "3,5" for a phrase,
+  // the number of letters for a word.
+  std::string LengthsOf(const TWordTable& table, int n) const;
 };
 
 // Word n of the table as the user typed it, in UTF-8.

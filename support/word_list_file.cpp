@@ -61,7 +61,7 @@ TWordListFileResult ParseWordList(std::string_view bytes, std::vector<TWordListE
     if (tab == std::string::npos) {
       parsed.push_back({std::move(line), {}});
     } else {
-      parsed.push_back({line.substr(0, tab), line.substr(tab + 1)});
+      parsed.push_back({line.substr(0, tab), line.substr(tab + 1), true});
     }
   }
   entries = std::move(parsed);
@@ -81,7 +81,8 @@ std::string FormatWordList(const std::vector<TWordListEntry>& entries) {
   if (!entries.empty() && entries.front().Word.starts_with(ByteOrderMark)) bytes = ByteOrderMark;
   for (const auto& e : entries) {
     append(bytes, e.Word, "\t\r\n");
-    if (!e.Clue.empty()) {
+    // A phrase keeps its TAB even without a clue: without one its words would be read apart.
+    if (!e.Clue.empty() || IsPhraseEntry(e)) {
       bytes += '\t';
       append(bytes, e.Clue, "\r\n");
     }
@@ -144,13 +145,19 @@ std::string WordListFileReason(TWordListFileResult result, const std::string& pa
 
 std::vector<TWordListEntry> EntriesWithClues(std::string_view words,
                                              const std::vector<TWordListEntry>& clues) {
-  std::map<std::string, std::string, std::less<>> clueOf;
-  for (const auto& e : clues)
-    if (!e.Clue.empty()) clueOf.emplace(e.Word, e.Clue);
+  // By the line the list shows: a word, or a phrase's letters.
+  std::map<std::string, TWordListEntry, std::less<>> entryOf;
+  for (const auto& e : clues) {
+    if (IsPhraseEntry(e))
+      entryOf.insert_or_assign(AnswerLetters(TrimmedWord(e)),
+                               TWordListEntry{std::string(TrimmedWord(e)), e.Clue, true});
+    else if (!e.Clue.empty())
+      entryOf.emplace(e.Word, TWordListEntry{e.Word, e.Clue});
+  }
   std::vector<TWordListEntry> entries;
   for (std::string& line : SplitLines(words)) {
-    const auto found = clueOf.find(line);
-    entries.push_back({std::move(line), found == clueOf.end() ? std::string() : found->second});
+    const auto found = entryOf.find(line);
+    entries.push_back(found == entryOf.end() ? TWordListEntry{std::move(line), {}} : found->second);
   }
   return entries;
 }
@@ -159,9 +166,106 @@ std::string WordsOf(const std::vector<TWordListEntry>& entries) {
   std::string words;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i > 0) words += '\n';
-    words += entries[i].Word;
+    words += IsPhraseEntry(entries[i]) ? AnswerLetters(TrimmedWord(entries[i])) : entries[i].Word;
   }
   return words;
+}
+
+namespace {
+
+// What a character of an answer is: part of a word, a break between two words (a blank), a
+// hyphen or dash between two words, or punctuation that joins (an apostrophe, a full stop).
+enum class TAnswerChar { Letter, Blank, Hyphen, Joiner };
+
+TAnswerChar AnswerCharOf(char32_t c) {
+  if (c == U' ' || c == U'\t' || c == 0xA0 || c == 0x2007 || c == 0x202F || c == 0x3000)
+    return TAnswerChar::Blank;
+  if (c == U'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212) return TAnswerChar::Hyphen;
+  if (c < 0x80) {
+    const bool letter =
+        (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
+    return letter || c > U'~' || c < U'!' ? TAnswerChar::Letter : TAnswerChar::Joiner;
+  }
+  switch (c) {
+  case 0x2018: // quotation marks, single and double
+  case 0x2019:
+  case 0x201C:
+  case 0x201D:
+  case 0x00AB: // guillemets
+  case 0x00BB:
+  case 0x2026: // ellipsis
+  case 0x00BF: // inverted question and exclamation marks
+  case 0x00A1:
+    return TAnswerChar::Joiner;
+  default:
+    return TAnswerChar::Letter;
+  }
+}
+
+// The characters of UTF-8 text that the reader has already checked, one at a time.
+template <typename F> void ForEachChar(std::string_view utf8, F f) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? b : b & (0x7F >> n);
+    for (std::size_t k = 1; k < n && i + k < utf8.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    f(c, utf8.substr(i, n));
+    i += n;
+  }
+}
+
+} // namespace
+
+std::string AnswerLetters(std::string_view answer) {
+  std::string letters;
+  ForEachChar(answer, [&](char32_t c, std::string_view bytes) {
+    if (AnswerCharOf(c) == TAnswerChar::Letter) letters += bytes;
+  });
+  return letters;
+}
+
+std::string AnswerLengths(std::string_view answer) {
+  std::string lengths;
+  int word = 0;
+  char pending = 0; // the separator before the next word: ',' or '-'
+  ForEachChar(answer, [&](char32_t c, std::string_view) {
+    switch (AnswerCharOf(c)) {
+    case TAnswerChar::Letter:
+      if (word == 0 && pending != 0 && !lengths.empty()) lengths += pending;
+      pending = 0;
+      ++word;
+      break;
+    case TAnswerChar::Blank:
+    case TAnswerChar::Hyphen:
+      if (word > 0) lengths += std::to_string(word);
+      word = 0;
+      // A hyphen between blanks still joins with a hyphen.
+      if (pending != '-') pending = AnswerCharOf(c) == TAnswerChar::Hyphen ? '-' : ',';
+      break;
+    case TAnswerChar::Joiner:
+      break;
+    }
+  });
+  if (word > 0) lengths += std::to_string(word);
+  return lengths;
+}
+
+std::string_view TrimmedWord(const TWordListEntry& entry) {
+  std::string_view word = entry.Word;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!word.empty() && blank(word.front()))
+    word.remove_prefix(1);
+  while (!word.empty() && blank(word.back()))
+    word.remove_suffix(1);
+  return word;
+}
+
+bool IsPhraseEntry(const TWordListEntry& entry) {
+  if (!entry.Tab) return false;
+  const std::string_view word = TrimmedWord(entry);
+  const std::string letters = AnswerLetters(word);
+  return !letters.empty() && letters != word;
 }
 
 } // namespace lexi

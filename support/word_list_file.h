@@ -14,8 +14,26 @@ namespace lexi {
 struct TWordListEntry {
   std::string Word;
   std::string Clue;
+  // The line has a TAB: the text before it is one answer, which may be several words or hold
+  // punctuation ("ice cream", "x-ray"); the grid holds its letters only.
+  bool Tab = false;
   friend bool operator==(const TWordListEntry&, const TWordListEntry&) = default;
 };
+
+// An answer's letters as the grid holds them: without the blanks, hyphens, dashes, apostrophes
+// and other punctuation that separate or join its words ("icecream" for "ice cream").
+std::string AnswerLetters(std::string_view answer);
+
+// The lengths of an answer's words as crosswords print them in brackets: "3,5" for "ice cream",
+// "1-3" for "x-ray", "4" for "don't" (an apostrophe joins), "8" for "elephant".
+std::string AnswerLengths(std::string_view answer);
+
+// Whether the entry is an answer written with more than its letters: a line with a TAB whose
+// text before it, trimmed, is not its letters alone (and has some).
+bool IsPhraseEntry(const TWordListEntry& entry);
+
+// The entry's text before its TAB without the blanks around it.
+std::string_view TrimmedWord(const TWordListEntry& entry);
 
 enum class TWordListFileResult { Ok, CannotOpen, TooLarge, NotText, NotUtf8, CannotWrite };
 
@@ -50,11 +68,12 @@ std::string WordListFileReason(TWordListFileResult result, const std::string& pa
                                std::error_code error = {});
 
 // The entries of a word list as typed, one to a line, with the clues that the given entries
-// hold for the same words: an edited list keeps the clue of every word it still holds.
+// hold for the same words: an edited list keeps the clue of every word it still holds, and the
+// way a phrase is written wherever its letters stand as a line.
 std::vector<TWordListEntry> EntriesWithClues(std::string_view words,
                                              const std::vector<TWordListEntry>& clues);
 
-// The words of the entries as the word list shows them, one to a line.
+// The words of the entries as the word list shows them, one to a line: a phrase as its letters.
 std::string WordsOf(const std::vector<TWordListEntry>& entries);
 
 } // namespace lexi

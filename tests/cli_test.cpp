@@ -769,6 +769,32 @@ TEST(CliTool, ReadsTheWindowsWordListFiles) {
   EXPECT_TRUE(page.Err.empty()) << page.Err;
 }
 
+// An answer of several words, from a line with a TAB, is laid as its letters and its clue
+// carries the lengths of its words, on the pages, the web page and in the solver files; a clue
+// file may name it as written.
+TEST(CliTool, PhrasesAreLaidAsLettersAndNumberedByTheirWords) {
+  const TTempDir dir;
+  const std::string list = dir / "phrases.txt", clues = dir / "clues.txt";
+  std::ofstream(list, std::ios::binary) << "ice cream\tA cold dessert\nx-ray\t\nmice\nyarn\n";
+  std::ofstream(clues, std::ios::binary) << "x-ray\tA picture of bones\n";
+  const std::string options = "--seed 2 --search classic --trials 50 ";
+  const TRun json = RunCli(options + "--format json " + list);
+  ASSERT_EQ(json.Exit, 0) << json.Err;
+  EXPECT_NE(json.Out.find("\"words\":[\"icecream\",\"xray\",\"mice\",\"yarn\"]"), std::string::npos)
+      << json.Out;
+  const std::string withClues = options + "--clues " + clues + " ";
+  const TRun page = RunCli(withClues + "--format sheet-svg --output - " + list);
+  ASSERT_EQ(page.Exit, 0) << page.Err;
+  for (const char* text : {"A cold dessert (3,5)", "A picture of bones (1-3)", "(4)"})
+    EXPECT_NE(page.Out.find(text), std::string::npos) << text;
+  for (const char* format : {"html", "ipuz", "puz"}) {
+    const TRun file = RunCli(withClues + "--format " + format + " --output - " + list);
+    ASSERT_EQ(file.Exit, 0) << format << ": " << file.Err;
+    EXPECT_NE(file.Out.find("A cold dessert (3,5)"), std::string::npos) << format;
+    EXPECT_NE(file.Out.find("A picture of bones (1-3)"), std::string::npos) << format;
+  }
+}
+
 // What the tool does with a clue but cannot tell on the page, it says.
 TEST(CliTool, ClueNotes) {
   const TTempDir dir;

@@ -54,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         TParseCase{"Clues",
                    "cat\ta pet\r\ntea\tA drink\tnot a third column\n",
                    TWordListFileResult::Ok,
-                   {{"cat", "a pet"}, {"tea", "A drink\tnot a third column"}}},
+                   {{"cat", "a pet", true}, {"tea", "A drink\tnot a third column", true}}},
         TParseCase{"EmptyLinesAndSeveralWordsKept",
                    "ice cream\n\nçà\tclue é\n",
                    TWordListFileResult::Ok,
-                   {{"ice cream", ""}, {"", ""}, {"çà", "clue é"}}},
+                   {{"ice cream", ""}, {"", ""}, {"çà", "clue é", true}}},
         TParseCase{"Latin1", "caf\xE9\n", TWordListFileResult::NotUtf8, {}},
         TParseCase{"TruncatedSequence", "caf\xC3", TWordListFileResult::NotUtf8, {}},
         TParseCase{"Overlong", "\xC0\xAF", TWordListFileResult::NotUtf8, {}},
@@ -100,7 +100,11 @@ TEST_F(WordListFileTest, RoundTripsWithAndWithoutClues) {
     ASSERT_EQ(WriteWordListFile(path, entries), TWordListFileResult::Ok);
     TEntries back;
     ASSERT_EQ(ReadWordListFile(path, back), TWordListFileResult::Ok);
-    EXPECT_EQ(back, entries);
+    // A line with a clue comes back as a line with a TAB.
+    TEntries expected = entries;
+    for (TWordListEntry& e : expected)
+      e.Tab = !e.Clue.empty();
+    EXPECT_EQ(back, expected);
   }
 }
 
@@ -110,7 +114,7 @@ TEST_F(WordListFileTest, CrLfAndByteOrderMarkFilesComeBackAsPlainLf) {
               "cat\ta pet\r\ntea\r\n");
   TEntries entries;
   ASSERT_EQ(ReadWordListFile(path, entries), TWordListFileResult::Ok);
-  EXPECT_EQ(entries, (TEntries{{"cat", "a pet"}, {"tea", ""}}));
+  EXPECT_EQ(entries, (TEntries{{"cat", "a pet", true}, {"tea", ""}}));
   ASSERT_EQ(WriteWordListFile(path, entries), TWordListFileResult::Ok);
   EXPECT_EQ(ReadWholeFile(path), "cat\ta pet\ntea\n");
 }
@@ -123,7 +127,47 @@ TEST_F(WordListFileTest, WritingKeepsEveryWordAWordAndEveryClueOnItsLine) {
             TWordListFileResult::Ok);
   TEntries back;
   ASSERT_EQ(ReadWordListFile(path, back), TWordListFileResult::Ok);
-  EXPECT_EQ(back, (TEntries{{"cat dog", ""}, {"tea", "hot  drink"}}));
+  EXPECT_EQ(back, (TEntries{{"cat dog", ""}, {"tea", "hot  drink", true}}));
+}
+
+// A line with a TAB holds one answer, which may be several words or hold punctuation: the list
+// shows its letters, the file keeps it as written, with or without a clue.
+TEST_F(WordListFileTest, PhrasesKeepTheirWordsAndTheListTheirLetters) {
+  const struct {
+    const char* Answer;
+    const char* Letters;
+    const char* Lengths;
+  } answers[] = {
+      {"ice cream", "icecream", "3,5"},
+      {"x-ray", "xray", "1-3"},
+      {"don't", "dont", "4"},
+      {"elephant", "elephant", "8"},
+      {"  jack-in-the-box ", "jackinthebox", "4-2-3-3"},
+      {"Crème brûlée", "Crèmebrûlée", "5,6"},
+      {"rock 'n' roll", "rocknroll", "4,1,4"},
+      {"a - b", "ab", "1-1"},
+      {"O’Hara’s", "OHaras", "6"},
+      {"up–to–date", "uptodate", "2-2-4"},
+  };
+  for (const auto& a : answers) {
+    EXPECT_EQ(AnswerLetters(a.Answer), a.Letters) << a.Answer;
+    EXPECT_EQ(AnswerLengths(a.Answer), a.Lengths) << a.Answer;
+  }
+
+  const std::string path = Path("phrases.txt");
+  Write(path, "ice cream\tA cold dessert\nx-ray\t\ncat dog\ntea\tA drink\n");
+  TEntries entries;
+  ASSERT_EQ(ReadWordListFile(path, entries), TWordListFileResult::Ok);
+  EXPECT_TRUE(IsPhraseEntry(entries[0]));
+  EXPECT_TRUE(IsPhraseEntry(entries[1]));  // a TAB without a clue still makes it one answer
+  EXPECT_FALSE(IsPhraseEntry(entries[2])); // no TAB: two words, as typed
+  EXPECT_FALSE(IsPhraseEntry(entries[3]));
+  EXPECT_EQ(WordsOf(entries), "icecream\nxray\ncat dog\ntea");
+  // Saved again from the list as shown, each phrase comes back as written.
+  ASSERT_EQ(WriteWordListFile(path, EntriesWithClues("icecream\nxray\ncat dog\ntea\nowl", entries)),
+            TWordListFileResult::Ok);
+  EXPECT_EQ(ReadWholeFile(path),
+            "ice cream\tA cold dessert\nx-ray\t\ncat dog\ntea\tA drink\nowl\n");
 }
 
 TEST_F(WordListFileTest, FilesThatCannotBeUsedLeaveTheListAlone) {

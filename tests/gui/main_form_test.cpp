@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -713,6 +714,44 @@ private slots:
     QVERIFY(label(0).startsWith("1 "));
     Form->rbIndexes->click();
     QCOMPARE(label(0), QString("1"));
+  }
+
+  // Typed over its word in the clue panel, an answer of several words keeps the word's letters:
+  // it is saved as written, comes back from the file, and one of other letters is refused.
+  void aPhraseIsTypedOverItsWord() {
+    Form->eWords->setPlainText("tea\nicecream");
+    Form->CluesAction->trigger();
+    QTableWidget* table = Form->CluePanel->Table;
+    QCOMPARE(table->item(1, TCluePanel::WordColumn)->text(), QString("icecream"));
+    table->item(1, TCluePanel::WordColumn)->setText("ice cream");
+    table->item(1, TCluePanel::ClueColumn)->setText("A cold dessert");
+    QCOMPARE(Form->CluePanel->Clues().Answers.at("icecream"), std::string("ice cream"));
+    QVERIFY(Errors->Messages.empty());
+    table->item(1, TCluePanel::WordColumn)->setText("ice creams");
+    QCOMPARE(Errors->Messages.size(), size_t{1});
+    QVERIFY2(Errors->Messages[0].find("\"ice creams\" is not written with the letters of "
+                                      "\"icecream\"") == 0,
+             Errors->Messages[0].c_str());
+    QCOMPARE(table->item(1, TCluePanel::WordColumn)->text(), QString("ice cream"));
+    QCOMPARE(table->item(1, TCluePanel::ClueColumn)->text(), QString("A cold dessert"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("desserts.txt");
+    Form->Files->AskFileName = [&](bool, const QString&) { return path; };
+    QVERIFY(Form->Files->SaveAs());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("tea\nice cream\tA cold dessert\n"));
+    Form->Files->NewAction->trigger();
+    QVERIFY(Form->Files->Open(path));
+    QCOMPARE(Form->eWords->toPlainText(), QString("tea\nicecream"));
+    QCOMPARE(table->item(1, TCluePanel::WordColumn)->text(), QString("ice cream"));
+    // Typed back as the word alone, it is a word again.
+    table->item(1, TCluePanel::WordColumn)->setText("icecream");
+    QVERIFY(Form->Files->Save());
+    QFile again(path); // a new file was renamed over the one read above
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), QByteArray("tea\nicecream\tA cold dessert\n"));
   }
 
   // The window never passes off a puzzle of another list or kind as the current one: the view
