@@ -206,7 +206,7 @@ bool TTrial::EvictCrossing(int w, const TBox& box, std::vector<int>& queue) {
   for (const TCandidate& c : Candidates) {
     Blocking.clear();
     int crossings = 0;
-    const int count = G.Blockers(w, c.X, c.Y, c.Dir, box, Blocking, crossings);
+    const int count = G.Blockers(w, c.X, c.Y, c.Dir, box, Blocking, crossings, bestCount);
     if (count < 0 || count > bestCount) continue;
     const double tie = crossings + Noise();
     if (count < bestCount || tie > bestTie) {
