@@ -101,18 +101,20 @@ class TFirstLayout final : public compact::TTrialWatch {
 public:
   TFirstLayout(std::atomic<bool>& stop, bool stopThere) : Stop(stop), StopThere(stopThere) {}
   void Improved(const compact::TCompactGrid&, const compact::TCompactKey&) override {
-    if (!Seen) First = std::chrono::steady_clock::now();
+    Last = std::chrono::steady_clock::now();
+    if (!Seen) First = Last;
     Seen = true;
     if (StopThere) Stop.store(true);
   }
   std::atomic<bool>& Stop;
   bool StopThere;
   bool Seen = false;
-  std::chrono::steady_clock::time_point First;
+  std::chrono::steady_clock::time_point First, Last;
 };
 
 // Whole compact trials on one core, one per iteration, each with its own generator as the search
-// gives it. first_ms is the mean time to the first complete layout, side the mean larger side of
+// gives it. first_ms is the mean time to the first complete layout, last_better_ms to the last
+// layout that ranked better than those before it, side the mean larger side of
 // the trials' results (the same generators give the same trials, so it shows what a change to
 // the trial did to its layouts).
 void CompactTrials(benchmark::State& state, bool crossword, const char* sample) {
@@ -122,7 +124,7 @@ void CompactTrials(benchmark::State& state, bool crossword, const char* sample) 
   compact::TCompactGrid grid(words);
   const compact::TCompactTuning tuning;
   std::uint64_t index = 0;
-  double firstMs = 0, side = 0, oneMs = 0;
+  double firstMs = 0, side = 0, oneMs = 0, lastMs = 0;
   for (auto _ : state) {
     std::atomic<bool> stop{false};
     TFirstLayout watch(stop, false);
@@ -131,6 +133,7 @@ void CompactTrials(benchmark::State& state, bool crossword, const char* sample) 
     const auto end = std::chrono::steady_clock::now();
     firstMs += std::chrono::duration<double, std::milli>(watch.First - start).count();
     oneMs += std::chrono::duration<double, std::milli>(end - start).count();
+    lastMs += std::chrono::duration<double, std::milli>(watch.Last - start).count();
     side += compact::KeyOf(grid).Side;
   }
   const double n = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
@@ -138,6 +141,7 @@ void CompactTrials(benchmark::State& state, bool crossword, const char* sample) 
   state.counters["first_ms"] = firstMs / n;
   state.counters["trial_ms"] = oneMs / n;
   state.counters["side"] = side / n;
+  state.counters["last_better_ms"] = lastMs / n;
 }
 
 #define LEXIGRID_COMPACT(kind, crossword, list)                                                    \

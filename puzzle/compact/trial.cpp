@@ -70,6 +70,7 @@ public:
 
   void Build();
   void Step();
+  void Kick();
   int Budget = 0; // evictions a word search may make to put the taken words back
 
 private:
@@ -401,6 +402,29 @@ void TTrial::Step() {
   Replace(Removed, box);
 }
 
+// A walk that has found nothing better for long sits where its small steps cannot leave: a band
+// of lines across the layout is taken out whole, with what hangs on it, and put back inside the
+// bounds, from where the walk goes on whatever the result ranks.
+void TTrial::Kick() {
+  const TBox b = G.Bounds();
+  if (b.Empty() || G.Placed() < 2) return;
+  Removed.clear();
+  const bool rows = R.Draw(2) == 0;
+  const int span = rows ? b.Height() : b.Width();
+  const int width = std::min(span, 2 + static_cast<int>(R.Draw(3)));
+  const int from =
+      (rows ? b.Y0 : b.X0) + static_cast<int>(R.Draw(static_cast<std::uint32_t>(span - width + 1)));
+  const int to = from + width - 1;
+  for (int v = 1; v <= W.Count; ++v) {
+    const TPlace& p = G.PlaceOf(v);
+    if (!p.Placed) continue;
+    const TBox e = Extent(v, p.X, p.Y, p.Dir);
+    const int lo = rows ? e.Y0 : e.X0, hi = rows ? e.Y1 : e.X1;
+    if (hi >= from && lo <= to) G.TakeClean(v, Removed);
+  }
+  Replace(Removed, b);
+}
+
 } // namespace
 
 bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
@@ -419,15 +443,31 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
   TCompactGrid saved(grid.WordsOf());
   TCompactGrid best = grid;
   TCompactKey bestKey = key;
+  // Steps since the best improved, and the kicks given since: a walk that a kick no longer
+  // moves on ends, and the search starts another trial from nothing.
+  const int patience = crossword ? tuning.Patience * count : tuning.SearchPatience;
+  int idle = 0, kicks = 0;
   for (int s = 0; s < steps; ++s) {
+    const bool kick = patience > 0 && idle >= patience;
+    if (kick) {
+      if (kicks == tuning.Kicks) break;
+      ++kicks;
+      idle = 0;
+      grid = best;
+    }
     saved = grid;
-    trial.Step();
+    if (kick) {
+      trial.Kick();
+    } else {
+      trial.Step();
+    }
     if (trial.Stopped()) {
       grid = best; // the step was cut short
       return false;
     }
+    ++idle;
     const TCompactKey next = KeyOf(grid);
-    if (WalkWorse(next, key, sizeGoal, crossword)) {
+    if (!kick && WalkWorse(next, key, sizeGoal, crossword)) {
       grid = saved;
       continue;
     }
@@ -435,6 +475,8 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
     if (BetterKey(next, bestKey, sizeGoal)) {
       best = grid;
       bestKey = next;
+      idle = 0;
+      kicks = 0;
       if (watch != nullptr) watch->Improved(grid, key);
     }
   }

@@ -44,6 +44,11 @@ struct TCompactTuning {
   int Evictions = 8;         // word search: words an attempt may move, per word of the list
   int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
   int CrossEvictions = 12;   // crossword: words a step may move out of another's way
+  // Steps without a better layout before a band of the layout is taken out and put back
+  // (crossword: per word of the list; 0: never), and such kicks in a row before the trial ends.
+  int Patience = 20;
+  int SearchPatience = 100;
+  int Kicks = 2;
 };
 
 // Told of the trial's layout each time it ranks better than before, while the trial runs.
