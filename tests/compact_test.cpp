@@ -232,6 +232,42 @@ TEST(CompactGridTest, QuickRoutinesAgreeWithFullScans) {
   }
 }
 
+// A word search's scan for places, quick as it is, finds what Fits finds place by place, in the
+// same order (the order decides between places that score alike).
+TEST(CompactGridTest, WordSearchPlacesAreThoseThatFit) {
+  const std::uint32_t seed = CompactSeed();
+  SCOPED_TRACE("Random seed = " + std::to_string(seed));
+  std::mt19937 gen(seed);
+  const TListKind kind{"Grid", 4, 20, 1, 9, "EEEAARRIOTTNSLCU", 5};
+  for (int list = 0; list < 10; ++list) {
+    const std::vector<std::string> words = RandomList(kind, gen);
+    const TWordTable table = MakeTable(words);
+    const TCompactWords compactWords = CompactWords(table, false);
+    TCompactGrid grid(compactWords);
+    const std::atomic<bool> stop{false};
+    CompactTrial(grid, true, TrialRandom(gen(), 0), Quick(), stop);
+    const TBox b = grid.Bounds();
+    const int margin = static_cast<int>(gen() % 4);
+    const TBox box{std::max(2, b.X0 - margin), std::max(2, b.Y0 - margin),
+                   std::min(GridSize - 1, b.X1 + margin), std::min(GridSize - 1, b.Y1 + margin)};
+    for (int w = 1; w <= table.WordCount; ++w) {
+      SCOPED_TRACE(words[static_cast<std::size_t>(w - 1)]);
+      std::vector<TCandidate> quick;
+      grid.AllPlaces(w, box, quick);
+      std::vector<std::tuple<int, int, int, int>> fast, slow;
+      for (const TCandidate& c : quick)
+        fast.emplace_back(c.X, c.Y, c.Dir, c.Shared);
+      for (int y = box.Y0; y <= box.Y1; ++y)
+        for (int x = box.X0; x <= box.X1; ++x)
+          for (int d = 0; d < 8; ++d) {
+            const int shared = grid.Fits(w, x, y, d, box);
+            if (shared >= 0) slow.emplace_back(x, y, d, shared);
+          }
+      EXPECT_EQ(fast, slow);
+    }
+  }
+}
+
 const std::vector<std::string> Ten = {"apple", "river",  "garden", "stone",  "window",
                                       "bread", "candle", "forest", "ladder", "summer"};
 

@@ -261,7 +261,45 @@ int TCompactGrid::Blockers(int w, int x, int y, int d, const TBox& box, std::vec
 
 void TCompactGrid::AllPlaces(int w, const TBox& box, std::vector<TCandidate>& out) const {
   out.clear();
-  const int dirs = Words->Crossword ? 2 : 8;
+  if (!Words->Crossword) {
+    // A word search tries every place of a box around its bounds for each word it puts back: a
+    // cell that holds another letter than the word's first rules out all eight ways at once, and
+    // the box is checked once per way, not once per place. The places come in the order of the
+    // plain scan below.
+    const std::string& s = Words->Text[w];
+    const int len = static_cast<int>(s.size());
+    if (len == 0) return;
+    std::array<TBox, 8> starts;
+    for (int d = 0; d < 8; ++d) {
+      const int ex = (len - 1) * SuperDelta.DX[d], ey = (len - 1) * SuperDelta.DY[d];
+      starts[static_cast<std::size_t>(d)] = {box.X0 - std::min(0, ex), box.Y0 - std::min(0, ey),
+                                             box.X1 - std::max(0, ex), box.Y1 - std::max(0, ey)};
+    }
+    const auto first = static_cast<std::uint8_t>(s[0]);
+    for (int y = box.Y0; y <= box.Y1; ++y)
+      for (int x = box.X0; x <= box.X1; ++x) {
+        const std::uint8_t c0 = Cells[Index(x, y)];
+        if (c0 != 0 && c0 != first) continue;
+        for (int d = 0; d < 8; ++d) {
+          const TBox& st = starts[static_cast<std::size_t>(d)];
+          if (x < st.X0 || x > st.X1 || y < st.Y0 || y > st.Y1) continue;
+          const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
+          int shared = c0 != 0;
+          int k = 1;
+          for (; k < len; ++k) {
+            const std::uint8_t c = Cells[Index(x + k * dx, y + k * dy)];
+            if (c == 0) continue;
+            if (c != static_cast<std::uint8_t>(s[static_cast<std::size_t>(k)])) break;
+            ++shared;
+          }
+          if (k == len)
+            out.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                           static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(shared)});
+        }
+      }
+    return;
+  }
+  const int dirs = 2;
   for (int y = box.Y0; y <= box.Y1; ++y)
     for (int x = box.X0; x <= box.X1; ++x)
       for (int d = 0; d < dirs; ++d) {
