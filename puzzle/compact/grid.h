@@ -107,6 +107,7 @@ public:
   int Pieces() const; // connected groups of letters (4 neighbours; 8 for a word search)
   const TPlace& PlaceOf(int w) const { return Places[w]; }
   std::uint8_t At(int x, int y) const { return Cells[Index(x, y)]; }
+  std::uint8_t AtIndex(int i) const { return Cells[static_cast<std::size_t>(i)]; }
   const std::vector<int>& LastNewCells() const { return NewCells; }
 
   // The layout record of this grid: letters, bounds and per-word entries (0, 0 for a word that

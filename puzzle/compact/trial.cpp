@@ -5,6 +5,7 @@
 #include "puzzle/compact/trial.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <vector>
 
@@ -235,15 +236,28 @@ bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
   int bestConflicts = len + 1;
   double bestTie = -1;
   TCandidate best{0, 0, 0, 0};
+  // Every place of the box is read, so what does not change from one to the next is worked out
+  // once: each direction's steps in the grid and the starts that keep the word inside the box.
+  const std::uint8_t* text = reinterpret_cast<const std::uint8_t*>(W.Text[w].data());
+  std::array<int, 8> step{};
+  std::array<TBox, 8> starts{};
+  for (int d = 0; d < 8; ++d) {
+    const int ex = (len - 1) * Dx(d), ey = (len - 1) * Dy(d);
+    step[static_cast<std::size_t>(d)] = TCompactGrid::Index(1 + Dx(d), 1 + Dy(d));
+    starts[static_cast<std::size_t>(d)] = {box.X0 - std::min(0, ex), box.Y0 - std::min(0, ey),
+                                           box.X1 - std::max(0, ex), box.Y1 - std::max(0, ey)};
+  }
   for (int y = box.Y0; y <= box.Y1; ++y)
     for (int x = box.X0; x <= box.X1; ++x)
       for (int d = 0; d < 8; ++d) {
-        const int ex = x + (len - 1) * Dx(d), ey = y + (len - 1) * Dy(d);
-        if (ex < box.X0 || ex > box.X1 || ey < box.Y0 || ey > box.Y1) continue;
+        const TBox& st = starts[static_cast<std::size_t>(d)];
+        if (x < st.X0 || x > st.X1 || y < st.Y0 || y > st.Y1) continue;
+        const int by = step[static_cast<std::size_t>(d)];
         int conflicts = 0, shared = 0;
-        for (int k = 0; k < len && conflicts <= bestConflicts; ++k) {
-          const std::uint8_t c = G.At(x + k * Dx(d), y + k * Dy(d));
-          if (c == static_cast<std::uint8_t>(W.Text[w][k])) {
+        int i = TCompactGrid::Index(x, y);
+        for (int k = 0; k < len && conflicts <= bestConflicts; ++k, i += by) {
+          const std::uint8_t c = G.AtIndex(i);
+          if (c == text[k]) {
             ++shared;
           } else if (c != 0) {
             ++conflicts;
@@ -267,13 +281,12 @@ bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
     for (int k = 0; k < len && !clash; ++k) {
       const int cx = best.X + k * Dx(best.Dir), cy = best.Y + k * Dy(best.Dir);
       const std::uint8_t c = G.At(cx, cy);
-      if (c == 0 || c == static_cast<std::uint8_t>(W.Text[w][k])) continue;
-      // Does v run through (cx, cy)?
-      for (int j = 0; j < Len(v); ++j)
-        if (p.X + j * Dx(p.Dir) == cx && p.Y + j * Dy(p.Dir) == cy) {
-          clash = true;
-          break;
-        }
+      if (c == 0 || c == text[k]) continue;
+      // Does v run through (cx, cy)? It does when the cell is some whole number j of v's steps
+      // from its start, with j inside v.
+      const int ox = cx - p.X, oy = cy - p.Y, vx = Dx(p.Dir), vy = Dy(p.Dir);
+      const int j = vx != 0 ? ox * vx : oy * vy; // the steps are 0 or +-1
+      clash = j >= 0 && j < Len(v) && ox == j * vx && oy == j * vy;
     }
     if (clash) {
       G.Take(v);
