@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -122,7 +123,12 @@ void CompactTrials(benchmark::State& state, bool crossword, const char* sample) 
   if (!LoadSample(state, sample, table)) return;
   const compact::TCompactWords words = compact::CompactWords(table, crossword);
   compact::TCompactGrid grid(words);
-  const compact::TCompactTuning tuning;
+  compact::TCompactTuning tuning;
+  if (const char* given = std::getenv("LEXIGRID_COMPACT_TUNING");
+      given != nullptr && !compact::ParseTuning(given, tuning)) {
+    state.SkipWithError("cannot read LEXIGRID_COMPACT_TUNING");
+    return;
+  }
   std::uint64_t index = 0;
   double firstMs = 0, side = 0, oneMs = 0, lastMs = 0;
   for (auto _ : state) {
@@ -146,8 +152,7 @@ void CompactTrials(benchmark::State& state, bool crossword, const char* sample) 
 
 #define LEXIGRID_COMPACT(kind, crossword, list)                                                    \
   BENCHMARK_CAPTURE(CompactTrials, kind##_##list, crossword, #list ".txt")                         \
-      ->Unit(benchmark::kMillisecond)                                                              \
-      ->MinTime(2)
+      ->Unit(benchmark::kMillisecond)
 
 LEXIGRID_COMPACT(Compact_crossword, true, words10);
 LEXIGRID_COMPACT(Compact_crossword, true, words40);

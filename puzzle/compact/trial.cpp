@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <tuple>
 #include <vector>
 
@@ -41,6 +42,52 @@ TCompactKey KeyOf(const TCompactGrid& grid) {
           grid.Shared()};
 }
 
+bool ParseTuning(const std::string& text, TCompactTuning& tuning) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(',', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = text.substr(at, end - at);
+    at = end + 1;
+    const std::size_t eq = item.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string name = item.substr(0, eq);
+    char* rest = nullptr;
+    const double value = std::strtod(item.c_str() + eq + 1, &rest);
+    if (rest == item.c_str() + eq + 1 || *rest != 0) return false;
+    const auto whole = static_cast<int>(value);
+    if (name == "SharedWeight")
+      tuning.SharedWeight = value;
+    else if (name == "SideWeight")
+      tuning.SideWeight = value;
+    else if (name == "AreaWeight")
+      tuning.AreaWeight = value;
+    else if (name == "Noise")
+      tuning.Noise = value;
+    else if (name == "Steps")
+      tuning.Steps = whole;
+    else if (name == "SearchSteps")
+      tuning.SearchSteps = whole;
+    else if (name == "Evictions")
+      tuning.Evictions = whole;
+    else if (name == "SearchShrink")
+      tuning.SearchShrink = whole;
+    else if (name == "CrossEvictions")
+      tuning.CrossEvictions = whole;
+    else if (name == "Patience")
+      tuning.Patience = whole;
+    else if (name == "SearchPatience")
+      tuning.SearchPatience = whole;
+    else if (name == "Kicks")
+      tuning.Kicks = whole;
+    else if (name == "SqueezeSteps")
+      tuning.SqueezeSteps = whole;
+    else
+      return false;
+  }
+  return true;
+}
+
 TRandom TrialRandom(std::uint32_t seed, std::uint64_t index) {
   // splitmix64 of the pair: neighbouring trials get unrelated generators.
   std::uint64_t z = (static_cast<std::uint64_t>(seed) << 32 ^ index) + 0x9E3779B97F4A7C15ull;
@@ -72,7 +119,10 @@ public:
   void Build();
   void Step();
   void Kick();
+  void StartSqueeze();
+  void SqueezeStep();
   int Budget = 0; // evictions a word search may make to put the taken words back
+  TBox Target;    // the box of a squeeze
 
 private:
   double Noise() { return R.Draw(1024) * (T.Noise / 1024.0); }
@@ -438,6 +488,44 @@ void TTrial::Kick() {
   Replace(Removed, b);
 }
 
+// A squeeze: the walk's best loses one line of its longer side (either end), the words that
+// stood on it are put back inside what is left, and those that found no place wait. Each
+// squeeze step then shakes a few words and tries the waiting ones again, evicting what blocks
+// them, never leaving the target, until every word is in or the squeeze gives up.
+void TTrial::StartSqueeze() {
+  const TBox b = G.Bounds();
+  Target = b;
+  if (b.Empty() || G.Placed() < 2) return;
+  const bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
+  const bool low = R.Draw(2) == 0;
+  if (acrossX) {
+    (low ? Target.X0 : Target.X1) += low ? 1 : -1;
+  } else {
+    (low ? Target.Y0 : Target.Y1) += low ? 1 : -1;
+  }
+  if (Target.Empty()) return;
+  Removed.clear();
+  for (int v = 1; v <= W.Count; ++v) {
+    const TPlace& p = G.PlaceOf(v);
+    if (!p.Placed) continue;
+    const TBox e = Extent(v, p.X, p.Y, p.Dir);
+    if (e.X0 < Target.X0 || e.X1 > Target.X1 || e.Y0 < Target.Y0 || e.Y1 > Target.Y1)
+      G.TakeClean(v, Removed);
+  }
+  Replace(Removed, Target);
+}
+
+void TTrial::SqueezeStep() {
+  if (Target.Empty() || G.Placed() < 1) return;
+  Removed.clear();
+  TakeRandom(1 + static_cast<int>(R.Draw(3)), Removed);
+  for (int v = 1; v <= W.Count; ++v)
+    if (!G.PlaceOf(v).Placed && !W.Never[v] &&
+        std::find(Removed.begin(), Removed.end(), v) == Removed.end())
+      Removed.push_back(v);
+  Replace(Removed, Target);
+}
+
 } // namespace
 
 bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
@@ -459,9 +547,9 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
   // Steps since the best improved, and the kicks given since: a walk that a kick no longer
   // moves on ends, and the search starts another trial from nothing.
   const int patience = crossword ? tuning.Patience * count : tuning.SearchPatience;
-  int idle = 0, kicks = 0;
+  int idle = 0, kicks = 0, squeezeLeft = 0;
   for (int s = 0; s < steps; ++s) {
-    const bool kick = patience > 0 && idle >= patience;
+    const bool kick = squeezeLeft == 0 && patience > 0 && idle >= patience;
     if (kick) {
       if (kicks == tuning.Kicks) break;
       ++kicks;
@@ -469,8 +557,13 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
       grid = best;
     }
     saved = grid;
-    if (kick) {
+    if (kick && tuning.SqueezeSteps > 0) {
+      trial.StartSqueeze();
+      squeezeLeft = tuning.SqueezeSteps * (crossword ? count : 1);
+    } else if (kick) {
       trial.Kick();
+    } else if (squeezeLeft > 0) {
+      trial.SqueezeStep();
     } else {
       trial.Step();
     }
@@ -482,15 +575,19 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
     const TCompactKey next = KeyOf(grid);
     if (!kick && WalkWorse(next, key, sizeGoal, crossword)) {
       grid = saved;
-      continue;
+    } else {
+      key = next;
     }
-    key = next;
-    if (BetterKey(next, bestKey, sizeGoal)) {
+    if (BetterKey(key, bestKey, sizeGoal)) {
       best = grid;
-      bestKey = next;
+      bestKey = key;
       idle = 0;
       kicks = 0;
+      squeezeLeft = 0;
       if (watch != nullptr) watch->Improved(grid, key);
+    } else if (squeezeLeft > 0 && --squeezeLeft == 0) {
+      grid = best; // the squeeze gave up: back to the best, to walk or squeeze again
+      key = bestKey;
     }
   }
   grid = best;

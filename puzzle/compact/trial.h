@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "puzzle/compact/grid.h"
 #include "puzzle/layout.h"
@@ -49,7 +50,15 @@ struct TCompactTuning {
   int Patience = 20;
   int SearchPatience = 100;
   int Kicks = 2;
+  // Steps a squeeze may take to fit every word inside a box a line smaller than the best (per
+  // word of the list for a crossword); 0: a band is taken out instead.
+  int SqueezeSteps = 10;
 };
+
+// The tuning with the changes that `text` lists ("Patience=30,Kicks=1", names as above), for the
+// benchmarks' experiments; false, with `tuning` as far as it got, at a name or number it does not
+// know.
+bool ParseTuning(const std::string& text, TCompactTuning& tuning);
 
 // Told of the trial's layout each time it ranks better than before, while the trial runs.
 class TTrialWatch {
