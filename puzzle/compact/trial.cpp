@@ -102,6 +102,7 @@ TRandom TrialRandom(std::uint32_t seed, std::uint64_t index) {
 namespace {
 
 constexpr TBox Whole{2, 2, GridSize - 1, GridSize - 1};
+constexpr std::size_t LastResortTries = 512;
 
 TBox Grow(const TBox& b, int by) {
   return {std::max(b.X0 - by, Whole.X0), std::max(b.Y0 - by, Whole.Y0),
@@ -411,9 +412,13 @@ void TTrial::Build() {
     if (W.Crossword) {
       PlaceLoose(w, Grow(G.Bounds(), Len(w) + 1));
     } else if (!W.Never[w]) {
-      // Every place near the others would let some word be read twice: try them all.
+      // Every place near the others would let some word be read twice: try the best of all the
+      // grid's places. Not every one of them: a short word that some longer word holds, or whose
+      // letters the others hold, can fail at tens of thousands of places, each checked for
+      // readings, which kept the first layout waiting for seconds. A word still out goes back
+      // in later, when the walk's steps look for room outside the bounds.
       G.AllPlaces(w, Whole, Candidates);
-      TryBest(w, Candidates, G.Bounds(), Candidates.size());
+      TryBest(w, Candidates, G.Bounds(), LastResortTries);
     }
   }
 }
