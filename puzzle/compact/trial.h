@@ -42,7 +42,7 @@ struct TCompactTuning {
   double Noise = 2.0;        // random spread added to each place's score
   int Steps = 100;           // crossword: improvement steps per word of the list
   int SearchSteps = 400;     // word search: attempts at a smaller box or a denser packing
-  int Evictions = 8;         // word search: words an attempt may move, per word of the list
+  int Evictions = 3;         // word search: words an attempt may move, per word of the list
   int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
   int CrossEvictions = 12;   // crossword: words a step may move out of another's way
   // Steps without a better layout before a band of the layout is taken out and put back
