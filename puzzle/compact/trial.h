@@ -44,7 +44,7 @@ struct TCompactTuning {
   int SearchSteps = 400;     // word search: attempts at a smaller box or a denser packing
   int Evictions = 3;         // word search: words an attempt may move, per word of the list
   int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
-  int CrossEvictions = 12;   // crossword: words a step may move out of another's way
+  int CrossEvictions = 40;   // crossword: words a step may move out of another's way
   // Steps without a better layout before a band of the layout is taken out and put back
   // (crossword: per word of the list; 0: never), and such kicks in a row before the trial ends.
   int Patience = 20;
