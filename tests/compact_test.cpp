@@ -388,6 +388,23 @@ TEST(CompactSearchTest, KeysRankByTheGoal) {
   }
 }
 
+// The benchmarks' tuning from the environment: each name sets its own field, and a name or
+// number it does not know is refused rather than taken for something else.
+TEST(CompactSearchTest, TuningIsReadByName) {
+  TCompactTuning t;
+  ASSERT_TRUE(ParseTuning("CrossEvictions=7,Noise=0.5,SqueezeSteps=0", t));
+  EXPECT_EQ(t.CrossEvictions, 7);
+  EXPECT_DOUBLE_EQ(t.Noise, 0.5);
+  EXPECT_EQ(t.SqueezeSteps, 0);
+  EXPECT_EQ(t.Evictions, TCompactTuning{}.Evictions);
+  for (const char* bad : {"Crossevictions=7", "Noise=", "Noise=1x", "Kicks", "Kicks=2,,"}) {
+    TCompactTuning u;
+    EXPECT_FALSE(ParseTuning(bad, u)) << bad;
+  }
+  TCompactTuning none;
+  EXPECT_TRUE(ParseTuning("", none));
+}
+
 TEST(CompactStepsTest, StepsWriteTheEnginesBestAndFinishFills) {
   for (const TPuzzleKind kind : {TPuzzleKind::Crossword, TPuzzleKind::Superword}) {
     SCOPED_TRACE(kind == TPuzzleKind::Crossword ? "crossword" : "word search");
