@@ -2,6 +2,8 @@
 // bounds; the improvement then trims a line off the bounds (or shakes a few words) and keeps the
 // change when the layout ranks no worse by the walk's order (for a crossword under Size, the
 // larger side alone), so that it wanders across equal layouts too and hands over the best seen.
+// A walk that finds nothing better for a while squeezes its best into a box a line smaller, and
+// a trial whose squeezes keep failing ends, so that the search starts afresh.
 #include "puzzle/compact/trial.h"
 
 #include <algorithm>

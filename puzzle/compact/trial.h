@@ -45,8 +45,8 @@ struct TCompactTuning {
   int Evictions = 3;         // word search: words an attempt may move, per word of the list
   int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
   int CrossEvictions = 40;   // crossword: words a step may move out of another's way
-  // Steps without a better layout before a band of the layout is taken out and put back
-  // (crossword: per word of the list; 0: never), and such kicks in a row before the trial ends.
+  // Steps without a better layout before the walk squeezes its best (crossword: per word of the
+  // list; 0: never), and squeezes in a row that find nothing better before the trial ends.
   int Patience = 20;
   int SearchPatience = 100;
   int Kicks = 2;
