@@ -93,6 +93,11 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
     compact::TCompactSettings settings;
     settings.Crossword = crossword;
     settings.Seed = 1;
+    if (const char* given = std::getenv("LEXIGRID_COMPACT_TUNING");
+        given != nullptr && !compact::ParseTuning(given, settings.Tuning)) {
+      state.SkipWithError("cannot read LEXIGRID_COMPACT_TUNING");
+      return;
+    }
     const auto start = std::chrono::steady_clock::now();
     compact::TCompactSearch search(table, settings);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "puzzle/compact/steps.h"
@@ -169,6 +170,104 @@ TEST(CompactSearchTest, NoCrosswordBeatsTheSmallestPossible) {
   }
 }
 
+// The grid's quick routines against the full scans they stand for, on layouts of random lists
+// with holes taken out of them: the places that cross a placed word are the fitting places that
+// share a letter, the count of words in a place's way stops past its limit and only there, and
+// the pieces are the groups of letters that touch.
+TEST(CompactGridTest, QuickRoutinesAgreeWithFullScans) {
+  const std::uint32_t seed = CompactSeed();
+  SCOPED_TRACE("Random seed = " + std::to_string(seed));
+  std::mt19937 gen(seed);
+  const TListKind kind{"Grid", 6, 24, 2, 9, "EEEEAAARRIIOOTTNNSLCUDPMHGB", 5};
+  using TKey = std::tuple<int, int, int>;
+  for (int list = 0; list < 12; ++list) {
+    const std::vector<std::string> words = RandomList(kind, gen);
+    const TWordTable table = MakeTable(words);
+    const TCompactWords compactWords = CompactWords(table, true);
+    TCompactGrid grid(compactWords);
+    const std::atomic<bool> stop{false};
+    CompactTrial(grid, true, TrialRandom(gen(), 0), Quick(), stop);
+    std::vector<int> taken;
+    for (int i = 0; i < 3; ++i) {
+      const int w = 1 + static_cast<int>(gen() % static_cast<unsigned>(words.size()));
+      if (grid.PlaceOf(w).Placed) grid.TakeClean(w, taken);
+    }
+    TLayout layout{};
+    grid.ToLayout(layout);
+    EXPECT_EQ(grid.Pieces(), rules::CrosswordPieces(layout));
+    const TBox b = grid.Bounds();
+    const TBox box{std::max(2, b.X0 - 3), std::max(2, b.Y0 - 3), std::min(GridSize - 1, b.X1 + 3),
+                   std::min(GridSize - 1, b.Y1 + 3)};
+    for (int w = 1; w <= table.WordCount; ++w) {
+      if (grid.PlaceOf(w).Placed) continue;
+      SCOPED_TRACE(words[static_cast<std::size_t>(w - 1)]);
+      std::vector<TCandidate> quick, all;
+      grid.CrossingPlaces(w, box, quick);
+      grid.AllPlaces(w, box, all);
+      std::set<TKey> fast, slow;
+      for (const TCandidate& c : quick)
+        fast.insert({c.X, c.Y, c.Dir});
+      for (const TCandidate& c : all)
+        if (c.Shared > 0) slow.insert({c.X, c.Y, c.Dir});
+      EXPECT_EQ(fast, slow);
+      std::vector<TCandidate> spots;
+      grid.CrossingSpots(w, box, spots);
+      for (const TCandidate& c : spots) {
+        std::vector<int> full, cut;
+        int fullCrossings = 0, cutCrossings = 0;
+        const int count = grid.Blockers(w, c.X, c.Y, c.Dir, box, full, fullCrossings);
+        for (int most = 0; most <= 3; ++most) {
+          cut.clear();
+          const int limited = grid.Blockers(w, c.X, c.Y, c.Dir, box, cut, cutCrossings, most);
+          if (count <= most) {
+            EXPECT_EQ(limited, count);
+            EXPECT_EQ(cut, full);
+            EXPECT_EQ(cutCrossings, fullCrossings);
+          } else {
+            EXPECT_GT(limited, most);
+          }
+        }
+      }
+    }
+  }
+}
+
+// A word search's scan for places, quick as it is, finds what Fits finds place by place, in the
+// same order (the order decides between places that score alike).
+TEST(CompactGridTest, WordSearchPlacesAreThoseThatFit) {
+  const std::uint32_t seed = CompactSeed();
+  SCOPED_TRACE("Random seed = " + std::to_string(seed));
+  std::mt19937 gen(seed);
+  const TListKind kind{"Grid", 4, 20, 1, 9, "EEEAARRIOTTNSLCU", 5};
+  for (int list = 0; list < 10; ++list) {
+    const std::vector<std::string> words = RandomList(kind, gen);
+    const TWordTable table = MakeTable(words);
+    const TCompactWords compactWords = CompactWords(table, false);
+    TCompactGrid grid(compactWords);
+    const std::atomic<bool> stop{false};
+    CompactTrial(grid, true, TrialRandom(gen(), 0), Quick(), stop);
+    const TBox b = grid.Bounds();
+    const int margin = static_cast<int>(gen() % 4);
+    const TBox box{std::max(2, b.X0 - margin), std::max(2, b.Y0 - margin),
+                   std::min(GridSize - 1, b.X1 + margin), std::min(GridSize - 1, b.Y1 + margin)};
+    for (int w = 1; w <= table.WordCount; ++w) {
+      SCOPED_TRACE(words[static_cast<std::size_t>(w - 1)]);
+      std::vector<TCandidate> quick;
+      grid.AllPlaces(w, box, quick);
+      std::vector<std::tuple<int, int, int, int>> fast, slow;
+      for (const TCandidate& c : quick)
+        fast.emplace_back(c.X, c.Y, c.Dir, c.Shared);
+      for (int y = box.Y0; y <= box.Y1; ++y)
+        for (int x = box.X0; x <= box.X1; ++x)
+          for (int d = 0; d < 8; ++d) {
+            const int shared = grid.Fits(w, x, y, d, box);
+            if (shared >= 0) slow.emplace_back(x, y, d, shared);
+          }
+      EXPECT_EQ(fast, slow);
+    }
+  }
+}
+
 const std::vector<std::string> Ten = {"apple", "river",  "garden", "stone",  "window",
                                       "bread", "candle", "forest", "ladder", "summer"};
 
@@ -287,6 +386,23 @@ TEST(CompactSearchTest, KeysRankByTheGoal) {
     EXPECT_EQ(BetterKey(r.A, r.B, true), r.SizeBetter);
     EXPECT_EQ(BetterKey(r.A, r.B, false), r.IntersectionsBetter);
   }
+}
+
+// The benchmarks' tuning from the environment: each name sets its own field, and a name or
+// number it does not know is refused rather than taken for something else.
+TEST(CompactSearchTest, TuningIsReadByName) {
+  TCompactTuning t;
+  ASSERT_TRUE(ParseTuning("CrossEvictions=7,Noise=0.5,SqueezeSteps=0", t));
+  EXPECT_EQ(t.CrossEvictions, 7);
+  EXPECT_DOUBLE_EQ(t.Noise, 0.5);
+  EXPECT_EQ(t.SqueezeSteps, 0);
+  EXPECT_EQ(t.Evictions, TCompactTuning{}.Evictions);
+  for (const char* bad : {"Crossevictions=7", "Noise=", "Noise=1x", "Kicks", "Kicks=2,,"}) {
+    TCompactTuning u;
+    EXPECT_FALSE(ParseTuning(bad, u)) << bad;
+  }
+  TCompactTuning none;
+  EXPECT_TRUE(ParseTuning("", none));
 }
 
 TEST(CompactStepsTest, StepsWriteTheEnginesBestAndFinishFills) {

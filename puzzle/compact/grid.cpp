@@ -192,6 +192,8 @@ void TCompactGrid::CrossingPlaces(int w, const TBox& box, std::vector<TCandidate
     for (const TCompactWords::TMatch m : Words->MatchesOf(w, v)) {
       // Letter j of v is at (p.X, p.Y) + j steps of v's direction; w crosses it with letter k.
       const int cx = p.X + m.J * CrossDelta.DX[p.Dir], cy = p.Y + m.J * CrossDelta.DY[p.Dir];
+      // A letter already crossed takes no third word: Fits would say so only after more reads.
+      if ((DirMask[Index(cx, cy)] & (1 << d)) != 0) continue;
       const int x = cx - m.K * CrossDelta.DX[d], y = cy - m.K * CrossDelta.DY[d];
       const int shared = Fits(w, x, y, d, box);
       if (shared > 0)
@@ -220,7 +222,7 @@ void TCompactGrid::CrossingSpots(int w, const TBox& box, std::vector<TCandidate>
 }
 
 int TCompactGrid::Blockers(int w, int x, int y, int d, const TBox& box, std::vector<int>& out,
-                           int& crossings) const {
+                           int& crossings, int most) const {
   const std::string& s = Words->Text[w];
   const int len = static_cast<int>(s.size());
   const int dx = CrossDelta.DX[d], dy = CrossDelta.DY[d];
@@ -240,7 +242,7 @@ int TCompactGrid::Blockers(int w, int x, int y, int d, const TBox& box, std::vec
   crossings = 0;
   add(Index(x - dx, y - dy));
   add(Index(ex + dx, ey + dy));
-  for (int k = 0; k < len; ++k) {
+  for (int k = 0; k < len && static_cast<int>(out.size() - first) <= most; ++k) {
     const int cx = x + k * dx, cy = y + k * dy;
     const int i = Index(cx, cy);
     if (Cells[i] == 0) {
@@ -259,7 +261,45 @@ int TCompactGrid::Blockers(int w, int x, int y, int d, const TBox& box, std::vec
 
 void TCompactGrid::AllPlaces(int w, const TBox& box, std::vector<TCandidate>& out) const {
   out.clear();
-  const int dirs = Words->Crossword ? 2 : 8;
+  if (!Words->Crossword) {
+    // A word search tries every place of a box around its bounds for each word it puts back: a
+    // cell that holds another letter than the word's first rules out all eight ways at once, and
+    // the box is checked once per way, not once per place. The places come in the order of the
+    // plain scan below.
+    const std::string& s = Words->Text[w];
+    const int len = static_cast<int>(s.size());
+    if (len == 0) return;
+    std::array<TBox, 8> starts;
+    for (int d = 0; d < 8; ++d) {
+      const int ex = (len - 1) * SuperDelta.DX[d], ey = (len - 1) * SuperDelta.DY[d];
+      starts[static_cast<std::size_t>(d)] = {box.X0 - std::min(0, ex), box.Y0 - std::min(0, ey),
+                                             box.X1 - std::max(0, ex), box.Y1 - std::max(0, ey)};
+    }
+    const auto first = static_cast<std::uint8_t>(s[0]);
+    for (int y = box.Y0; y <= box.Y1; ++y)
+      for (int x = box.X0; x <= box.X1; ++x) {
+        const std::uint8_t c0 = Cells[Index(x, y)];
+        if (c0 != 0 && c0 != first) continue;
+        for (int d = 0; d < 8; ++d) {
+          const TBox& st = starts[static_cast<std::size_t>(d)];
+          if (x < st.X0 || x > st.X1 || y < st.Y0 || y > st.Y1) continue;
+          const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
+          int shared = c0 != 0;
+          int k = 1;
+          for (; k < len; ++k) {
+            const std::uint8_t c = Cells[Index(x + k * dx, y + k * dy)];
+            if (c == 0) continue;
+            if (c != static_cast<std::uint8_t>(s[static_cast<std::size_t>(k)])) break;
+            ++shared;
+          }
+          if (k == len)
+            out.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                           static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(shared)});
+        }
+      }
+    return;
+  }
+  const int dirs = 2;
   for (int y = box.Y0; y <= box.Y1; ++y)
     for (int x = box.X0; x <= box.X1; ++x)
       for (int d = 0; d < dirs; ++d) {
@@ -380,17 +420,26 @@ int TCompactGrid::Pieces() const {
   const int steps = Words->Crossword ? 4 : 8;
   static constexpr int StepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
   static constexpr int StepY[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-  std::array<bool, GridSize * GridSize> seen{};
-  std::array<int, GridSize * GridSize> stack;
+  // Counted after every step of a trial: the marks are the worker's own and outlive the call, so
+  // that a fresh mark, not a cleared grid, tells the cells seen this time.
+  thread_local std::array<std::uint32_t, GridSize * GridSize> seenAt{};
+  thread_local std::uint32_t mark = 0;
+  if (++mark == 0) {
+    seenAt.fill(0);
+    mark = 1;
+  }
+  const auto seen = [&](int i) { return seenAt[static_cast<std::size_t>(i)] == mark; };
+  const auto see = [&](int i) { seenAt[static_cast<std::size_t>(i)] = mark; };
+  thread_local std::array<int, GridSize * GridSize> stack;
   int pieces = 0;
   for (int y = b.Y0; y <= b.Y1; ++y)
     for (int x = b.X0; x <= b.X1; ++x) {
       const int start = Index(x, y);
-      if (Cells[start] == 0 || seen[start]) continue;
+      if (Cells[start] == 0 || seen(start)) continue;
       ++pieces;
       int top = 0;
       stack[top++] = start;
-      seen[start] = true;
+      see(start);
       while (top > 0) {
         const int i = stack[--top];
         const int cx = i % GridSize + 1, cy = i / GridSize + 1;
@@ -398,8 +447,8 @@ int TCompactGrid::Pieces() const {
           const int nx = cx + StepX[s], ny = cy + StepY[s];
           if (nx < b.X0 || nx > b.X1 || ny < b.Y0 || ny > b.Y1) continue;
           const int n = Index(nx, ny);
-          if (Cells[n] != 0 && !seen[n]) {
-            seen[n] = true;
+          if (Cells[n] != 0 && !seen(n)) {
+            see(n);
             stack[top++] = n;
           }
         }

@@ -88,8 +88,10 @@ public:
 
   // Crossword only: the placed words that stand in the way of word w at (x, y, d) (appended to
   // out, each once), or -1 when the place leaves the box; crossings are counted into crossings.
-  int Blockers(int w, int x, int y, int d, const TBox& box, std::vector<int>& out,
-               int& crossings) const;
+  // Past `most` words the count stops (then more than most are returned, and crossings is short):
+  // a caller after the place with the fewest needs no more.
+  int Blockers(int w, int x, int y, int d, const TBox& box, std::vector<int>& out, int& crossings,
+               int most = MaxWords) const;
   // Crossword only: places where w would cross a letter of a placed word, fitting or not.
   void CrossingSpots(int w, const TBox& box, std::vector<TCandidate>& out) const;
 
@@ -105,6 +107,7 @@ public:
   int Pieces() const; // connected groups of letters (4 neighbours; 8 for a word search)
   const TPlace& PlaceOf(int w) const { return Places[w]; }
   std::uint8_t At(int x, int y) const { return Cells[Index(x, y)]; }
+  std::uint8_t AtIndex(int i) const { return Cells[static_cast<std::size_t>(i)]; }
   const std::vector<int>& LastNewCells() const { return NewCells; }
 
   // The layout record of this grid: letters, bounds and per-word entries (0, 0 for a word that

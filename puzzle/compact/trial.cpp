@@ -2,9 +2,13 @@
 // bounds; the improvement then trims a line off the bounds (or shakes a few words) and keeps the
 // change when the layout ranks no worse by the walk's order (for a crossword under Size, the
 // larger side alone), so that it wanders across equal layouts too and hands over the best seen.
+// A walk that finds nothing better for a while squeezes its best into a box a line smaller, and
+// a trial whose squeezes keep failing ends, so that the search starts afresh.
 #include "puzzle/compact/trial.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <tuple>
 #include <vector>
 
@@ -40,6 +44,52 @@ TCompactKey KeyOf(const TCompactGrid& grid) {
           grid.Shared()};
 }
 
+bool ParseTuning(const std::string& text, TCompactTuning& tuning) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find(',', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = text.substr(at, end - at);
+    at = end + 1;
+    const std::size_t eq = item.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string name = item.substr(0, eq);
+    char* rest = nullptr;
+    const double value = std::strtod(item.c_str() + eq + 1, &rest);
+    if (rest == item.c_str() + eq + 1 || *rest != 0) return false;
+    const auto whole = static_cast<int>(value);
+    if (name == "SharedWeight")
+      tuning.SharedWeight = value;
+    else if (name == "SideWeight")
+      tuning.SideWeight = value;
+    else if (name == "AreaWeight")
+      tuning.AreaWeight = value;
+    else if (name == "Noise")
+      tuning.Noise = value;
+    else if (name == "Steps")
+      tuning.Steps = whole;
+    else if (name == "SearchSteps")
+      tuning.SearchSteps = whole;
+    else if (name == "Evictions")
+      tuning.Evictions = whole;
+    else if (name == "SearchShrink")
+      tuning.SearchShrink = whole;
+    else if (name == "CrossEvictions")
+      tuning.CrossEvictions = whole;
+    else if (name == "Patience")
+      tuning.Patience = whole;
+    else if (name == "SearchPatience")
+      tuning.SearchPatience = whole;
+    else if (name == "Kicks")
+      tuning.Kicks = whole;
+    else if (name == "SqueezeSteps")
+      tuning.SqueezeSteps = whole;
+    else
+      return false;
+  }
+  return true;
+}
+
 TRandom TrialRandom(std::uint32_t seed, std::uint64_t index) {
   // splitmix64 of the pair: neighbouring trials get unrelated generators.
   std::uint64_t z = (static_cast<std::uint64_t>(seed) << 32 ^ index) + 0x9E3779B97F4A7C15ull;
@@ -54,6 +104,7 @@ TRandom TrialRandom(std::uint32_t seed, std::uint64_t index) {
 namespace {
 
 constexpr TBox Whole{2, 2, GridSize - 1, GridSize - 1};
+constexpr std::size_t LastResortTries = 512;
 
 TBox Grow(const TBox& b, int by) {
   return {std::max(b.X0 - by, Whole.X0), std::max(b.Y0 - by, Whole.Y0),
@@ -70,7 +121,11 @@ public:
 
   void Build();
   void Step();
+  void Kick();
+  void StartSqueeze();
+  void SqueezeStep();
   int Budget = 0; // evictions a word search may make to put the taken words back
+  TBox Target;    // the box of a squeeze
 
 private:
   double Noise() { return R.Draw(1024) * (T.Noise / 1024.0); }
@@ -206,7 +261,7 @@ bool TTrial::EvictCrossing(int w, const TBox& box, std::vector<int>& queue) {
   for (const TCandidate& c : Candidates) {
     Blocking.clear();
     int crossings = 0;
-    const int count = G.Blockers(w, c.X, c.Y, c.Dir, box, Blocking, crossings);
+    const int count = G.Blockers(w, c.X, c.Y, c.Dir, box, Blocking, crossings, bestCount);
     if (count < 0 || count > bestCount) continue;
     const double tie = crossings + Noise();
     if (count < bestCount || tie > bestTie) {
@@ -234,15 +289,28 @@ bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
   int bestConflicts = len + 1;
   double bestTie = -1;
   TCandidate best{0, 0, 0, 0};
+  // Every place of the box is read, so what does not change from one to the next is worked out
+  // once: each direction's steps in the grid and the starts that keep the word inside the box.
+  const std::uint8_t* text = reinterpret_cast<const std::uint8_t*>(W.Text[w].data());
+  std::array<int, 8> step{};
+  std::array<TBox, 8> starts{};
+  for (int d = 0; d < 8; ++d) {
+    const int ex = (len - 1) * Dx(d), ey = (len - 1) * Dy(d);
+    step[static_cast<std::size_t>(d)] = TCompactGrid::Index(1 + Dx(d), 1 + Dy(d));
+    starts[static_cast<std::size_t>(d)] = {box.X0 - std::min(0, ex), box.Y0 - std::min(0, ey),
+                                           box.X1 - std::max(0, ex), box.Y1 - std::max(0, ey)};
+  }
   for (int y = box.Y0; y <= box.Y1; ++y)
     for (int x = box.X0; x <= box.X1; ++x)
       for (int d = 0; d < 8; ++d) {
-        const int ex = x + (len - 1) * Dx(d), ey = y + (len - 1) * Dy(d);
-        if (ex < box.X0 || ex > box.X1 || ey < box.Y0 || ey > box.Y1) continue;
+        const TBox& st = starts[static_cast<std::size_t>(d)];
+        if (x < st.X0 || x > st.X1 || y < st.Y0 || y > st.Y1) continue;
+        const int by = step[static_cast<std::size_t>(d)];
         int conflicts = 0, shared = 0;
-        for (int k = 0; k < len && conflicts <= bestConflicts; ++k) {
-          const std::uint8_t c = G.At(x + k * Dx(d), y + k * Dy(d));
-          if (c == static_cast<std::uint8_t>(W.Text[w][k])) {
+        int i = TCompactGrid::Index(x, y);
+        for (int k = 0; k < len && conflicts <= bestConflicts; ++k, i += by) {
+          const std::uint8_t c = G.AtIndex(i);
+          if (c == text[k]) {
             ++shared;
           } else if (c != 0) {
             ++conflicts;
@@ -266,13 +334,12 @@ bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
     for (int k = 0; k < len && !clash; ++k) {
       const int cx = best.X + k * Dx(best.Dir), cy = best.Y + k * Dy(best.Dir);
       const std::uint8_t c = G.At(cx, cy);
-      if (c == 0 || c == static_cast<std::uint8_t>(W.Text[w][k])) continue;
-      // Does v run through (cx, cy)?
-      for (int j = 0; j < Len(v); ++j)
-        if (p.X + j * Dx(p.Dir) == cx && p.Y + j * Dy(p.Dir) == cy) {
-          clash = true;
-          break;
-        }
+      if (c == 0 || c == text[k]) continue;
+      // Does v run through (cx, cy)? It does when the cell is some whole number j of v's steps
+      // from its start, with j inside v.
+      const int ox = cx - p.X, oy = cy - p.Y, vx = Dx(p.Dir), vy = Dy(p.Dir);
+      const int j = vx != 0 ? ox * vx : oy * vy; // the steps are 0 or +-1
+      clash = j >= 0 && j < Len(v) && ox == j * vx && oy == j * vy;
     }
     if (clash) {
       G.Take(v);
@@ -347,9 +414,13 @@ void TTrial::Build() {
     if (W.Crossword) {
       PlaceLoose(w, Grow(G.Bounds(), Len(w) + 1));
     } else if (!W.Never[w]) {
-      // Every place near the others would let some word be read twice: try them all.
+      // Every place near the others would let some word be read twice: try the best of all the
+      // grid's places. Not every one of them: a short word that some longer word holds, or whose
+      // letters the others hold, can fail at tens of thousands of places, each checked for
+      // readings, which kept the first layout waiting for seconds. A word still out goes back
+      // in later, when the walk's steps look for room outside the bounds.
       G.AllPlaces(w, Whole, Candidates);
-      TryBest(w, Candidates, G.Bounds(), Candidates.size());
+      TryBest(w, Candidates, G.Bounds(), LastResortTries);
     }
   }
 }
@@ -401,6 +472,67 @@ void TTrial::Step() {
   Replace(Removed, box);
 }
 
+// A walk that has found nothing better for long sits where its small steps cannot leave: a band
+// of lines across the layout is taken out whole, with what hangs on it, and put back inside the
+// bounds, from where the walk goes on whatever the result ranks.
+void TTrial::Kick() {
+  const TBox b = G.Bounds();
+  if (b.Empty() || G.Placed() < 2) return;
+  Removed.clear();
+  const bool rows = R.Draw(2) == 0;
+  const int span = rows ? b.Height() : b.Width();
+  const int width = std::min(span, 2 + static_cast<int>(R.Draw(3)));
+  const int from =
+      (rows ? b.Y0 : b.X0) + static_cast<int>(R.Draw(static_cast<std::uint32_t>(span - width + 1)));
+  const int to = from + width - 1;
+  for (int v = 1; v <= W.Count; ++v) {
+    const TPlace& p = G.PlaceOf(v);
+    if (!p.Placed) continue;
+    const TBox e = Extent(v, p.X, p.Y, p.Dir);
+    const int lo = rows ? e.Y0 : e.X0, hi = rows ? e.Y1 : e.X1;
+    if (hi >= from && lo <= to) G.TakeClean(v, Removed);
+  }
+  Replace(Removed, b);
+}
+
+// A squeeze: the walk's best loses one line of its longer side (either end), the words that
+// stood on it are put back inside what is left, and those that found no place wait. Each
+// squeeze step then shakes a few words and tries the waiting ones again, evicting what blocks
+// them, never leaving the target, until every word is in or the squeeze gives up.
+void TTrial::StartSqueeze() {
+  const TBox b = G.Bounds();
+  Target = b;
+  if (b.Empty() || G.Placed() < 2) return;
+  const bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
+  const bool low = R.Draw(2) == 0;
+  if (acrossX) {
+    (low ? Target.X0 : Target.X1) += low ? 1 : -1;
+  } else {
+    (low ? Target.Y0 : Target.Y1) += low ? 1 : -1;
+  }
+  if (Target.Empty()) return;
+  Removed.clear();
+  for (int v = 1; v <= W.Count; ++v) {
+    const TPlace& p = G.PlaceOf(v);
+    if (!p.Placed) continue;
+    const TBox e = Extent(v, p.X, p.Y, p.Dir);
+    if (e.X0 < Target.X0 || e.X1 > Target.X1 || e.Y0 < Target.Y0 || e.Y1 > Target.Y1)
+      G.TakeClean(v, Removed);
+  }
+  Replace(Removed, Target);
+}
+
+void TTrial::SqueezeStep() {
+  if (Target.Empty() || G.Placed() < 1) return;
+  Removed.clear();
+  TakeRandom(1 + static_cast<int>(R.Draw(3)), Removed);
+  for (int v = 1; v <= W.Count; ++v)
+    if (!G.PlaceOf(v).Placed && !W.Never[v] &&
+        std::find(Removed.begin(), Removed.end(), v) == Removed.end())
+      Removed.push_back(v);
+  Replace(Removed, Target);
+}
+
 } // namespace
 
 bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
@@ -419,23 +551,50 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
   TCompactGrid saved(grid.WordsOf());
   TCompactGrid best = grid;
   TCompactKey bestKey = key;
+  // Steps since the best improved, and the kicks given since: a walk that a kick no longer
+  // moves on ends, and the search starts another trial from nothing.
+  const int patience = crossword ? tuning.Patience * count : tuning.SearchPatience;
+  int idle = 0, kicks = 0, squeezeLeft = 0;
   for (int s = 0; s < steps; ++s) {
+    const bool kick = squeezeLeft == 0 && patience > 0 && idle >= patience;
+    if (kick) {
+      if (kicks == tuning.Kicks) break;
+      ++kicks;
+      idle = 0;
+      grid = best;
+    }
     saved = grid;
-    trial.Step();
+    if (kick && tuning.SqueezeSteps > 0) {
+      trial.StartSqueeze();
+      squeezeLeft = tuning.SqueezeSteps * (crossword ? count : 1);
+    } else if (kick) {
+      trial.Kick();
+    } else if (squeezeLeft > 0) {
+      trial.SqueezeStep();
+    } else {
+      trial.Step();
+    }
     if (trial.Stopped()) {
       grid = best; // the step was cut short
       return false;
     }
+    ++idle;
     const TCompactKey next = KeyOf(grid);
-    if (WalkWorse(next, key, sizeGoal, crossword)) {
+    if (!kick && WalkWorse(next, key, sizeGoal, crossword)) {
       grid = saved;
-      continue;
+    } else {
+      key = next;
     }
-    key = next;
-    if (BetterKey(next, bestKey, sizeGoal)) {
+    if (BetterKey(key, bestKey, sizeGoal)) {
       best = grid;
-      bestKey = next;
+      bestKey = key;
+      idle = 0;
+      kicks = 0;
+      squeezeLeft = 0;
       if (watch != nullptr) watch->Improved(grid, key);
+    } else if (squeezeLeft > 0 && --squeezeLeft == 0) {
+      grid = best; // the squeeze gave up: back to the best, to walk or squeeze again
+      key = bestKey;
     }
   }
   grid = best;

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "puzzle/compact/grid.h"
 #include "puzzle/layout.h"
@@ -41,10 +42,23 @@ struct TCompactTuning {
   double Noise = 2.0;        // random spread added to each place's score
   int Steps = 100;           // crossword: improvement steps per word of the list
   int SearchSteps = 400;     // word search: attempts at a smaller box or a denser packing
-  int Evictions = 8;         // word search: words an attempt may move, per word of the list
+  int Evictions = 3;         // word search: words an attempt may move, per word of the list
   int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
-  int CrossEvictions = 12;   // crossword: words a step may move out of another's way
+  int CrossEvictions = 40;   // crossword: words a step may move out of another's way
+  // Steps without a better layout before the walk squeezes its best (crossword: per word of the
+  // list; 0: never), and squeezes in a row that find nothing better before the trial ends.
+  int Patience = 20;
+  int SearchPatience = 100;
+  int Kicks = 2;
+  // Steps a squeeze may take to fit every word inside a box a line smaller than the best (per
+  // word of the list for a crossword); 0: a band is taken out instead.
+  int SqueezeSteps = 10;
 };
+
+// The tuning with the changes that `text` lists ("Patience=30,Kicks=1", names as above), for the
+// benchmarks' experiments; false, with `tuning` as far as it got, at a name or number it does not
+// know.
+bool ParseTuning(const std::string& text, TCompactTuning& tuning);
 
 // Told of the trial's layout each time it ranks better than before, while the trial runs.
 class TTrialWatch {
