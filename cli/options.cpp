@@ -23,6 +23,8 @@ struct TChoices {
   std::string Search = "classic";
   std::string Key = "last";
   std::string Case = "upper";
+  std::string Level;
+  std::string Directions;
   double Seconds = 0;
   std::string Paper;
   std::uint32_t Seed = 0;
@@ -63,6 +65,14 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
   app->add_option("--kind", c.Kind, "kind of puzzle")
       ->check(CLI::IsMember({"crossword", "superword"}))
       ->capture_default_str();
+  app->add_option("--level", c.Level,
+                  "word search: easy, its words across and down; medium, also the two diagonals "
+                  "to the right; hard, all eight ways (the default). Made by the compact search")
+      ->check(CLI::IsMember({"easy", "medium", "hard"}));
+  app->add_option("--directions", c.Directions,
+                  "word search: the ways its words may run, as compass points: N,NE,E,SE,S,SW,W,NW "
+                  "(E is left to right, S downwards). Made by the compact search")
+      ->type_name("LIST");
   app->add_option("--goal", c.Goal, "what makes a layout best")
       ->check(CLI::IsMember({"size", "intersections"}))
       ->capture_default_str();
@@ -209,6 +219,39 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
                               : TKeyPlace::Last;
   if (app->count("--seconds") > 0) o.Seconds = c.Seconds;
   o.Case = c.Case == "lower" ? TLetterCase::Lower : TLetterCase::Upper;
+  const bool levelGiven = app->count("--level") > 0,
+             directionsGiven = app->count("--directions") > 0;
+  if (levelGiven && directionsGiven) {
+    error = "--level and --directions both say which ways the words run; give one of them";
+    return std::nullopt;
+  }
+  if (levelGiven)
+    o.Directions = LevelDirections(c.Level == "easy"     ? TLevel::Easy
+                                   : c.Level == "medium" ? TLevel::Medium
+                                                         : TLevel::Hard);
+  if (directionsGiven) {
+    std::string fault;
+    const std::optional<TDirections> set = ParseDirections(c.Directions, fault);
+    if (!set) {
+      error = "--directions: " + fault;
+      return std::nullopt;
+    }
+    o.Directions = *set;
+  }
+  if (o.Directions != AllDirections) {
+    // The classic search lays its words all eight ways; the compact search honours any set.
+    if (o.Crossword) {
+      error = "--level and --directions are for word searches (--kind superword); a crossword's "
+              "words run across and down";
+      return std::nullopt;
+    }
+    if (o.SearchGiven && !o.Compact) {
+      error = "--search classic lays a word search's words all eight ways; --level and "
+              "--directions are made by the compact search";
+      return std::nullopt;
+    }
+    o.Compact = true;
+  }
   if (!o.Inputs.empty()) o.Input = o.Inputs.front();
   if (!BookOptionsFit(*app, o, error)) return std::nullopt;
   return o;

@@ -8,6 +8,7 @@
 
 #include "output/crossword_numbers.h"
 #include "output/sheet.h"
+#include "puzzle/directions.h"
 
 namespace lexi {
 struct TOutputFormat; // formats/formats.h
@@ -36,6 +37,9 @@ struct TOptions {
   std::string Clues;       // a clue file to read; empty: none
   bool IpuzBlocks = false; // --ipuz-blocks
   TLetterCase Case = TLetterCase::Upper;
+  // Word search: the ways its words may run (--level, --directions); fewer than all eight are
+  // made by the compact search.
+  TDirections Directions = AllDirections;
   std::optional<TPaper> Paper; // empty: the locale's
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input

@@ -68,6 +68,7 @@ std::unique_ptr<TSearchSteps> SearchOf(const TOptions& options) {
   if (!options.Compact) return std::make_unique<classic::TClassicSearch>();
   compact::TCompactStepsSettings settings;
   settings.Threads = options.Threads;
+  settings.Directions = options.Directions;
   if (options.TrialsGiven) settings.TrialLimit = options.Trials;
   return std::make_unique<compact::TCompactSteps>(settings);
 }

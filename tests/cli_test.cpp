@@ -122,36 +122,71 @@ TEST(ParseOptions, EveryFormatOfTheTable) {
 }
 
 TEST(ParseOptions, RefusesBadArguments) {
-  const std::vector<std::vector<std::string>> bad = {{"--kind", "maze"},
-                                                     {"--trials", "0"},
-                                                     {"--trials", "-3"},
-                                                     {"--trials", "12x"},
-                                                     {"--trials=2147483648"},
-                                                     {"--seed", "-1"},
-                                                     {"--seed", "4294967296"},
-                                                     {"--format", "gif"},
-                                                     {"--trials"},
-                                                     {"--colour"},
-                                                     {"a.txt", "b.txt"},
-                                                     {"--goal", "Size"},
-                                                     {"--labels", ""},
-                                                     {"--search", "fast"},
-                                                     {"--seconds", "0"},
-                                                     {"--seconds", "soon"},
-                                                     {"--seconds", "nan"},
-                                                     {"--seconds", "-nan"},
-                                                     {"--threads", "0"},
-                                                     {"--threads", "1000"},
-                                                     {"--labels", "names"},
-                                                     {"--paper", "a5"},
-                                                     {"--key", "first"},
-                                                     {"--name-line=yes please"},
-                                                     {"--clues"}};
+  const std::vector<std::vector<std::string>> bad = {
+      {"--kind", "maze"},
+      {"--trials", "0"},
+      {"--trials", "-3"},
+      {"--trials", "12x"},
+      {"--trials=2147483648"},
+      {"--seed", "-1"},
+      {"--seed", "4294967296"},
+      {"--format", "gif"},
+      {"--trials"},
+      {"--colour"},
+      {"a.txt", "b.txt"},
+      {"--goal", "Size"},
+      {"--labels", ""},
+      {"--search", "fast"},
+      {"--seconds", "0"},
+      {"--seconds", "soon"},
+      {"--seconds", "nan"},
+      {"--seconds", "-nan"},
+      {"--threads", "0"},
+      {"--threads", "1000"},
+      {"--labels", "names"},
+      {"--paper", "a5"},
+      {"--key", "first"},
+      {"--name-line=yes please"},
+      {"--clues"},
+      {"--kind", "superword", "--level", "tricky"},
+      {"--kind", "superword", "--directions", "E,up"},
+      {"--kind", "superword", "--directions", ""},
+      {"--level", "easy"}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(ParseOptions(args, error)) << args[0];
     EXPECT_FALSE(error.empty()) << args[0];
   }
+}
+
+// A level or a set of directions belongs to a word search and is made by the compact search;
+// each wrong use says what to do instead.
+TEST(ParseOptions, LevelsAndDirections) {
+  std::string error;
+  const auto parsed = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--kind", "superword"});
+    return ParseOptions(args, error);
+  };
+  EXPECT_EQ(parsed({"--level", "easy"})->Directions, LevelDirections(TLevel::Easy));
+  EXPECT_TRUE(parsed({"--level", "easy"})->Compact);
+  EXPECT_EQ(parsed({"--directions", "ne,e , se"})->Directions, 0b1110);
+  EXPECT_FALSE(parsed({"--level", "hard"})->Compact); // all eight: the classic search as ever
+  EXPECT_FALSE(parsed({})->Compact);
+  const struct {
+    std::vector<std::string> Args;
+    const char* Says;
+  } refused[] = {
+      {{"--level", "easy", "--directions", "E"}, "give one of them"},
+      {{"--level", "easy", "--search", "classic"}, "made by the compact search"},
+      {{"--directions", "E,,S"}, "a direction is missing"},
+  };
+  for (const auto& r : refused) {
+    error.clear();
+    EXPECT_FALSE(parsed(r.Args));
+    EXPECT_NE(error.find(r.Says), std::string::npos) << error;
+  }
+  EXPECT_FALSE(ParseOptions({"--level", "easy"}, error));
+  EXPECT_NE(error.find("are for word searches"), std::string::npos) << error;
 }
 
 // A book takes several lists and the counts of its puzzles; what belongs to one puzzle's output,
@@ -767,6 +802,19 @@ TEST(CliTool, ReadsTheWindowsWordListFiles) {
   ASSERT_EQ(page.Exit, 0) << page.Err;
   EXPECT_NE(page.Out.find("Purring pet"), std::string::npos);
   EXPECT_TRUE(page.Err.empty()) << page.Err;
+}
+
+// An easy word search reads across and down only, in every placement the tool reports.
+TEST(CliTool, AnEasyWordSearchRunsAcrossAndDown) {
+  const TRun json =
+      RunCli("--seed 4 --trials 2 --kind superword --level easy --format json " + Sample);
+  ASSERT_EQ(json.Exit, 0) << json.Err;
+  const std::regex dir("\"dir\":(\\d)");
+  int placed = 0;
+  for (auto it = std::sregex_iterator(json.Out.begin(), json.Out.end(), dir);
+       it != std::sregex_iterator(); ++it, ++placed)
+    EXPECT_TRUE((*it)[1] == "2" || (*it)[1] == "4") << json.Out;
+  EXPECT_EQ(placed, 10);
 }
 
 // An answer of several words, from a line with a TAB, is laid as its letters and its clue

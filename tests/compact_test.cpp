@@ -14,6 +14,7 @@
 
 #include "puzzle/compact/steps.h"
 #include "puzzle/layout_quality.h"
+#include "puzzle/readable_words.h"
 #include "tests/layout_rules.h"
 #include "tests/smallest_crossword.h"
 #include "tests/test_util.h"
@@ -325,6 +326,53 @@ TEST(CompactSearchTest, FillLetsNoWordBeReadTwice) {
                       }));
     }
   }
+}
+
+// A word search of fewer directions lays every word in one of them, and leaves none readable in
+// another, after the fill too: a child who reads only across and down finds each word, once.
+TEST(CompactSearchTest, WordsRunOnlyInTheDirectionsAllowed) {
+  std::mt19937 random(7);
+  std::vector<std::string> made;
+  for (int n = 0; n < 12; ++n) {
+    std::string w;
+    for (int k = 0, len = 3 + static_cast<int>(random() % 6); k < len; ++k)
+      w += static_cast<char>('A' + random() % 6);
+    made.push_back(w);
+  }
+  const std::vector<std::vector<std::string>> lists = {Ten, {"STAR", "RATS", "ARTS", "TSAR"}, made};
+  const TDirections sets[] = {LevelDirections(TLevel::Easy), LevelDirections(TLevel::Medium),
+                              1 << 0, 1 << 5 | 1 << 7};
+  for (const auto& words : lists)
+    for (const TDirections allowed : sets) {
+      SCOPED_TRACE(words.front() + " " + DirectionsText(allowed));
+      const TWordTable table = MakeTable(words);
+      for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+        TCompactSettings s;
+        s.Crossword = false;
+        s.Directions = allowed;
+        s.Seed = seed;
+        s.Threads = 2;
+        s.TrialLimit = 2;
+        s.Tuning = Quick();
+        TCompactSearch search(table, s);
+        while (!search.Done())
+          search.Wait(std::chrono::milliseconds(20));
+        const TLayout l = search.Finish().Layout;
+        EXPECT_EQ(rules::CheckWordSearch(l, table, true), "");
+        const std::u32string shown = ShownGrid(l, table.CharMap);
+        for (int w = 1; w <= table.WordCount; ++w) {
+          if (l.WordX[w] == 0) continue;
+          EXPECT_TRUE(Allows(allowed, l.WordDir[w])) << words[w - 1];
+          std::u32string word;
+          for (const char c : words[w - 1])
+            word += static_cast<char32_t>(c);
+          std::u32string backwards(word.rbegin(), word.rend());
+          if (word == backwards) continue; // read from its other end in the opposite way
+          EXPECT_TRUE(ReadingsOf(shown, word, static_cast<TDirections>(~allowed)).empty())
+              << words[w - 1];
+        }
+      }
+    }
 }
 
 TEST(CompactSearchTest, FillDrawsLettersAsOftenAsTheListHoldsThem) {

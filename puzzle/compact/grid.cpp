@@ -96,6 +96,7 @@ int TCompactGrid::Fits(int w, int x, int y, int d, const TBox& box) const {
     return -1;
   int shared = 0;
   if (!cross) {
+    if (!Allows(Words->Directions, d)) return -1;
     for (int k = 0; k < len; ++k) {
       const std::uint8_t c = Cells[Index(x + k * dx, y + k * dy)];
       if (c == 0) continue;
@@ -283,6 +284,7 @@ void TCompactGrid::AllPlaces(int w, const TBox& box, std::vector<TCandidate>& ou
         for (int d = 0; d < 8; ++d) {
           const TBox& st = starts[static_cast<std::size_t>(d)];
           if (x < st.X0 || x > st.X1 || y < st.Y0 || y > st.Y1) continue;
+          if (!Allows(Words->Directions, d)) continue;
           const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
           int shared = c0 != 0;
           int k = 1;
@@ -363,7 +365,7 @@ bool TCompactGrid::FindReading(int w, TPlace& at) const {
     for (int x = b.X0; x <= b.X1; ++x) {
       if (Cells[Index(x, y)] != static_cast<std::uint8_t>(s[0])) continue;
       for (int d = 0; d < 8; ++d)
-        if (ReadsAt(w, x, y, d)) {
+        if (Allows(Words->Directions, d) && ReadsAt(w, x, y, d)) {
           at = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
                 static_cast<std::uint8_t>(d), true};
           return true;
@@ -387,7 +389,8 @@ bool TCompactGrid::ReadingsSound(int w, const std::vector<int>& newCells) const 
         const int x = cx - k * SuperDelta.DX[d], y = cy - k * SuperDelta.DY[d];
         if (!ReadsAt(u, x, y, d)) continue;
         if (u == w && SamePlace(u, x, y, d, w, own)) continue;
-        if (u == w || Places[u].Placed) return false;
+        // A word read where it could not be placed would be read twice once it is.
+        if (u == w || Places[u].Placed || !Allows(Words->Directions, d)) return false;
         fresh[u] = 1;
       }
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/directions.h"
 #include "puzzle/layout.h"
 #include "puzzle/word_table.h"
 
@@ -15,6 +16,9 @@ namespace lexi::compact {
 // The words of a search, read once and shared by every worker (never written after Make).
 struct TCompactWords {
   bool Crossword = true;
+  // Word search: the directions a word may be placed in. A word is never readable in any other,
+  // so that a solver who looks only in these finds every word, and each once.
+  TDirections Directions = AllDirections;
   int Count = 0;
   std::array<std::string, MaxWords + 1> Text; // 1-based, as in the word table
   int TotalLetters = 0;

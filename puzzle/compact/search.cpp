@@ -9,6 +9,7 @@ namespace lexi::compact {
 
 TCompactSearch::TCompactSearch(const TWordTable& table, const TCompactSettings& settings)
     : Settings(settings), Words(CompactWords(table, settings.Crossword)) {
+  Words.Directions = settings.Directions;
   // More workers than cores only share the cores, and each must reach a check between two words
   // before Stop returns: past one per core, a stop would wait on all of them in turn.
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -21,6 +21,7 @@ namespace lexi::compact {
 
 struct TCompactSettings {
   bool Crossword = true;
+  TDirections Directions = AllDirections; // word search: where its words may run
   bool SizeGoal = true;
   std::uint32_t Seed = 0;
   int Threads = 0; // 0: one per core

@@ -42,6 +42,7 @@ void TCompactSteps::Restart(TGoal goal) {
   Table = Engine->Table;
   TCompactSettings settings;
   settings.Crossword = Kind == TPuzzleKind::Crossword;
+  settings.Directions = Settings.Directions;
   settings.SizeGoal = goal == TGoal::Size;
   settings.Seed = Seed;
   settings.Threads = Settings.Threads;

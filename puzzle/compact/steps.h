@@ -13,6 +13,7 @@ namespace lexi::compact {
 
 struct TCompactStepsSettings {
   int Threads = 0; // 0: one per core
+  TDirections Directions = AllDirections; // word search: where its words may run
   // When set, the search runs trials 0..TrialLimit-1 and no more (the result then depends only on
   // the seed and this number).
   std::optional<std::int64_t> TrialLimit;

@@ -305,6 +305,7 @@ bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
       for (int d = 0; d < 8; ++d) {
         const TBox& st = starts[static_cast<std::size_t>(d)];
         if (x < st.X0 || x > st.X1 || y < st.Y0 || y > st.Y1) continue;
+        if (!Allows(W.Directions, d)) continue;
         const int by = step[static_cast<std::size_t>(d)];
         int conflicts = 0, shared = 0;
         int i = TCompactGrid::Index(x, y);
