@@ -203,6 +203,7 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
 bool TMainForm::IsOutOfDate() {
   if (!HasPuzzle()) return false;
   if (ChosenKind() != MadeKind) return true;
+  if (MadeKind == TPuzzleKind::Superword && Directions != MadeDirections) return true;
   TWordTable table;
   if (ReadWordList(WordListText(), table) != TWordListResult::Ok) return true;
   if (static_cast<std::size_t>(table.WordCount) != MadeFromWords.size()) return true;
@@ -219,6 +220,8 @@ void TMainForm::ShowWhetherOutOfDate() {
             ? (MadeKind == TPuzzleKind::Crossword
                    ? QStringLiteral("This crossword is out of date: Super Word is chosen.")
                    : QStringLiteral("This word search is out of date: Cross Word is chosen."))
+        : MadeKind == TPuzzleKind::Superword && Directions != MadeDirections
+            ? QStringLiteral("This word search is out of date: another level is chosen.")
             : QStringLiteral("This puzzle is out of date: the word list has changed since it "
                              "was made."));
   }
@@ -291,8 +294,11 @@ void TMainForm::ShowProgress(bool running) {
       l.Inverted()
           ? QStringLiteral("no layout yet")
           : QStringLiteral("%1 \u00d7 %2").arg(l.MaxX - l.MinX + 1).arg(l.MaxY - l.MinY + 1);
-  StatusBar->SetProgress(running ? QStringLiteral("Searching %1, best %2").arg(time, size)
-                                 : QStringLiteral("%1 in %2").arg(size, time));
+  // A level that only the compact search keeps runs it though the classic one is chosen.
+  const QString why =
+      RunningSearch != SearchName ? QStringLiteral(" (compact search, for the level)") : QString();
+  StatusBar->SetProgress(running ? QStringLiteral("Searching %1, best %2%3").arg(time, size, why)
+                                 : QStringLiteral("%1 in %2%3").arg(size, time, why));
 }
 
 void TMainForm::CreateToolbar() {
@@ -409,6 +415,49 @@ void TMainForm::CreateMenus() {
   aClassicSearch->setChecked(true);
   connect(aClassicSearch, &QAction::triggered, this, [this] { SearchName.clear(); });
   connect(aCompactSearch, &QAction::triggered, this, [this] { SearchName = "compact"; });
+
+  // The word search's level: how many ways its words run.
+  QMenu* puzzleMenu = MenuBar->addMenu(tr("&Puzzle"));
+  puzzleMenu->setObjectName(QStringLiteral("PuzzleMenu"));
+  QMenu* levelMenu = puzzleMenu->addMenu(tr("Word Search &Level"));
+  auto* levels = new QActionGroup(levelMenu);
+  aEasyLevel = levelMenu->addAction(tr("&Easy: across and down"));
+  aMediumLevel = levelMenu->addAction(tr("&Medium: also the diagonals to the right"));
+  aHardLevel = levelMenu->addAction(tr("&Hard: all eight ways"));
+  const std::pair<QAction*, TLevel> levelOf[] = {
+      {aEasyLevel, TLevel::Easy}, {aMediumLevel, TLevel::Medium}, {aHardLevel, TLevel::Hard}};
+  for (const auto& [a, level] : levelOf) {
+    a->setCheckable(true);
+    levels->addAction(a);
+    if (level != TLevel::Hard) a->setStatusTip(tr("Made by the compact search"));
+    connect(a, &QAction::triggered, this, [this, level = level] {
+      Directions = LevelDirections(level);
+      ShowWhetherOutOfDate();
+    });
+  }
+  aHardLevel->setObjectName(QStringLiteral("aHardLevel"));
+  aEasyLevel->setObjectName(QStringLiteral("aEasyLevel"));
+  aMediumLevel->setObjectName(QStringLiteral("aMediumLevel"));
+  aHardLevel->setChecked(true);
+}
+
+QString TMainForm::LevelChoice() const {
+  return Directions == LevelDirections(TLevel::Easy)     ? QStringLiteral("easy")
+         : Directions == LevelDirections(TLevel::Medium) ? QStringLiteral("medium")
+                                                         : QString();
+}
+
+void TMainForm::SetLevelChoice(const QString& name) {
+  // A name this program does not know leaves the default.
+  const TLevel level = name == "easy"     ? TLevel::Easy
+                       : name == "medium" ? TLevel::Medium
+                                          : TLevel::Hard;
+  Directions = LevelDirections(level);
+  (level == TLevel::Easy     ? aEasyLevel
+   : level == TLevel::Medium ? aMediumLevel
+                             : aHardLevel)
+      ->setChecked(true);
+  ShowWhetherOutOfDate();
 }
 
 void TMainForm::SetSearchChoice(const QString& name) {
@@ -543,8 +592,13 @@ void TMainForm::bMakeClick() {
 }
 
 void TMainForm::RunChosenSearch(TPuzzleKind kind) {
-  if (SearchName == "compact") {
-    compact::TCompactSteps search;
+  // A word search's level below hard is kept by the compact search alone.
+  const bool level = kind == TPuzzleKind::Superword && Directions != AllDirections;
+  RunningSearch = SearchName == "compact" || level ? QStringLiteral("compact") : QString();
+  if (!RunningSearch.isEmpty()) {
+    compact::TCompactStepsSettings settings;
+    if (kind == TPuzzleKind::Superword) settings.Directions = Directions;
+    compact::TCompactSteps search(settings);
     RunSearch(search, kind);
     // Its workers may have ended a trial after the loop's last step: Finish takes that one.
     SetStatusText(1, TrialCountText(search.TrialCount()));
@@ -593,7 +647,8 @@ void TMainForm::ShowBest() {
     for (int n = 1; n <= Engine.Table.WordCount; ++n)
       MadeFromWords.push_back(WordText(Engine.Table, n));
   MadeKind = best.Kind;
-  MadeBySearch = SearchName;
+  MadeBySearch = RunningSearch;
+  MadeDirections = Directions;
   MadeSeed = SeedAtMake;
   ShowWhetherOutOfDate();
   ShowProgress(IsMakeDown());

@@ -26,6 +26,7 @@
 #include "app/status_bar.h"
 #include "app/word_list_files.h"
 #include "app/zoom.h"
+#include "puzzle/directions.h"
 #include "puzzle/engine.h"
 #include "puzzle/error_box.h"
 #include "puzzle/search_steps.h"
@@ -100,6 +101,15 @@ public:
   void SetSearchChoice(const QString& name);
   QAction* aClassicSearch;
   QAction* aCompactSearch;
+
+  // The word search's level from the Puzzle menu, by name for the next run's state: empty for
+  // hard (all eight ways, the default), "easy" or "medium". Below hard Make runs the compact
+  // search, which alone keeps the words to fewer ways.
+  QString LevelChoice() const;
+  void SetLevelChoice(const QString& name);
+  QAction* aEasyLevel;
+  QAction* aMediumLevel;
+  QAction* aHardLevel;
 
   // The handlers. bMakeClick runs the whole search, nested, when Make is down: a step at a time,
   // with the window's messages run between two steps.
@@ -187,7 +197,10 @@ private:
   TStateFile* StateFile = nullptr;
   std::vector<std::string> MadeFromWords; // of the puzzle shown; empty: none shown
   TPuzzleKind MadeKind = TPuzzleKind::Crossword;
-  QString MadeBySearch;         // the search that made the puzzle shown, as SearchChoice names it
+  QString MadeBySearch; // the search that made the puzzle shown, as SearchChoice names it
+  TDirections Directions = AllDirections;     // of a word search, as the level chosen allows
+  TDirections MadeDirections = AllDirections; // of the puzzle shown, when a word search
+  QString RunningSearch;                      // the search Make runs now, as MadeBySearch names it
   std::uint32_t SeedAtMake = 0; // the generator's seed when the running search started
   std::uint32_t MadeSeed = 0;   // and when the search that made the puzzle shown started
   QElapsedTimer SearchClock;    // since Make was pressed

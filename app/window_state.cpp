@@ -62,8 +62,9 @@ TWindowState WindowStateOf(const QJsonObject& o) {
   s.Words = Text(o, "words").toStdString();
   for (const QJsonValue entry : o.value(QLatin1String("clues")).toArray()) {
     const QJsonArray pair = entry.toArray();
+    // Each was a line with a TAB: a phrase among them stays one answer.
     if (pair.size() == 2 && pair[0].isString() && pair[1].isString())
-      s.Clues.push_back({pair[0].toString().toStdString(), pair[1].toString().toStdString()});
+      s.Clues.push_back({pair[0].toString().toStdString(), pair[1].toString().toStdString(), true});
   }
   s.File = Text(o, "file");
   s.Modified = o.value(QLatin1String("modified")).toBool(false);
@@ -74,6 +75,7 @@ TWindowState WindowStateOf(const QJsonObject& o) {
   s.Indexes = Choice(o, "labels", "indexes", "contents", true);
   s.Numbers = Text(o, "labels") == QLatin1String("numbers");
   s.Search = Text(o, "search");
+  s.Level = Text(o, "level");
   s.Geometry = QByteArray::fromBase64(Text(o, "geometry").toLatin1());
   s.WordsWidth = Number(o, "wordsWidth", 0, 100000, 0);
   s.Zoom = Number(o, "zoom", TZoom::Levels.front(), TZoom::Levels.back(), TZoom::Levels.front());
@@ -97,6 +99,7 @@ QByteArray FormatWindowState(const TWindowState& s) {
   o[QStringLiteral("goal")] = s.Size ? "size" : "intersections";
   o[QStringLiteral("labels")] = s.Numbers ? "numbers" : s.Indexes ? "indexes" : "contents";
   o[QStringLiteral("search")] = s.Search;
+  if (!s.Level.isEmpty()) o[QStringLiteral("level")] = s.Level;
   o[QStringLiteral("geometry")] = QString::fromLatin1(s.Geometry.toBase64());
   o[QStringLiteral("wordsWidth")] = s.WordsWidth;
   o[QStringLiteral("zoom")] = s.Zoom;
@@ -113,7 +116,7 @@ TWindowState CaptureWindowState(const TMainForm& form) {
   // word edited away for now, since an edit back brings it back.
   if (s.File.isEmpty() || s.Modified) {
     for (const auto& e : files.Clues())
-      if (!e.Clue.empty()) s.Clues.push_back(e);
+      if (!e.Clue.empty() || IsPhraseEntry(e)) s.Clues.push_back(e);
   }
   s.Recent = files.Recent();
   s.Crossword = form.rbCrossword->isChecked();
@@ -121,6 +124,7 @@ TWindowState CaptureWindowState(const TMainForm& form) {
   s.Indexes = form.rbIndexes->isChecked();
   s.Numbers = form.rbNumbers->isChecked();
   s.Search = form.SearchChoice();
+  s.Level = form.LevelChoice();
   s.Geometry = form.saveGeometry();
   s.WordsWidth = form.eWords->width();
   s.Zoom = form.Zoom->Cell();
@@ -139,6 +143,7 @@ void ApplyWindowState(TMainForm& form, const TWindowState& s) {
   (s.Size ? form.rbSize : form.rbIntersections)->setChecked(true);
   (s.Numbers ? form.rbNumbers : s.Indexes ? form.rbIndexes : form.rbContents)->setChecked(true);
   form.SetSearchChoice(s.Search);
+  form.SetLevelChoice(s.Level);
   if (!s.Geometry.isEmpty()) form.restoreGeometry(s.Geometry);
   if (s.WordsWidth > 0) {
     const int total = form.Splitter->width() - form.Splitter->handleWidth();

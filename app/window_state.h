@@ -30,6 +30,7 @@ struct TWindowState {
   // The search chosen in the window, by the name the window gives it; empty for the default.
   // Kept as read, so that a version that offers fewer choices passes a later one's choice on.
   QString Search;
+  QString Level;       // a word search's: "easy", "medium" or empty for hard
   QByteArray Geometry; // as the window saves it; empty for the place it opens at
   int WordsWidth = 0;  // of the word list beside the splitter; 0 for the width it opens with
   int Zoom = 16;       // pixels of a cell

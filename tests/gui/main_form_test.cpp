@@ -716,6 +716,30 @@ private slots:
     QCOMPARE(label(0), QString("1"));
   }
 
+  // An easy word search lays its words across and down only, made by the compact search though
+  // the classic one is chosen, as the status bar says; another level leaves it out of date.
+  void anEasyWordSearchRunsAcrossAndDown() {
+    Form->eWords->setPlainText("cat\ndog\nhorse\nzebra\ntiger\nlion");
+    Form->rbSuperword->click();
+    Form->aEasyLevel->trigger();
+    QCOMPARE(Form->LevelChoice(), QString("easy"));
+    QString during;
+    test::AtVisit(3, [&] { during = Form->StatusBar->Progress(); });
+    ReleaseMakeAtVisit(40);
+    ClickMake();
+    QVERIFY2(during.endsWith("(compact search, for the level)"), qPrintable(during));
+    const TLayout& l = Engine->Best.BestLayout;
+    for (int w = 1; w <= Engine->Table.WordCount; ++w)
+      if (l.WordX[w] != 0) QVERIFY(l.WordDir[w] == 2 || l.WordDir[w] == 4);
+    QVERIFY(!Form->IsOutOfDate());
+    Form->aHardLevel->trigger();
+    QVERIFY(Form->IsOutOfDate());
+    QVERIFY(Form->OutOfDateBanner->text().contains("another level"));
+    Form->aEasyLevel->trigger();
+    QVERIFY(!Form->IsOutOfDate());
+    QVERIFY(Form->SearchChoice().isEmpty());
+  }
+
   // Typed over its word in the clue panel, an answer of several words keeps the word's letters:
   // it is saved as written, comes back from the file, and one of other letters is refused.
   void aPhraseIsTypedOverItsWord() {

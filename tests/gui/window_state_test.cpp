@@ -130,6 +130,7 @@ private slots:
     QTest::mouseClick(Form->rbIntersections, Qt::LeftButton);
     QTest::mouseClick(Form->rbContents, Qt::LeftButton);
     Form->SetSearchChoice("compact");
+    Form->aEasyLevel->trigger();
     Form->resize(640, 560);
     Form->move(40, 50);
     Form->Splitter->setSizes({211, 400});
@@ -147,6 +148,8 @@ private slots:
     QVERIFY(Form->rbIntersections->isChecked() && !Form->rbSize->isChecked());
     QVERIFY(Form->rbContents->isChecked() && !Form->rbIndexes->isChecked());
     QCOMPARE(Form->SearchChoice(), QString("compact"));
+    QCOMPARE(Form->LevelChoice(), QString("easy"));
+    QVERIFY(Form->aEasyLevel->isChecked());
     QCOMPARE(Form->geometry(), geometry);
     QCOMPARE(Form->eWords->width(), 211);
     QCOMPARE(Form->Zoom->Cell(), 24);
@@ -187,6 +190,18 @@ private slots:
   }
 
   QString StatePath() const { return Path("config/lexigrid/state.json"); }
+
+  // A list of no file keeps its phrases in the state, with or without a clue.
+  void aPhraseComesBackAtTheNextStart() {
+    Type("tea\nicecream\nxray");
+    Form->Files->SetClues({{"ice cream", "", true}, {"x-ray", "A picture of bones", true}});
+    Exit();
+    Start();
+    const TClues clues = Form->CluePanel->Clues();
+    QCOMPARE(clues.Answers.at("icecream"), std::string("ice cream"));
+    QCOMPARE(clues.Answers.at("xray"), std::string("x-ray"));
+    QCOMPARE(clues.ByWord.at("xray"), std::string("A picture of bones"));
+  }
 
   void aStrayByteAfterTheStateCostsNothing() {
     Type("zebra");
