@@ -200,6 +200,7 @@ int Run(int argc, char** argv) {
   const cli::TRunResult searched = cli::RunSearch(o, words, *engine, std::cerr, &Interrupted);
   CatchInterrupts(false);
   // A refused or empty list, or one of which no word found a place, has nothing to write.
+  if (searched == cli::TRunResult::Unfit) return 2; // a bad option for this list
   if (searched != cli::TRunResult::Done) return 1;
   if (Interrupted.load())
     std::cerr << "lexigrid-cli: interrupted: writing the best layout found so far\n";

@@ -25,6 +25,7 @@ struct TChoices {
   std::string Case = "upper";
   std::string Level;
   std::string Directions;
+  std::string Size;
   double Seconds = 0;
   std::string Paper;
   std::uint32_t Seed = 0;
@@ -73,6 +74,11 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "word search: the ways its words may run, as compass points: N,NE,E,SE,S,SW,W,NW "
                   "(E is left to right, S downwards). Made by the compact search")
       ->type_name("LIST");
+  app->add_option("--size", c.Size,
+                  "a fixed size, WxH cells (each 1 to 98): a word search fills it exactly, a "
+                  "crossword stays within it; words that do not fit are named. Made by the "
+                  "compact search")
+      ->type_name("WxH");
   app->add_option("--goal", c.Goal, "what makes a layout best")
       ->check(CLI::IsMember({"size", "intersections"}))
       ->capture_default_str();
@@ -237,6 +243,35 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
       return std::nullopt;
     }
     o.Directions = *set;
+  }
+  if (app->count("--size") > 0) {
+    const std::size_t x = c.Size.find_first_of("xX");
+    int width = 0, height = 0;
+    const auto number = [](std::string_view text, int& n) {
+      if (text.empty() || text.size() > 3 ||
+          text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+      n = std::stoi(std::string(text));
+      return true;
+    };
+    if (x == std::string::npos || !number(std::string_view(c.Size).substr(0, x), width) ||
+        !number(std::string_view(c.Size).substr(x + 1), height)) {
+      error = "--size: \"" + c.Size + "\" is not a size; give it as WxH, such as 12x12";
+      return std::nullopt;
+    }
+    if (width < 1 || height < 1 || width > FixedSideMost || height > FixedSideMost) {
+      error = "--size: " + c.Size + " is outside 1x1 to " + std::to_string(FixedSideMost) + "x" +
+              std::to_string(FixedSideMost);
+      return std::nullopt;
+    }
+    o.Width = width;
+    o.Height = height;
+    if (o.SearchGiven && !o.Compact) {
+      error = "--search classic lays its words wherever they fit; --size is made by the compact "
+              "search";
+      return std::nullopt;
+    }
+    o.Compact = true;
   }
   if (o.Directions != AllDirections) {
     // The classic search lays its words all eight ways; the compact search honours any set.

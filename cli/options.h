@@ -9,6 +9,7 @@
 #include "output/crossword_numbers.h"
 #include "output/sheet.h"
 #include "puzzle/directions.h"
+#include "puzzle/puzzle_request.h"
 
 namespace lexi {
 struct TOutputFormat; // formats/formats.h
@@ -40,6 +41,8 @@ struct TOptions {
   // Word search: the ways its words may run (--level, --directions); fewer than all eight are
   // made by the compact search.
   TDirections Directions = AllDirections;
+  // A fixed size (--size WxH), made by the compact search; 0 × 0: the search chooses.
+  int Width = 0, Height = 0;
   std::optional<TPaper> Paper; // empty: the locale's
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input

@@ -10,6 +10,7 @@
 #include "puzzle/classic/search.h"
 #include "puzzle/compact/steps.h"
 #include "puzzle/left_out.h"
+#include "puzzle/puzzle_request.h"
 
 namespace lexi::cli {
 
@@ -69,6 +70,8 @@ std::unique_ptr<TSearchSteps> SearchOf(const TOptions& options) {
   compact::TCompactStepsSettings settings;
   settings.Threads = options.Threads;
   settings.Directions = options.Directions;
+  settings.Width = options.Width;
+  settings.Height = options.Height;
   if (options.TrialsGiven) settings.TrialLimit = options.Trials;
   return std::make_unique<compact::TCompactSteps>(settings);
 }
@@ -102,6 +105,17 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
     return TRunResult::Refused;
   }
   const TPuzzleKind kind = options.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  TPuzzleRequest request;
+  request.Kind = kind;
+  request.Directions = options.Directions;
+  request.Width = options.Width;
+  request.Height = options.Height;
+  if (const std::vector<std::string> faults = RequestFaults(request, engine.Table);
+      !faults.empty()) {
+    for (const std::string& fault : faults)
+      errors << "lexigrid-cli: " << fault << '\n';
+    return TRunResult::Unfit;
+  }
   if (NoneCanFit(engine.Table, kind)) {
     // What a search would end with, without waiting for its time to run out.
     engine.Best.Kind = kind;

@@ -15,6 +15,7 @@ enum class TRunResult {
   Done,          // the best layout holds at least one word
   Refused,       // the word list was refused, or has no word; the message is said, no search ran
   NothingPlaced, // no word of the list found a place, or none can
+  Unfit,         // the options cannot make a puzzle of this list (a size too small for a word)
 };
 
 // Reads the word list into the engine, as a press of Make would, and runs the search that

@@ -53,10 +53,6 @@ bool HasLetter(const std::string& utf8) {
 
 } // namespace
 
-int LargestSide(TPuzzleKind kind) {
-  return kind == TPuzzleKind::Crossword ? static_cast<int>(MaxCrosswordLength) : GridSize;
-}
-
 bool NeedsCompactSearch(const TPuzzleRequest& request) {
   return request.Directions != AllDirections || request.FixedSize() || request.Shaped() ||
          !request.Message.empty() || !request.Avoid.empty();
@@ -82,12 +78,11 @@ std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWor
           : std::string();
   if (request.Directions == 0) faults.push_back("no direction is allowed for the words");
   if (request.Width != 0 || request.Height != 0) {
-    const int largest = LargestSide(request.Kind);
+    const int largest = FixedSideMost;
     if (request.Width < 1 || request.Height < 1 || request.Width > largest ||
         request.Height > largest) {
       faults.push_back("the size " + SizeText(request.Width, request.Height) +
-                       " is outside 1 × 1 to " + SizeText(largest, largest) + ", the largest " +
-                       (crossword ? "crossword" : "word search"));
+                       " is outside 1 × 1 to " + SizeText(largest, largest));
     } else {
       const int fit = crossword ? std::max(request.Width, request.Height)
                                 : LongestFit(request.Directions, request.Width, request.Height);

@@ -45,9 +45,9 @@ struct TPuzzleRequest {
   friend bool operator==(const TPuzzleRequest&, const TPuzzleRequest&) = default;
 };
 
-// The most cells either side of a puzzle can have: a crossword's letters stay inside the grid's
-// border, a word search may use all of it.
-int LargestSide(TPuzzleKind kind);
+// The most cells either side of a puzzle of a fixed size can have: it is laid inside the grid's
+// border, where every word of a crossword has a cell free before and after it.
+inline constexpr int FixedSideMost = 98;
 
 // Whether the request asks the search for more than the classic search gives: a level, a size, a
 // shape, a message or words of its own to avoid. Such a request is made by the compact search.

@@ -804,6 +804,33 @@ TEST(CliTool, ReadsTheWindowsWordListFiles) {
   EXPECT_TRUE(page.Err.empty()) << page.Err;
 }
 
+// A fixed size: a word search fills it exactly, a crossword stays within it, and a size that a
+// word of the list cannot fit is a bad option for that list, named with the word.
+TEST(CliTool, AFixedSize) {
+  const TRun search = RunCli("--seed 2 --trials 2 --kind superword --size 10x8 " + Sample);
+  ASSERT_EQ(search.Exit, 0) << search.Err;
+  std::vector<std::string> rows;
+  std::istringstream lines(search.Out);
+  for (std::string row; std::getline(lines, row);)
+    rows.push_back(row);
+  ASSERT_EQ(rows.size(), 8u) << search.Out;
+  // A letter and a blank for each cell, and the CR of the line's CR LF.
+  for (const std::string& row : rows)
+    EXPECT_EQ(row.size(), 21u) << row;
+  const TRun cross = RunCli("--seed 2 --trials 2 --size 14x13 --format json " + Sample);
+  ASSERT_EQ(cross.Exit, 0) << cross.Err;
+  std::smatch b;
+  ASSERT_TRUE(
+      std::regex_search(cross.Out, b, std::regex("\"bounds\":\\[(\\d+),(\\d+),(\\d+),(\\d+)\\]")));
+  EXPECT_LE(std::stoi(b[3]) - std::stoi(b[1]) + 1, 14);
+  EXPECT_LE(std::stoi(b[4]) - std::stoi(b[2]) + 1, 13);
+  const TRun small = RunCli("--seed 2 --trials 2 --kind superword --size 7x7 " + Sample);
+  EXPECT_EQ(small.Exit, 2);
+  EXPECT_NE(small.Err.find("too small for \"elephant\", which has 8 letters"), std::string::npos)
+      << small.Err;
+  EXPECT_TRUE(small.Out.empty());
+}
+
 // An easy word search reads across and down only, in every placement the tool reports.
 TEST(CliTool, AnEasyWordSearchRunsAcrossAndDown) {
   const TRun json =

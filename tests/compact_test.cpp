@@ -375,6 +375,59 @@ TEST(CompactSearchTest, WordsRunOnlyInTheDirectionsAllowed) {
     }
 }
 
+// A puzzle of a fixed size keeps every letter inside it; a word search is exactly that size,
+// filled, and a word that cannot fit is left out, never cut.
+TEST(CompactSearchTest, AFixedSizeHoldsEveryLetter) {
+  const struct {
+    bool Crossword;
+    int Width, Height;
+  } sizes[] = {{false, 9, 9}, {false, 12, 7}, {false, 6, 6}, {true, 14, 14}, {true, 10, 9}};
+  for (const auto& size : sizes)
+    for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+      SCOPED_TRACE(std::to_string(size.Width) + "x" + std::to_string(size.Height) +
+                   (size.Crossword ? " crossword" : " word search"));
+      const TWordTable table = MakeTable(Ten);
+      TCompactSettings s;
+      s.Crossword = size.Crossword;
+      s.Width = size.Width;
+      s.Height = size.Height;
+      s.Seed = seed;
+      s.Threads = 2;
+      s.TrialLimit = 2;
+      s.Tuning = Quick();
+      TCompactSearch search(table, s);
+      while (!search.Done())
+        search.Wait(std::chrono::milliseconds(20));
+      const TLayout l = search.Finish().Layout;
+      int minX = GridSize, minY = GridSize, maxX = 0, maxY = 0, placed = 0;
+      for (int y = 1; y <= GridSize; ++y)
+        for (int x = 1; x <= GridSize; ++x)
+          if (l.Cell(x, y) != 0)
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+            maxY = std::max(maxY, y);
+      EXPECT_LE(maxX - minX + 1, size.Width);
+      EXPECT_LE(maxY - minY + 1, size.Height);
+      for (int w = 1; w <= table.WordCount; ++w)
+        placed += l.WordX[w] != 0;
+      if (size.Crossword) {
+        EXPECT_EQ(rules::CheckCrossword(l, table), "");
+      } else {
+        EXPECT_EQ(l.MaxX - l.MinX + 1, size.Width);
+        EXPECT_EQ(l.MaxY - l.MinY + 1, size.Height);
+        EXPECT_EQ(rules::CheckWordSearch(l, table, true), "");
+        for (int y = l.MinY; y <= l.MaxY; ++y)
+          for (int x = l.MinX; x <= l.MaxX; ++x)
+            EXPECT_NE(l.Cell(x, y), 0);
+      }
+      // Ten's words have 5 and 6 letters: a 6 × 6 word search has room for some of them only,
+      // and no crossword of them fits 10 × 9 (the smallest is 10 × 10).
+      if (size.Width >= (size.Crossword ? 14 : 9)) {
+        EXPECT_EQ(placed, table.WordCount);
+      }
+      EXPECT_GT(placed, 0);
+    }
+}
+
 TEST(CompactSearchTest, FillDrawsLettersAsOftenAsTheListHoldsThem) {
   // Nine E for each X: a fill of the same proportions has far more E than X.
   const TWordTable table = MakeTable({"EEEEEEEEEX", "XEEEEEEEEE", "EEXEEEEEEE"});

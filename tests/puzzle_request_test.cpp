@@ -173,10 +173,10 @@ TEST(PuzzleRequest, EachFaultIsSaidOnce) {
       {request([](TPuzzleRequest& s) { s.Width = 8, s.Height = 3, s.Directions = 1 << 4; }),
        "longest word that fits has 3"},
       {request([](TPuzzleRequest& s) { s.Width = 101, s.Height = 10; }),
-       "the size 101 × 10 is outside 1 × 1 to 100 × 100, the largest word search\n"},
+       "the size 101 × 10 is outside 1 × 1 to 98 × 98\n"},
       {request(
            [](TPuzzleRequest& s) { s.Kind = TPuzzleKind::Crossword, s.Width = 99, s.Height = 9; }),
-       "to 98 × 98, the largest crossword"},
+       "the size 99 × 9 is outside"},
       {request([](TPuzzleRequest& s) { s.Width = 0, s.Height = 5; }), "the size 0 × 5 is outside"},
       {request([](TPuzzleRequest& s) { s.Message = "2024 !"; }), "the message has no letters\n"},
       {request([](TPuzzleRequest& s) { s.Message = "Été"; }), ""},

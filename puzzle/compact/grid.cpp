@@ -468,10 +468,12 @@ void TCompactGrid::ToLayout(TLayout& layout) const {
     layout.MinX = layout.MinY = Words->Crossword ? 0 : 9999;
     layout.MaxX = layout.MaxY = 0;
   } else {
-    layout.MinX = b.X0;
-    layout.MinY = b.Y0;
-    layout.MaxX = b.X1;
-    layout.MaxY = b.Y1;
+    // A word search of a fixed size is that size, its fill filling what its words leave.
+    const TBox& whole = Words->Crossword || Words->Fixed.Empty() ? b : Words->Fixed;
+    layout.MinX = whole.X0;
+    layout.MinY = whole.Y0;
+    layout.MaxX = whole.X1;
+    layout.MaxY = whole.Y1;
   }
   for (int w = 1; w <= MaxWords; ++w) {
     const TPlace& p = Places[w];

@@ -13,12 +13,23 @@
 
 namespace lexi::compact {
 
+// A rectangle of cells, both ends inclusive.
+struct TBox {
+  int X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
+  bool Empty() const { return X1 < X0 || Y1 < Y0; }
+  int Width() const { return Empty() ? 0 : X1 - X0 + 1; }
+  int Height() const { return Empty() ? 0 : Y1 - Y0 + 1; }
+};
+
 // The words of a search, read once and shared by every worker (never written after Make).
 struct TCompactWords {
   bool Crossword = true;
   // Word search: the directions a word may be placed in. A word is never readable in any other,
   // so that a solver who looks only in these finds every word, and each once.
   TDirections Directions = AllDirections;
+  // A puzzle of a fixed size stays inside this box (empty: anywhere in the grid), and a word
+  // search fills it whole.
+  TBox Fixed;
   int Count = 0;
   std::array<std::string, MaxWords + 1> Text; // 1-based, as in the word table
   int TotalLetters = 0;
@@ -44,14 +55,6 @@ struct TCompactWords {
 };
 
 TCompactWords CompactWords(const TWordTable& table, bool crossword);
-
-// A rectangle of cells, both ends inclusive.
-struct TBox {
-  int X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
-  bool Empty() const { return X1 < X0 || Y1 < Y0; }
-  int Width() const { return Empty() ? 0 : X1 - X0 + 1; }
-  int Height() const { return Empty() ? 0 : Y1 - Y0 + 1; }
-};
 
 struct TPlace {
   std::int16_t X = 0, Y = 0;

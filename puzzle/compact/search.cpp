@@ -10,6 +10,12 @@ namespace lexi::compact {
 TCompactSearch::TCompactSearch(const TWordTable& table, const TCompactSettings& settings)
     : Settings(settings), Words(CompactWords(table, settings.Crossword)) {
   Words.Directions = settings.Directions;
+  if (settings.Width > 0 && settings.Height > 0) {
+    // Around the middle of the grid, where a trial lays its first word.
+    const int x0 = std::max(2, 50 - settings.Width / 2), y0 = std::max(2, 50 - settings.Height / 2);
+    Words.Fixed = {x0, y0, std::min(GridSize - 1, x0 + settings.Width - 1),
+                   std::min(GridSize - 1, y0 + settings.Height - 1)};
+  }
   // More workers than cores only share the cores, and each must reach a check between two words
   // before Stop returns: past one per core, a stop would wait on all of them in turn.
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

@@ -22,6 +22,8 @@ namespace lexi::compact {
 struct TCompactSettings {
   bool Crossword = true;
   TDirections Directions = AllDirections; // word search: where its words may run
+  // A fixed size (both 1..98): the puzzle stays inside it, and a word search is that size.
+  int Width = 0, Height = 0;
   bool SizeGoal = true;
   std::uint32_t Seed = 0;
   int Threads = 0; // 0: one per core

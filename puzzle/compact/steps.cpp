@@ -43,6 +43,8 @@ void TCompactSteps::Restart(TGoal goal) {
   TCompactSettings settings;
   settings.Crossword = Kind == TPuzzleKind::Crossword;
   settings.Directions = Settings.Directions;
+  settings.Width = Settings.Width;
+  settings.Height = Settings.Height;
   settings.SizeGoal = goal == TGoal::Size;
   settings.Seed = Seed;
   settings.Threads = Settings.Threads;

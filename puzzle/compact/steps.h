@@ -12,8 +12,9 @@
 namespace lexi::compact {
 
 struct TCompactStepsSettings {
-  int Threads = 0; // 0: one per core
+  int Threads = 0;                        // 0: one per core
   TDirections Directions = AllDirections; // word search: where its words may run
+  int Width = 0, Height = 0;              // a fixed size, or 0 × 0
   // When set, the search runs trials 0..TrialLimit-1 and no more (the result then depends only on
   // the seed and this number).
   std::optional<std::int64_t> TrialLimit;

@@ -103,19 +103,15 @@ TRandom TrialRandom(std::uint32_t seed, std::uint64_t index) {
 
 namespace {
 
-constexpr TBox Whole{2, 2, GridSize - 1, GridSize - 1};
+constexpr TBox WholeGrid{2, 2, GridSize - 1, GridSize - 1};
 constexpr std::size_t LastResortTries = 512;
-
-TBox Grow(const TBox& b, int by) {
-  return {std::max(b.X0 - by, Whole.X0), std::max(b.Y0 - by, Whole.Y0),
-          std::min(b.X1 + by, Whole.X1), std::min(b.Y1 + by, Whole.Y1)};
-}
 
 class TTrial {
 public:
   TTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
          const std::atomic<bool>& stop)
-      : G(grid), W(grid.WordsOf()), SizeGoal(sizeGoal), R(random), T(tuning), StopFlag(stop) {}
+      : G(grid), W(grid.WordsOf()), SizeGoal(sizeGoal), R(random), T(tuning), StopFlag(stop),
+        Whole(W.Fixed.Empty() ? WholeGrid : W.Fixed) {}
   // Checked between two words, so that a step of a long list ends soon after a stop.
   bool Stopped() const { return StopFlag.load(std::memory_order_relaxed); }
 
@@ -128,6 +124,11 @@ public:
   TBox Target;    // the box of a squeeze
 
 private:
+  // The box grown by cells on every side, as far as the puzzle may reach.
+  TBox Grow(const TBox& b, int by) const {
+    return {std::max(b.X0 - by, Whole.X0), std::max(b.Y0 - by, Whole.Y0),
+            std::min(b.X1 + by, Whole.X1), std::min(b.Y1 + by, Whole.Y1)};
+  }
   double Noise() { return R.Draw(1024) * (T.Noise / 1024.0); }
   int Len(int w) const { return static_cast<int>(W.Text[w].size()); }
   int Dx(int d) const { return W.Crossword ? CrossDelta.DX[d] : SuperDelta.DX[d]; }
@@ -153,6 +154,7 @@ private:
   TRandom R;
   const TCompactTuning& T;
   const std::atomic<bool>& StopFlag;
+  const TBox Whole; // where the puzzle may reach: the grid inside its border, or the size asked for
   std::vector<TCandidate> Candidates;
   std::vector<int> Removed;
   std::vector<int> Blocking;
@@ -170,10 +172,15 @@ double TTrial::Score(int w, const TCandidate& c, const TBox& now) {
 }
 
 bool TTrial::PutFirst(int w) {
-  const int d = static_cast<int>(R.Draw(W.Crossword ? 2 : 8));
+  // A direction of those allowed; with all eight, the draw is the one it has always been.
+  std::array<int, 8> allowed{};
+  int ways = 0;
+  for (int d = 0; d < (W.Crossword ? 2 : 8); ++d)
+    if (W.Crossword || Allows(W.Directions, d)) allowed[static_cast<std::size_t>(ways++)] = d;
+  const int d = allowed[R.Draw(static_cast<std::uint32_t>(ways))];
   const int len = Len(w);
   const int x = 50 - ((len - 1) * Dx(d)) / 2, y = 50 - ((len - 1) * Dy(d)) / 2;
-  if (G.Fits(w, x, y, d, Whole) < 0) return false; // longer than the grid
+  if (G.Fits(w, x, y, d, Whole) < 0) return false; // longer than the grid, or the size asked for
   G.Put(w, x, y, d);
   if (W.Crossword || G.ReadingsSound(w, G.LastNewCells())) return true;
   G.Take(w); // it holds another word twice: it must wait for a place where that is read once
