@@ -56,6 +56,17 @@ TCompactBest RunLimited(const TWordTable& table, bool crossword, bool size, std:
   return search.Finish();
 }
 
+// The finished layout of two short trials on two threads, with the rest of the settings given.
+TLayout RunTwoTrials(const TWordTable& table, TCompactSettings settings) {
+  settings.Threads = 2;
+  settings.TrialLimit = 2;
+  settings.Tuning = Quick();
+  TCompactSearch search(table, settings);
+  while (!search.Done())
+    search.Wait(std::chrono::milliseconds(20));
+  return search.Finish().Layout;
+}
+
 // Whether some word can be read inside another (or inside itself twice), which can make a word
 // search impossible to lay out with every word read once.
 bool Nested(const std::vector<std::string>& words) {
@@ -351,13 +362,7 @@ TEST(CompactSearchTest, WordsRunOnlyInTheDirectionsAllowed) {
         s.Crossword = false;
         s.Directions = allowed;
         s.Seed = seed;
-        s.Threads = 2;
-        s.TrialLimit = 2;
-        s.Tuning = Quick();
-        TCompactSearch search(table, s);
-        while (!search.Done())
-          search.Wait(std::chrono::milliseconds(20));
-        const TLayout l = search.Finish().Layout;
+        const TLayout l = RunTwoTrials(table, s);
         EXPECT_EQ(rules::CheckWordSearch(l, table, true), "");
         const std::u32string shown = ShownGrid(l, table.CharMap);
         for (int w = 1; w <= table.WordCount; ++w) {
@@ -392,13 +397,7 @@ TEST(CompactSearchTest, AFixedSizeHoldsEveryLetter) {
       s.Width = size.Width;
       s.Height = size.Height;
       s.Seed = seed;
-      s.Threads = 2;
-      s.TrialLimit = 2;
-      s.Tuning = Quick();
-      TCompactSearch search(table, s);
-      while (!search.Done())
-        search.Wait(std::chrono::milliseconds(20));
-      const TLayout l = search.Finish().Layout;
+      const TLayout l = RunTwoTrials(table, s);
       int minX = GridSize, minY = GridSize, maxX = 0, maxY = 0, placed = 0;
       for (int y = 1; y <= GridSize; ++y)
         for (int x = 1; x <= GridSize; ++x)

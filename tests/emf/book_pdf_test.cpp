@@ -15,22 +15,12 @@
 
 #include "book/book_file.h"
 #include "tests/emf/png_reader.h"
+#include "tests/shell_run.h"
 
 namespace lexi::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Shell(const std::string& command, int& exit) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
 
 class BookPdf : public ::testing::Test {
 protected:

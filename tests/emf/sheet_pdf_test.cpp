@@ -17,23 +17,13 @@
 #include "output/sheet.h"
 #include "puzzle/engine.h"
 #include "tests/emf/png_reader.h"
+#include "tests/shell_run.h"
 #include "tests/test_util.h"
 
 namespace lexi::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Shell(const std::string& command, int& exit) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
 
 const char* const Words = "APPLE\nBANANA\nCHERRY\nGRAPE\nLEMON\nMANGO\nORANGE\nPEACH\nPEAR\nPLUM\n"
                           "KIWI\nMELON\nLIME\nAPRICOT\nFIG\n";
