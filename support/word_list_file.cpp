@@ -81,8 +81,9 @@ std::string FormatWordList(const std::vector<TWordListEntry>& entries) {
   if (!entries.empty() && entries.front().Word.starts_with(ByteOrderMark)) bytes = ByteOrderMark;
   for (const auto& e : entries) {
     append(bytes, e.Word, "\t\r\n");
-    // A phrase keeps its TAB even without a clue: without one its words would be read apart.
-    if (!e.Clue.empty() || IsPhraseEntry(e)) {
+    // A line read with a TAB keeps it, even without a clue: a phrase's words would otherwise be
+    // read apart.
+    if (e.Tab || !e.Clue.empty()) {
       bytes += '\t';
       append(bytes, e.Clue, "\r\n");
     }
