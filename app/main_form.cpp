@@ -171,30 +171,20 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
     return AskKeepStateInABox(question, conflict);
   };
   AskStale = [this] {
-    switch (AskQuestion(this, QStringLiteral("Lexigrid"), OutOfDateBanner->text(),
-                        QStringLiteral("Make a puzzle of the list as it stands, or use the one "
-                                       "shown?"),
-                        {QStringLiteral("&Make Again"), QStringLiteral("&Use the Old One")})) {
-    case 0:
-      return TStaleAnswer::MakeAgain;
-    case 1:
-      return TStaleAnswer::UseOldOne;
-    default:
-      return TStaleAnswer::Cancel;
-    }
+    return AskAnswer(
+        this, QStringLiteral("Lexigrid"), OutOfDateBanner->text(),
+        QStringLiteral("Make a puzzle of the list as it stands, or use the one shown?"),
+        {{QStringLiteral("&Make Again"), TStaleAnswer::MakeAgain},
+         {QStringLiteral("&Use the Old One"), TStaleAnswer::UseOldOne}},
+        TStaleAnswer::Cancel);
   };
   AskSmallCells = [this](const QString& question) {
-    switch (AskQuestion(this, QStringLiteral("Lexigrid"), question,
-                        QStringLiteral("The compact search makes a smaller grid of the same "
-                                       "words, with larger cells on the page."),
-                        {QStringLiteral("Make It &Smaller"), QStringLiteral("&Use This One")})) {
-    case 0:
-      return TSmallCellsAnswer::MakeSmaller;
-    case 1:
-      return TSmallCellsAnswer::UseThisOne;
-    default:
-      return TSmallCellsAnswer::Cancel;
-    }
+    return AskAnswer(this, QStringLiteral("Lexigrid"), question,
+                     QStringLiteral("The compact search makes a smaller grid of the same words, "
+                                    "with larger cells on the page."),
+                     {{QStringLiteral("Make It &Smaller"), TSmallCellsAnswer::MakeSmaller},
+                      {QStringLiteral("&Use This One"), TSmallCellsAnswer::UseThisOne}},
+                     TSmallCellsAnswer::Cancel);
   };
   connect(eWords, &QPlainTextEdit::textChanged, this, [this] { ShowWhetherOutOfDate(); });
   connect(rbCrossword, &QAbstractButton::toggled, this, [this] { ShowWhetherOutOfDate(); });
@@ -534,32 +524,19 @@ bool TMainForm::KeepState() {
 }
 
 TKeepAnswer TMainForm::AskKeepStateInABox(const QString& question, bool conflict) {
-  if (conflict) {
-    switch (AskQuestion(this, QStringLiteral("Lexigrid"), question,
-                        QStringLiteral("Keep this window's list instead, save it to a file, or "
-                                       "close without keeping it?"),
-                        {QStringLiteral("&Keep This List"), QStringLiteral("&Save As…"),
-                         QStringLiteral("Close &Without Keeping")})) {
-    case 0:
-      return TKeepAnswer::KeepThisList;
-    case 1:
-      return TKeepAnswer::SaveAs;
-    case 2:
-      return TKeepAnswer::CloseWithoutKeeping;
-    default:
-      return TKeepAnswer::Cancel;
-    }
-  }
-  switch (AskQuestion(this, QStringLiteral("Lexigrid"), question,
-                      QStringLiteral("Save it to a file, or close without keeping it?"),
-                      {QStringLiteral("&Save As…"), QStringLiteral("Close &Without Keeping")})) {
-  case 0:
-    return TKeepAnswer::SaveAs;
-  case 1:
-    return TKeepAnswer::CloseWithoutKeeping;
-  default:
-    return TKeepAnswer::Cancel;
-  }
+  if (conflict)
+    return AskAnswer(this, QStringLiteral("Lexigrid"), question,
+                     QStringLiteral("Keep this window's list instead, save it to a file, or "
+                                    "close without keeping it?"),
+                     {{QStringLiteral("&Keep This List"), TKeepAnswer::KeepThisList},
+                      {QStringLiteral("&Save As…"), TKeepAnswer::SaveAs},
+                      {QStringLiteral("Close &Without Keeping"), TKeepAnswer::CloseWithoutKeeping}},
+                     TKeepAnswer::Cancel);
+  return AskAnswer(this, QStringLiteral("Lexigrid"), question,
+                   QStringLiteral("Save it to a file, or close without keeping it?"),
+                   {{QStringLiteral("&Save As…"), TKeepAnswer::SaveAs},
+                    {QStringLiteral("Close &Without Keeping"), TKeepAnswer::CloseWithoutKeeping}},
+                   TKeepAnswer::Cancel);
 }
 
 bool TMainForm::FormCloseQuery() {

@@ -65,11 +65,7 @@ TPrintPage::TPrintPage(QWidget& window, QMenu& menu, const TEngine& engine, TErr
   PrintAction->setShortcut(QKeySequence::Print);
   window.addAction(PrintAction);
   AskPrinter = [this](QPrinter& printer) {
-    return PreviewThenAsk(Window, printer, [this](QPrinter& p) {
-      TClues clues;
-      TResult result = WindowResult(Engine, Choices, PrinterPaper(p), clues);
-      PaintSheet(p, SheetSource(result));
-    });
+    return PreviewThenAsk(Window, printer, [this](QPrinter& p) { PaintPages(p); });
   };
 }
 
@@ -86,13 +82,17 @@ bool TPrintPage::Print() {
   return PrintOn(printer);
 }
 
-bool TPrintPage::PrintOn(QPrinter& printer) {
+bool TPrintPage::PaintPages(QPrinter& printer) {
   // The pages are laid out for the paper the printer holds, A4 or Letter.
   printer.setFullPage(true);
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
   TClues clues;
-  if (!PaintSheet(printer,
-                  SheetSource(WindowResult(Engine, Choices, PrinterPaper(printer), clues)))) {
+  return PaintSheet(printer,
+                    SheetSource(WindowResult(Engine, Choices, PrinterPaper(printer), clues)));
+}
+
+bool TPrintPage::PrintOn(QPrinter& printer) {
+  if (!PaintPages(printer)) {
     Errors.ShowError("Cannot print: the printer could not be started");
     return false;
   }

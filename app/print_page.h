@@ -36,6 +36,9 @@ public:
   bool PrintOn(QPrinter& printer);
 
 private:
+  // Paints the pages on the printer, the preview's or the real one; false when it cannot start.
+  bool PaintPages(QPrinter& printer);
+
   QWidget& Window;
   const TEngine& Engine;
   TErrorBox& Errors;

@@ -69,17 +69,12 @@ TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox
   };
 
   AskSaveChanges = [this](const QString& name) {
-    switch (AskQuestion(&Window, QStringLiteral("Save Changes"),
-                        QStringLiteral("Save the changes to %1?").arg(name),
-                        QStringLiteral("The word list is about to be replaced."),
-                        {QStringLiteral("&Save"), QStringLiteral("&Discard")})) {
-    case 0:
-      return TSaveAnswer::Save;
-    case 1:
-      return TSaveAnswer::Discard;
-    default:
-      return TSaveAnswer::Cancel;
-    }
+    return AskAnswer(&Window, QStringLiteral("Save Changes"),
+                     QStringLiteral("Save the changes to %1?").arg(name),
+                     QStringLiteral("The word list is about to be replaced."),
+                     {{QStringLiteral("&Save"), TSaveAnswer::Save},
+                      {QStringLiteral("&Discard"), TSaveAnswer::Discard}},
+                     TSaveAnswer::Cancel);
   };
 
   // Drops reach the text box's viewport; a file is opened, anything else is typed as before.

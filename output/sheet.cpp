@@ -78,9 +78,7 @@ TSection WordsToFind(const TSheetSource& s, const char32_t* heading) {
 std::u32string ClueText(const TSheetSource& s, int n) {
   std::u32string text = PageText(s.Clues ? s.Clues->ClueOf(*s.Table, n) : std::string());
   if (!text.empty()) text += U' ';
-  const std::string lengths =
-      s.Clues ? s.Clues->LengthsOf(*s.Table, n)
-              : IntStr(static_cast<std::int32_t>(PageText(WordText(*s.Table, n)).size()));
+  const std::string lengths = LengthsOf(s.Clues, *s.Table, n);
   return text + PageText("(" + lengths + ")");
 }
 

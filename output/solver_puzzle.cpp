@@ -7,7 +7,6 @@
 #include "output/crossword_numbers.h"
 #include "puzzle/clues.h"
 #include "puzzle/word_places.h"
-#include "support/text.h"
 
 namespace lexi {
 
@@ -30,9 +29,7 @@ void AddClues(const TSheetSource& s, TSolverPuzzle& p) {
   for (const TNumberedWord& w : numbers.Words)
     p.Clues.push_back({w.Number, w.Dir == 0,
                        s.Clues ? s.Clues->ClueOf(*s.Table, w.Word) : std::string(),
-                       Capitals(s, w.Word),
-                       s.Clues ? s.Clues->LengthsOf(*s.Table, w.Word)
-                               : IntStr(static_cast<std::int32_t>(Capitals(s, w.Word).size())),
+                       Capitals(s, w.Word), LengthsOf(s.Clues, *s.Table, w.Word),
                        s.Clues && s.Clues->Answers.count(WordText(*s.Table, w.Word)) > 0});
   std::stable_sort(p.Clues.begin(), p.Clues.end(), [](const auto& a, const auto& b) {
     return a.Number != b.Number ? a.Number < b.Number : a.Across > b.Across;

@@ -103,9 +103,7 @@ std::string CapitalsJson(const TCharMap& map) {
 std::u32string ClueLine(const TSheetSource& s, int n) {
   std::u32string text = Chars(s.Clues ? s.Clues->ClueOf(*s.Table, n) : std::string());
   if (!text.empty()) text += U' ';
-  const std::string lengths =
-      s.Clues ? s.Clues->LengthsOf(*s.Table, n)
-              : IntStr(static_cast<std::int32_t>(Chars(WordText(*s.Table, n)).size()));
+  const std::string lengths = LengthsOf(s.Clues, *s.Table, n);
   return text + Chars("(" + lengths + ")");
 }
 

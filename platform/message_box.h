@@ -1,7 +1,10 @@
 // The one error box: modal, at a fixed point of the screen, with one OK button.
 #pragma once
 
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,21 @@ void ShowErrorBox(const std::string& message, const std::string& detail = {});
 // Escape.
 int AskQuestion(QWidget* parent, const QString& title, const QString& question,
                 const QString& detail, const QStringList& buttons);
+
+// AskQuestion with each button standing for an answer: the answer of the button chosen, or
+// cancel for Cancel or Escape.
+template <typename TAnswer>
+TAnswer AskAnswer(QWidget* parent, const QString& title, const QString& question,
+                  const QString& detail, std::initializer_list<std::pair<QString, TAnswer>> buttons,
+                  TAnswer cancel) {
+  QStringList captions;
+  for (const auto& [caption, answer] : buttons)
+    captions << caption;
+  const int chosen = AskQuestion(parent, title, question, detail, captions);
+  return chosen >= 0 && chosen < static_cast<int>(buttons.size())
+             ? std::data(buttons)[chosen].second
+             : cancel;
+}
 
 // The error box as the engine sees it.
 class TMessageBoxErrors final : public TErrorBox {

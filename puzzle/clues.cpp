@@ -80,6 +80,11 @@ std::string TClues::LengthsOf(const TWordTable& table, int n) const {
   return IntStr(static_cast<std::int32_t>(chars.size()));
 }
 
+std::string LengthsOf(const TClues* clues, const TWordTable& table, int n) {
+  static const TClues none;
+  return (clues != nullptr ? *clues : none).LengthsOf(table, n);
+}
+
 std::string ClueFileMessage(const TClueFileError& e) {
   const std::string where = "clue file, line " + IntStr(e.Line) + ": ";
   switch (e.Kind) {

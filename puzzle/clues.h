@@ -32,6 +32,10 @@ struct TClues {
   std::string LengthsOf(const TWordTable& table, int n) const;
 };
 
+// Word n's lengths as TClues::LengthsOf gives them, from clues when there are any: without, the
+// number of its letters.
+std::string LengthsOf(const TClues* clues, const TWordTable& table, int n);
+
 // Word n of the table as the user typed it, in UTF-8.
 std::string WordText(const TWordTable& table, int n);
 
