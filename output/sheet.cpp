@@ -280,7 +280,7 @@ TPlan PlanPuzzlePage(const TSheetSource& s, const TList& list) {
       if (const int cell = CellWithList(s, list, header, size, beside); cell > best.Cell)
         best = {size, beside, cell};
   }
-  if (best.Cell >= std::min(SmallestCell, alone - alone / 5)) return best;
+  if (best.Cell >= std::min(SmallestCell, alone * 2 / 3)) return best;
   // The list runs on: the grid at its largest, and as much of the list as fits beside or below.
   const THeader header = Header(s, U"", s.NameLine, aloneBest.Size);
   const auto taken = [&](bool beside) {

@@ -22,8 +22,9 @@ TPaperSize PaperSize(TPaper paper);
 
 inline constexpr int PageMargin = 1500;  // 15 mm on every side
 inline constexpr int LargestCell = 1000; // a small puzzle is not blown up past 10 mm a cell
-// To keep the list on the puzzle's page, cells may shrink to 7 mm or to four fifths of what the
-// grid alone would get, whichever is smaller; past that the list runs on to pages of its own.
+// To keep the list on the puzzle's page, cells may shrink to 7 mm or to two thirds of what the
+// grid alone would get, whichever is smaller; past that the list runs on to pages of its own. A
+// list a page away from its grid costs a solver more than cells a third smaller do.
 inline constexpr int SmallestCell = 700;
 inline constexpr int ReadableCell = 600; // a smaller cell is hard to write a letter in
 

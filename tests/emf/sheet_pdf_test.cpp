@@ -275,8 +275,11 @@ TEST_F(SheetPdf, ContinuedCluesRepeatTheirHeading) {
   }
 }
 
-// The 100-word list, asked for with no options but the PDF, stays on the puzzle's page with its
-// grid; so does the long, low crossword the classic search makes of it, on the paper's side.
+// The 100-word list, asked for with no options but the PDF and a seed, stays on the puzzle's page
+// with its grid; so does the long, low crossword the classic search makes of it, on the paper's
+// side. One trial of a seed makes the same layout on any machine: a search bound by the clock
+// keeps whatever a busy machine let it reach, and that first trial's crossword is one whose list
+// needs the grid's cells to shrink by three tenths.
 TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
   const std::string words100 = std::string(LEXIGRID_SAMPLES) + "/words100.txt";
   std::ifstream in(words100);
@@ -289,8 +292,8 @@ TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
     std::string Options;
     bool Landscape;
   } cases[] = {
-      {"crossword", "", false},
-      {"word search", "--kind superword", false},
+      {"crossword", "--seed 1 --trials 1", false},
+      {"word search", "--kind superword --seed 1 --trials 1", false},
       {"classic crossword", "--seed 1 --search classic --trials 200", true},
   };
   for (const Case& c : cases) {
