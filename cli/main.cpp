@@ -14,6 +14,8 @@
 #include "cli/read_input.h"
 #include "cli/search_run.h"
 #include "formats/formats.h"
+#include "formats/shape_file.h"
+#include "puzzle/avoid_words.h"
 #include "puzzle/clues.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
@@ -119,6 +121,9 @@ bool OptionsUsable(const cli::TOptions& o, const TOutputFormat& format) {
             "': writing it would destroy the input; give another file";
   } else if (o.Clues == "-") {
     fault = "the clue file must be a file, not standard input";
+  } else if (o.ShapeFile == "-" || o.AvoidFile == "-") {
+    fault = std::string(o.ShapeFile == "-" ? "the shape" : "the words to avoid") +
+            " must be a file, not standard input";
   } else {
     fault = KeyFault(o, format);
   }
@@ -154,6 +159,38 @@ void SayCellSize(const cli::TOptions& o, const TResult& result) {
             << '\n';
 }
 
+// Reads the shape file and the file of words to avoid into the options; on a fault sets error to
+// where and what.
+bool ReadFillFiles(cli::TOptions& o, std::string& error) {
+  if (!o.ShapeFile.empty()) {
+    const std::optional<std::string> text = cli::ReadInput(o.ShapeFile, error, "the shape file");
+    if (!text) return false;
+    std::optional<TShape> shape = ReadShapeFile(*text, FixedSideMost, error);
+    if (!shape) {
+      error = o.ShapeFile + ": " + error;
+      return false;
+    }
+    o.ShapeCells = std::move(shape);
+  }
+  if (!o.AvoidFile.empty()) {
+    const std::optional<std::string> text =
+        cli::ReadInput(o.AvoidFile, error, "the file of words to avoid");
+    if (!text) return false;
+    const std::optional<std::vector<std::u32string>> words = ReadAvoidWords(*text, error);
+    if (!words) {
+      error = o.AvoidFile + ": " + error;
+      return false;
+    }
+    for (const std::u32string& word : *words) {
+      std::string utf8;
+      for (const char32_t c : word)
+        AppendUtf8(utf8, c);
+      o.Avoid.push_back(std::move(utf8));
+    }
+  }
+  return true;
+}
+
 // Everything but the last resort: each failure says what went wrong and gives its exit code.
 int Run(int argc, char** argv) {
   std::string error;
@@ -174,8 +211,12 @@ int Run(int argc, char** argv) {
     return exit;
   }
   const TOutputFormat& format = *FindOutputFormat(parsed->Format);
-  const cli::TOptions o = cli::WithFormatDefaults(*parsed, format);
+  cli::TOptions o = cli::WithFormatDefaults(*parsed, format);
   if (!OptionsUsable(o, format)) return 2;
+  if (!ReadFillFiles(o, error)) {
+    std::cerr << "lexigrid-cli: " << error << '\n';
+    return 1;
+  }
   const std::optional<std::string> text = cli::ReadInput(o.Input, error);
   if (!text) {
     std::cerr << "lexigrid-cli: " << error << '\n';

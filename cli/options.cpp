@@ -26,6 +26,7 @@ struct TChoices {
   std::string Level;
   std::string Directions;
   std::string Size;
+  std::string Shape;
   double Seconds = 0;
   std::string Paper;
   std::uint32_t Seed = 0;
@@ -79,6 +80,23 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "crossword stays within it; words that do not fit are named. Made by the "
                   "compact search")
       ->type_name("WxH");
+  app->add_option("--shape", c.Shape,
+                  "the outline the puzzle stays inside: circle, oval, diamond, heart, star, "
+                  "triangle or hexagon, or a FILE: a text grid of # (a cell) and . (none), or a "
+                  "black-and-white PNG whose dark pixels are the cells. Scaled to --size when "
+                  "given. Made by the compact search")
+      ->type_name("NAME|FILE");
+  app->add_option("--message", o.Message,
+                  "word search: the cells that no word uses spell the letters of TEXT, read row "
+                  "by row. Made by the compact search")
+      ->type_name("TEXT");
+  app->add_option("--avoid", o.AvoidFile,
+                  "word search: words (UTF-8, one or more a line) that must not be readable "
+                  "anywhere in the grid. Made by the compact search")
+      ->type_name("FILE");
+  app->add_flag("--no-builtin-avoid", o.NoBuiltInAvoid,
+                "compact word search: let the fill spell the offensive English words that it "
+                "otherwise avoids");
   app->add_option("--goal", c.Goal, "what makes a layout best")
       ->check(CLI::IsMember({"size", "intersections"}))
       ->capture_default_str();
@@ -178,6 +196,11 @@ bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) 
               " is for a book of puzzles: give --book FILE.pdf";
     return error.empty();
   }
+  for (const char* other : {"--shape", "--message", "--avoid"})
+    if (app.count(other) > 0) {
+      error = std::string(other) + " is made for one puzzle at a time, not yet for a book";
+      return false;
+    }
   for (const char* other : {"--format", "--output", "--key", "--ipuz-blocks"})
     if (app.count(other) > 0) {
       error = std::string("--book writes a PDF of its own, with the answers after the puzzles; "
@@ -269,6 +292,32 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
     if (o.SearchGiven && !o.Compact) {
       error = "--search classic lays its words wherever they fit; --size is made by the compact "
               "search";
+      return std::nullopt;
+    }
+    o.Compact = true;
+  }
+  if (app->count("--shape") > 0) {
+    if (c.Shape.empty()) {
+      error = "--shape: give a shape's name or a file";
+      return std::nullopt;
+    }
+    if (const std::optional<TShapeName> name = ShapeNamed(c.Shape))
+      o.ShapeName = name;
+    else
+      o.ShapeFile = c.Shape;
+  }
+  const bool shaped = o.ShapeName || !o.ShapeFile.empty();
+  const bool filled = app->count("--message") > 0 || !o.AvoidFile.empty();
+  if (filled && o.Crossword) {
+    error = std::string(app->count("--message") > 0 ? "--message" : "--avoid") +
+            " is for word searches (--kind superword): a crossword's cells all belong to its "
+            "words";
+    return std::nullopt;
+  }
+  if (shaped || filled) {
+    if (o.SearchGiven && !o.Compact) {
+      error = std::string(shaped ? "--shape" : app->count("--message") > 0 ? "--message" : "--avoid") +
+              " is made by the compact search; leave out --search classic";
       return std::nullopt;
     }
     o.Compact = true;

@@ -43,6 +43,16 @@ struct TOptions {
   TDirections Directions = AllDirections;
   // A fixed size (--size WxH), made by the compact search; 0 × 0: the search chooses.
   int Width = 0, Height = 0;
+  // The outline (--shape): a drawn shape, or a file read before the search into Shape.
+  std::optional<TShapeName> ShapeName;
+  std::string ShapeFile;
+  std::optional<TShape> ShapeCells;
+  // Word search: the message its free cells spell, the file of words to avoid (read before the
+  // search into Avoid) and whether the program's own short list is avoided too.
+  std::string Message;
+  std::string AvoidFile;
+  std::vector<std::string> Avoid;
+  bool NoBuiltInAvoid = false;
   std::optional<TPaper> Paper; // empty: the locale's
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input

@@ -2,13 +2,16 @@
 // by the clock or by a signal.
 #include "cli/search_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
 
 #include "output/status_texts.h"
+#include "puzzle/avoid_words.h"
 #include "puzzle/classic/search.h"
 #include "puzzle/compact/steps.h"
+#include "puzzle/hidden_message.h"
 #include "puzzle/left_out.h"
 #include "puzzle/puzzle_request.h"
 
@@ -65,13 +68,31 @@ private:
   std::int64_t Visits = 0;
 };
 
-std::unique_ptr<TSearchSteps> SearchOf(const TOptions& options) {
+// The words a compact word search keeps unreadable: the user's, and the program's own list
+// unless told not to.
+std::vector<std::u32string> AvoidOf(const TPuzzleRequest& request) {
+  std::vector<std::u32string> avoid;
+  if (request.BuiltInAvoid) avoid = BuiltInAvoidWords();
+  for (const std::string& word : request.Avoid) {
+    std::u32string chars;
+    if (DecodeUtf8Text(word, chars) && !chars.empty() &&
+        std::find(avoid.begin(), avoid.end(), chars) == avoid.end())
+      avoid.push_back(chars);
+  }
+  return avoid;
+}
+
+std::unique_ptr<TSearchSteps> SearchOf(const TOptions& options, const TPuzzleRequest& request,
+                                       const TWordTable& table) {
   if (!options.Compact) return std::make_unique<classic::TClassicSearch>();
   compact::TCompactStepsSettings settings;
   settings.Threads = options.Threads;
   settings.Directions = options.Directions;
   settings.Width = options.Width;
   settings.Height = options.Height;
+  settings.Shape = ShapeForList(request, table);
+  settings.Message = request.Message;
+  if (request.Kind == TPuzzleKind::Superword) settings.Avoid = AvoidOf(request);
   if (options.TrialsGiven) settings.TrialLimit = options.Trials;
   return std::make_unique<compact::TCompactSteps>(settings);
 }
@@ -110,6 +131,11 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   request.Directions = options.Directions;
   request.Width = options.Width;
   request.Height = options.Height;
+  request.ShapeName = options.ShapeName;
+  request.ShapeCells = options.ShapeCells;
+  request.Message = options.Message;
+  request.Avoid = options.Avoid;
+  request.BuiltInAvoid = !options.NoBuiltInAvoid;
   if (const std::vector<std::string> faults = RequestFaults(request, engine.Table);
       !faults.empty()) {
     for (const std::string& fault : faults)
@@ -126,7 +152,15 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   TStatus status(options.Verbose, errors);
   status.Set(0, WordCountText(engine.Table.WordCount));
   const TGoal goal = options.Size ? TGoal::Size : TGoal::Intersections;
-  const std::unique_ptr<TSearchSteps> search = SearchOf(options);
+  if (options.Compact && kind == TPuzzleKind::Superword)
+    for (const std::u32string& word : UnavoidableWords(engine.Table, AvoidOf(request))) {
+      std::string utf8;
+      for (const char32_t c : word)
+        AppendUtf8(utf8, c);
+      errors << "lexigrid-cli: a word of the list holds \"" << utf8
+             << "\", so it can be read there; it is avoided everywhere else\n";
+    }
+  const std::unique_ptr<TSearchSteps> search = SearchOf(options, request, engine.Table);
   TRelease release(options, dynamic_cast<const compact::TCompactSteps*>(search.get()));
   search->Start(engine, kind);
   bool released;
@@ -141,6 +175,23 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   search->Stop();
   search->Finish();
   status.Set(1, TrialCountText(search->TrialCount()));
+  const auto* compactSearch = dynamic_cast<const compact::TCompactSteps*>(search.get());
+  if (compactSearch && compactSearch->Avoided() > 0)
+    errors << "lexigrid-cli: a word to avoid can be read where the words of the list meet; "
+              "Make again, or give another seed, for another layout\n";
+  if (compactSearch && !request.Message.empty()) {
+    const int needed = static_cast<int>(MessageLetters(request.Message).size());
+    if (const int left = compactSearch->MessageLeft(); left > 0) {
+      errors << "lexigrid-cli: the message needs " << needed << " free cells and the puzzle "
+             << "leaves " << needed - left << "; give a larger --size or a shorter message\n";
+      return TRunResult::Unfit;
+    }
+    if (compactSearch->MessageClashes() > 0) {
+      errors << "lexigrid-cli: every layout found would let the message's letters spell a word "
+                "of the list again or a word to avoid; try another message, or another size\n";
+      return TRunResult::Unfit;
+    }
+  }
   return SayLeftOut(engine, errors);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <utf8proc.h>
+#include "puzzle/hidden_message.h"
 
 namespace lexi {
 namespace {
@@ -34,23 +34,6 @@ int LongestFit(TDirections directions, int width, int height) {
   return longest;
 }
 
-bool HasLetter(const std::string& utf8) {
-  std::u32string chars;
-  if (!DecodeUtf8Text(utf8, chars)) return false;
-  return std::any_of(chars.begin(), chars.end(), [](char32_t c) {
-    switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
-    case UTF8PROC_CATEGORY_LU:
-    case UTF8PROC_CATEGORY_LL:
-    case UTF8PROC_CATEGORY_LT:
-    case UTF8PROC_CATEGORY_LM:
-    case UTF8PROC_CATEGORY_LO:
-      return true;
-    default:
-      return false;
-    }
-  });
-}
-
 } // namespace
 
 bool NeedsCompactSearch(const TPuzzleRequest& request) {
@@ -66,6 +49,48 @@ std::optional<TShape> RequestShape(const TPuzzleRequest& request, int width, int
   }
   if (request.ShapeName) return DrawShape(*request.ShapeName, width, height);
   return std::nullopt;
+}
+
+int LongestRunAlong(const TShape& shape, TPuzzleKind kind, TDirections directions) {
+  int longest = 0;
+  for (int d = 0; d < 8; ++d) {
+    const int dx = SuperDelta.DX[static_cast<std::size_t>(d)];
+    const int dy = SuperDelta.DY[static_cast<std::size_t>(d)];
+    const bool allowed = kind == TPuzzleKind::Crossword ? (dx == 1 && dy == 0) || (dx == 0 && dy == 1)
+                                                        : Allows(directions, d);
+    if (!allowed) continue;
+    for (int y = 0; y < shape.Height(); ++y)
+      for (int x = 0; x < shape.Width(); ++x) {
+        if (!shape.Has(x, y) || shape.Has(x - dx, y - dy)) continue; // not the start of a run
+        int run = 0;
+        while (shape.Has(x + run * dx, y + run * dy))
+          ++run;
+        longest = std::max(longest, run);
+      }
+  }
+  return longest;
+}
+
+std::optional<TShape> ShapeForList(const TPuzzleRequest& request, const TWordTable& table) {
+  if (!request.Shaped()) return std::nullopt;
+  if (request.FixedSize() || request.ShapeCells) return RequestShape(request, 0, 0);
+  int letters = 0;
+  for (int n = 1; n <= table.WordCount; ++n)
+    letters += static_cast<int>(table.Words[static_cast<std::size_t>(n)].size());
+  const int longest = LongestWord(table).first;
+  // A word search shares letters where its words cross, so its cells may be a little fewer than
+  // its letters; a crossword's words stand apart, with empty cells between them.
+  const bool crossword = request.Kind == TPuzzleKind::Crossword;
+  const int cells =
+      crossword ? letters * 5 / 2
+                : letters * 6 / 5 + static_cast<int>(MessageLetters(request.Message).size());
+  for (int side = std::max(2, longest); side < FixedSideMost; ++side) {
+    TShape shape = DrawShape(*request.ShapeName, side, side);
+    if (LongestRunAlong(shape, request.Kind, request.Directions) >= longest &&
+        shape.CellCount() >= cells)
+      return shape;
+  }
+  return DrawShape(*request.ShapeName, FixedSideMost, FixedSideMost);
 }
 
 std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table) {
@@ -93,9 +118,19 @@ std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWor
                          std::to_string(fit));
     }
   }
-  if (request.ShapeCells && request.ShapeCells->CellCount() == 0)
+  const bool sizeSaid = !faults.empty();
+  if (request.ShapeCells && request.ShapeCells->CellCount() == 0) {
     faults.push_back("the shape has no cell");
-  if (!request.Message.empty() && !HasLetter(request.Message))
+  } else if (const std::optional<TShape> shape = ShapeForList(request, table); shape && number > 0) {
+    const int run = LongestRunAlong(*shape, request.Kind, request.Directions);
+    if (shape->CellCount() == 0)
+      faults.push_back("the shape has no cell at this size");
+    else if (run < longest && !sizeSaid)
+      faults.push_back("the shape's longest line of cells that a word may run along has " +
+                       std::to_string(run) + ", too few for " + longestName + ", which has " +
+                       std::to_string(longest) + " letters");
+  }
+  if (!request.Message.empty() && MessageLetters(request.Message).empty())
     faults.push_back("the message has no letters");
   if (!request.Message.empty() && crossword)
     faults.push_back("a hidden message is for a word search: a crossword has no free cells");

@@ -57,6 +57,16 @@ bool NeedsCompactSearch(const TPuzzleRequest& request);
 // or, without one, at the given size; nothing when the request has no shape.
 std::optional<TShape> RequestShape(const TPuzzleRequest& request, int width, int height);
 
+// The longest straight run of the shape's cells along the ways a word may run: across and down
+// for a crossword, the allowed directions for a word search.
+int LongestRunAlong(const TShape& shape, TPuzzleKind kind, TDirections directions);
+
+// The shape the puzzle of this list is laid inside: the request's shape at its size; a drawn
+// shape with no size given is drawn at the smallest square that holds the longest word and has
+// room for the list's letters (and a word search's message); a shape from a file keeps its own
+// size. Nothing when the request has no shape.
+std::optional<TShape> ShapeForList(const TPuzzleRequest& request, const TWordTable& table);
+
 // Everything wrong with the request for this word list, one message for each fault, in the order of
 // the request's fields; empty when the puzzle can be made.
 std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table);

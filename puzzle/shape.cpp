@@ -95,6 +95,36 @@ std::string_view ShapeNameText(TShapeName name) {
   return Names[static_cast<std::size_t>(name)];
 }
 
+namespace {
+
+// Where the named shape's points lie, found once on a fine grid: the curves above are drawn
+// about the box -1..1, but not all of them fill it or stay inside it.
+struct TExtent {
+  double U0 = -1, V0 = -1, U1 = 1, V1 = 1;
+};
+
+TExtent ExtentOf(TShapeName name) {
+  static const std::array<TExtent, 7> extents = [] {
+    std::array<TExtent, 7> all{};
+    constexpr int n = 1200;
+    constexpr double reach = 1.5;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+      TExtent e{reach, reach, -reach, -reach};
+      for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+          const double u = -reach + 2 * reach * i / n, v = -reach + 2 * reach * j / n;
+          if (!InShape(static_cast<TShapeName>(k), u, v)) continue;
+          e = {std::min(e.U0, u), std::min(e.V0, v), std::max(e.U1, u), std::max(e.V1, v)};
+        }
+      all[k] = e;
+    }
+    return all;
+  }();
+  return extents[static_cast<std::size_t>(name)];
+}
+
+} // namespace
+
 TShape DrawShape(TShapeName name, int width, int height) {
   TShape shape(width, height);
   int w = width, h = height, left = 0, top = 0;
@@ -103,19 +133,42 @@ TShape DrawShape(TShapeName name, int width, int height) {
     left = (width - w) / 2;
     top = (height - h) / 2;
   }
-  // A cell is in the shape when at least half of it is: 4 × 4 points across each cell decide.
+  // The shape's points stretched over the w x h cells; a cell is in the shape when at least
+  // half of it is, which 4 x 4 points across each cell decide.
+  const TExtent e = ExtentOf(name);
   constexpr int samples = 4;
+  std::vector<int> cover(static_cast<std::size_t>(w * h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       int inside = 0;
       for (int sy = 0; sy < samples; ++sy)
         for (int sx = 0; sx < samples; ++sx) {
-          const double u = 2.0 * (x + (sx + 0.5) / samples) / w - 1.0;
-          const double v = 2.0 * (y + (sy + 0.5) / samples) / h - 1.0;
+          const double u = e.U0 + (e.U1 - e.U0) * (x + (sx + 0.5) / samples) / w;
+          const double v = e.V0 + (e.V1 - e.V0) * (y + (sy + 0.5) / samples) / h;
           inside += InShape(name, u, v);
         }
+      cover[static_cast<std::size_t>(y * w + x)] = inside;
       if (2 * inside >= samples * samples) shape.Set(left + x, top + y, true);
     }
+  // A point's thin end covers less than half a cell: an edge line left empty takes its most
+  // covered cells, so that the shape spans the size asked for.
+  const auto rescue = [&](bool row, int at) {
+    const int n = row ? w : h;
+    int most = 0;
+    for (int k = 0; k < n; ++k) {
+      const int x = row ? k : at, y = row ? at : k;
+      if (shape.Has(left + x, top + y)) return;
+      most = std::max(most, cover[static_cast<std::size_t>(y * w + x)]);
+    }
+    for (int k = 0; k < n && most > 0; ++k) {
+      const int x = row ? k : at, y = row ? at : k;
+      if (cover[static_cast<std::size_t>(y * w + x)] == most) shape.Set(left + x, top + y, true);
+    }
+  };
+  rescue(true, 0);
+  rescue(true, h - 1);
+  rescue(false, 0);
+  rescue(false, w - 1);
   return shape;
 }
 

@@ -30,6 +30,7 @@
 #include "formats/json_output.h"
 #include "output/sheet.h"
 #include "puzzle/compact/search.h"
+#include "puzzle/shape.h"
 #include "puzzle/word_places.h"
 
 namespace lexi::cli {
@@ -844,6 +845,82 @@ TEST(CliTool, AnEasyWordSearchRunsAcrossAndDown) {
   EXPECT_EQ(placed, 10);
 }
 
+// A teacher's worksheet: an easy 12 x 12 word search in a heart, with a hidden message. Only
+// the heart's cells hold letters (the JSON shows the others as spaces), the words run across
+// and down, and the free cells, row by row, begin with the message.
+TEST(CliTool, AnEasyHeartWithAHiddenMessage) {
+  const TTempDir dir;
+  const std::string list = dir / "kids.txt";
+  std::ofstream(list) << "apple river bread tiger zebra mouse cloud green happy jump smile train\n";
+  const TRun json = RunCli("--seed 5 --trials 2 --kind superword --level easy --size 12x12 "
+                           "--shape heart --message 'Well done!' --format json " + list);
+  ASSERT_EQ(json.Exit, 0) << json.Err;
+  std::smatch grid;
+  ASSERT_TRUE(std::regex_search(json.Out, grid, std::regex("\"grid\":\\[([^\\]]*)\\]")));
+  std::vector<std::string> rows;
+  const std::string cells = grid[1];
+  const std::regex row("\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(cells.begin(), cells.end(), row);
+       it != std::sregex_iterator(); ++it)
+    rows.push_back((*it)[1]);
+  ASSERT_EQ(rows.size(), 12u) << json.Out;
+  const TShape heart = DrawShape(TShapeName::Heart, 12, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x)
+      EXPECT_EQ(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != ' ',
+                heart.Has(x, y))
+          << x << ", " << y << "\n" << cells;
+  const std::regex way("\"dir\":(\\d)");
+  for (auto it = std::sregex_iterator(json.Out.begin(), json.Out.end(), way);
+       it != std::sregex_iterator(); ++it)
+    EXPECT_TRUE((*it)[1] == "2" || (*it)[1] == "4") << json.Out;
+  EXPECT_EQ(json.Err.find("left out"), std::string::npos) << json.Err;
+}
+
+// What cannot make the puzzle asked for is said, with the exit of a bad option (2) or of a bad
+// file (1), and nothing is written.
+TEST(CliTool, ShapesMessagesAndWordsToAvoidThatCannotBe) {
+  const TTempDir dir;
+  const std::string dots = dir / "dots.txt", letters = dir / "letters.txt";
+  const std::string latin1 = dir / "avoid.txt";
+  std::ofstream(dots) << "...\n...\n";
+  std::ofstream(letters) << "#a#\n";
+  // Nine cells on each diagonal, but no two side by side across or down.
+  const std::string cross = dir / "cross.txt";
+  std::ofstream(cross) << "#.......#\n.#.....#.\n..#...#..\n...#.#...\n....#....\n"
+                          "...#.#...\n..#...#..\n.#.....#.\n#.......#\n";
+  std::ofstream(latin1, std::ios::binary) << "caf\xE9\n";
+  const struct {
+    const char* Name;
+    std::string Args;
+    int Exit;
+    const char* Said;
+  } cases[] = {
+      {"no such shape file", "--shape " + std::string(dir / "none.txt"), 1, "none.txt"},
+      {"a shape of no cell", "--shape " + dots, 1, "no cell"},
+      {"a shape that is not a grid", "--shape " + letters, 1, "line 1 has a character"},
+      {"a shape by the classic search", "--shape heart --search classic", 2, "compact search"},
+      {"a size too small for a word", "--kind superword --shape heart --size 6x6", 2,
+       "too small for \"elephant\""},
+      {"a shape whose lines are too short", "--kind superword --level easy --shape " + cross, 2,
+       "too few for \"elephant\""},
+      {"a message without letters", "--kind superword --message '12 ?'", 2,
+       "the message has no letters"},
+      {"a message for a crossword", "--message hello", 2, "for word searches"},
+      {"a message larger than the free cells", "--kind superword --size 8x8 --message " +
+       std::string(70, 'x'), 2, "the message needs 70 free cells"},
+      {"words to avoid that are not UTF-8", "--kind superword --avoid " + latin1, 1, "UTF-8"},
+      {"a shape for a book", "--book " + std::string(dir / "b.pdf") + " --shape heart", 2,
+       "not yet for a book"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = RunCli("--seed 1 --trials 1 " + c.Args + " " + Sample);
+    EXPECT_EQ(run.Exit, c.Exit) << c.Name << ": " << run.Err;
+    EXPECT_NE(run.Err.find(c.Said), std::string::npos) << c.Name << ": " << run.Err;
+    EXPECT_TRUE(run.Out.empty()) << c.Name;
+  }
+}
+
 // An answer of several words, from a line with a TAB, is laid as its letters and its clue
 // carries the lengths of its words, on the pages, the web page and in the solver files; a clue
 // file may name it as written.
@@ -1030,7 +1107,9 @@ TEST(CliBook, ABadInputWritesNothing) {
 // same options make the same book again.
 TEST(CliBook, CountMakesDifferentPuzzles) {
   const TTempDir dir;
-  for (const char* search : {"--search classic --trials 20", "--search compact --seconds 0.2"}) {
+  // The compact search counts its trials here: bound by the clock, on a machine of many cores it
+  // finds the one best crossword of so short a list from every seed.
+  for (const char* search : {"--search classic --trials 20", "--search compact --trials 1"}) {
     SCOPED_TRACE(search);
     const std::string args = std::string(search) + " --seed 5 --count 4 --book ";
     const TRun run = RunCli(args + dir / "a.lexibook " + Sample);

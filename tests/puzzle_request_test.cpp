@@ -70,13 +70,18 @@ TEST(Shapes, DrawnShapesAreSymmetricAndFillTheirBox) {
       // Neither a sliver nor the whole box.
       EXPECT_GT(shape.CellCount(), w * h / 3);
       EXPECT_LT(shape.CellCount(), w * h);
-      // It spans the box's height, or a circle's square, but for a point's thin end.
-      const int side = name == TShapeName::Circle ? std::min(w, h) : h;
-      int top = h, bottom = -1;
+      // It spans the box, or a circle's square, to the thin ends of its points: a 12 x 12
+      // heart uses all twelve rows.
+      const int across = name == TShapeName::Circle ? std::min(w, h) : w;
+      const int down = name == TShapeName::Circle ? std::min(w, h) : h;
+      int top = h, bottom = -1, left = w, right = -1;
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-          if (shape.Has(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
-      EXPECT_GE(bottom - top + 1, side - 2);
+          if (shape.Has(x, y))
+            top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
+            right = std::max(right, x);
+      EXPECT_EQ(bottom - top + 1, down);
+      EXPECT_EQ(right - left + 1, across);
     }
   }
   EXPECT_FALSE(ShapeNamed("square"));

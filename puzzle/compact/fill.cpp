@@ -1,5 +1,7 @@
 // The fill draws letters in proportion to the list's letters, so that they do not stand out, and
-// checks every reading that a drawn letter completes.
+// checks every reading that a drawn letter completes: of a word of the list, which must be read
+// once, and of a word to avoid, which must not be read at all. A hidden message goes first, into
+// the free cells in reading order, where no draw can move it.
 #include <algorithm>
 #include <vector>
 
@@ -9,7 +11,44 @@ namespace lexi::compact {
 
 namespace {
 
-// Whether writing the cell at (x, y) completed a reading of some word through it.
+bool Outside(const TCompactWords& words, int x, int y) {
+  return words.OutsideAt(TCompactGrid::Index(x, y));
+}
+
+// Whether the letters of s stand from (sx, sy) in steps of (dx, dy), compared as capitals.
+bool ReadsCapitals(const TLayout& layout, const TCompactWords& words, std::u32string_view s,
+                   int sx, int sy, int dx, int dy) {
+  for (std::size_t j = 0; j < s.size(); ++j) {
+    const std::uint8_t b = layout.CellOrEmpty(sx + static_cast<int>(j) * dx,
+                                              sy + static_cast<int>(j) * dy);
+    if (b == 0 || words.Capital[b] != s[j]) return false;
+  }
+  return true;
+}
+
+// Whether the reading of length len from (sx, sy) along (dx, dy) lies on the cells of one placed
+// word, where a word to avoid that the word itself holds may stand.
+bool WithinPlacedWord(const TLayout& layout, const TCompactWords& words, int sx, int sy, int dx,
+                      int dy, int len) {
+  const int ex = sx + (len - 1) * dx, ey = sy + (len - 1) * dy;
+  for (int w = 1; w <= words.Count; ++w) {
+    if (layout.WordX[w] == 0 && layout.WordY[w] == 0) continue;
+    const int d = layout.WordDir[w];
+    const int wx = SuperDelta.DX[d], wy = SuperDelta.DY[d];
+    if (wx * dy - wy * dx != 0) continue; // not in line
+    const int n = static_cast<int>(words.Text[w].size());
+    const auto on = [&](int x, int y) {
+      const int ox = x - layout.WordX[w], oy = y - layout.WordY[w];
+      const int j = wx != 0 ? ox * wx : oy * wy;
+      return j >= 0 && j < n && ox == j * wx && oy == j * wy;
+    };
+    if (on(sx, sy) && on(ex, ey)) return true;
+  }
+  return false;
+}
+
+} // namespace
+
 bool CompletesReading(const TLayout& layout, const TCompactWords& words, int x, int y) {
   const std::uint8_t b = layout.Cell(x, y);
   for (const auto& [u, k] : words.ByteOcc[b]) {
@@ -27,10 +66,70 @@ bool CompletesReading(const TLayout& layout, const TCompactWords& words, int x, 
   return false;
 }
 
-} // namespace
+bool CompletesAvoided(const TLayout& layout, const TCompactWords& words, int x, int y) {
+  const char32_t c = words.Capital[layout.Cell(x, y)];
+  for (const std::u32string& a : words.Avoid) {
+    const int len = static_cast<int>(a.size());
+    for (int k = 0; k < len; ++k) {
+      if (a[static_cast<std::size_t>(k)] != c) continue;
+      for (int d = 0; d < 8; ++d) {
+        const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
+        if (ReadsCapitals(layout, words, a, x - k * dx, y - k * dy, dx, dy)) return true;
+      }
+    }
+  }
+  return false;
+}
 
-void CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random) {
-  if (layout.Inverted()) return;
+std::vector<std::pair<int, int>> FreeCellsOf(const TLayout& layout, const TCompactWords& words) {
+  std::vector<std::pair<int, int>> cells;
+  if (layout.Inverted()) return cells;
+  for (int y = std::max(layout.MinY, 1); y <= std::min(layout.MaxY, GridSize); ++y)
+    for (int x = std::max(layout.MinX, 1); x <= std::min(layout.MaxX, GridSize); ++x)
+      if (layout.Cell(x, y) == 0 && !Outside(words, x, y)) cells.emplace_back(x, y);
+  return cells;
+}
+
+int WriteMessage(TLayout& layout, const TCompactWords& words) {
+  const std::vector<std::pair<int, int>> free = FreeCellsOf(layout, words);
+  const std::size_t n = std::min(free.size(), words.Message.size());
+  int clashes = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto [x, y] = free[i];
+    layout.Cell(x, y) = static_cast<std::uint8_t>(words.Message[i]);
+  }
+  // Checked once all are written: a reading may run through several of the message's letters.
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto [x, y] = free[i];
+    clashes += CompletesReading(layout, words, x, y) + CompletesAvoided(layout, words, x, y);
+  }
+  return clashes;
+}
+
+int AvoidedAmongLetters(const TLayout& layout, const TCompactWords& words) {
+  if (words.Avoid.empty() || layout.Inverted()) return 0;
+  int found = 0;
+  for (int y = std::max(layout.MinY, 1); y <= std::min(layout.MaxY, GridSize); ++y)
+    for (int x = std::max(layout.MinX, 1); x <= std::min(layout.MaxX, GridSize); ++x) {
+      const std::uint8_t b = layout.Cell(x, y);
+      if (b == 0) continue;
+      for (const std::u32string& a : words.Avoid) {
+        if (a[0] != words.Capital[b]) continue;
+        const int len = static_cast<int>(a.size());
+        for (int d = 0; d < 8; ++d) {
+          const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
+          if (ReadsCapitals(layout, words, a, x, y, dx, dy) &&
+              !WithinPlacedWord(layout, words, x, y, dx, dy, len))
+            ++found;
+        }
+      }
+    }
+  return found;
+}
+
+int CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random) {
+  if (layout.Inverted()) return 0;
+  const int clashes = words.Message.empty() ? 0 : WriteMessage(layout, words);
   // The letters of the list by frequency, most frequent first, for the draw and for the search
   // when draws keep failing.
   std::vector<std::uint8_t> letters;
@@ -48,11 +147,15 @@ void CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random) {
   for (const auto& [from, to] : {std::pair{'A', 'Z'}, {'a', 'z'}, {'0', '9'}, {'!', '~'}})
     for (int b = from; b <= to; ++b)
       if (words.ByteCount[b] == 0) spare.push_back(static_cast<std::uint8_t>(b));
+  const auto clean = [&](int x, int y) {
+    return !CompletesReading(layout, words, x, y) &&
+           (words.Avoid.empty() || !CompletesAvoided(layout, words, x, y));
+  };
 
   for (int y = std::max(layout.MinY, 1); y <= std::min(layout.MaxY, GridSize); ++y)
     for (int x = std::max(layout.MinX, 1); x <= std::min(layout.MaxX, GridSize); ++x) {
       std::uint8_t& cell = layout.Cell(x, y);
-      if (cell != 0) continue;
+      if (cell != 0 || Outside(words, x, y)) continue;
       bool done = false;
       for (int draw = 0; draw < 8 && !done && total > 0; ++draw) {
         std::uint32_t pick = random.Draw(total);
@@ -60,19 +163,20 @@ void CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random) {
         while (pick >= words.ByteCount[letters[i]])
           pick -= words.ByteCount[letters[i++]];
         cell = letters[i];
-        done = !CompletesReading(layout, words, x, y);
+        done = clean(x, y);
       }
       for (std::size_t i = 0; i < letters.size() && !done; ++i) {
         cell = letters[i];
-        done = !CompletesReading(layout, words, x, y);
+        done = clean(x, y);
       }
       for (std::size_t i = 0; i < spare.size() && !done; ++i) {
         cell = spare[i];
-        done = true;
+        done = words.Avoid.empty() || !CompletesAvoided(layout, words, x, y);
       }
       // Only a list that holds every printable ASCII character gets here.
       if (!done) cell = letters.back();
     }
+  return clashes;
 }
 
 } // namespace lexi::compact

@@ -82,6 +82,7 @@ void TCompactGrid::Clear() {
   Places.fill(TPlace{});
   PlacedCount = 0;
   SharedCount = 0;
+  FilledCount = 0;
   NewCells.clear();
 }
 
@@ -95,6 +96,9 @@ int TCompactGrid::Fits(int w, int x, int y, int d, const TBox& box) const {
       std::max(y, ey) > box.Y1)
     return -1;
   int shared = 0;
+  if (!Words->Outside.empty())
+    for (int k = 0; k < len; ++k)
+      if (Words->OutsideAt(Index(x + k * dx, y + k * dy))) return -1;
   if (!cross) {
     if (!Allows(Words->Directions, d)) return -1;
     for (int k = 0; k < len; ++k) {
@@ -134,6 +138,7 @@ void TCompactGrid::Put(int w, int x, int y, int d) {
     const int i = Index(x + k * dx, y + k * dy);
     if (Cells[i] == 0) {
       Cells[i] = static_cast<std::uint8_t>(s[k]);
+      ++FilledCount;
       NewCells.push_back(i);
     } else {
       ++SharedCount;
@@ -159,6 +164,7 @@ void TCompactGrid::Take(int w) {
     if (cross) Owner[p.Dir][i] = 0;
     if (--Cover[i] == 0) {
       Cells[i] = 0;
+      --FilledCount;
       DirMask[i] = 0;
     } else {
       --SharedCount;
@@ -230,6 +236,9 @@ int TCompactGrid::Blockers(int w, int x, int y, int d, const TBox& box, std::vec
   const int sx = CrossDelta.DX[1 - d], sy = CrossDelta.DY[1 - d];
   const int ex = x + (len - 1) * dx, ey = y + (len - 1) * dy;
   if (x < box.X0 || y < box.Y0 || ex > box.X1 || ey > box.Y1) return -1;
+  if (!Words->Outside.empty())
+    for (int k = 0; k < len; ++k)
+      if (Words->OutsideAt(Index(x + k * dx, y + k * dy))) return -1;
   const std::size_t first = out.size();
   const auto addWord = [&](int v) {
     if (v != 0 &&
@@ -277,10 +286,12 @@ void TCompactGrid::AllPlaces(int w, const TBox& box, std::vector<TCandidate>& ou
                                              box.X1 - std::max(0, ex), box.Y1 - std::max(0, ey)};
     }
     const auto first = static_cast<std::uint8_t>(s[0]);
+    const bool shaped = !Words->Outside.empty();
     for (int y = box.Y0; y <= box.Y1; ++y)
       for (int x = box.X0; x <= box.X1; ++x) {
         const std::uint8_t c0 = Cells[Index(x, y)];
         if (c0 != 0 && c0 != first) continue;
+        if (shaped && Words->OutsideAt(Index(x, y))) continue;
         for (int d = 0; d < 8; ++d) {
           const TBox& st = starts[static_cast<std::size_t>(d)];
           if (x < st.X0 || x > st.X1 || y < st.Y0 || y > st.Y1) continue;
@@ -289,8 +300,12 @@ void TCompactGrid::AllPlaces(int w, const TBox& box, std::vector<TCandidate>& ou
           int shared = c0 != 0;
           int k = 1;
           for (; k < len; ++k) {
-            const std::uint8_t c = Cells[Index(x + k * dx, y + k * dy)];
-            if (c == 0) continue;
+            const int i = Index(x + k * dx, y + k * dy);
+            const std::uint8_t c = Cells[i];
+            if (c == 0) {
+              if (shaped && Words->OutsideAt(i)) break;
+              continue;
+            }
             if (c != static_cast<std::uint8_t>(s[static_cast<std::size_t>(k)])) break;
             ++shared;
           }

@@ -45,10 +45,23 @@ struct TCompactWords {
   // How often each byte stands in the list, for the fill.
   std::array<std::uint32_t, 256> ByteCount{};
   std::array<int, MaxWords + 1> Links{}; // letters a word shares with the others (for the order)
+  // The grid's cells that lie outside the puzzle's shape, by TCompactGrid::Index (empty: the
+  // puzzle has no shape). No letter is laid there, and a word search's fill leaves them empty.
+  std::vector<std::uint8_t> Outside;
+  // Word search: the letters of a hidden message, as the grid's bytes, which the cells that no
+  // word uses spell in reading order; the search leaves at least this many cells free.
+  std::string Message;
+  // Word search: words that must not be readable anywhere, in capitals, and the capital each of
+  // the grid's bytes shows as, to compare them with.
+  std::vector<std::u32string> Avoid;
+  std::array<char32_t, 256> Capital{};
   // Word search: words never placed. A copy of an earlier word, and a word that holds another
   // word of the list twice, which could never be placed without that word being read twice.
   std::array<bool, MaxWords + 1> Never{};
 
+  bool OutsideAt(int index) const {
+    return !Outside.empty() && Outside[static_cast<std::size_t>(index)] != 0;
+  }
   const std::vector<TMatch>& MatchesOf(int a, int b) const {
     return Matches[static_cast<std::size_t>(a * (MaxWords + 1) + b)];
   }
@@ -111,6 +124,8 @@ public:
   TBox Bounds() const; // of the placed words; empty when none is placed
   int Placed() const { return PlacedCount; }
   int Shared() const { return SharedCount; }
+  // The cells that hold a letter.
+  int Filled() const { return FilledCount; }
   int Pieces() const; // connected groups of letters (4 neighbours; 8 for a word search)
   const TPlace& PlaceOf(int w) const { return Places[w]; }
   std::uint8_t At(int x, int y) const { return Cells[Index(x, y)]; }
@@ -137,6 +152,7 @@ private:
   std::array<TPlace, MaxWords + 1> Places{};
   int PlacedCount = 0;
   int SharedCount = 0;
+  int FilledCount = 0;
   std::vector<int> NewCells; // cells the last Put wrote into empty cells
 };
 

@@ -7,15 +7,37 @@
 
 namespace lexi::compact {
 
-TCompactSearch::TCompactSearch(const TWordTable& table, const TCompactSettings& settings)
-    : Settings(settings), Words(CompactWords(table, settings.Crossword)) {
-  Words.Directions = settings.Directions;
-  if (settings.Width > 0 && settings.Height > 0) {
+TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& settings) {
+  TCompactWords words = CompactWords(table, settings.Crossword);
+  words.Directions = settings.Directions;
+  int width = settings.Width, height = settings.Height;
+  if (settings.Shape) width = settings.Shape->Width(), height = settings.Shape->Height();
+  if (width > 0 && height > 0) {
     // Around the middle of the grid, where a trial lays its first word.
-    const int x0 = std::max(2, 50 - settings.Width / 2), y0 = std::max(2, 50 - settings.Height / 2);
-    Words.Fixed = {x0, y0, std::min(GridSize - 1, x0 + settings.Width - 1),
-                   std::min(GridSize - 1, y0 + settings.Height - 1)};
+    const int x0 = std::max(2, 50 - width / 2), y0 = std::max(2, 50 - height / 2);
+    words.Fixed = {x0, y0, std::min(GridSize - 1, x0 + width - 1),
+                   std::min(GridSize - 1, y0 + height - 1)};
+    if (settings.Shape) {
+      words.Outside.assign(GridSize * GridSize, 1);
+      for (int y = words.Fixed.Y0; y <= words.Fixed.Y1; ++y)
+        for (int x = words.Fixed.X0; x <= words.Fixed.X1; ++x)
+          words.Outside[static_cast<std::size_t>(TCompactGrid::Index(x, y))] =
+              settings.Shape->Has(x - words.Fixed.X0, y - words.Fixed.Y0) ? 0 : 1;
+    }
   }
+  if (!settings.Crossword) {
+    words.Message = settings.Message;
+    words.Avoid = settings.Avoid;
+    std::erase_if(words.Avoid, [](const std::u32string& a) { return a.empty(); });
+  }
+  for (int b = 0; b < 256; ++b)
+    words.Capital[static_cast<std::size_t>(b)] =
+        b == 0 ? 0 : CapitalOf(table.CharMap.CharOf(static_cast<std::uint8_t>(b)));
+  return words;
+}
+
+TCompactSearch::TCompactSearch(const TWordTable& table, const TCompactSettings& settings)
+    : Settings(settings), Words(SearchWords(table, settings)) {
   // More workers than cores only share the cores, and each must reach a check between two words
   // before Stop returns: past one per core, a stop would wait on all of them in turn.
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -44,8 +66,15 @@ private:
   std::int64_t Trial;
 };
 
-void TCompactSearch::Offer(const TCompactGrid& grid, const TCompactKey& key, std::int64_t trial,
+void TCompactSearch::Offer(const TCompactGrid& grid, TCompactKey key, std::int64_t trial,
                            bool provisional) {
+  if (!Words.Crossword && (!Words.Message.empty() || !Words.Avoid.empty())) {
+    // What the fill cannot mend: a word to avoid among the words' own letters, or a reading
+    // that the message's letters complete. Worked out on the worker's own copy, outside the lock.
+    thread_local TLayout scratch;
+    grid.ToLayout(scratch);
+    key.Clash = AvoidedAmongLetters(scratch, Words) + WriteMessage(scratch, Words);
+  }
   std::lock_guard<std::mutex> lock(BestLock);
   const bool sizeGoal = Settings.SizeGoal;
   // A trial's own end never ranks below what it offered on the way, so the end of trial i
@@ -111,11 +140,31 @@ TCompactBest TCompactSearch::Finish() {
   TCompactBest best = Best;
   Fresh = false;
   if (!Settings.Crossword && best.Trial >= 0) {
-    // Its own generator, so that the fill too depends only on the seed and the layout.
-    TRandom random = TrialRandom(Settings.Seed, ~std::uint64_t{0});
-    CleanFill(best.Layout, Words, random);
+    FinishWordSearch(best, Words, Settings.Seed);
   }
   return best;
+}
+
+void FinishWordSearch(TCompactBest& best, const TCompactWords& words, std::uint32_t seed) {
+  TLayout& l = best.Layout;
+  const int needed = static_cast<int>(words.Message.size());
+  // A puzzle of no fixed size grows a line at a time, below and above in turn, until its free
+  // cells hold the message.
+  for (bool below = true; words.Fixed.Empty() && !l.Inverted() &&
+                          static_cast<int>(FreeCellsOf(l, words).size()) < needed;
+       below = !below) {
+    if (below && l.MaxY < GridSize - 1)
+      ++l.MaxY;
+    else if (!below && l.MinY > 2)
+      --l.MinY;
+    else if (l.MaxY >= GridSize - 1 && l.MinY <= 2)
+      break;
+  }
+  best.MessageLeft = std::max(0, needed - static_cast<int>(FreeCellsOf(l, words).size()));
+  // Its own generator, so that the fill too depends only on the seed and the layout.
+  TRandom random = TrialRandom(seed, ~std::uint64_t{0});
+  best.MessageClashes = CleanFill(l, words, random);
+  best.Avoided = AvoidedAmongLetters(l, words);
 }
 
 } // namespace lexi::compact

@@ -15,6 +15,7 @@
 #include "puzzle/compact/grid.h"
 #include "puzzle/compact/trial.h"
 #include "puzzle/layout.h"
+#include "puzzle/shape.h"
 #include "puzzle/word_table.h"
 
 namespace lexi::compact {
@@ -24,6 +25,12 @@ struct TCompactSettings {
   TDirections Directions = AllDirections; // word search: where its words may run
   // A fixed size (both 1..98): the puzzle stays inside it, and a word search is that size.
   int Width = 0, Height = 0;
+  // The outline the puzzle stays inside, as large as the fixed size (which it needs).
+  std::optional<TShape> Shape;
+  // Word search: a message the free cells spell, as the grid's bytes, and words that must not be
+  // readable anywhere, in capitals.
+  std::string Message;
+  std::vector<std::u32string> Avoid;
   bool SizeGoal = true;
   std::uint32_t Seed = 0;
   int Threads = 0; // 0: one per core
@@ -38,6 +45,12 @@ struct TCompactBest {
   TCompactKey Key;
   std::int64_t Trial = -1;  // the number of the trial that made it
   bool Provisional = false; // taken while its trial ran (a search stopped early, or still running)
+  // After Finish, a word search's message: the letters that found no free cell, and readings
+  // its letters complete that must not be there (both 0 when it is hidden as asked).
+  int MessageLeft = 0;
+  int MessageClashes = 0;
+  // Readings of words to avoid where the words' own letters meet, which no fill can mend.
+  int Avoided = 0;
 };
 
 // The workers start with the object and are joined when it stops or is destroyed. The word
@@ -68,8 +81,7 @@ public:
 private:
   class TWatch;
   void Work();
-  void Offer(const TCompactGrid& grid, const TCompactKey& key, std::int64_t trial,
-             bool provisional);
+  void Offer(const TCompactGrid& grid, TCompactKey key, std::int64_t trial, bool provisional);
 
   TCompactSettings Settings;
   TCompactWords Words;
@@ -84,8 +96,29 @@ private:
   std::vector<std::thread> Workers;
 };
 
-// Fills each empty cell inside the bounds with a letter drawn by how often it stands in the
-// list, redrawing one that would let a word be read where it was not placed.
-void CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random);
+// Writes the message into the free cells, then fills each empty cell inside the bounds and the
+// shape with a letter drawn by how often it stands in the list, redrawing one that would let a
+// word be read where it was not placed, or a word to avoid be read. Returns the readings that
+// the message's letters complete, which no draw can undo.
+int CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random);
+
+// The empty cells inside the layout's bounds and the shape, in reading order.
+std::vector<std::pair<int, int>> FreeCellsOf(const TLayout& layout, const TCompactWords& words);
+// Writes the message's letters into the first free cells; returns the readings they complete.
+int WriteMessage(TLayout& layout, const TCompactWords& words);
+// Whether the letter at (x, y) completes a reading of a word of the list (as bytes), or of a
+// word to avoid (as capitals), through that cell.
+bool CompletesReading(const TLayout& layout, const TCompactWords& words, int x, int y);
+bool CompletesAvoided(const TLayout& layout, const TCompactWords& words, int x, int y);
+// Readings of words to avoid among the layout's letters, other than within one placed word.
+int AvoidedAmongLetters(const TLayout& layout, const TCompactWords& words);
+
+// A word search's end: grown until the message fits when its size is not fixed, its message
+// written and its free cells filled, with what could not be hidden as asked.
+void FinishWordSearch(TCompactBest& best, const TCompactWords& words, std::uint32_t seed);
+
+// The words of a search as the settings make them: the shape's cells, the message and the words
+// to avoid, with the capitals of the table's map.
+TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& settings);
 
 } // namespace lexi::compact

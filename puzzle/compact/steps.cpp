@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "puzzle/hidden_message.h"
+
 namespace lexi::compact {
 
 namespace {
@@ -45,11 +47,24 @@ void TCompactSteps::Restart(TGoal goal) {
   settings.Directions = Settings.Directions;
   settings.Width = Settings.Width;
   settings.Height = Settings.Height;
+  settings.Shape = Settings.Shape;
+  Unmapped = 0;
+  if (!settings.Crossword) {
+    const std::u32string letters = MessageLetters(Settings.Message);
+    // Letters the words do not hold get bytes of the table's map, which the layout is read
+    // through.
+    if (const std::optional<std::string> bytes = MessageBytes(letters, Table, Table.CharMap))
+      settings.Message = *bytes;
+    else
+      Unmapped = static_cast<int>(letters.size());
+    settings.Avoid = Settings.Avoid;
+  }
   settings.SizeGoal = goal == TGoal::Size;
   settings.Seed = Seed;
   settings.Threads = Settings.Threads;
   settings.TrialLimit = Settings.TrialLimit;
   settings.Tuning = Settings.Tuning;
+  Search0 = settings;
   Search = std::make_unique<TCompactSearch>(Table, settings);
 }
 
@@ -101,11 +116,18 @@ bool TCompactSteps::Finish() {
   if (!Search || Engine == nullptr) return false;
   const TCompactBest final = Search->Finish();
   Engine->Best.TrialCount = TrialCount();
+  Left = Unmapped + final.MessageLeft;
+  Clashes = final.MessageClashes;
+  AvoidedCount = final.Avoided;
   if (final.Trial >= 0 && Shown && BetterKey(Shown->Key, final.Key, Goal == TGoal::Size)) {
     // The workers of an earlier goal or table found better: fill that one instead.
     if (Kind == TPuzzleKind::Superword) {
-      TRandom random = TrialRandom(Seed, ~std::uint64_t{0});
-      CleanFill(Engine->Best.BestLayout, CompactWords(Table, false), random);
+      TCompactBest shown = *Shown;
+      FinishWordSearch(shown, SearchWords(Table, Search0), Seed);
+      Engine->Best.BestLayout = shown.Layout;
+      Left = Unmapped + shown.MessageLeft;
+      Clashes = shown.MessageClashes;
+      AvoidedCount = shown.Avoided;
       return true;
     }
     return false;

@@ -15,6 +15,11 @@ struct TCompactStepsSettings {
   int Threads = 0;                        // 0: one per core
   TDirections Directions = AllDirections; // word search: where its words may run
   int Width = 0, Height = 0;              // a fixed size, or 0 × 0
+  std::optional<TShape> Shape;            // the outline, at the fixed size
+  // Word search: a message the free cells spell (UTF-8; its letters are spelled), and words that
+  // must not be readable anywhere, in capitals.
+  std::string Message;
+  std::vector<std::u32string> Avoid;
   // When set, the search runs trials 0..TrialLimit-1 and no more (the result then depends only on
   // the seed and this number).
   std::optional<std::int64_t> TrialLimit;
@@ -38,12 +43,21 @@ public:
 
   // Whether every trial of the limit has ended.
   bool Done() const;
+  // After Finish, for a word search with a message: the letters that found no free cell, and
+  // the readings its letters complete that must not be there.
+  int MessageLeft() const { return Left; }
+  int MessageClashes() const { return Clashes; }
+  // After Finish: readings of words to avoid that the word search's own words make.
+  int Avoided() const { return AvoidedCount; }
 
 private:
   void Restart(TGoal goal);
   bool Take(const TCompactBest& best);
 
   TCompactStepsSettings Settings;
+  TCompactSettings Search0; // what the workers were last started with
+  int Left = 0, Clashes = 0, AvoidedCount = 0;
+  int Unmapped = 0; // message letters the map had no byte for
   TEngine* Engine = nullptr;
   TPuzzleKind Kind = TPuzzleKind::Crossword;
   TGoal Goal = TGoal::Size;

@@ -16,6 +16,8 @@ namespace lexi::compact {
 
 bool BetterKey(const TCompactKey& a, const TCompactKey& b, bool sizeGoal) {
   if (a.Placed != b.Placed) return a.Placed > b.Placed;
+  if (a.Short != b.Short) return a.Short < b.Short;
+  if (a.Clash != b.Clash) return a.Clash < b.Clash;
   if (a.Pieces != b.Pieces) return a.Pieces < b.Pieces;
   if (sizeGoal) {
     if (a.Side != b.Side) return a.Side < b.Side;
@@ -40,8 +42,27 @@ bool WalkWorse(const TCompactKey& next, const TCompactKey& now, bool sizeGoal, b
 
 TCompactKey KeyOf(const TCompactGrid& grid) {
   const TBox b = grid.Bounds();
-  return {grid.Placed(), grid.Pieces(), std::max(b.Width(), b.Height()), b.Width() * b.Height(),
-          grid.Shared()};
+  TCompactKey key;
+  key.Placed = grid.Placed();
+  key.Pieces = grid.Pieces();
+  key.Side = std::max(b.Width(), b.Height());
+  key.Area = b.Width() * b.Height();
+  key.Shared = grid.Shared();
+  const TCompactWords& words = grid.WordsOf();
+  if (!words.Message.empty())
+    key.Short = std::max(0, static_cast<int>(words.Message.size()) - FreeCells(grid));
+  return key;
+}
+
+int FreeCells(const TCompactGrid& grid) {
+  const TCompactWords& words = grid.WordsOf();
+  const TBox b = words.Fixed.Empty() ? grid.Bounds() : words.Fixed;
+  int cells = b.Width() * b.Height();
+  if (!words.Outside.empty())
+    for (int y = b.Y0; y <= b.Y1; ++y)
+      for (int x = b.X0; x <= b.X1; ++x)
+        cells -= words.OutsideAt(TCompactGrid::Index(x, y));
+  return cells - grid.Filled();
 }
 
 bool ParseTuning(const std::string& text, TCompactTuning& tuning) {
@@ -180,7 +201,25 @@ bool TTrial::PutFirst(int w) {
   const int d = allowed[R.Draw(static_cast<std::uint32_t>(ways))];
   const int len = Len(w);
   const int x = 50 - ((len - 1) * Dx(d)) / 2, y = 50 - ((len - 1) * Dy(d)) / 2;
-  if (G.Fits(w, x, y, d, Whole) < 0) return false; // longer than the grid, or the size asked for
+  if (G.Fits(w, x, y, d, Whole) < 0) {
+    // A shape may leave the middle out, or be too narrow there: the place nearest the middle
+    // that the shape holds.
+    if (W.Outside.empty()) return false; // longer than the grid, or the size asked for
+    G.AllPlaces(w, Whole, Candidates);
+    if (Candidates.empty()) return false;
+    const auto distance = [&](const TCandidate& c) {
+      const TBox e = Extent(w, c.X, c.Y, c.Dir);
+      return std::abs(e.X0 + e.X1 - 100) + std::abs(e.Y0 + e.Y1 - 100);
+    };
+    const TCandidate nearest = *std::min_element(
+        Candidates.begin(), Candidates.end(), [&](const TCandidate& a, const TCandidate& b) {
+          return std::tuple(distance(a), a.Y, a.X, a.Dir) < std::tuple(distance(b), b.Y, b.X, b.Dir);
+        });
+    G.Put(w, nearest.X, nearest.Y, nearest.Dir);
+    if (W.Crossword || G.ReadingsSound(w, G.LastNewCells())) return true;
+    G.Take(w);
+    return false;
+  }
   G.Put(w, x, y, d);
   if (W.Crossword || G.ReadingsSound(w, G.LastNewCells())) return true;
   G.Take(w); // it holds another word twice: it must wait for a place where that is read once
@@ -301,6 +340,7 @@ bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
   const std::uint8_t* text = reinterpret_cast<const std::uint8_t*>(W.Text[w].data());
   std::array<int, 8> step{};
   std::array<TBox, 8> starts{};
+  const bool shaped = !W.Outside.empty();
   for (int d = 0; d < 8; ++d) {
     const int ex = (len - 1) * Dx(d), ey = (len - 1) * Dy(d);
     step[static_cast<std::size_t>(d)] = TCompactGrid::Index(1 + Dx(d), 1 + Dy(d));
@@ -322,6 +362,8 @@ bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
             ++shared;
           } else if (c != 0) {
             ++conflicts;
+          } else if (shaped && W.OutsideAt(i)) {
+            conflicts = len + 1; // no eviction makes room outside the shape
           }
         }
         if (conflicts > bestConflicts) continue;
