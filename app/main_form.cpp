@@ -26,6 +26,7 @@
 #include "platform/qt_canvas.h"
 #include "puzzle/classic/search.h"
 #include "puzzle/compact/steps.h"
+#include "puzzle/hidden_message.h"
 #include "puzzle/left_out.h"
 
 namespace lexi {
@@ -194,6 +195,7 @@ bool TMainForm::IsOutOfDate() {
   if (!HasPuzzle()) return false;
   if (ChosenKind() != MadeKind) return true;
   if (MadeKind == TPuzzleKind::Superword && Directions != MadeDirections) return true;
+  if (!SameMeasure(Measure, MadeMeasure)) return true;
   TWordTable table;
   if (ReadWordList(WordListText(), table) != TWordListResult::Ok) return true;
   if (static_cast<std::size_t>(table.WordCount) != MadeFromWords.size()) return true;
@@ -212,6 +214,8 @@ void TMainForm::ShowWhetherOutOfDate() {
                    : QStringLiteral("This word search is out of date: Cross Word is chosen."))
         : MadeKind == TPuzzleKind::Superword && Directions != MadeDirections
             ? QStringLiteral("This word search is out of date: another level is chosen.")
+        : !SameMeasure(Measure, MadeMeasure)
+            ? QStringLiteral("This puzzle is out of date: it was made to other measures.")
             : QStringLiteral("This puzzle is out of date: the word list has changed since it "
                              "was made."));
   }
@@ -284,9 +288,11 @@ void TMainForm::ShowProgress(bool running) {
       l.Inverted()
           ? QStringLiteral("no layout yet")
           : QStringLiteral("%1 \u00d7 %2").arg(l.MaxX - l.MinX + 1).arg(l.MaxY - l.MinY + 1);
-  // A level that only the compact search keeps runs it though the classic one is chosen.
-  const QString why =
-      RunningSearch != SearchName ? QStringLiteral(" (compact search, for the level)") : QString();
+  // A level or a measure that only the compact search keeps runs it though the classic one is
+  // chosen.
+  const QString why = RunningSearch != SearchName
+                          ? QStringLiteral(" (compact search, for the %1)").arg(CompactFor)
+                          : QString();
   StatusBar->SetProgress(running ? QStringLiteral("Searching %1, best %2%3").arg(time, size, why)
                                  : QStringLiteral("%1 in %2%3").arg(size, time, why));
 }
@@ -429,6 +435,56 @@ void TMainForm::CreateMenus() {
   aEasyLevel->setObjectName(QStringLiteral("aEasyLevel"));
   aMediumLevel->setObjectName(QStringLiteral("aMediumLevel"));
   aHardLevel->setChecked(true);
+
+  puzzleMenu->addSeparator();
+  aMeasure = puzzleMenu->addAction(tr("Made to &Measure…"));
+  aMeasure->setObjectName(QStringLiteral("aMeasure"));
+  aMeasure->setStatusTip(tr("A size, a shape, a hidden message, words to avoid, the letters' case"));
+  AskMeasure = [this](const TMeasure& proposed) { return AskMeasureChoice(this, proposed); };
+  connect(aMeasure, &QAction::triggered, this, [this] {
+    if (const std::optional<TMeasure> chosen = AskMeasure(Measure)) SetMeasureChoice(*chosen);
+  });
+}
+
+void TMainForm::SetMeasureChoice(const TMeasure& measure) {
+  Measure = measure;
+  // The case only shows the letters: the puzzle shown takes it at once.
+  Engine.Best.CharMap.Case = Measure.Request.Case;
+  Repaint();
+  emit BestShown();
+  ShowWhetherOutOfDate();
+}
+
+TPuzzleRequest TMainForm::RequestFor(TPuzzleKind kind) const {
+  TPuzzleRequest request = Measure.Request;
+  request.Kind = kind;
+  request.Goal = const_cast<TMainForm*>(this)->IsSizeChosen() ? TGoal::Size : TGoal::Intersections;
+  if (kind == TPuzzleKind::Superword) {
+    request.Directions = Directions;
+  } else {
+    // A crossword's cells all belong to its words: the fill's choices wait for a word search.
+    request.Message.clear();
+    request.Avoid.clear();
+  }
+  return request;
+}
+
+void TMainForm::SayWhatDidNotFit(const compact::TCompactSteps& search,
+                                 const TPuzzleRequest& request) {
+  if (!request.Message.empty() && search.MessageLeft() > 0) {
+    const int needed = static_cast<int>(MessageLetters(request.Message).size());
+    Errors.ShowError("The message does not fit",
+                     "It needs " + std::to_string(needed) + " free cells and the puzzle leaves " +
+                         std::to_string(needed - search.MessageLeft()) +
+                         ": choose a larger size, or a shorter message.");
+  } else if (!request.Message.empty() && search.MessageClashes() > 0) {
+    Errors.ShowError("The message spells a word",
+                     "In every layout found, the message's letters would let a word of the list be "
+                     "read again, or a word to avoid be read: try another message, or Make again.");
+  } else if (search.Avoided() > 0) {
+    Errors.ShowError("A word to avoid can be read",
+                     "It stands where the words of the list meet: Make again for another layout.");
+  }
 }
 
 QString TMainForm::LevelChoice() const {
@@ -569,17 +625,29 @@ void TMainForm::bMakeClick() {
 }
 
 void TMainForm::RunChosenSearch(TPuzzleKind kind) {
-  // A word search's level below hard is kept by the compact search alone.
-  const bool level = kind == TPuzzleKind::Superword && Directions != AllDirections;
-  RunningSearch = SearchName == "compact" || level ? QStringLiteral("compact") : QString();
+  const TPuzzleRequest request = RequestFor(kind);
+  if (const std::vector<std::string> faults = RequestFaults(request, Engine.Table);
+      !faults.empty()) {
+    std::string detail;
+    for (const std::string& fault : faults)
+      detail += (detail.empty() ? "" : "\n") + fault;
+    Errors.ShowError("This puzzle cannot be made as asked", detail);
+    SetMakeUp();
+    return;
+  }
+  // A word search's level below hard, and the measures, are kept by the compact search alone.
+  RunningSearch = SearchName == "compact" || NeedsCompactSearch(request) ? QStringLiteral("compact")
+                                                                          : QString();
+  TPuzzleRequest unlevelled = request;
+  unlevelled.Directions = AllDirections;
+  CompactFor = NeedsCompactSearch(unlevelled) ? QStringLiteral("measures") : QStringLiteral("level");
   if (!RunningSearch.isEmpty()) {
-    compact::TCompactStepsSettings settings;
-    if (kind == TPuzzleKind::Superword) settings.Directions = Directions;
-    compact::TCompactSteps search(settings);
+    compact::TCompactSteps search(compact::StepsSettingsOf(request, Engine.Table));
     RunSearch(search, kind);
     // Its workers may have ended a trial after the loop's last step: Finish takes that one.
     SetStatusText(1, TrialCountText(search.TrialCount()));
     ShowBest();
+    SayWhatDidNotFit(search, request);
     return;
   }
   classic::TClassicSearch search;
@@ -606,6 +674,7 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
   } while (IsMakeDown() && ChosenKind() == kind);
   search.Stop();
   if (search.Finish()) {
+    Engine.Best.CharMap.Case = Measure.Request.Case;
     Repaint();
     emit BestShown();
   }
@@ -613,6 +682,8 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
 }
 
 void TMainForm::ShowBest() {
+  // The search's map is the word table's; the case chosen is the window's.
+  Engine.Best.CharMap.Case = Measure.Request.Case;
   const TBest& best = Engine.Best;
   SetStatusText(2, ScoreText(best.BestScore));
   SetStatusText(3, AreaText(best.BestArea));
@@ -626,6 +697,7 @@ void TMainForm::ShowBest() {
   MadeKind = best.Kind;
   MadeBySearch = RunningSearch;
   MadeDirections = Directions;
+  MadeMeasure = Measure;
   MadeSeed = SeedAtMake;
   ShowWhetherOutOfDate();
   ShowProgress(IsMakeDown());

@@ -20,6 +20,7 @@
 #include "app/book_menu.h"
 #include "app/clue_panel.h"
 #include "app/export_menu.h"
+#include "app/measure_dialog.h"
 #include "app/paint_box.h"
 #include "app/print_page.h"
 #include "app/speed_button.h"
@@ -29,6 +30,7 @@
 #include "puzzle/directions.h"
 #include "puzzle/engine.h"
 #include "puzzle/error_box.h"
+#include "puzzle/compact/steps.h"
 #include "puzzle/search_steps.h"
 
 namespace lexi {
@@ -110,6 +112,13 @@ public:
   QAction* aEasyLevel;
   QAction* aMediumLevel;
   QAction* aHardLevel;
+  // The puzzle made to measure, from Puzzle > Made to Measure…: a size, a shape, a word search's
+  // message and words to avoid, which the compact search makes, and the letters' case, which
+  // every output shows at once. AskMeasure opens the dialog; tests replace it.
+  const TMeasure& MeasureChoice() const { return Measure; }
+  void SetMeasureChoice(const TMeasure& measure);
+  QAction* aMeasure;
+  std::function<std::optional<TMeasure>(const TMeasure& proposed)> AskMeasure;
 
   // The handlers. bMakeClick runs the whole search, nested, when Make is down: a step at a time,
   // with the window's messages run between two steps.
@@ -165,6 +174,11 @@ private:
   // The search chosen in the Search menu, of this kind, until Make is up or another kind is
   // chosen.
   void RunChosenSearch(TPuzzleKind kind);
+  // What Make asks of a search of this kind: the measures chosen, and a word search's level.
+  TPuzzleRequest RequestFor(TPuzzleKind kind) const;
+  // Says what the compact search could not make as asked: a message that found no room, or whose
+  // letters would spell a word; a word to avoid where the words meet.
+  void SayWhatDidNotFit(const compact::TCompactSteps& search, const TPuzzleRequest& request);
   // The loop of one search, until Make is up or the kind changes. The first best layout that
   // lacks a word brings the "Best < 0" box, with the words and why: once, so that Make and
   // closing stay in reach.
@@ -200,7 +214,10 @@ private:
   QString MadeBySearch; // the search that made the puzzle shown, as SearchChoice names it
   TDirections Directions = AllDirections;     // of a word search, as the level chosen allows
   TDirections MadeDirections = AllDirections; // of the puzzle shown, when a word search
+  TMeasure Measure;     // as chosen
+  TMeasure MadeMeasure; // of the puzzle shown
   QString RunningSearch;                      // the search Make runs now, as MadeBySearch names it
+  QString CompactFor; // what makes it the compact search when the classic one is chosen
   std::uint32_t SeedAtMake = 0; // the generator's seed when the running search started
   std::uint32_t MadeSeed = 0;   // and when the search that made the puzzle shown started
   QElapsedTimer SearchClock;    // since Make was pressed

@@ -37,6 +37,50 @@ int Number(const QJsonObject& o, const char* key, int low, int high, int fallbac
   return d >= low && d <= high && d == static_cast<int>(d) ? static_cast<int>(d) : fallback;
 }
 
+// The measures as the file keeps them: only what differs from the default, the shape read from a
+// file as its text, so that it is there although the file is gone.
+QJsonObject MeasureObject(const TMeasure& m) {
+  const TPuzzleRequest& r = m.Request;
+  QJsonObject o;
+  if (r.FixedSize()) {
+    o[QStringLiteral("width")] = r.Width;
+    o[QStringLiteral("height")] = r.Height;
+  }
+  if (r.ShapeName) o[QStringLiteral("shape")] = QString::fromUtf8(ShapeNameText(*r.ShapeName).data());
+  if (r.ShapeCells) o[QStringLiteral("shapeCells")] = QString::fromStdString(ShapeText(*r.ShapeCells));
+  if (!m.ShapeFile.isEmpty()) o[QStringLiteral("shapeFile")] = m.ShapeFile;
+  if (!r.Message.empty()) o[QStringLiteral("message")] = QString::fromStdString(r.Message);
+  if (!r.Avoid.empty()) {
+    QJsonArray avoid;
+    for (const std::string& word : r.Avoid)
+      avoid.append(QString::fromStdString(word));
+    o[QStringLiteral("avoid")] = avoid;
+  }
+  if (!m.AvoidFile.isEmpty()) o[QStringLiteral("avoidFile")] = m.AvoidFile;
+  if (!r.BuiltInAvoid) o[QStringLiteral("builtInAvoid")] = false;
+  if (r.Case == TLetterCase::Lower) o[QStringLiteral("case")] = QStringLiteral("lower");
+  return o;
+}
+
+TMeasure MeasureOf(const QJsonObject& o) {
+  TMeasure m;
+  TPuzzleRequest& r = m.Request;
+  const int width = Number(o, "width", 1, FixedSideMost, 0), height = Number(o, "height", 1, FixedSideMost, 0);
+  if (width > 0 && height > 0) r.Width = width, r.Height = height;
+  r.ShapeName = ShapeNamed(Text(o, "shape").toStdString());
+  std::string error;
+  if (!r.ShapeName && o.contains(QLatin1String("shapeCells")))
+    r.ShapeCells = ParseShapeText(Text(o, "shapeCells").toStdString(), FixedSideMost, error);
+  m.ShapeFile = Text(o, "shapeFile");
+  r.Message = Text(o, "message").toStdString();
+  for (const QJsonValue word : o.value(QLatin1String("avoid")).toArray())
+    if (word.isString() && !word.toString().isEmpty()) r.Avoid.push_back(word.toString().toStdString());
+  m.AvoidFile = Text(o, "avoidFile");
+  r.BuiltInAvoid = o.value(QLatin1String("builtInAvoid")).toBool(true);
+  r.Case = Text(o, "case") == QLatin1String("lower") ? TLetterCase::Lower : TLetterCase::Upper;
+  return m;
+}
+
 } // namespace
 
 QString WindowStatePath() {
@@ -76,6 +120,7 @@ TWindowState WindowStateOf(const QJsonObject& o) {
   s.Numbers = Text(o, "labels") == QLatin1String("numbers");
   s.Search = Text(o, "search");
   s.Level = Text(o, "level");
+  s.Measure = MeasureOf(o.value(QLatin1String("measure")).toObject());
   s.Geometry = QByteArray::fromBase64(Text(o, "geometry").toLatin1());
   s.WordsWidth = Number(o, "wordsWidth", 0, 100000, 0);
   s.Zoom = Number(o, "zoom", TZoom::Levels.front(), TZoom::Levels.back(), TZoom::Levels.front());
@@ -100,6 +145,8 @@ QByteArray FormatWindowState(const TWindowState& s) {
   o[QStringLiteral("labels")] = s.Numbers ? "numbers" : s.Indexes ? "indexes" : "contents";
   o[QStringLiteral("search")] = s.Search;
   if (!s.Level.isEmpty()) o[QStringLiteral("level")] = s.Level;
+  if (const QJsonObject measure = MeasureObject(s.Measure); !measure.isEmpty())
+    o[QStringLiteral("measure")] = measure;
   o[QStringLiteral("geometry")] = QString::fromLatin1(s.Geometry.toBase64());
   o[QStringLiteral("wordsWidth")] = s.WordsWidth;
   o[QStringLiteral("zoom")] = s.Zoom;
@@ -125,6 +172,7 @@ TWindowState CaptureWindowState(const TMainForm& form) {
   s.Numbers = form.rbNumbers->isChecked();
   s.Search = form.SearchChoice();
   s.Level = form.LevelChoice();
+  s.Measure = form.MeasureChoice();
   s.Geometry = form.saveGeometry();
   s.WordsWidth = form.eWords->width();
   s.Zoom = form.Zoom->Cell();
@@ -144,6 +192,7 @@ void ApplyWindowState(TMainForm& form, const TWindowState& s) {
   (s.Numbers ? form.rbNumbers : s.Indexes ? form.rbIndexes : form.rbContents)->setChecked(true);
   form.SetSearchChoice(s.Search);
   form.SetLevelChoice(s.Level);
+  form.SetMeasureChoice(s.Measure);
   if (!s.Geometry.isEmpty()) form.restoreGeometry(s.Geometry);
   if (s.WordsWidth > 0) {
     const int total = form.Splitter->width() - form.Splitter->handleWidth();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/measure_dialog.h"
 #include "support/word_list_file.h"
 
 namespace lexi {
@@ -31,6 +32,7 @@ struct TWindowState {
   // Kept as read, so that a version that offers fewer choices passes a later one's choice on.
   QString Search;
   QString Level;       // a word search's: "easy", "medium" or empty for hard
+  TMeasure Measure;    // the puzzle made to measure; the default asks for nothing
   QByteArray Geometry; // as the window saves it; empty for the place it opens at
   int WordsWidth = 0;  // of the word list beside the splitter; 0 for the width it opens with
   int Zoom = 16;       // pixels of a cell

@@ -2,7 +2,6 @@
 // by the clock or by a signal.
 #include "cli/search_run.h"
 
-#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -68,31 +67,11 @@ private:
   std::int64_t Visits = 0;
 };
 
-// The words a compact word search keeps unreadable: the user's, and the program's own list
-// unless told not to.
-std::vector<std::u32string> AvoidOf(const TPuzzleRequest& request) {
-  std::vector<std::u32string> avoid;
-  if (request.BuiltInAvoid) avoid = BuiltInAvoidWords();
-  for (const std::string& word : request.Avoid) {
-    std::u32string chars;
-    if (DecodeUtf8Text(word, chars) && !chars.empty() &&
-        std::find(avoid.begin(), avoid.end(), chars) == avoid.end())
-      avoid.push_back(chars);
-  }
-  return avoid;
-}
-
 std::unique_ptr<TSearchSteps> SearchOf(const TOptions& options, const TPuzzleRequest& request,
                                        const TWordTable& table) {
   if (!options.Compact) return std::make_unique<classic::TClassicSearch>();
-  compact::TCompactStepsSettings settings;
+  compact::TCompactStepsSettings settings = compact::StepsSettingsOf(request, table);
   settings.Threads = options.Threads;
-  settings.Directions = options.Directions;
-  settings.Width = options.Width;
-  settings.Height = options.Height;
-  settings.Shape = ShapeForList(request, table);
-  settings.Message = request.Message;
-  if (request.Kind == TPuzzleKind::Superword) settings.Avoid = AvoidOf(request);
   if (options.TrialsGiven) settings.TrialLimit = options.Trials;
   return std::make_unique<compact::TCompactSteps>(settings);
 }
@@ -153,7 +132,7 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   status.Set(0, WordCountText(engine.Table.WordCount));
   const TGoal goal = options.Size ? TGoal::Size : TGoal::Intersections;
   if (options.Compact && kind == TPuzzleKind::Superword)
-    for (const std::u32string& word : UnavoidableWords(engine.Table, AvoidOf(request))) {
+    for (const std::u32string& word : UnavoidableWords(engine.Table, RequestAvoidWords(request))) {
       std::string utf8;
       for (const char32_t c : word)
         AppendUtf8(utf8, c);

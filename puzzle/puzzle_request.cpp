@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "puzzle/avoid_words.h"
 #include "puzzle/hidden_message.h"
 
 namespace lexi {
@@ -91,6 +92,20 @@ std::optional<TShape> ShapeForList(const TPuzzleRequest& request, const TWordTab
       return shape;
   }
   return DrawShape(*request.ShapeName, FixedSideMost, FixedSideMost);
+}
+
+std::vector<std::u32string> RequestAvoidWords(const TPuzzleRequest& request) {
+  std::vector<std::u32string> avoid;
+  if (request.BuiltInAvoid) avoid = BuiltInAvoidWords();
+  for (const std::string& word : request.Avoid) {
+    std::u32string chars;
+    if (!DecodeUtf8Text(word, chars) || chars.empty()) continue;
+    std::u32string capitals;
+    for (const char32_t c : chars)
+      capitals += CapitalOf(c);
+    if (std::find(avoid.begin(), avoid.end(), capitals) == avoid.end()) avoid.push_back(capitals);
+  }
+  return avoid;
 }
 
 std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table) {

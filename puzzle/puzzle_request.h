@@ -67,6 +67,10 @@ int LongestRunAlong(const TShape& shape, TPuzzleKind kind, TDirections direction
 // size. Nothing when the request has no shape.
 std::optional<TShape> ShapeForList(const TPuzzleRequest& request, const TWordTable& table);
 
+// The words a compact word search keeps unreadable: the program's own list unless the request
+// leaves it out, and the request's, each once.
+std::vector<std::u32string> RequestAvoidWords(const TPuzzleRequest& request);
+
 // Everything wrong with the request for this word list, one message for each fault, in the order of
 // the request's fields; empty when the puzzle can be made.
 std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table);

@@ -19,6 +19,20 @@ bool SameWords(const TWordTable& a, const TWordTable& b) {
 
 } // namespace
 
+TCompactStepsSettings StepsSettingsOf(const TPuzzleRequest& request, const TWordTable& table) {
+  TCompactStepsSettings settings;
+  const bool wordSearch = request.Kind == TPuzzleKind::Superword;
+  if (wordSearch) settings.Directions = request.Directions;
+  settings.Width = request.Width;
+  settings.Height = request.Height;
+  settings.Shape = ShapeForList(request, table);
+  if (wordSearch) {
+    settings.Message = request.Message;
+    settings.Avoid = RequestAvoidWords(request);
+  }
+  return settings;
+}
+
 TCompactSteps::~TCompactSteps() {
   Stop();
 }

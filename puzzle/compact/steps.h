@@ -7,6 +7,7 @@
 
 #include "puzzle/compact/search.h"
 #include "puzzle/engine.h"
+#include "puzzle/puzzle_request.h"
 #include "puzzle/search_steps.h"
 
 namespace lexi::compact {
@@ -25,6 +26,10 @@ struct TCompactStepsSettings {
   std::optional<std::int64_t> TrialLimit;
   TCompactTuning Tuning;
 };
+
+// What the request asks of the compact search for this list: a word search's directions, message
+// and words to avoid, the size, and the shape at its size.
+TCompactStepsSettings StepsSettingsOf(const TPuzzleRequest& request, const TWordTable& table);
 
 class TCompactSteps final : public TSearchSteps {
 public:

@@ -1,6 +1,10 @@
 // The main window: its controls at start, the radio groups, hints, Make with the intake and the
 // search running nested in its click, closing, the view's size and paint, Copy Text and Copy Image.
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -24,6 +28,7 @@
 #include <memory>
 
 #include "app/main_form.h"
+#include "app/measure_dialog.h"
 #include "app/word_list_files.h"
 #include "output/emf_canvas.h"
 #include "output/text_export.h"
@@ -738,6 +743,110 @@ private slots:
     Form->aEasyLevel->trigger();
     QVERIFY(!Form->IsOutOfDate());
     QVERIFY(Form->SearchChoice().isEmpty());
+  }
+
+  // What a teacher asks for: an easy 12 x 12 word search in a heart with a hidden message, made by
+  // the compact search though the classic one is chosen. Only the heart's cells hold letters;
+  // the letters' case shows at once, and other measures leave the puzzle out of date.
+  void aHeartMadeToMeasure() {
+    Form->eWords->setPlainText(
+        "apple\nriver\nbread\ntiger\nzebra\nmouse\ncloud\ngreen\nhappy\njump\nsmile\ntrain");
+    Form->rbSuperword->click();
+    Form->aEasyLevel->trigger();
+    TMeasure measure;
+    measure.Request.Width = measure.Request.Height = 12;
+    measure.Request.ShapeName = TShapeName::Heart;
+    measure.Request.Message = "Well done";
+    Form->AskMeasure = [&](const TMeasure& proposed) {
+      [&] { QCOMPARE(proposed, Form->MeasureChoice()); }();
+      return std::optional<TMeasure>(measure);
+    };
+    Form->aMeasure->trigger();
+    QString during;
+    test::AtVisit(3, [&] { during = Form->StatusBar->Progress(); });
+    ReleaseMakeAtVisit(60);
+    ClickMake();
+    QVERIFY2(during.endsWith("(compact search, for the measures)"), qPrintable(during));
+    QVERIFY2(Errors->Messages.empty(),
+             Errors->Messages.empty() ? "" : Errors->Messages.front().c_str());
+    const TLayout& l = Engine->Best.BestLayout;
+    QCOMPARE(l.MaxX - l.MinX + 1, 12);
+    QCOMPARE(l.MaxY - l.MinY + 1, 12);
+    const TShape heart = DrawShape(TShapeName::Heart, 12, 12);
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 12; ++x)
+        QCOMPARE(l.Cell(l.MinX + x, l.MinY + y) != 0, heart.Has(x, y));
+    for (int w = 1; w <= Engine->Table.WordCount; ++w)
+      if (l.WordX[w] != 0) QVERIFY(l.WordDir[w] == 2 || l.WordDir[w] == 4);
+    QVERIFY(!Form->IsOutOfDate());
+    QVERIFY(QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap)).contains(QRegularExpression("[A-Z]")));
+
+    measure.Request.Case = TLetterCase::Lower;
+    Form->aMeasure->trigger();
+    QVERIFY(!Form->IsOutOfDate());
+    const QString lower = QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap));
+    QVERIFY2(!lower.contains(QRegularExpression("[A-Z]")), qPrintable(lower));
+    measure.Request.Message = "Bravo";
+    Form->aMeasure->trigger();
+    QVERIFY(Form->IsOutOfDate());
+    QVERIFY(Form->OutOfDateBanner->text().contains("other measures"));
+  }
+
+  // Measures that this list cannot be made to are said before any search, and Make comes back up.
+  void measuresThatCannotBeMadeAreSaid() {
+    Form->eWords->setPlainText("elephant\ncat");
+    Form->rbSuperword->click();
+    TMeasure measure;
+    measure.Request.Width = measure.Request.Height = 5;
+    measure.Request.ShapeName = TShapeName::Star;
+    Form->AskMeasure = [&](const TMeasure&) { return std::optional<TMeasure>(measure); };
+    Form->aMeasure->trigger();
+    ClickMake();
+    QCOMPARE(Errors->Messages.size(), size_t{1});
+    QCOMPARE(Errors->Messages[0], std::string("This puzzle cannot be made as asked"));
+    QVERIFY2(Errors->Details[0].find("too small for \"elephant\"") != std::string::npos,
+             Errors->Details[0].c_str());
+    QVERIFY(!Form->bMake->isChecked());
+    QVERIFY(!Form->HasPuzzle());
+  }
+
+  // The dialog reads a shape file when it is accepted: one that is not a shape is said in the
+  // dialog, which stays open; a good one is taken with its cells.
+  void theMeasureDialogReadsItsShapeFile() {
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("bad.txt"), good = dir.filePath("plus.txt");
+    {
+      QFile f(bad);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("#x#\n");
+    }
+    {
+      QFile f(good);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(".#.\n###\n.#.\n");
+    }
+    QString fault;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog->objectName() != "MeasureDialog") return;
+      auto* shape = dialog->findChild<QComboBox*>("Shape");
+      shape->setCurrentIndex(shape->count() - 1); // From a file
+      dialog->findChild<QLineEdit*>("ShapeFile")->setText(bad);
+      dialog->findChild<QLineEdit*>("Message")->setText("Hi there");
+      auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      ok->click();
+      fault = dialog->findChild<QLabel*>("Fault")->text();
+      dialog->findChild<QLineEdit*>("ShapeFile")->setText(good);
+      ok->click();
+    });
+    const std::optional<TMeasure> chosen = AskMeasureChoice(Form.get(), TMeasure{});
+    QVERIFY2(fault.contains("bad.txt") && fault.contains("line 1"), qPrintable(fault));
+    QVERIFY(chosen);
+    QVERIFY(chosen->Request.ShapeCells);
+    QCOMPARE(ShapeText(*chosen->Request.ShapeCells), std::string(".#.\n###\n.#.\n"));
+    QCOMPARE(chosen->ShapeFile, good);
+    QCOMPARE(chosen->Request.Message, std::string("Hi there"));
+    QVERIFY(!chosen->Request.FixedSize());
   }
 
   // Typed over its word in the clue panel, an answer of several words keeps the word's letters:

@@ -131,6 +131,17 @@ private slots:
     QTest::mouseClick(Form->rbContents, Qt::LeftButton);
     Form->SetSearchChoice("compact");
     Form->aEasyLevel->trigger();
+    TMeasure measure;
+    measure.Request.Width = 14;
+    measure.Request.Height = 12;
+    std::string error;
+    measure.Request.ShapeCells = ParseShapeText(".#.\n###\n", 98, error);
+    measure.ShapeFile = "/nowhere/plus.txt"; // gone by the next start: its cells are kept
+    measure.Request.Message = "Well done, Zoë";
+    measure.Request.Avoid = {"BOO", "ÉTÉ"};
+    measure.Request.BuiltInAvoid = false;
+    measure.Request.Case = TLetterCase::Lower;
+    Form->SetMeasureChoice(measure);
     Form->resize(640, 560);
     Form->move(40, 50);
     Form->Splitter->setSizes({211, 400});
@@ -150,6 +161,7 @@ private slots:
     QCOMPARE(Form->SearchChoice(), QString("compact"));
     QCOMPARE(Form->LevelChoice(), QString("easy"));
     QVERIFY(Form->aEasyLevel->isChecked());
+    QCOMPARE(Form->MeasureChoice(), measure);
     QCOMPARE(Form->geometry(), geometry);
     QCOMPARE(Form->eWords->width(), 211);
     QCOMPARE(Form->Zoom->Cell(), 24);
@@ -165,7 +177,9 @@ private slots:
         "\xff\xfe\x00garbage",                     // not text at all
         "[1, 2, 3]",                               // not an object
         "{\"words\": 7, \"kind\": \"square\", \"goal\": true, \"zoom\": 1000, "
-        "\"wordsWidth\": -5, \"geometry\": \"@@@\", \"recent\": \"x\", \"clues\": [[1]]}",
+        "\"wordsWidth\": -5, \"geometry\": \"@@@\", \"recent\": \"x\", \"clues\": [[1]], "
+        "\"measure\": {\"width\": 500, \"height\": 3, \"shape\": \"blob\", \"shapeCells\": \"#x\", "
+        "\"message\": 4, \"avoid\": [1, \"\"], \"builtInAvoid\": \"no\", \"case\": 5}}",
     };
     for (const QByteArray& bytes : damaged) {
       Form.reset();
@@ -178,6 +192,7 @@ private slots:
       QCOMPARE(Form->Zoom->Cell(), 16);
       QCOMPARE(Form->eWords->width(), 157);
       QVERIFY(Form->Files->Recent().isEmpty());
+      QVERIFY(Form->MeasureChoice() == TMeasure{});
       QVERIFY(Errors->Messages.empty());
     }
     // A file of a later version: what this one knows is read, the rest ignored.

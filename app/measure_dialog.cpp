@@ -1,0 +1,204 @@
+#include "app/measure_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "formats/shape_file.h"
+#include "puzzle/avoid_words.h"
+#include "puzzle/hidden_message.h"
+
+namespace lexi {
+
+namespace {
+
+constexpr int NoShape = -1, ShapeFromFile = -2;
+
+// The file's bytes, or nothing with error saying why.
+std::optional<QByteArray> FileBytes(const QString& path, std::string& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = "cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
+    return std::nullopt;
+  }
+  return file.readAll();
+}
+
+// A line edit for a file's name with a button that browses for one, in a row of the form; the
+// row's widget, to enable or disable the two together.
+QWidget* FileRow(QDialog& dialog, QFormLayout* form, const QString& label, const QString& name,
+                   const QString& value, const QString& filter) {
+  auto* box = new QWidget(&dialog);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* edit = new QLineEdit(value, box);
+  edit->setObjectName(name);
+  auto* browse = new QPushButton(QStringLiteral("Browse…"), box);
+  row->addWidget(edit);
+  row->addWidget(browse);
+  QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, edit, filter] {
+    const QString path = QFileDialog::getOpenFileName(&dialog, QString(), edit->text(), filter);
+    if (!path.isEmpty()) edit->setText(path);
+  });
+  form->addRow(label, box);
+  return box;
+}
+
+} // namespace
+
+bool SameMeasure(const TMeasure& a, const TMeasure& b) {
+  TPuzzleRequest x = a.Request, y = b.Request;
+  x.Case = y.Case = TLetterCase::Upper;
+  return x == y;
+}
+
+std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& proposed) {
+  const TPuzzleRequest& p = proposed.Request;
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("MeasureDialog"));
+  dialog.setWindowTitle(QStringLiteral("Made to Measure"));
+  auto* form = new QFormLayout(&dialog);
+
+  auto* sizeRow = new QHBoxLayout;
+  auto* width = new QSpinBox(&dialog);
+  auto* height = new QSpinBox(&dialog);
+  for (QSpinBox* box : {width, height}) {
+    box->setRange(0, FixedSideMost);
+    box->setSpecialValueText(QStringLiteral("Any"));
+    sizeRow->addWidget(box);
+  }
+  width->setObjectName(QStringLiteral("Width"));
+  height->setObjectName(QStringLiteral("Height"));
+  width->setValue(p.Width);
+  height->setValue(p.Height);
+  sizeRow->insertWidget(1, new QLabel(QStringLiteral("×"), &dialog));
+  // A row of a layout takes no buddy of its own: the label names the first box.
+  auto* sizeLabel = new QLabel(QStringLiteral("&Size (columns × rows):"), &dialog);
+  sizeLabel->setBuddy(width);
+  form->addRow(sizeLabel, sizeRow);
+
+  auto* shape = new QComboBox(&dialog);
+  shape->setObjectName(QStringLiteral("Shape"));
+  shape->addItem(QStringLiteral("None: a rectangle"), NoShape);
+  for (int n = 0; n <= static_cast<int>(TShapeName::Hexagon); ++n) {
+    QString name = QString::fromUtf8(ShapeNameText(static_cast<TShapeName>(n)).data());
+    name[0] = name[0].toUpper();
+    shape->addItem(name, n);
+  }
+  shape->addItem(QStringLiteral("From a file"), ShapeFromFile);
+  shape->setCurrentIndex(shape->findData(p.ShapeCells ? ShapeFromFile
+                                         : p.ShapeName ? static_cast<int>(*p.ShapeName)
+                                                       : NoShape));
+  form->addRow(QStringLiteral("S&hape:"), shape);
+  QWidget* shapeRow =
+      FileRow(dialog, form, QStringLiteral("Shape &file:"), QStringLiteral("ShapeFile"),
+              proposed.ShapeFile, QStringLiteral("Shapes (*.txt *.png);;All files (*)"));
+  auto* shapeFile = shapeRow->findChild<QLineEdit*>();
+
+  auto* message = new QLineEdit(QString::fromStdString(p.Message), &dialog);
+  message->setObjectName(QStringLiteral("Message"));
+  message->setPlaceholderText(QStringLiteral("Spelled by the letters no word uses"));
+  form->addRow(QStringLiteral("Hidden &message:"), message);
+  auto* avoidFile =
+      FileRow(dialog, form, QStringLiteral("Words to &avoid:"), QStringLiteral("AvoidFile"),
+              proposed.AvoidFile, QStringLiteral("Word lists (*.txt);;All files (*)"))
+          ->findChild<QLineEdit*>();
+  auto* builtIn = new QCheckBox(QStringLiteral("Avoid &offensive English words too"), &dialog);
+  builtIn->setObjectName(QStringLiteral("BuiltInAvoid"));
+  builtIn->setChecked(p.BuiltInAvoid);
+  form->addRow(builtIn);
+
+  auto* letters = new QComboBox(&dialog);
+  letters->setObjectName(QStringLiteral("Case"));
+  letters->addItem(QStringLiteral("Capitals"), static_cast<int>(TLetterCase::Upper));
+  letters->addItem(QStringLiteral("Lower case, for beginners"), static_cast<int>(TLetterCase::Lower));
+  letters->setCurrentIndex(letters->findData(static_cast<int>(p.Case)));
+  form->addRow(QStringLiteral("&Letters:"), letters);
+
+  auto* note = new QLabel(QStringLiteral("A size, a shape, a message or words of your own are "
+                                         "made by the compact search. The message and the words "
+                                         "to avoid are a word search's."),
+                          &dialog);
+  note->setWordWrap(true);
+  form->addRow(note);
+  auto* fault = new QLabel(&dialog);
+  fault->setObjectName(QStringLiteral("Fault"));
+  fault->setStyleSheet(QStringLiteral("color: #b00020"));
+  fault->setWordWrap(true);
+  fault->hide();
+  form->addRow(fault);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  form->addRow(buttons);
+  const auto enable = [&] { shapeRow->setEnabled(shape->currentData().toInt() == ShapeFromFile); };
+  QObject::connect(shape, &QComboBox::currentIndexChanged, &dialog, enable);
+  enable();
+
+  TMeasure chosen = proposed;
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    TMeasure m = proposed;
+    TPuzzleRequest& r = m.Request;
+    // A size has both sides or neither.
+    r.Width = width->value() > 0 && height->value() > 0 ? width->value() : 0;
+    r.Height = r.Width > 0 ? height->value() : 0;
+    const int s = shape->currentData().toInt();
+    r.ShapeName.reset();
+    r.ShapeCells.reset();
+    m.ShapeFile = shapeFile->text().trimmed();
+    m.AvoidFile = avoidFile->text().trimmed();
+    std::string error;
+    if (s >= 0) r.ShapeName = static_cast<TShapeName>(s);
+    if (s == ShapeFromFile) {
+      if (m.ShapeFile.isEmpty()) error = "give the shape's file, or choose a drawn shape";
+      if (const auto bytes = error.empty() ? FileBytes(m.ShapeFile, error) : std::nullopt) {
+        r.ShapeCells = ReadShapeFile(std::string_view(bytes->constData(), bytes->size()),
+                                     FixedSideMost, error);
+        if (!r.ShapeCells && !error.empty()) error = m.ShapeFile.toStdString() + ": " + error;
+      }
+    }
+    r.Avoid.clear();
+    if (error.empty() && !m.AvoidFile.isEmpty()) {
+      if (const auto bytes = FileBytes(m.AvoidFile, error)) {
+        const auto words =
+            ReadAvoidWords(std::string_view(bytes->constData(), bytes->size()), error);
+        if (words) {
+          for (const std::u32string& word : *words) {
+            std::string utf8;
+            for (const char32_t c : word)
+              AppendUtf8(utf8, c);
+            r.Avoid.push_back(utf8);
+          }
+        } else {
+          error = m.AvoidFile.toStdString() + ": " + error;
+        }
+      }
+    }
+    r.Message = message->text().toStdString();
+    if (error.empty() && !r.Message.empty() && MessageLetters(r.Message).empty())
+      error = "the message has no letters";
+    r.BuiltInAvoid = builtIn->isChecked();
+    r.Case = static_cast<TLetterCase>(letters->currentData().toInt());
+    if (!error.empty()) {
+      fault->setText(QString::fromStdString(error));
+      fault->show();
+      return;
+    }
+    chosen = m;
+    dialog.accept();
+  });
+
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return chosen;
+}
+
+} // namespace lexi
