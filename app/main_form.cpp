@@ -359,7 +359,8 @@ void TMainForm::CreateMenus() {
   const TPageChoices pageChoices{
       [this] { return LabelsChosen(); }, [this] { return CluePanel->Clues(); },
       [this] { return CluePanel->eTitle->text().trimmed().toStdString(); },
-      [this](bool pages) { return MayPrintPuzzle(pages); }};
+      [this](bool pages) { return MayPrintPuzzle(pages); },
+      [this] { return std::pair(Measure.Request.Variant, Measure.Request.Reveal); }};
   Files->FileMenu()->addSeparator();
   ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   BookMenu = new TBookMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices,

@@ -58,6 +58,8 @@ QWidget* FileRow(QDialog& dialog, QFormLayout* form, const QString& label, const
 bool SameMeasure(const TMeasure& a, const TMeasure& b) {
   TPuzzleRequest x = a.Request, y = b.Request;
   x.Case = y.Case = TLetterCase::Upper;
+  x.Variant = y.Variant = TVariant::Clues;
+  x.Reveal = y.Reveal = 0;
   return x == y;
 }
 
@@ -124,9 +126,24 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
   letters->setCurrentIndex(letters->findData(static_cast<int>(p.Case)));
   form->addRow(QStringLiteral("&Letters:"), letters);
 
+  auto* variant = new QComboBox(&dialog);
+  variant->setObjectName(QStringLiteral("Variant"));
+  variant->addItem(QStringLiteral("Numbered, with clues"), static_cast<int>(TVariant::Clues));
+  variant->addItem(QStringLiteral("To fill in: the words by length, one given"),
+                   static_cast<int>(TVariant::FillIn));
+  variant->setCurrentIndex(variant->findData(static_cast<int>(p.Variant)));
+  form->addRow(QStringLiteral("&Crossword pages:"), variant);
+  auto* reveal = new QSpinBox(&dialog);
+  reveal->setObjectName(QStringLiteral("Reveal"));
+  reveal->setRange(0, 10000);
+  reveal->setSpecialValueText(QStringLiteral("None"));
+  reveal->setValue(p.Reveal);
+  form->addRow(QStringLiteral("Letters &given in the grid:"), reveal);
+
   auto* note = new QLabel(QStringLiteral("A size, a shape, a message or words of your own are "
                                          "made by the compact search. The message and the words "
-                                         "to avoid are a word search's."),
+                                         "to avoid are a word search's; the pages and the letters "
+                                         "given, a crossword's."),
                           &dialog);
   note->setWordWrap(true);
   form->addRow(note);
@@ -188,6 +205,8 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
       error = "the message has no letters";
     r.BuiltInAvoid = builtIn->isChecked();
     r.Case = static_cast<TLetterCase>(letters->currentData().toInt());
+    r.Variant = static_cast<TVariant>(variant->currentData().toInt());
+    r.Reveal = reveal->value();
     if (!error.empty()) {
       fault->setText(QString::fromStdString(error));
       fault->show();

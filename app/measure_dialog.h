@@ -20,7 +20,8 @@ struct TMeasure {
   friend bool operator==(const TMeasure&, const TMeasure&) = default;
 };
 
-// Whether the two ask for the same puzzle: all but the case, which only shows the letters.
+// Whether the two ask for the same puzzle: all but the case, the variant and the letters given,
+// which only change how it shows.
 bool SameMeasure(const TMeasure& a, const TMeasure& b);
 
 // A modal dialog over parent that starts from proposed. A shape or a file of words to avoid that

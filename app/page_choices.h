@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "formats/formats.h"
 #include "output/crossword_numbers.h"
@@ -17,6 +19,9 @@ struct TPageChoices {
   // Whether the puzzle shown may leave the window now; pages is true for printed pages, for which
   // the window may first offer a puzzle whose cells are large enough to write in.
   std::function<bool(bool pages)> MayExport;
+  // A crossword's pages with clues or to fill in, and the letters its blank grid gives, as the
+  // puzzle is made to measure; none: with clues, no letter given.
+  std::function<std::pair<TVariant, int>()> Variant;
 };
 
 // The result as the window stands, for formats and pages on paper. clues is the caller's, since
@@ -29,6 +34,7 @@ inline TResult WindowResult(const TEngine& engine, const TPageChoices& choices, 
   result.Clues = &clues;
   result.Paper = paper;
   result.Title = choices.Title();
+  if (choices.Variant) std::tie(result.Variant, result.Reveal) = choices.Variant();
   return result;
 }
 

@@ -59,6 +59,8 @@ QJsonObject MeasureObject(const TMeasure& m) {
   if (!m.AvoidFile.isEmpty()) o[QStringLiteral("avoidFile")] = m.AvoidFile;
   if (!r.BuiltInAvoid) o[QStringLiteral("builtInAvoid")] = false;
   if (r.Case == TLetterCase::Lower) o[QStringLiteral("case")] = QStringLiteral("lower");
+  if (r.Variant == TVariant::FillIn) o[QStringLiteral("variant")] = QStringLiteral("fill-in");
+  if (r.Reveal > 0) o[QStringLiteral("reveal")] = r.Reveal;
   return o;
 }
 
@@ -78,6 +80,8 @@ TMeasure MeasureOf(const QJsonObject& o) {
   m.AvoidFile = Text(o, "avoidFile");
   r.BuiltInAvoid = o.value(QLatin1String("builtInAvoid")).toBool(true);
   r.Case = Text(o, "case") == QLatin1String("lower") ? TLetterCase::Lower : TLetterCase::Upper;
+  r.Variant = Text(o, "variant") == QLatin1String("fill-in") ? TVariant::FillIn : TVariant::Clues;
+  r.Reveal = Number(o, "reveal", 0, 10000, 0);
   return m;
 }
 

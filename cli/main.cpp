@@ -252,6 +252,10 @@ int Run(int argc, char** argv) {
       *engine,   o.Labels, &clues, o.Paper.value_or(LocalePaper()), o.Title, cli::PageLabelsOf(o),
       o.NameLine};
   result.IpuzBlocks = o.IpuzBlocks;
+  result.Variant = o.Variant;
+  result.Reveal = o.Reveal;
+  const TPuzzleRequest request = cli::RequestOf(o);
+  result.Request = &request;
   if (!WriteResult(o, format, result, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;

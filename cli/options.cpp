@@ -27,6 +27,7 @@ struct TChoices {
   std::string Directions;
   std::string Size;
   std::string Shape;
+  std::string Variant = "clues";
   double Seconds = 0;
   std::string Paper;
   std::uint32_t Seed = 0;
@@ -97,6 +98,16 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
   app->add_flag("--no-builtin-avoid", o.NoBuiltInAvoid,
                 "compact word search: let the fill spell the offensive English words that it "
                 "otherwise avoids");
+  app->add_option("--variant", c.Variant,
+                  "crossword pages: clues, numbered with their clues; fill-in, the words grouped "
+                  "by length and one of them given in the blank grid")
+      ->check(CLI::IsMember({"clues", "fill-in"}))
+      ->capture_default_str();
+  app->add_option("--reveal", o.Reveal,
+                  "crossword pages: print N letters in the blank grid, spread over different "
+                  "words")
+      ->check(CLI::Range(0, 10000))
+      ->type_name("N");
   app->add_option("--goal", c.Goal, "what makes a layout best")
       ->check(CLI::IsMember({"size", "intersections"}))
       ->capture_default_str();
@@ -196,7 +207,7 @@ bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) 
               " is for a book of puzzles: give --book FILE.pdf";
     return error.empty();
   }
-  for (const char* other : {"--shape", "--message", "--avoid"})
+  for (const char* other : {"--shape", "--message", "--avoid", "--variant", "--reveal"})
     if (app.count(other) > 0) {
       error = std::string(other) + " is made for one puzzle at a time, not yet for a book";
       return false;
@@ -306,6 +317,12 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
     else
       o.ShapeFile = c.Shape;
   }
+  o.Variant = c.Variant == "fill-in" ? TVariant::FillIn : TVariant::Clues;
+  if ((o.Variant == TVariant::FillIn || o.Reveal > 0) && !o.Crossword) {
+    error = std::string(o.Variant == TVariant::FillIn ? "--variant fill-in" : "--reveal") +
+            " is for crosswords: a word search's grid shows all its letters";
+    return std::nullopt;
+  }
   const bool shaped = o.ShapeName || !o.ShapeFile.empty();
   const bool filled = app->count("--message") > 0 || !o.AvoidFile.empty();
   if (filled && o.Crossword) {
@@ -351,6 +368,25 @@ TOptions WithFormatDefaults(TOptions o, const TOutputFormat& format) {
 TPageLabels PageLabelsOf(const TOptions& o) {
   return o.LabelsGiven && o.Labels != TLabels::Numbers ? TPageLabels::Indexes
                                                        : TPageLabels::Numbers;
+}
+
+TPuzzleRequest RequestOf(const TOptions& o) {
+  TPuzzleRequest request;
+  request.Kind = o.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  request.Goal = o.Size ? TGoal::Size : TGoal::Intersections;
+  request.Search = o.Compact ? TSearchKind::Compact : TSearchKind::Classic;
+  request.Directions = o.Directions;
+  request.Width = o.Width;
+  request.Height = o.Height;
+  request.ShapeName = o.ShapeName;
+  request.ShapeCells = o.ShapeCells;
+  request.Message = o.Message;
+  request.Avoid = o.Avoid;
+  request.BuiltInAvoid = !o.NoBuiltInAvoid;
+  request.Case = o.Case;
+  request.Variant = o.Variant;
+  request.Reveal = o.Reveal;
+  return request;
 }
 
 std::string Usage() {

@@ -53,6 +53,9 @@ struct TOptions {
   std::string AvoidFile;
   std::vector<std::string> Avoid;
   bool NoBuiltInAvoid = false;
+  // Crossword pages: with clues, or to fill in (--variant), and letters given (--reveal).
+  TVariant Variant = TVariant::Clues;
+  int Reveal = 0;
   std::optional<TPaper> Paper; // empty: the locale's
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input
@@ -81,6 +84,9 @@ TOptions WithFormatDefaults(TOptions options, const TOutputFormat& format);
 // How the pages name a crossword's words: numbered as crosswords are, unless --labels asks for
 // indexes or contents, which put the indexes on the grid and beside each word of the list.
 TPageLabels PageLabelsOf(const TOptions& options);
+
+// What the options ask the puzzle to be, in the one value that the searches and the outputs read.
+TPuzzleRequest RequestOf(const TOptions& options);
 
 // The help text, made from the same option table as the parsing.
 std::string Usage();

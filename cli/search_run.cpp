@@ -104,17 +104,8 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
     errors << "lexigrid-cli: the word list is empty: there is no word to make a puzzle of\n";
     return TRunResult::Refused;
   }
-  const TPuzzleKind kind = options.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
-  TPuzzleRequest request;
-  request.Kind = kind;
-  request.Directions = options.Directions;
-  request.Width = options.Width;
-  request.Height = options.Height;
-  request.ShapeName = options.ShapeName;
-  request.ShapeCells = options.ShapeCells;
-  request.Message = options.Message;
-  request.Avoid = options.Avoid;
-  request.BuiltInAvoid = !options.NoBuiltInAvoid;
+  const TPuzzleRequest request = RequestOf(options);
+  const TPuzzleKind kind = request.Kind;
   if (const std::vector<std::string> faults = RequestFaults(request, engine.Table);
       !faults.empty()) {
     for (const std::string& fault : faults)
@@ -130,7 +121,7 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   }
   TStatus status(options.Verbose, errors);
   status.Set(0, WordCountText(engine.Table.WordCount));
-  const TGoal goal = options.Size ? TGoal::Size : TGoal::Intersections;
+  const TGoal goal = request.Goal;
   if (options.Compact && kind == TPuzzleKind::Superword)
     for (const std::u32string& word : UnavoidableWords(engine.Table, RequestAvoidWords(request))) {
       std::string utf8;

@@ -36,7 +36,7 @@ std::optional<std::string> WriteText(const TResult& r, std::string&) {
 }
 
 std::optional<std::string> WriteJson(const TResult& r, std::string&) {
-  return ResultJson(r.Engine, IsCrossword(r));
+  return ResultJson(r.Engine, IsCrossword(r), r.Request);
 }
 
 std::optional<std::string> WriteEmf(const TResult& r, std::string&) {
@@ -117,6 +117,8 @@ TSheetSource SheetSource(const TResult& r) {
   source.Title = r.Title;
   source.NameLine = r.NameLine;
   source.Part = r.Part;
+  source.Variant = r.Variant;
+  source.Reveal = r.Reveal;
   return source;
 }
 

@@ -26,6 +26,10 @@ struct TResult {
   bool NameLine = false;
   TSheetPart Part = TSheetPart::Whole;
   bool IpuzBlocks = false; // ipuz: a freeform crossword's missing cells as blocks, not null
+  // The pages of a crossword: with clues or to fill in, and letters its blank grid gives.
+  TVariant Variant = TVariant::Clues;
+  int Reveal = 0;
+  const TPuzzleRequest* Request = nullptr; // what the puzzle was asked to be, for the JSON
 };
 
 // The format's bytes; nothing when it could not be made, with error set to a one-line message.

@@ -19,9 +19,39 @@ std::string Decimal(double v) {
   return IntStr(static_cast<std::int32_t>(thousandths / 1000)) + "." + frac;
 }
 
+// What the puzzle was asked to be: every choice, the defaults too, so that a script can make it
+// again. A shape from a file is given as its text of '#' and '.'.
+std::string RequestJson(const TPuzzleRequest& r) {
+  std::string j = "{\"kind\":";
+  j += r.Kind == TPuzzleKind::Crossword ? "\"crossword\"" : "\"superword\"";
+  j += ",\"goal\":";
+  j += r.Goal == TGoal::Size ? "\"size\"" : "\"intersections\"";
+  j += ",\"search\":";
+  j += r.Search == TSearchKind::Compact ? "\"compact\"" : "\"classic\"";
+  j += ",\"directions\":" + JsonString(DirectionsText(r.Directions));
+  j += ",\"size\":" +
+       (r.FixedSize() ? "[" + IntStr(r.Width) + "," + IntStr(r.Height) + "]" : std::string("null"));
+  j += ",\"shape\":";
+  j += r.ShapeName    ? JsonString(std::string(ShapeNameText(*r.ShapeName)))
+       : r.ShapeCells ? JsonString(ShapeText(*r.ShapeCells))
+                      : std::string("null");
+  j += ",\"message\":" + JsonString(r.Message);
+  j += ",\"avoid\":[";
+  for (std::size_t i = 0; i < r.Avoid.size(); ++i)
+    j += (i > 0 ? "," : "") + JsonString(r.Avoid[i]);
+  j += "],\"builtin_avoid\":";
+  j += r.BuiltInAvoid ? "true" : "false";
+  j += ",\"case\":";
+  j += r.Case == TLetterCase::Lower ? "\"lower\"" : "\"upper\"";
+  j += ",\"variant\":";
+  j += r.Variant == TVariant::FillIn ? "\"fill-in\"" : "\"clues\"";
+  j += ",\"reveal\":" + IntStr(r.Reveal);
+  return j + "}";
+}
+
 } // namespace
 
-std::string ResultJson(const TEngine& engine, bool crossword) {
+std::string ResultJson(const TEngine& engine, bool crossword, const TPuzzleRequest* request) {
   const TBest& best = engine.Best;
   const TLayout& l = best.BestLayout;
   std::string j = "{\"words\":[";
@@ -62,6 +92,7 @@ std::string ResultJson(const TEngine& engine, bool crossword) {
        ",\"pieces\":" + IntStr(q.Pieces) + ",\"shared_cells\":" + IntStr(q.SharedCells) +
        ",\"letters_per_cell\":" + Decimal(q.LettersPerCell) + ",\"width\":" + IntStr(q.Width) +
        ",\"height\":" + IntStr(q.Height) + "}";
+  if (request) j += ",\"request\":" + RequestJson(*request);
   return j + "}\n";
 }
 

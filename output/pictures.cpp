@@ -143,13 +143,24 @@ void DrawPicture(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, cons
 }
 
 void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
-                      const TCharMap& map, TPictureKind kind) {
+                      const TCharMap& map, TPictureKind kind,
+                      const std::vector<std::pair<int, int>>* given) {
   const TFont letterFont{"Arial", 16};
   const TFont labelFont{"Arial", 8};
   const TColor text = PictureBlack;
   const bool numbered =
       kind == TPictureKind::CrosswordNumbers || kind == TPictureKind::CrosswordKeyNumbers;
   const TCrosswordNumbers numbers = numbered ? NumberCrossword(l, wordCount) : TCrosswordNumbers{};
+  std::vector<bool> shown;
+  if (given != nullptr) {
+    shown.assign(GridSize * GridSize, false);
+    for (const auto& [x, y] : *given)
+      if (x >= 1 && y >= 1 && x <= GridSize && y <= GridSize)
+        shown[static_cast<std::size_t>((y - 1) * GridSize + (x - 1))] = true;
+  }
+  const auto isGiven = [&](int x, int y) {
+    return !shown.empty() && shown[static_cast<std::size_t>((y - 1) * GridSize + (x - 1))];
+  };
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
@@ -162,7 +173,13 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
         continue;
       }
       canvas.FillRect(face, PictureWhite);
-      if (kind == TPictureKind::CrosswordContents) {
+      if (isGiven(x, y) && kind == TPictureKind::CrosswordNumbers) {
+        DrawKeyCell(canvas, l, wordCount, x, y, letter, &numbers);
+      } else if (isGiven(x, y) && kind == TPictureKind::CrosswordIndexes) {
+        DrawKeyCell(canvas, l, wordCount, x, y, letter, nullptr);
+      } else if (kind == TPictureKind::CrosswordBlank) {
+        if (isGiven(x, y)) canvas.CentredText(face, letter, letterFont, text, PictureWhite);
+      } else if (kind == TPictureKind::CrosswordContents) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
       } else if (kind == TPictureKind::CrosswordKeyNumbers ||
                  kind == TPictureKind::CrosswordKeyIndexes) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "output/canvas.h"
 #include "output/crossword_numbers.h"
@@ -53,6 +55,8 @@ enum class TPictureKind {
   // strip along the top of each face that holds the cell's number or labels.
   CrosswordKeyNumbers,
   CrosswordKeyIndexes,
+  // A fill-in's blank grid: white cells with neither numbers nor labels.
+  CrosswordBlank,
 };
 
 // The picture the user's choices ask for: a word search shows its letters whatever the copy
@@ -83,8 +87,10 @@ TPictureSize ViewSize(const TLayout& layout);
 void DrawPicture(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
                  const TCharMap& map, TPictureKind kind);
 
-// The picture's cells without its background, for a page that has its own.
+// The picture's cells without its background, for a page that has its own. The cells given
+// (x, y) show their letters in a blank crossword, as the answer key shows them.
 void DrawPictureCells(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
-                      const TCharMap& map, TPictureKind kind);
+                      const TCharMap& map, TPictureKind kind,
+                      const std::vector<std::pair<int, int>>* given = nullptr);
 
 } // namespace lexi

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "output/crossword_numbers.h"
 #include "output/word_label.h"
+#include "puzzle/given_letters.h"
 #include "support/text.h"
 
 namespace lexi {
@@ -108,8 +111,41 @@ std::vector<TSection> ClueSections(const TSheetSource& s) {
   return sections;
 }
 
+bool FillIn(const TSheetSource& s) {
+  return s.Crossword && s.Variant == TVariant::FillIn;
+}
+
+// A fill-in's words: a section for each length, shortest first ("3 letters"), each
+// alphabetical, every word once.
+std::vector<TSection> WordsByLength(const TSheetSource& s) {
+  std::vector<TSection> sections;
+  const std::vector<TWordPlace> places = PlacesOf(s);
+  std::map<int, std::set<std::u32string>> seen;
+  std::map<int, TSection> byLength;
+  for (int n = 1; n <= WordCountOf(s); ++n) {
+    const int length = places[static_cast<std::size_t>(n)].Length;
+    if (length == 0) continue;
+    const std::u32string text = PageText(WordText(*s.Table, n));
+    if (!seen[length].insert(text).second) continue;
+    TSection& section = byLength[length];
+    section.Heading = PageText(std::to_string(length) + (length == 1 ? " letter" : " letters"));
+    section.Entries.push_back({std::u32string(), text});
+  }
+  for (auto& [length, section] : byLength) {
+    std::sort(section.Entries.begin(), section.Entries.end(),
+              [](const TEntry& a, const TEntry& b) { return Alphabetical(a.Text, b.Text); });
+    sections.push_back(std::move(section));
+  }
+  return sections;
+}
+
 TList ListOf(const TSheetSource& s) {
   TList list;
+  if (FillIn(s)) {
+    list.Sections = WordsByLength(s);
+    list.ColumnWidth = ListColumnWidth(list.Sections, WordColumnNarrowest, ColumnWidest);
+    return list;
+  }
   if (s.Crossword && HasClues(s)) {
     list.Sections = ClueSections(s);
     list.ColumnWidth = ListColumnWidth(list.Sections, ClueColumnNarrowest, ColumnWidest);
@@ -217,8 +253,11 @@ TPuzzleFrame Frame(const TSheetSource& s, const THeader& header, const TPlan& pl
   frame.Grid.Cell = plan.Cell;
   frame.Grid.Y = top;
   frame.Grid.Kind = !s.Crossword ? TPictureKind::CrosswordContents
+                    : FillIn(s)  ? TPictureKind::CrosswordBlank
                     : Indexed(s) ? TPictureKind::CrosswordIndexes
                                  : TPictureKind::CrosswordNumbers;
+  if (s.Crossword && (FillIn(s) || s.Reveal > 0))
+    frame.Grid.Given = GivenCells(PlacesOf(s), FillIn(s), s.Reveal);
   if (plan.Beside) {
     frame.Grid.X = PageMargin;
     const int left = PageMargin + gridWidth + GridGap;
@@ -325,8 +364,9 @@ void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
     const int bodyWidth = size.Width - 2 * PageMargin;
     key = {size, {}, header.Texts};
     key.Grid = {PageMargin + (bodyWidth - (cell ? GridWidth(shape, cell) : 0)) / 2, header.Bottom,
-                cell, TPictureKind::CrosswordContents, !s.Crossword};
-    if (s.Crossword)
+                cell, TPictureKind::CrosswordContents, !s.Crossword, {}};
+    // A fill-in's puzzle has no numbers for its key to repeat.
+    if (s.Crossword && !FillIn(s))
       key.Grid.Kind =
           Indexed(s) ? TPictureKind::CrosswordKeyIndexes : TPictureKind::CrosswordKeyNumbers;
   }
@@ -337,7 +377,7 @@ void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
 
 std::string SheetTitle(const TSheetSource& s) {
   if (s.Title.find_first_not_of(" \t\r\n") != std::string::npos) return s.Title;
-  return s.Crossword ? "Crossword" : "Word Search";
+  return !s.Crossword ? "Word Search" : s.Variant == TVariant::FillIn ? "Fill-In" : "Crossword";
 }
 
 TPaper PaperForLocale(std::string_view name) {
@@ -373,7 +413,7 @@ void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l
   if (grid.Cell <= 0) return;
   const TPictureSize size = PictureSize(l);
   TPlacedCanvas placed(canvas, {grid.X, grid.Y}, grid.Cell / 16.0, {0, 0, size.Width, size.Height});
-  DrawPictureCells(placed, l, wordCount, map, grid.Kind);
+  DrawPictureCells(placed, l, wordCount, map, grid.Kind, grid.Given.empty() ? nullptr : &grid.Given);
   if (!grid.Marks) return;
   // Over the letters, which show through: the band is drawn last.
   const auto centre = [&](int x, int y) {

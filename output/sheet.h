@@ -11,6 +11,7 @@
 #include "output/sheet_flow.h"
 #include "output/sheet_text.h"
 #include "puzzle/clues.h"
+#include "puzzle/puzzle_request.h"
 #include "puzzle/word_places.h"
 
 namespace lexi {
@@ -56,6 +57,10 @@ struct TSheetSource {
   std::string Title;     // UTF-8; empty: "Crossword" or "Word Search"
   bool NameLine = false; // "Name ___  Date ___" under the title
   TSheetPart Part = TSheetPart::Whole;
+  // A crossword with its clues, or to fill in from its words grouped by length with one of them
+  // given; and letters its blank grid gives, spread over different words.
+  TVariant Variant = TVariant::Clues;
+  int Reveal = 0;
 };
 
 // Where a page's grid goes: its top-left corner and the size of one cell.
@@ -64,6 +69,7 @@ struct TSheetGrid {
   int Cell = 0; // page units a cell; 0: the page has no grid
   TPictureKind Kind = TPictureKind::CrosswordNumbers;
   bool Marks = false; // the word search's key: a band over each word
+  std::vector<std::pair<int, int>> Given; // cells whose letters a blank crossword shows
 };
 
 struct TSheetPage {

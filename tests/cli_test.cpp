@@ -875,6 +875,12 @@ TEST(CliTool, AnEasyHeartWithAHiddenMessage) {
        it != std::sregex_iterator(); ++it)
     EXPECT_TRUE((*it)[1] == "2" || (*it)[1] == "4") << json.Out;
   EXPECT_EQ(json.Err.find("left out"), std::string::npos) << json.Err;
+  // The result says what it was asked to be.
+  EXPECT_NE(json.Out.find("\"request\":{\"kind\":\"superword\",\"goal\":\"size\","
+                          "\"search\":\"compact\",\"directions\":\"E,S\",\"size\":[12,12],"
+                          "\"shape\":\"heart\",\"message\":\"Well done!\""),
+            std::string::npos)
+      << json.Out;
 }
 
 // What cannot make the puzzle asked for is said, with the exit of a bad option (2) or of a bad
@@ -912,6 +918,8 @@ TEST(CliTool, ShapesMessagesAndWordsToAvoidThatCannotBe) {
       {"words to avoid that are not UTF-8", "--kind superword --avoid " + latin1, 1, "UTF-8"},
       {"a shape for a book", "--book " + std::string(dir / "b.pdf") + " --shape heart", 2,
        "not yet for a book"},
+      {"a word search to fill in", "--kind superword --variant fill-in", 2, "for crosswords"},
+      {"letters given in a word search", "--kind superword --reveal 3", 2, "for crosswords"},
   };
   for (const auto& c : cases) {
     const TRun run = RunCli("--seed 1 --trials 1 " + c.Args + " " + Sample);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -182,6 +184,84 @@ void ExpectInsideTheMargins(const TSheet& sheet, const std::string& name) {
           << name << ", page " << p;
       EXPECT_LE(t.Y + t.Font.Height, page.Size.Height - PageMargin) << name << ", page " << p;
     }
+  }
+}
+
+// Words down, each in a column of its own two apart, for pages that only read the places.
+struct TColumnsSource {
+  TLayout Layout{};
+  TWordTable Table;
+  TClues Clues;
+  TSheetSource Source;
+
+  explicit TColumnsSource(const std::vector<std::string>& words) {
+    int longest = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const int n = static_cast<int>(i) + 1, x = 1 + 2 * static_cast<int>(i);
+      Table.Words[static_cast<std::size_t>(n)] = words[i];
+      test::Put(Layout, words[i], x, 1, 0, 1);
+      Layout.WordX[n] = x, Layout.WordY[n] = 1, Layout.WordDir[n] = 1;
+      longest = std::max(longest, static_cast<int>(words[i].size()));
+    }
+    Table.WordCount = static_cast<int>(words.size());
+    Layout.MinX = Layout.MinY = 1;
+    Layout.MaxX = 2 * Table.WordCount - 1, Layout.MaxY = longest;
+    Source.Layout = Source.Unfilled = &Layout;
+    Source.Table = &Table;
+    Source.Map = &Table.CharMap;
+    Source.Clues = &Clues;
+  }
+};
+
+// A fill-in lists its words by length, shortest first, each group alphabetical, with neither
+// numbers nor clues; its blank grid gives the longest word (the first of the list among equals),
+// and its key shows the letters alone.
+TEST(Sheet, AFillInListsItsWordsByLengthAndGivesOne) {
+  TColumnsSource c({"ZEBRA", "CAT", "HORSE", "DOGS", "MOUSE", "CAT"});
+  c.Clues.ByWord["CAT"] = "A pet";
+  c.Source.Variant = TVariant::FillIn;
+  const TSheet sheet = BuildSheet(c.Source);
+  ASSERT_EQ(sheet.Pages.size(), 2u);
+  const std::vector<std::u32string> texts = TextsOf(sheet.Pages[0]);
+  const std::vector<std::u32string> expected = {U"Fill-In", U"3 letters", U"CAT", U"4 letters",
+                                                U"DOGS", U"5 letters", U"HORSE", U"MOUSE",
+                                                U"ZEBRA"};
+  EXPECT_EQ(texts, expected);
+  EXPECT_EQ(sheet.Pages[0].Grid.Kind, TPictureKind::CrosswordBlank);
+  const std::vector<std::pair<int, int>> zebra = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}};
+  EXPECT_EQ(sheet.Pages[0].Grid.Given, zebra);
+  EXPECT_EQ(sheet.Pages[1].Grid.Kind, TPictureKind::CrosswordContents);
+  EXPECT_TRUE(sheet.Pages[1].Grid.Given.empty()) << "the key shows every letter anyway";
+}
+
+// Letters given in a blank crossword come one to a word, spread over the list, before any word
+// gives a second; never more than the grid has.
+TEST(Sheet, GivenLettersSpreadOverTheWords) {
+  TCrossSource c(10, "A clue");
+  const struct {
+    int Reveal;
+    std::size_t Cells;
+    int MostInAWord;
+  } cases[] = {{0, 0, 0}, {4, 4, 1}, {10, 10, 1}, {25, 25, 3}, {500, 50, 5}};
+  for (const auto& k : cases) {
+    c.Source.Reveal = k.Reveal;
+    const TSheet sheet = BuildSheet(c.Source);
+    const auto& given = sheet.Pages[0].Grid.Given;
+    ASSERT_EQ(given.size(), k.Cells) << k.Reveal;
+    std::map<int, int> perWord; // by column: a word each
+    for (const auto& [x, y] : given) {
+      EXPECT_NE(c.Layout.Cell(x, y), 0) << k.Reveal;
+      ++perWord[x];
+    }
+    for (const auto& [x, count] : perWord)
+      EXPECT_LE(count, k.MostInAWord) << k.Reveal << " at column " << x;
+    if (k.Reveal == 4) {
+      std::set<int> columns;
+      for (const auto& cell : given)
+        columns.insert(cell.first);
+      EXPECT_EQ(columns, (std::set<int>{1, 5, 11, 15})) << "words 1, 3, 6 and 8 of 10";
+    }
+    EXPECT_EQ(sheet.Pages[0].Grid.Kind, TPictureKind::CrosswordNumbers);
   }
 }
 
@@ -448,6 +528,33 @@ TEST(Sheet, KeyNumbersAndLettersShareACellWithoutMeeting) {
   EXPECT_EQ(drawn, "C1OWAT") << "each letter, and the number over the shared C";
   EXPECT_TRUE(IsEmpty(Intersect(chars[0].Rect, chars[1].Rect))) << "the 1 and the C";
   EXPECT_LT(chars[1].Rect.Bottom, chars[0].Rect.Bottom);
+}
+
+// A blank grid draws the letters of the cells it gives and no others: under its number in a
+// numbered grid, alone in a fill-in's.
+TEST(Sheet, ABlankGridDrawsOnlyTheLettersItGives) {
+  TLayout l{};
+  test::Put(l, "CAT", 1, 1, 1, 0);
+  test::Put(l, "COW", 1, 1, 0, 1);
+  l.MinX = l.MinY = 1, l.MaxX = l.MaxY = 3;
+  l.WordX[1] = l.WordY[1] = l.WordX[2] = l.WordY[2] = 1;
+  l.WordDir[1] = 0, l.WordDir[2] = 1;
+  const TWordTable table = test::MakeTable({"CAT", "COW"});
+  const std::vector<std::pair<int, int>> given = {{1, 1}, {1, 3}};
+  const struct {
+    TPictureKind Kind;
+    const char* Drawn;
+  } cases[] = {{TPictureKind::CrosswordNumbers, "C1W"},
+               {TPictureKind::CrosswordBlank, "CW"},
+               {TPictureKind::CrosswordNumbers, "1"}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    test::TRecordingCanvas canvas;
+    DrawPictureCells(canvas, l, 2, table.CharMap, cases[i].Kind, i < 2 ? &given : nullptr);
+    std::string drawn;
+    for (const auto& call : canvas.Calls)
+      if (call.Kind == test::TRecordingCanvas::TCall::Text) drawn.push_back(static_cast<char>(call.Char));
+    EXPECT_EQ(drawn, cases[i].Drawn) << i;
+  }
 }
 
 // CAT    CAT across the top, DOC up the diagonal from the bottom right.

@@ -58,6 +58,8 @@ const char* KindName(TPictureKind kind) {
     return "crossword, numbers";
   case TPictureKind::CrosswordKeyNumbers:
     return "crossword key, numbers";
+  case TPictureKind::CrosswordBlank:
+    return "crossword, blank";
   case TPictureKind::CrosswordKeyIndexes:
     return "crossword key, indexes";
   }

@@ -313,6 +313,28 @@ TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
   }
 }
 
+// A fill-in's page as poppler reads it: its title, the words under their lengths, no clue
+// headings and no numbers, and the given word's letters in the grid with the letters asked for.
+TEST_F(SheetPdf, AFillInPage) {
+  std::ofstream(Dir / "fill.txt") << "cat\ndog\nhorse\nelephant\nmouse\ngoat\n";
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 30 --variant fill-in --reveal 3 --format pdf "
+                "--output '" +
+                    (Dir / "fill.pdf").string() + "'",
+                (Dir / "fill.txt").string()),
+            0)
+      << Said;
+  const std::string first = Text(1, Dir / "fill.pdf");
+  for (const char* text : {"Fill-In", "3 letters", "4 letters", "5 letters", "8 letters"})
+    EXPECT_NE(first.find(text), std::string::npos) << text << " in\n" << first;
+  EXPECT_EQ(first.find("Across"), std::string::npos) << first;
+  EXPECT_FALSE(std::regex_search(first, std::regex("\\b[0-9]+\\b(?! letters)"))) << first;
+  // ELEPHANT, given whole, and three letters more: eleven capitals in the grid.
+  int capitals = 0;
+  for (const char c : first)
+    capitals += c >= 'A' && c <= 'Z';
+  EXPECT_EQ(capitals, 8 + 3 + 2) << "and the F and the I of the title\n" << first;
+}
+
 // An empty list, or one none of whose words can be placed, is said, and no file is written.
 // Every letter shows as its capital: the key of a word search of café and ñandú reads É and Ñ,
 // never a small letter among capitals; a word typed with a combining accent is the same word.

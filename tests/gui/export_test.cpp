@@ -157,6 +157,24 @@ private slots:
     QVERIFY(QFile::exists(dir.filePath("Crossword.pdf")));
   }
 
+  // The pages follow the crossword's variant as the puzzle is made to measure: to fill in, the
+  // words under their lengths, with no clue headings.
+  void theVariantChosenShapesThePages() {
+    Make("cat\ntea\neat\nact\nelephant");
+    TMeasure measure;
+    measure.Request.Variant = TVariant::FillIn;
+    measure.Request.Reveal = 2;
+    Form->SetMeasureChoice(measure);
+    QVERIFY2(!Form->IsOutOfDate(), "the variant only changes the pages");
+    QTemporaryDir dir;
+    const QString fill = dir.filePath("fill.pdf");
+    QVERIFY(Form->ExportMenu->ExportTo(*FindOutputFormat("pdf"), fill, {}));
+    const QString text = PdfText(fill);
+    QVERIFY2(text.contains("Fill-In") && text.contains("3 letters") && text.contains("8 letters"),
+             qPrintable(text));
+    QVERIFY2(!text.contains("Across"), qPrintable(text));
+  }
+
   // A file that cannot be written is named with the reason, and the old one stays whole.
   void aFailedExportSaysWhy() {
     Make("cat\ntea\neat\nact");

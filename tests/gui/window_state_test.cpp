@@ -141,6 +141,8 @@ private slots:
     measure.Request.Avoid = {"BOO", "ÉTÉ"};
     measure.Request.BuiltInAvoid = false;
     measure.Request.Case = TLetterCase::Lower;
+    measure.Request.Variant = TVariant::FillIn;
+    measure.Request.Reveal = 4;
     Form->SetMeasureChoice(measure);
     Form->resize(640, 560);
     Form->move(40, 50);
@@ -179,7 +181,8 @@ private slots:
         "{\"words\": 7, \"kind\": \"square\", \"goal\": true, \"zoom\": 1000, "
         "\"wordsWidth\": -5, \"geometry\": \"@@@\", \"recent\": \"x\", \"clues\": [[1]], "
         "\"measure\": {\"width\": 500, \"height\": 3, \"shape\": \"blob\", \"shapeCells\": \"#x\", "
-        "\"message\": 4, \"avoid\": [1, \"\"], \"builtInAvoid\": \"no\", \"case\": 5}}",
+        "\"message\": 4, \"avoid\": [1, \"\"], \"builtInAvoid\": \"no\", \"case\": 5, "
+        "\"variant\": \"fill\", \"reveal\": -3}}",
     };
     for (const QByteArray& bytes : damaged) {
       Form.reset();
