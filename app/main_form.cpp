@@ -741,12 +741,14 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
   const TRect area{clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1};
   TQtCanvas canvas(painter, area);
   const TBest& best = Engine.Best;
+  const TViewOutline outline{best.Outline ? &*best.Outline : nullptr,
+                             best.Kind == TPuzzleKind::Crossword};
   if (best.Kind == TPuzzleKind::Crossword && LabelsChosen() == TLabels::Numbers) {
     const TCrosswordNumbers numbers = NumberCrossword(best.BestLayout, Engine.Table.WordCount);
-    PaintView(canvas, best.BestLayout, best.CharMap, area, style, &numbers);
+    PaintView(canvas, best.BestLayout, best.CharMap, area, style, &numbers, outline);
     return;
   }
-  PaintView(canvas, best.BestLayout, best.CharMap, area, style);
+  PaintView(canvas, best.BestLayout, best.CharMap, area, style, nullptr, outline);
 }
 
 void TMainForm::bCopyTextClick() {

@@ -118,6 +118,7 @@ TSheetSource SheetSource(const TResult& r) {
   source.NameLine = r.NameLine;
   source.Part = r.Part;
   source.Variant = r.Variant;
+  source.Outline = best.Outline ? &*best.Outline : nullptr;
   source.Reveal = r.Reveal;
   return source;
 }

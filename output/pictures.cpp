@@ -90,7 +90,7 @@ void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int 
 } // namespace
 
 void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRect& clip,
-               const TViewStyle& style, const TCrosswordNumbers* numbers) {
+               const TViewStyle& style, const TCrosswordNumbers* numbers, TViewOutline outline) {
   canvas.FillRect(clip, style.Background);
   const int c = style.Cell, g = c / CellPixels;
   TFont font = style.Font;
@@ -98,9 +98,13 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
-      if (b == 0) continue;
       const int px = (x - l.MinX) * c, py = (y - l.MinY) * c;
       const TRect face{px + g, py + g, px + c, py + c};
+      if (b == 0) {
+        if (outline.Shape && outline.Shape->Has(x, y))
+          canvas.FillRect(face, outline.Blocks ? style.Text : style.Face);
+        continue;
+      }
       canvas.FillRect(face, style.Face);
       const char32_t letter = ShownLetter(b, map);
       const int number = numbers != nullptr ? numbers->NumberAt(x, y) : 0;
@@ -144,7 +148,7 @@ void DrawPicture(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, cons
 
 void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
                       const TCharMap& map, TPictureKind kind,
-                      const std::vector<std::pair<int, int>>* given) {
+                      const std::vector<std::pair<int, int>>* given, const TPlacedShape* outline) {
   const TFont letterFont{"Arial", 16};
   const TFont labelFont{"Arial", 8};
   const TColor text = PictureBlack;
@@ -164,7 +168,16 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
-      if (b == 0) continue;
+      if (b == 0) {
+        if (outline && kind != TPictureKind::Superword && outline->Has(x, y)) {
+          const int px = CellLeft(l, x), py = CellTop(l, y);
+          // Light, since a shape around a crossword may leave many of them: the page shows the
+          // shape without a block of ink.
+          canvas.FillRect({px, py, px + 17, py + 17}, OutlineGrey);
+          canvas.FrameRect({px, py, px + 17, py + 17}, PictureBlack);
+        }
+        continue;
+      }
       const int px = CellLeft(l, x), py = CellTop(l, y);
       const TRect face = CellFace(l, x, y);
       const char32_t letter = ShownLetter(b, map);

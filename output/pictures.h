@@ -9,6 +9,7 @@
 #include "output/crossword_numbers.h"
 #include "puzzle/char_map.h"
 #include "puzzle/layout.h"
+#include "puzzle/shape.h"
 
 namespace lexi {
 
@@ -43,8 +44,15 @@ struct TViewStyle {
 // Given crossword numbers, a cell where a word starts shows its number in the top-left corner
 // and its letter, a little smaller, beside or below it (where there is more room) and never under
 // it, so the view stays the solved puzzle at every zoom.
+// A puzzle made in a shape shows the shape's cells that hold no letter: a crossword's as blocks
+// in the text colour, a word search's (not filled yet, while its search runs) as empty faces.
+struct TViewOutline {
+  const TPlacedShape* Shape = nullptr;
+  bool Blocks = false;
+};
 void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, const TRect& clip,
-               const TViewStyle& style, const TCrosswordNumbers* numbers = nullptr);
+               const TViewStyle& style, const TCrosswordNumbers* numbers = nullptr,
+               TViewOutline outline = {});
 
 enum class TPictureKind {
   CrosswordIndexes,
@@ -65,6 +73,8 @@ enum class TPictureKind {
 TPictureKind PictureKindFor(bool crossword, TLabels labels);
 
 inline constexpr TColor PictureGrey{192, 192, 192};
+// The cells of a crossword's shape that hold no letter.
+inline constexpr TColor OutlineGrey{216, 216, 216};
 inline constexpr TColor PictureWhite{255, 255, 255};
 inline constexpr TColor PictureBlack{0, 0, 0};
 
@@ -89,8 +99,11 @@ void DrawPicture(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
 
 // The picture's cells without its background, for a page that has its own. The cells given
 // (x, y) show their letters in a blank crossword, as the answer key shows them.
+// A crossword made in a shape shows the shape's cells that hold no letter as black blocks, as a
+// crossword's page prints them.
 void DrawPictureCells(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
                       const TCharMap& map, TPictureKind kind,
-                      const std::vector<std::pair<int, int>>* given = nullptr);
+                      const std::vector<std::pair<int, int>>* given = nullptr,
+                      const TPlacedShape* outline = nullptr);
 
 } // namespace lexi

@@ -409,11 +409,13 @@ int PuzzleCell(const TSheetSource& s) {
 }
 
 void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l, int wordCount,
-                   const TCharMap& map, const std::vector<TWordPlace>& places) {
+                   const TCharMap& map, const std::vector<TWordPlace>& places,
+                   const TPlacedShape* outline) {
   if (grid.Cell <= 0) return;
   const TPictureSize size = PictureSize(l);
   TPlacedCanvas placed(canvas, {grid.X, grid.Y}, grid.Cell / 16.0, {0, 0, size.Width, size.Height});
-  DrawPictureCells(placed, l, wordCount, map, grid.Kind, grid.Given.empty() ? nullptr : &grid.Given);
+  DrawPictureCells(placed, l, wordCount, map, grid.Kind, grid.Given.empty() ? nullptr : &grid.Given,
+                   outline);
   if (!grid.Marks) return;
   // Over the letters, which show through: the band is drawn last.
   const auto centre = [&](int x, int y) {
@@ -438,7 +440,8 @@ void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) 
   for (std::size_t p = 0; p < sheet.Pages.size(); ++p) {
     const TSheetPage& page = sheet.Pages[p];
     if (p > 0) canvas.NewPage(page.Size);
-    DrawSheetGrid(canvas, page.Grid, *s.Layout, s.Table->WordCount, *s.Map, sheet.Places);
+    DrawSheetGrid(canvas, page.Grid, *s.Layout, s.Table->WordCount, *s.Map, sheet.Places,
+                  s.Outline);
     DrawSheetTexts(canvas, page.Texts);
   }
 }

@@ -61,6 +61,7 @@ struct TSheetSource {
   // given; and letters its blank grid gives, spread over different words.
   TVariant Variant = TVariant::Clues;
   int Reveal = 0;
+  const TPlacedShape* Outline = nullptr; // the shape the layout was made in; none: a rectangle
 };
 
 // Where a page's grid goes: its top-left corner and the size of one cell.
@@ -101,7 +102,8 @@ int PuzzleCell(const TSheetSource& source);
 // Draws a grid where the page's plan puts it: the layout's cells, and for the word search's key
 // a band over each word at its place (places[n] of word n).
 void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& layout,
-                   int wordCount, const TCharMap& map, const std::vector<TWordPlace>& places);
+                   int wordCount, const TCharMap& map, const std::vector<TWordPlace>& places,
+                   const TPlacedShape* outline = nullptr);
 
 // Draws the lines of text of a page, in the pages' ink.
 void DrawSheetTexts(TPageCanvas& canvas, const std::vector<TSheetText>& texts);

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "puzzle/layout.h"
 #include "puzzle/random.h"
 #include "puzzle/search_steps.h"
+#include "puzzle/shape.h"
 #include "puzzle/word_table.h"
 
 namespace lexi {
@@ -24,6 +26,9 @@ struct TBest {
   TPuzzleKind Kind = TPuzzleKind::Crossword;
   // A word search's best layout as it was before its random fill, for finding its words again.
   TLayout Unfilled{};
+  // The shape the layout was made inside, where it stands in the grid; none for the classic
+  // search, which knows no shapes.
+  std::optional<TPlacedShape> Outline;
 };
 
 // The program-wide state of the engine; the program owns one, each test makes its own.

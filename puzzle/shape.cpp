@@ -106,7 +106,7 @@ struct TExtent {
 TExtent ExtentOf(TShapeName name) {
   static const std::array<TExtent, 7> extents = [] {
     std::array<TExtent, 7> all{};
-    constexpr int n = 1200;
+    constexpr int n = 600;
     constexpr double reach = 1.5;
     for (std::size_t k = 0; k < all.size(); ++k) {
       TExtent e{reach, reach, -reach, -reach};

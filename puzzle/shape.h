@@ -33,6 +33,14 @@ private:
   std::vector<bool> Cells;
 };
 
+// A shape where a puzzle stands in the grid: its cell (0, 0) at column X and row Y.
+struct TPlacedShape {
+  TShape Cells;
+  int X = 1, Y = 1;
+  bool Has(int x, int y) const { return Cells.Has(x - X, y - Y); }
+  friend bool operator==(const TPlacedShape&, const TPlacedShape&) = default;
+};
+
 // The shapes the program draws, by their names.
 enum class TShapeName { Circle, Oval, Diamond, Heart, Star, Triangle, Hexagon };
 

@@ -113,28 +113,27 @@ TEST(MadeToMeasure, AShapeHoldsEveryLetterAndAWordSearchFillsItsCellsOnly) {
         s.Shape = shape;
         s.Seed = gen();
         const TLayout l = RunTwoTrials(table, s).Layout;
-        int cornerX = GridSize, cornerY = GridSize;
-        for (int y = 1; y <= GridSize; ++y)
-          for (int x = 1; x <= GridSize; ++x)
-            if (l.Cell(x, y) != 0) cornerX = std::min(cornerX, x), cornerY = std::min(cornerY, y);
+        // The layout is as large as the shape, which stands at its corner.
+        ASSERT_EQ(l.MaxX - l.MinX + 1, side);
+        ASSERT_EQ(l.MaxY - l.MinY + 1, side);
         if (crossword) {
-          ASSERT_EQ(rules::CheckCrossword(l, table), "");
-          // The shape stands where the search put it: somewhere around the letters, all of them
-          // inside it.
-          bool fits = false;
-          for (int ox = cornerX - side; ox <= cornerX && !fits; ++ox)
-            for (int oy = cornerY - side; oy <= cornerY && !fits; ++oy) {
-              fits = true;
-              for (int y = 1; y <= GridSize && fits; ++y)
-                for (int x = 1; x <= GridSize && fits; ++x)
-                  fits = l.Cell(x, y) == 0 || shape.Has(x - ox, y - oy);
+          TLayout letters = l;
+          letters.MinX = letters.MinY = GridSize, letters.MaxX = letters.MaxY = 0;
+          for (int y = 1; y <= GridSize; ++y)
+            for (int x = 1; x <= GridSize; ++x)
+              if (l.Cell(x, y) != 0)
+                letters.MinX = std::min(letters.MinX, x), letters.MinY = std::min(letters.MinY, y),
+                letters.MaxX = std::max(letters.MaxX, x), letters.MaxY = std::max(letters.MaxY, y);
+          ASSERT_EQ(rules::CheckCrossword(letters, table), "");
+          for (int y = 1; y <= GridSize; ++y)
+            for (int x = 1; x <= GridSize; ++x) {
+              if (l.Cell(x, y) == 0) continue;
+              ASSERT_TRUE(shape.Has(x - l.MinX, y - l.MinY))
+                  << "cell " << x - l.MinX << ", " << y - l.MinY << "\n" << ShapeText(shape);
             }
-          EXPECT_TRUE(fits) << ShapeText(shape);
           continue;
         }
         ASSERT_EQ(rules::CheckWordSearch(l, table, false), "");
-        ASSERT_EQ(l.MaxX - l.MinX + 1, side);
-        ASSERT_EQ(l.MaxY - l.MinY + 1, side);
         for (int y = 1; y <= GridSize; ++y)
           for (int x = 1; x <= GridSize; ++x)
             ASSERT_EQ(l.Cell(x, y) != 0, shape.Has(x - l.MinX, y - l.MinY))

@@ -11,6 +11,7 @@
 
 #include "output/sheet.h"
 #include "output/svg_canvas.h"
+#include "puzzle/shape_fit.h"
 #include "tests/recording_canvas.h"
 #include "tests/test_util.h"
 
@@ -555,6 +556,42 @@ TEST(Sheet, ABlankGridDrawsOnlyTheLettersItGives) {
       if (call.Kind == test::TRecordingCanvas::TCall::Text) drawn.push_back(static_cast<char>(call.Char));
     EXPECT_EQ(drawn, cases[i].Drawn) << i;
   }
+}
+
+// A crossword made in a shape shows the shape's empty cells as light blocks, framed; outside the
+// shape nothing is drawn, and a word search's cells are its letters alone.
+TEST(Sheet, AShapedCrosswordShowsItsShapesEmptyCells) {
+  TLayout l{};
+  test::Put(l, "CAT", 1, 2, 1, 0);
+  l.MinX = 1, l.MinY = 1, l.MaxX = 3, l.MaxY = 3;
+  l.WordX[1] = 1, l.WordY[1] = 2;
+  const TWordTable table = test::MakeTable({"CAT"});
+  std::string error;
+  const TPlacedShape plus{*ParseShapeText(".#.\n###\n.#.\n", 9, error), 1, 1};
+  for (const TPictureKind kind : {TPictureKind::CrosswordNumbers, TPictureKind::Superword}) {
+    test::TRecordingCanvas canvas;
+    DrawPictureCells(canvas, l, 1, table.CharMap, kind, nullptr, &plus);
+    int blocks = 0;
+    for (const auto& call : canvas.Calls)
+      blocks += call.Kind == test::TRecordingCanvas::TCall::Fill && call.Colour == OutlineGrey;
+    EXPECT_EQ(blocks, kind == TPictureKind::Superword ? 0 : 2) << "above and below the A";
+  }
+}
+
+// The shape drawn as small as it can be around the letters, where it holds them all.
+TEST(Sheet, ATightShapeHoldsEveryLetter) {
+  TLayout l{};
+  test::Put(l, "HEART", 40, 44, 1, 0);
+  test::Put(l, "HEN", 40, 44, 0, 1);
+  for (const TShapeName name : {TShapeName::Heart, TShapeName::Star, TShapeName::Circle}) {
+    const std::optional<TPlacedShape> tight = TightShape(name, l, 60);
+    ASSERT_TRUE(tight) << ShapeNameText(name);
+    for (int y = 1; y <= GridSize; ++y)
+      for (int x = 1; x <= GridSize; ++x)
+        EXPECT_TRUE(l.Cell(x, y) == 0 || tight->Has(x, y)) << ShapeNameText(name);
+    EXPECT_FALSE(TightShape(name, l, tight->Cells.Width() - 1)) << "none smaller";
+  }
+  EXPECT_FALSE(TightShape(TShapeName::Heart, TLayout{}, 60)) << "no letter, no shape";
 }
 
 // CAT    CAT across the top, DOC up the diagonal from the bottom right.

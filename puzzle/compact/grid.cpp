@@ -483,12 +483,14 @@ void TCompactGrid::ToLayout(TLayout& layout) const {
     layout.MinX = layout.MinY = Words->Crossword ? 0 : 9999;
     layout.MaxX = layout.MaxY = 0;
   } else {
-    // A word search of a fixed size is that size, its fill filling what its words leave.
-    const TBox& whole = Words->Crossword || Words->Fixed.Empty() ? b : Words->Fixed;
-    layout.MinX = whole.X0;
-    layout.MinY = whole.Y0;
-    layout.MaxX = whole.X1;
-    layout.MaxY = whole.Y1;
+    // A word search of a fixed size is that size, its fill filling what its words leave; a
+    // puzzle in a shape is as large as the shape, which the pages draw around its letters.
+    const bool whole = !Words->Fixed.Empty() && (!Words->Crossword || !Words->Outside.empty());
+    const TBox& bounds = whole ? Words->Fixed : b;
+    layout.MinX = bounds.X0;
+    layout.MinY = bounds.Y0;
+    layout.MaxX = bounds.X1;
+    layout.MaxY = bounds.Y1;
   }
   for (int w = 1; w <= MaxWords; ++w) {
     const TPlace& p = Places[w];

@@ -7,16 +7,18 @@
 
 namespace lexi::compact {
 
+TBox FixedBox(int width, int height) {
+  const int x0 = std::max(2, 50 - width / 2), y0 = std::max(2, 50 - height / 2);
+  return {x0, y0, std::min(GridSize - 1, x0 + width - 1), std::min(GridSize - 1, y0 + height - 1)};
+}
+
 TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& settings) {
   TCompactWords words = CompactWords(table, settings.Crossword);
   words.Directions = settings.Directions;
   int width = settings.Width, height = settings.Height;
   if (settings.Shape) width = settings.Shape->Width(), height = settings.Shape->Height();
   if (width > 0 && height > 0) {
-    // Around the middle of the grid, where a trial lays its first word.
-    const int x0 = std::max(2, 50 - width / 2), y0 = std::max(2, 50 - height / 2);
-    words.Fixed = {x0, y0, std::min(GridSize - 1, x0 + width - 1),
-                   std::min(GridSize - 1, y0 + height - 1)};
+    words.Fixed = FixedBox(width, height);
     if (settings.Shape) {
       words.Outside.assign(GridSize * GridSize, 1);
       for (int y = words.Fixed.Y0; y <= words.Fixed.Y1; ++y)

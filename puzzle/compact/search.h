@@ -117,6 +117,10 @@ int AvoidedAmongLetters(const TLayout& layout, const TCompactWords& words);
 // written and its free cells filled, with what could not be hidden as asked.
 void FinishWordSearch(TCompactBest& best, const TCompactWords& words, std::uint32_t seed);
 
+// The box a puzzle of a fixed size stands in: around the middle of the grid, where a trial lays
+// its first word.
+TBox FixedBox(int width, int height);
+
 // The words of a search as the settings make them: the shape's cells, the message and the words
 // to avoid, with the capitals of the table's map.
 TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& settings);

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "puzzle/hidden_message.h"
+#include "puzzle/shape_fit.h"
 
 namespace lexi::compact {
 
@@ -26,6 +27,7 @@ TCompactStepsSettings StepsSettingsOf(const TPuzzleRequest& request, const TWord
   settings.Width = request.Width;
   settings.Height = request.Height;
   settings.Shape = ShapeForList(request, table);
+  if (!wordSearch && request.ShapeName && !request.FixedSize()) settings.FitShape = request.ShapeName;
   if (wordSearch) {
     settings.Message = request.Message;
     settings.Avoid = RequestAvoidWords(request);
@@ -44,6 +46,7 @@ void TCompactSteps::Start(TEngine& engine, TPuzzleKind kind) {
   Seed = engine.Random.Seed;
   engine.Best.BestScore = -1;
   engine.Best.BestArea = NoArea;
+  engine.Best.Outline.reset();
   EarlierTrials = 0;
   Shown.reset();
 }
@@ -100,6 +103,20 @@ bool TCompactSteps::Take(const TCompactBest& best) {
   b.CharMap = Table.CharMap;
   b.Kind = Kind;
   b.TrialCount = TrialCount();
+  b.Outline.reset();
+  if (Search0.Shape) {
+    const TBox box = FixedBox(Search0.Shape->Width(), Search0.Shape->Height());
+    b.Outline = TPlacedShape{*Search0.Shape, box.X0, box.Y0};
+    if (Settings.FitShape)
+      if (std::optional<TPlacedShape> tight =
+              TightShape(*Settings.FitShape, b.BestLayout, Search0.Shape->Width())) {
+        b.Outline = std::move(tight);
+        b.BestLayout.MinX = b.Outline->X, b.BestLayout.MinY = b.Outline->Y;
+        b.BestLayout.MaxX = b.Outline->X + b.Outline->Cells.Width() - 1;
+        b.BestLayout.MaxY = b.Outline->Y + b.Outline->Cells.Height() - 1;
+        b.BestArea = LayoutArea(b.BestLayout);
+      }
+  }
   b.LeftOut.reset();
   for (int w = 1; w <= Table.WordCount; ++w)
     if (best.Layout.WordX[w] == 0 && best.Layout.WordY[w] == 0) b.LeftOut.set(w);

@@ -17,6 +17,9 @@ struct TCompactStepsSettings {
   TDirections Directions = AllDirections; // word search: where its words may run
   int Width = 0, Height = 0;              // a fixed size, or 0 × 0
   std::optional<TShape> Shape;            // the outline, at the fixed size
+  // A crossword in a drawn shape of no size asked for: the shape is drawn again as small as it
+  // can be around each layout handed over, for the pages to show it close around the words.
+  std::optional<TShapeName> FitShape;
   // Word search: a message the free cells spell (UTF-8; its letters are spelled), and words that
   // must not be readable anywhere, in capitals.
   std::string Message;
