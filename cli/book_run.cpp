@@ -107,10 +107,10 @@ bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std
     const std::string detail = WordListDetail(read);
     return fail(WordListMessage(read) + (detail.empty() ? "" : ": " + detail));
   }
-  const TPuzzleKind kind = o.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  const TPuzzleKind kind = o.Crossword() ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
   if (o.Pick == 0 && NoneCanFit(table, kind))
     return fail("no word of the list can be placed: each is too long for a " +
-                std::string(o.Crossword ? "crossword" : "word search"));
+                std::string(o.Crossword() ? "crossword" : "word search"));
   return true;
 }
 
@@ -267,7 +267,7 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
   for (std::size_t i = 0; i < paths.size(); ++i)
     if (!ReadSource(o, paths[i], sources[i], errors)) return 1;
   if (!o.Clues.empty() && !ReadBookClues(o, sources, errors)) return 1;
-  if (!o.Crossword && !o.Clues.empty())
+  if (!o.Crossword() && !o.Clues.empty())
     errors << "lexigrid-cli: clues are for crosswords; a word search lists its words without "
               "them\n";
 
@@ -358,7 +358,7 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
   settings.Paper = paper;
   settings.Labels = PageLabelsOf(o);
   settings.NameLine = o.NameLine;
-  settings.Case = o.Case;
+  settings.Case = o.Request.Case;
   const bool written = WriteBookPdf(
       o.Book, static_cast<int>(slots.size()), next, settings,
       [&](int number, int count) { progress.Show(number, count); }, error);

@@ -108,7 +108,7 @@ bool OptionsUsable(const cli::TOptions& o, const TOutputFormat& format) {
   std::string fault;
   if (format.Write == nullptr) {
     fault = std::string(format.Missing);
-  } else if (format.CrosswordOnly && !o.Crossword) {
+  } else if (format.CrosswordOnly && !o.Crossword()) {
     fault =
         "--format " + std::string(format.Name) + " holds crosswords only; give --kind crossword";
   } else if (format.NeedsOutput && o.Output.empty()) {
@@ -154,7 +154,7 @@ void SayCellSize(const cli::TOptions& o, const TResult& result) {
   std::snprintf(size, sizeof size, "%d.%d mm", cell / 100, cell / 10 % 10);
   std::cerr << "lexigrid-cli: the puzzle's cells print " << size << " wide, under the "
             << ReadableCell / 100 << " mm that is easy to work in with a pencil; "
-            << (o.Compact ? "a shorter list gives larger cells"
+            << (o.Compact() ? "a shorter list gives larger cells"
                           : "try --search compact for a smaller grid, or a shorter list")
             << '\n';
 }
@@ -170,7 +170,7 @@ bool ReadFillFiles(cli::TOptions& o, std::string& error) {
       error = o.ShapeFile + ": " + error;
       return false;
     }
-    o.ShapeCells = std::move(shape);
+    o.Request.ShapeCells = std::move(shape);
   }
   if (!o.AvoidFile.empty()) {
     const std::optional<std::string> text =
@@ -185,7 +185,7 @@ bool ReadFillFiles(cli::TOptions& o, std::string& error) {
       std::string utf8;
       for (const char32_t c : word)
         AppendUtf8(utf8, c);
-      o.Avoid.push_back(std::move(utf8));
+      o.Request.Avoid.push_back(std::move(utf8));
     }
   }
   return true;
@@ -231,7 +231,7 @@ int Run(int argc, char** argv) {
   }
   for (const std::string& note : notes)
     std::cerr << "lexigrid-cli: " << note << '\n';
-  if (!o.Crossword && !clues.ByWord.empty())
+  if (!o.Crossword() && !clues.ByWord.empty())
     std::cerr << "lexigrid-cli: clues are for crosswords; a word search lists its words without "
                  "them\n";
 
@@ -247,15 +247,14 @@ int Run(int argc, char** argv) {
     std::cerr << "lexigrid-cli: interrupted: writing the best layout found so far\n";
 
   // Every output reads the letters through the best layout's map, which carries the case.
-  engine->Best.CharMap.Case = o.Case;
+  engine->Best.CharMap.Case = o.Request.Case;
   TResult result{
       *engine,   o.Labels, &clues, o.Paper.value_or(LocalePaper()), o.Title, cli::PageLabelsOf(o),
       o.NameLine};
   result.IpuzBlocks = o.IpuzBlocks;
-  result.Variant = o.Variant;
-  result.Reveal = o.Reveal;
-  const TPuzzleRequest request = cli::RequestOf(o);
-  result.Request = &request;
+  result.Variant = o.Request.Variant;
+  result.Reveal = o.Request.Reveal;
+  result.Request = &o.Request;
   if (!WriteResult(o, format, result, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;

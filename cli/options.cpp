@@ -28,6 +28,7 @@ struct TChoices {
   std::string Size;
   std::string Shape;
   std::string Variant = "clues";
+  bool NoBuiltInAvoid = false;
   double Seconds = 0;
   std::string Paper;
   std::uint32_t Seed = 0;
@@ -87,7 +88,7 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "black-and-white PNG whose dark pixels are the cells. Scaled to --size when "
                   "given. Made by the compact search")
       ->type_name("NAME|FILE");
-  app->add_option("--message", o.Message,
+  app->add_option("--message", o.Request.Message,
                   "word search: the cells that no word uses spell the letters of TEXT, read row "
                   "by row. Made by the compact search")
       ->type_name("TEXT");
@@ -95,7 +96,7 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "word search: words (UTF-8, one or more a line) that must not be readable "
                   "anywhere in the grid. Made by the compact search")
       ->type_name("FILE");
-  app->add_flag("--no-builtin-avoid", o.NoBuiltInAvoid,
+  app->add_flag("--no-builtin-avoid", c.NoBuiltInAvoid,
                 "compact word search: let the fill spell the offensive English words that it "
                 "otherwise avoids");
   app->add_option("--variant", c.Variant,
@@ -103,7 +104,7 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "by length and one of them given in the blank grid")
       ->check(CLI::IsMember({"clues", "fill-in"}))
       ->capture_default_str();
-  app->add_option("--reveal", o.Reveal,
+  app->add_option("--reveal", o.Request.Reveal,
                   "crossword pages: print N letters in the blank grid, spread over different "
                   "words")
       ->check(CLI::Range(0, 10000))
@@ -243,22 +244,24 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
     error = e.what();
     return std::nullopt;
   }
-  o.Crossword = c.Kind == "crossword";
-  o.Size = c.Goal == "size";
+  TPuzzleRequest& r = o.Request;
+  r.Kind = c.Kind == "crossword" ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  r.Goal = c.Goal == "size" ? TGoal::Size : TGoal::Intersections;
+  r.BuiltInAvoid = !c.NoBuiltInAvoid;
   o.Labels = c.Labels == "indexes"    ? TLabels::Indexes
              : c.Labels == "contents" ? TLabels::Contents
                                       : TLabels::Numbers;
   if (!c.Paper.empty()) o.Paper = c.Paper == "letter" ? TPaper::Letter : TPaper::A4;
   if (app->count("--seed") > 0) o.Seed = c.Seed;
   o.TrialsGiven = app->count("--trials") > 0;
-  o.Compact = c.Search == "compact";
+  r.Search = c.Search == "compact" ? TSearchKind::Compact : TSearchKind::Classic;
   o.SearchGiven = app->count("--search") > 0;
   o.LabelsGiven = app->count("--labels") > 0;
   o.Key = c.Key == "separate" ? TKeyPlace::Separate
           : c.Key == "none"   ? TKeyPlace::None
                               : TKeyPlace::Last;
   if (app->count("--seconds") > 0) o.Seconds = c.Seconds;
-  o.Case = c.Case == "lower" ? TLetterCase::Lower : TLetterCase::Upper;
+  r.Case = c.Case == "lower" ? TLetterCase::Lower : TLetterCase::Upper;
   const bool levelGiven = app->count("--level") > 0,
              directionsGiven = app->count("--directions") > 0;
   if (levelGiven && directionsGiven) {
@@ -266,7 +269,7 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
     return std::nullopt;
   }
   if (levelGiven)
-    o.Directions = LevelDirections(c.Level == "easy"     ? TLevel::Easy
+    r.Directions = LevelDirections(c.Level == "easy"     ? TLevel::Easy
                                    : c.Level == "medium" ? TLevel::Medium
                                                          : TLevel::Hard);
   if (directionsGiven) {
@@ -276,7 +279,7 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
       error = "--directions: " + fault;
       return std::nullopt;
     }
-    o.Directions = *set;
+    r.Directions = *set;
   }
   if (app->count("--size") > 0) {
     const std::size_t x = c.Size.find_first_of("xX");
@@ -298,14 +301,14 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
               std::to_string(FixedSideMost);
       return std::nullopt;
     }
-    o.Width = width;
-    o.Height = height;
-    if (o.SearchGiven && !o.Compact) {
+    r.Width = width;
+    r.Height = height;
+    if (o.SearchGiven && !o.Compact()) {
       error = "--search classic lays its words wherever they fit; --size is made by the compact "
               "search";
       return std::nullopt;
     }
-    o.Compact = true;
+    r.Search = TSearchKind::Compact;
   }
   if (app->count("--shape") > 0) {
     if (c.Shape.empty()) {
@@ -313,45 +316,45 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
       return std::nullopt;
     }
     if (const std::optional<TShapeName> name = ShapeNamed(c.Shape))
-      o.ShapeName = name;
+      r.ShapeName = name;
     else
       o.ShapeFile = c.Shape;
   }
-  o.Variant = c.Variant == "fill-in" ? TVariant::FillIn : TVariant::Clues;
-  if ((o.Variant == TVariant::FillIn || o.Reveal > 0) && !o.Crossword) {
-    error = std::string(o.Variant == TVariant::FillIn ? "--variant fill-in" : "--reveal") +
+  r.Variant = c.Variant == "fill-in" ? TVariant::FillIn : TVariant::Clues;
+  if ((r.Variant == TVariant::FillIn || r.Reveal > 0) && !o.Crossword()) {
+    error = std::string(r.Variant == TVariant::FillIn ? "--variant fill-in" : "--reveal") +
             " is for crosswords: a word search's grid shows all its letters";
     return std::nullopt;
   }
-  const bool shaped = o.ShapeName || !o.ShapeFile.empty();
+  const bool shaped = r.ShapeName || !o.ShapeFile.empty();
   const bool filled = app->count("--message") > 0 || !o.AvoidFile.empty();
-  if (filled && o.Crossword) {
+  if (filled && o.Crossword()) {
     error = std::string(app->count("--message") > 0 ? "--message" : "--avoid") +
             " is for word searches (--kind superword): a crossword's cells all belong to its "
             "words";
     return std::nullopt;
   }
   if (shaped || filled) {
-    if (o.SearchGiven && !o.Compact) {
+    if (o.SearchGiven && !o.Compact()) {
       error = std::string(shaped ? "--shape" : app->count("--message") > 0 ? "--message" : "--avoid") +
               " is made by the compact search; leave out --search classic";
       return std::nullopt;
     }
-    o.Compact = true;
+    r.Search = TSearchKind::Compact;
   }
-  if (o.Directions != AllDirections) {
+  if (r.Directions != AllDirections) {
     // The classic search lays its words all eight ways; the compact search honours any set.
-    if (o.Crossword) {
+    if (o.Crossword()) {
       error = "--level and --directions are for word searches (--kind superword); a crossword's "
               "words run across and down";
       return std::nullopt;
     }
-    if (o.SearchGiven && !o.Compact) {
+    if (o.SearchGiven && !o.Compact()) {
       error = "--search classic lays a word search's words all eight ways; --level and "
               "--directions are made by the compact search";
       return std::nullopt;
     }
-    o.Compact = true;
+    r.Search = TSearchKind::Compact;
   }
   if (!o.Inputs.empty()) o.Input = o.Inputs.front();
   if (!BookOptionsFit(*app, o, error)) return std::nullopt;
@@ -360,7 +363,7 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
 
 TOptions WithFormatDefaults(TOptions o, const TOutputFormat& format) {
   if (!format.Pages || o.SearchGiven) return o;
-  o.Compact = true;
+  o.Request.Search = TSearchKind::Compact;
   if (!o.Seconds && !o.TrialsGiven) o.Seconds = PagesSeconds;
   return o;
 }
@@ -368,25 +371,6 @@ TOptions WithFormatDefaults(TOptions o, const TOutputFormat& format) {
 TPageLabels PageLabelsOf(const TOptions& o) {
   return o.LabelsGiven && o.Labels != TLabels::Numbers ? TPageLabels::Indexes
                                                        : TPageLabels::Numbers;
-}
-
-TPuzzleRequest RequestOf(const TOptions& o) {
-  TPuzzleRequest request;
-  request.Kind = o.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
-  request.Goal = o.Size ? TGoal::Size : TGoal::Intersections;
-  request.Search = o.Compact ? TSearchKind::Compact : TSearchKind::Classic;
-  request.Directions = o.Directions;
-  request.Width = o.Width;
-  request.Height = o.Height;
-  request.ShapeName = o.ShapeName;
-  request.ShapeCells = o.ShapeCells;
-  request.Message = o.Message;
-  request.Avoid = o.Avoid;
-  request.BuiltInAvoid = !o.NoBuiltInAvoid;
-  request.Case = o.Case;
-  request.Variant = o.Variant;
-  request.Reveal = o.Reveal;
-  return request;
 }
 
 std::string Usage() {

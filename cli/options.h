@@ -21,11 +21,15 @@ namespace lexi::cli {
 using lexi::TKeyPlace;
 
 struct TOptions {
-  bool Crossword = true;
-  bool Size = true;
+  // What the puzzle is asked to be: its kind, goal and search, the directions (--level,
+  // --directions) and the size of a word search, its shape, message and words to avoid, the
+  // letters' case and a crossword's variant and letters given. Fewer than all eight directions, a
+  // size, a shape or a fill of the user's are made by the compact search.
+  TPuzzleRequest Request;
+  bool Crossword() const { return Request.Kind == TPuzzleKind::Crossword; }
+  bool Compact() const { return Request.Search == TSearchKind::Compact; }
   std::int64_t Trials = 1000;    // 1 <= Trials <= 2147483647
   bool TrialsGiven = false;      // --trials was on the command line
-  bool Compact = false;          // --search compact
   bool SearchGiven = false;      // --search was on the command line
   std::optional<double> Seconds; // > 0
   int Threads = 0;               // 0: one per core
@@ -37,25 +41,9 @@ struct TOptions {
   std::string Title;       // the pages' title; empty: the kind's default
   std::string Clues;       // a clue file to read; empty: none
   bool IpuzBlocks = false; // --ipuz-blocks
-  TLetterCase Case = TLetterCase::Upper;
-  // Word search: the ways its words may run (--level, --directions); fewer than all eight are
-  // made by the compact search.
-  TDirections Directions = AllDirections;
-  // A fixed size (--size WxH), made by the compact search; 0 × 0: the search chooses.
-  int Width = 0, Height = 0;
-  // The outline (--shape): a drawn shape, or a file read before the search into Shape.
-  std::optional<TShapeName> ShapeName;
+  // The files the shape and the words to avoid are read from before the search, into Request.
   std::string ShapeFile;
-  std::optional<TShape> ShapeCells;
-  // Word search: the message its free cells spell, the file of words to avoid (read before the
-  // search into Avoid) and whether the program's own short list is avoided too.
-  std::string Message;
   std::string AvoidFile;
-  std::vector<std::string> Avoid;
-  bool NoBuiltInAvoid = false;
-  // Crossword pages: with clues, or to fill in (--variant), and letters given (--reveal).
-  TVariant Variant = TVariant::Clues;
-  int Reveal = 0;
   std::optional<TPaper> Paper; // empty: the locale's
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input
@@ -84,9 +72,6 @@ TOptions WithFormatDefaults(TOptions options, const TOutputFormat& format);
 // How the pages name a crossword's words: numbered as crosswords are, unless --labels asks for
 // indexes or contents, which put the indexes on the grid and beside each word of the list.
 TPageLabels PageLabelsOf(const TOptions& options);
-
-// What the options ask the puzzle to be, in the one value that the searches and the outputs read.
-TPuzzleRequest RequestOf(const TOptions& options);
 
 // The help text, made from the same option table as the parsing.
 std::string Usage();

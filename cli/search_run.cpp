@@ -69,7 +69,7 @@ private:
 
 std::unique_ptr<TSearchSteps> SearchOf(const TOptions& options, const TPuzzleRequest& request,
                                        const TWordTable& table) {
-  if (!options.Compact) return std::make_unique<classic::TClassicSearch>();
+  if (!options.Compact()) return std::make_unique<classic::TClassicSearch>();
   compact::TCompactStepsSettings settings = compact::StepsSettingsOf(request, table);
   settings.Threads = options.Threads;
   if (options.TrialsGiven) settings.TrialLimit = options.Trials;
@@ -104,7 +104,7 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
     errors << "lexigrid-cli: the word list is empty: there is no word to make a puzzle of\n";
     return TRunResult::Refused;
   }
-  const TPuzzleRequest request = RequestOf(options);
+  const TPuzzleRequest& request = options.Request;
   const TPuzzleKind kind = request.Kind;
   if (const std::vector<std::string> faults = RequestFaults(request, engine.Table);
       !faults.empty()) {
@@ -122,7 +122,7 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   TStatus status(options.Verbose, errors);
   status.Set(0, WordCountText(engine.Table.WordCount));
   const TGoal goal = request.Goal;
-  if (options.Compact && kind == TPuzzleKind::Superword)
+  if (options.Compact() && kind == TPuzzleKind::Superword)
     for (const std::u32string& word : UnavoidableWords(engine.Table, RequestAvoidWords(request))) {
       std::string utf8;
       for (const char32_t c : word)

@@ -40,8 +40,8 @@ TEST(ParseOptions, DefaultsAndValues) {
   std::string error;
   auto o = ParseOptions({}, error);
   ASSERT_TRUE(o);
-  EXPECT_TRUE(o->Crossword);
-  EXPECT_TRUE(o->Size);
+  EXPECT_TRUE(o->Crossword());
+  EXPECT_TRUE((o->Request.Goal == TGoal::Size));
   EXPECT_EQ(o->Trials, 1000);
   EXPECT_FALSE(o->Seed);
   EXPECT_EQ(o->Format, "text");
@@ -52,20 +52,20 @@ TEST(ParseOptions, DefaultsAndValues) {
                     "4294967295", "--labels", "contents", "--format", "json", "words.txt"},
                    error);
   ASSERT_TRUE(o) << error;
-  EXPECT_FALSE(o->Crossword);
-  EXPECT_FALSE(o->Size);
+  EXPECT_FALSE(o->Crossword());
+  EXPECT_FALSE((o->Request.Goal == TGoal::Size));
   EXPECT_EQ(o->Trials, 7);
   EXPECT_EQ(*o->Seed, 4294967295u);
   EXPECT_EQ(o->Labels, TLabels::Contents);
   EXPECT_EQ(o->Format, "json");
   EXPECT_EQ(o->Input, "words.txt");
-  EXPECT_FALSE(o->Compact);
+  EXPECT_FALSE(o->Compact());
   EXPECT_FALSE(o->Seconds);
   EXPECT_TRUE(o->TrialsGiven);
 
   o = ParseOptions({"--search", "compact", "--seconds", "2.5", "--threads", "3"}, error);
   ASSERT_TRUE(o) << error;
-  EXPECT_TRUE(o->Compact);
+  EXPECT_TRUE(o->Compact());
   EXPECT_DOUBLE_EQ(*o->Seconds, 2.5);
   EXPECT_EQ(o->Threads, 3);
   EXPECT_FALSE(o->TrialsGiven);
@@ -168,11 +168,11 @@ TEST(ParseOptions, LevelsAndDirections) {
     args.insert(args.begin(), {"--kind", "superword"});
     return ParseOptions(args, error);
   };
-  EXPECT_EQ(parsed({"--level", "easy"})->Directions, LevelDirections(TLevel::Easy));
-  EXPECT_TRUE(parsed({"--level", "easy"})->Compact);
-  EXPECT_EQ(parsed({"--directions", "ne,e , se"})->Directions, 0b1110);
-  EXPECT_FALSE(parsed({"--level", "hard"})->Compact); // all eight: the classic search as ever
-  EXPECT_FALSE(parsed({})->Compact);
+  EXPECT_EQ(parsed({"--level", "easy"})->Request.Directions, LevelDirections(TLevel::Easy));
+  EXPECT_TRUE(parsed({"--level", "easy"})->Compact());
+  EXPECT_EQ(parsed({"--directions", "ne,e , se"})->Request.Directions, 0b1110);
+  EXPECT_FALSE(parsed({"--level", "hard"})->Compact()); // all eight: the classic search as ever
+  EXPECT_FALSE(parsed({})->Compact());
   const struct {
     std::vector<std::string> Args;
     const char* Says;
@@ -314,7 +314,7 @@ TEST(ParseOptions, ThePagesDefaults) {
     const auto parsed = ParseOptions(c.Args, error);
     ASSERT_TRUE(parsed) << c.Name << ": " << error;
     const TOptions o = WithFormatDefaults(*parsed, *FindOutputFormat(parsed->Format));
-    EXPECT_EQ(o.Compact, c.Compact) << c.Name;
+    EXPECT_EQ(o.Compact(), c.Compact) << c.Name;
     EXPECT_EQ(o.Seconds, c.Seconds) << c.Name;
     EXPECT_EQ(PageLabelsOf(o), c.Labels) << c.Name;
     EXPECT_EQ(o.Labels, parsed->Labels) << c.Name << ": the pictures' labels stay as given";
@@ -1019,7 +1019,7 @@ TEST(CompactSearch, NoMoreWorkersThanCores) {
 // fill (capitals) spells a short word a second time, earlier in reading order than the word.
 TEST(CliJson, PlacementsAreTheAnswerKeys) {
   TOptions options;
-  options.Crossword = false;
+  options.Request.Kind = TPuzzleKind::Superword;
   options.Trials = 3;
   const std::regex place("\\{\"x\":(\\d+),\"y\":(\\d+),\"dir\":(\\d+)\\}");
   int filledAgain = 0;

@@ -112,7 +112,7 @@ TEST(HostileInput, EachGivesWhatItShould) {
 
     // The tool says once what was refused or left out, and fails when nothing could be placed.
     cli::TOptions options;
-    options.Crossword = c.crossword;
+    options.Request.Kind = c.crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
     options.Trials = trials;
     options.Seed = 11;
     auto toolEngine = std::make_unique<TEngine>();
