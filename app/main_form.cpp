@@ -440,7 +440,8 @@ void TMainForm::CreateMenus() {
   puzzleMenu->addSeparator();
   aMeasure = puzzleMenu->addAction(tr("Made to &Measure…"));
   aMeasure->setObjectName(QStringLiteral("aMeasure"));
-  aMeasure->setStatusTip(tr("A size, a shape, a hidden message, words to avoid, the letters' case"));
+  aMeasure->setStatusTip(
+      tr("A size, a shape, a hidden message, words to avoid, the letters' case"));
   AskMeasure = [this](const TMeasure& proposed) { return AskMeasureChoice(this, proposed); };
   connect(aMeasure, &QAction::triggered, this, [this] {
     if (const std::optional<TMeasure> chosen = AskMeasure(Measure)) SetMeasureChoice(*chosen);
@@ -638,10 +639,11 @@ void TMainForm::RunChosenSearch(TPuzzleKind kind) {
   }
   // A word search's level below hard, and the measures, are kept by the compact search alone.
   RunningSearch = SearchName == "compact" || NeedsCompactSearch(request) ? QStringLiteral("compact")
-                                                                          : QString();
+                                                                         : QString();
   TPuzzleRequest unlevelled = request;
   unlevelled.Directions = AllDirections;
-  CompactFor = NeedsCompactSearch(unlevelled) ? QStringLiteral("measures") : QStringLiteral("level");
+  CompactFor =
+      NeedsCompactSearch(unlevelled) ? QStringLiteral("measures") : QStringLiteral("level");
   if (!RunningSearch.isEmpty()) {
     compact::TCompactSteps search(compact::StepsSettingsOf(request, Engine.Table));
     RunSearch(search, kind);

@@ -27,10 +27,10 @@
 #include "app/status_bar.h"
 #include "app/word_list_files.h"
 #include "app/zoom.h"
+#include "puzzle/compact/steps.h"
 #include "puzzle/directions.h"
 #include "puzzle/engine.h"
 #include "puzzle/error_box.h"
-#include "puzzle/compact/steps.h"
 #include "puzzle/search_steps.h"
 
 namespace lexi {
@@ -214,10 +214,10 @@ private:
   QString MadeBySearch; // the search that made the puzzle shown, as SearchChoice names it
   TDirections Directions = AllDirections;     // of a word search, as the level chosen allows
   TDirections MadeDirections = AllDirections; // of the puzzle shown, when a word search
-  TMeasure Measure;     // as chosen
-  TMeasure MadeMeasure; // of the puzzle shown
+  TMeasure Measure;                           // as chosen
+  TMeasure MadeMeasure;                       // of the puzzle shown
   QString RunningSearch;                      // the search Make runs now, as MadeBySearch names it
-  QString CompactFor; // what makes it the compact search when the classic one is chosen
+  QString CompactFor;           // what makes it the compact search when the classic one is chosen
   std::uint32_t SeedAtMake = 0; // the generator's seed when the running search started
   std::uint32_t MadeSeed = 0;   // and when the search that made the puzzle shown started
   QElapsedTimer SearchClock;    // since Make was pressed

@@ -36,7 +36,7 @@ std::optional<QByteArray> FileBytes(const QString& path, std::string& error) {
 // A line edit for a file's name with a button that browses for one, in a row of the form; the
 // row's widget, to enable or disable the two together.
 QWidget* FileRow(QDialog& dialog, QFormLayout* form, const QString& label, const QString& name,
-                   const QString& value, const QString& filter) {
+                 const QString& value, const QString& filter) {
   auto* box = new QWidget(&dialog);
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +97,7 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
     shape->addItem(name, n);
   }
   shape->addItem(QStringLiteral("From a file"), ShapeFromFile);
-  shape->setCurrentIndex(shape->findData(p.ShapeCells ? ShapeFromFile
+  shape->setCurrentIndex(shape->findData(p.ShapeCells  ? ShapeFromFile
                                          : p.ShapeName ? static_cast<int>(*p.ShapeName)
                                                        : NoShape));
   form->addRow(QStringLiteral("S&hape:"), shape);
@@ -122,7 +122,8 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
   auto* letters = new QComboBox(&dialog);
   letters->setObjectName(QStringLiteral("Case"));
   letters->addItem(QStringLiteral("Capitals"), static_cast<int>(TLetterCase::Upper));
-  letters->addItem(QStringLiteral("Lower case, for beginners"), static_cast<int>(TLetterCase::Lower));
+  letters->addItem(QStringLiteral("Lower case, for beginners"),
+                   static_cast<int>(TLetterCase::Lower));
   letters->setCurrentIndex(letters->findData(static_cast<int>(p.Case)));
   form->addRow(QStringLiteral("&Letters:"), letters);
 
@@ -189,12 +190,8 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
         const auto words =
             ReadAvoidWords(std::string_view(bytes->constData(), bytes->size()), error);
         if (words) {
-          for (const std::u32string& word : *words) {
-            std::string utf8;
-            for (const char32_t c : word)
-              AppendUtf8(utf8, c);
-            r.Avoid.push_back(utf8);
-          }
+          for (const std::u32string& word : *words)
+            r.Avoid.push_back(Utf8Of(word));
         } else {
           error = m.AvoidFile.toStdString() + ": " + error;
         }

@@ -46,8 +46,10 @@ QJsonObject MeasureObject(const TMeasure& m) {
     o[QStringLiteral("width")] = r.Width;
     o[QStringLiteral("height")] = r.Height;
   }
-  if (r.ShapeName) o[QStringLiteral("shape")] = QString::fromUtf8(ShapeNameText(*r.ShapeName).data());
-  if (r.ShapeCells) o[QStringLiteral("shapeCells")] = QString::fromStdString(ShapeText(*r.ShapeCells));
+  if (r.ShapeName)
+    o[QStringLiteral("shape")] = QString::fromUtf8(ShapeNameText(*r.ShapeName).data());
+  if (r.ShapeCells)
+    o[QStringLiteral("shapeCells")] = QString::fromStdString(ShapeText(*r.ShapeCells));
   if (!m.ShapeFile.isEmpty()) o[QStringLiteral("shapeFile")] = m.ShapeFile;
   if (!r.Message.empty()) o[QStringLiteral("message")] = QString::fromStdString(r.Message);
   if (!r.Avoid.empty()) {
@@ -67,7 +69,8 @@ QJsonObject MeasureObject(const TMeasure& m) {
 TMeasure MeasureOf(const QJsonObject& o) {
   TMeasure m;
   TPuzzleRequest& r = m.Request;
-  const int width = Number(o, "width", 1, FixedSideMost, 0), height = Number(o, "height", 1, FixedSideMost, 0);
+  const int width = Number(o, "width", 1, FixedSideMost, 0),
+            height = Number(o, "height", 1, FixedSideMost, 0);
   if (width > 0 && height > 0) r.Width = width, r.Height = height;
   r.ShapeName = ShapeNamed(Text(o, "shape").toStdString());
   std::string error;
@@ -76,7 +79,8 @@ TMeasure MeasureOf(const QJsonObject& o) {
   m.ShapeFile = Text(o, "shapeFile");
   r.Message = Text(o, "message").toStdString();
   for (const QJsonValue word : o.value(QLatin1String("avoid")).toArray())
-    if (word.isString() && !word.toString().isEmpty()) r.Avoid.push_back(word.toString().toStdString());
+    if (word.isString() && !word.toString().isEmpty())
+      r.Avoid.push_back(word.toString().toStdString());
   m.AvoidFile = Text(o, "avoidFile");
   r.BuiltInAvoid = o.value(QLatin1String("builtInAvoid")).toBool(true);
   r.Case = Text(o, "case") == QLatin1String("lower") ? TLetterCase::Lower : TLetterCase::Upper;

@@ -155,7 +155,7 @@ void SayCellSize(const cli::TOptions& o, const TResult& result) {
   std::cerr << "lexigrid-cli: the puzzle's cells print " << size << " wide, under the "
             << ReadableCell / 100 << " mm that is easy to work in with a pencil; "
             << (o.Compact() ? "a shorter list gives larger cells"
-                          : "try --search compact for a smaller grid, or a shorter list")
+                            : "try --search compact for a smaller grid, or a shorter list")
             << '\n';
 }
 
@@ -181,12 +181,8 @@ bool ReadFillFiles(cli::TOptions& o, std::string& error) {
       error = o.AvoidFile + ": " + error;
       return false;
     }
-    for (const std::u32string& word : *words) {
-      std::string utf8;
-      for (const char32_t c : word)
-        AppendUtf8(utf8, c);
-      o.Request.Avoid.push_back(std::move(utf8));
-    }
+    for (const std::u32string& word : *words)
+      o.Request.Avoid.push_back(Utf8Of(word));
   }
   return true;
 }

@@ -336,7 +336,9 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
   }
   if (shaped || filled) {
     if (o.SearchGiven && !o.Compact()) {
-      error = std::string(shaped ? "--shape" : app->count("--message") > 0 ? "--message" : "--avoid") +
+      error = std::string(shaped                        ? "--shape"
+                          : app->count("--message") > 0 ? "--message"
+                                                        : "--avoid") +
               " is made by the compact search; leave out --search classic";
       return std::nullopt;
     }

@@ -123,13 +123,9 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   status.Set(0, WordCountText(engine.Table.WordCount));
   const TGoal goal = request.Goal;
   if (options.Compact() && kind == TPuzzleKind::Superword)
-    for (const std::u32string& word : UnavoidableWords(engine.Table, RequestAvoidWords(request))) {
-      std::string utf8;
-      for (const char32_t c : word)
-        AppendUtf8(utf8, c);
-      errors << "lexigrid-cli: a word of the list holds \"" << utf8
+    for (const std::u32string& word : UnavoidableWords(engine.Table, RequestAvoidWords(request)))
+      errors << "lexigrid-cli: a word of the list holds \"" << Utf8Of(word)
              << "\", so it can be read there; it is avoided everywhere else\n";
-    }
   const std::unique_ptr<TSearchSteps> search = SearchOf(options, request, engine.Table);
   TRelease release(options, dynamic_cast<const compact::TCompactSteps*>(search.get()));
   search->Start(engine, kind);

@@ -363,8 +363,12 @@ void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
     cell = fitting;
     const int bodyWidth = size.Width - 2 * PageMargin;
     key = {size, {}, header.Texts};
-    key.Grid = {PageMargin + (bodyWidth - (cell ? GridWidth(shape, cell) : 0)) / 2, header.Bottom,
-                cell, TPictureKind::CrosswordContents, !s.Crossword, {}};
+    key.Grid = {PageMargin + (bodyWidth - (cell ? GridWidth(shape, cell) : 0)) / 2,
+                header.Bottom,
+                cell,
+                TPictureKind::CrosswordContents,
+                !s.Crossword,
+                {}};
     // A fill-in's puzzle has no numbers for its key to repeat.
     if (s.Crossword && !FillIn(s))
       key.Grid.Kind =

@@ -69,7 +69,7 @@ struct TSheetGrid {
   int X = 0, Y = 0;
   int Cell = 0; // page units a cell; 0: the page has no grid
   TPictureKind Kind = TPictureKind::CrosswordNumbers;
-  bool Marks = false; // the word search's key: a band over each word
+  bool Marks = false;                     // the word search's key: a band over each word
   std::vector<std::pair<int, int>> Given; // cells whose letters a blank crossword shows
 };
 

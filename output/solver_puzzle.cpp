@@ -78,11 +78,4 @@ TSolverPuzzle SolverPuzzleOf(const TSheetSource& s) {
   return p;
 }
 
-std::string Utf8Of(const std::u32string& chars) {
-  std::string out;
-  for (const char32_t c : chars)
-    AppendUtf8(out, c);
-  return out;
-}
-
 } // namespace lexi

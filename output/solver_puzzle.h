@@ -39,7 +39,4 @@ TSolverPuzzle SolverPuzzleOf(const TSheetSource& source);
 // lengths alone when it has no text, so that the puzzle stays solvable.
 std::string SolverClueText(const TSolverPuzzle::TClue& clue);
 
-// UTF-8 of characters.
-std::string Utf8Of(const std::u32string& chars);
-
 } // namespace lexi

@@ -136,6 +136,13 @@ std::string ComposedText(std::string_view utf8) {
   return out;
 }
 
+std::string Utf8Of(std::u32string_view chars) {
+  std::string out;
+  for (const char32_t c : chars)
+    AppendUtf8(out, c);
+  return out;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));

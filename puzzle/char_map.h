@@ -38,6 +38,8 @@ TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map);
 char32_t Cp1252Char(std::uint8_t b);
 
 void AppendUtf8(std::string& out, char32_t c);
+// UTF-8 of characters.
+std::string Utf8Of(std::u32string_view chars);
 
 // The characters of strict UTF-8 text (no overlong forms, no surrogates); false, with chars left
 // as they were, at the first bad sequence.

@@ -42,9 +42,9 @@ std::optional<std::string> MessageBytes(std::u32string_view letters, const TWord
           CapitalOf(map.CharOf(static_cast<std::uint8_t>(b))) == letter)
         byte = b;
     // An ASCII letter in the case the words are typed in, so that the bytes read alike.
-    if (byte < 0 && letter < 128) byte = lowerWords && letter >= U'A' && letter <= U'Z'
-                                             ? static_cast<int>(letter - U'A' + U'a')
-                                             : static_cast<int>(letter);
+    if (byte < 0 && letter < 128)
+      byte = lowerWords && letter >= U'A' && letter <= U'Z' ? static_cast<int>(letter - U'A' + U'a')
+                                                            : static_cast<int>(letter);
     for (int slot = 0; slot < map.Count && byte < 0; ++slot)
       if (map.Chars[static_cast<std::size_t>(slot)] == letter) byte = 128 + slot;
     if (byte < 0) {

@@ -57,8 +57,9 @@ int LongestRunAlong(const TShape& shape, TPuzzleKind kind, TDirections direction
   for (int d = 0; d < 8; ++d) {
     const int dx = SuperDelta.DX[static_cast<std::size_t>(d)];
     const int dy = SuperDelta.DY[static_cast<std::size_t>(d)];
-    const bool allowed = kind == TPuzzleKind::Crossword ? (dx == 1 && dy == 0) || (dx == 0 && dy == 1)
-                                                        : Allows(directions, d);
+    const bool allowed = kind == TPuzzleKind::Crossword
+                             ? (dx == 1 && dy == 0) || (dx == 0 && dy == 1)
+                             : Allows(directions, d);
     if (!allowed) continue;
     for (int y = 0; y < shape.Height(); ++y)
       for (int x = 0; x < shape.Width(); ++x) {
@@ -136,7 +137,8 @@ std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWor
   const bool sizeSaid = !faults.empty();
   if (request.ShapeCells && request.ShapeCells->CellCount() == 0) {
     faults.push_back("the shape has no cell");
-  } else if (const std::optional<TShape> shape = ShapeForList(request, table); shape && number > 0) {
+  } else if (const std::optional<TShape> shape = ShapeForList(request, table);
+             shape && number > 0) {
     const int run = LongestRunAlong(*shape, request.Kind, request.Directions);
     if (shape->CellCount() == 0)
       faults.push_back("the shape has no cell at this size");

@@ -22,8 +22,9 @@ std::optional<TPlacedShape> TightShape(TShapeName name, const TLayout& layout, i
     for (int oy = std::max(1, y1 - side + 1); oy <= y0 && oy + side - 1 <= GridSize; ++oy)
       for (int ox = std::max(1, x1 - side + 1); ox <= x0 && ox + side - 1 <= GridSize; ++ox) {
         placed.X = ox, placed.Y = oy;
-        if (std::all_of(letters.begin(), letters.end(),
-                        [&](const std::pair<int, int>& c) { return placed.Has(c.first, c.second); }))
+        if (std::all_of(letters.begin(), letters.end(), [&](const std::pair<int, int>& c) {
+              return placed.Has(c.first, c.second);
+            }))
           return placed;
       }
   }

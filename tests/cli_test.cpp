@@ -853,7 +853,8 @@ TEST(CliTool, AnEasyHeartWithAHiddenMessage) {
   const std::string list = dir / "kids.txt";
   std::ofstream(list) << "apple river bread tiger zebra mouse cloud green happy jump smile train\n";
   const TRun json = RunCli("--seed 5 --trials 2 --kind superword --level easy --size 12x12 "
-                           "--shape heart --message 'Well done!' --format json " + list);
+                           "--shape heart --message 'Well done!' --format json " +
+                           list);
   ASSERT_EQ(json.Exit, 0) << json.Err;
   std::smatch grid;
   ASSERT_TRUE(std::regex_search(json.Out, grid, std::regex("\"grid\":\\[([^\\]]*)\\]")));
@@ -869,7 +870,8 @@ TEST(CliTool, AnEasyHeartWithAHiddenMessage) {
     for (int x = 0; x < 12; ++x)
       EXPECT_EQ(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != ' ',
                 heart.Has(x, y))
-          << x << ", " << y << "\n" << cells;
+          << x << ", " << y << "\n"
+          << cells;
   const std::regex way("\"dir\":(\\d)");
   for (auto it = std::sregex_iterator(json.Out.begin(), json.Out.end(), way);
        it != std::sregex_iterator(); ++it)
@@ -913,8 +915,9 @@ TEST(CliTool, ShapesMessagesAndWordsToAvoidThatCannotBe) {
       {"a message without letters", "--kind superword --message '12 ?'", 2,
        "the message has no letters"},
       {"a message for a crossword", "--message hello", 2, "for word searches"},
-      {"a message larger than the free cells", "--kind superword --size 8x8 --message " +
-       std::string(70, 'x'), 2, "the message needs 70 free cells"},
+      {"a message larger than the free cells",
+       "--kind superword --size 8x8 --message " + std::string(70, 'x'), 2,
+       "the message needs 70 free cells"},
       {"words to avoid that are not UTF-8", "--kind superword --avoid " + latin1, 1, "UTF-8"},
       {"a shape for a book", "--book " + std::string(dir / "b.pdf") + " --shape heart", 2,
        "not yet for a book"},

@@ -15,6 +15,7 @@
 #include "puzzle/compact/steps.h"
 #include "puzzle/layout_quality.h"
 #include "puzzle/readable_words.h"
+#include "tests/compact_run.h"
 #include "tests/layout_rules.h"
 #include "tests/smallest_crossword.h"
 #include "tests/test_util.h"
@@ -31,13 +32,8 @@ std::uint32_t CompactSeed() {
   return seed;
 }
 
-// Short trials, so that a debug build under the sanitizers runs many lists.
 TCompactTuning Quick() {
-  TCompactTuning t;
-  t.Steps = 4;
-  t.SearchSteps = 12;
-  t.Evictions = 3;
-  return t;
+  return test::QuickTuning();
 }
 
 TCompactBest RunLimited(const TWordTable& table, bool crossword, bool size, std::uint32_t seed,
@@ -56,15 +52,8 @@ TCompactBest RunLimited(const TWordTable& table, bool crossword, bool size, std:
   return search.Finish();
 }
 
-// The finished layout of two short trials on two threads, with the rest of the settings given.
-TLayout RunTwoTrials(const TWordTable& table, TCompactSettings settings) {
-  settings.Threads = 2;
-  settings.TrialLimit = 2;
-  settings.Tuning = Quick();
-  TCompactSearch search(table, settings);
-  while (!search.Done())
-    search.Wait(std::chrono::milliseconds(20));
-  return search.Finish().Layout;
+TLayout RunTwoTrials(const TWordTable& table, const TCompactSettings& settings) {
+  return test::FinishTwoTrials(table, settings).Layout;
 }
 
 // Whether some word can be read inside another (or inside itself twice), which can make a word

@@ -5,7 +5,6 @@
 // Each run prints its seed ("Random seed = N"); LEXIGRID_MEASURE_SEED=N replays it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "puzzle/hidden_message.h"
 #include "puzzle/readable_words.h"
 #include "puzzle/word_places.h"
+#include "tests/compact_run.h"
 #include "tests/layout_rules.h"
 #include "tests/test_util.h"
 
@@ -28,23 +28,7 @@ std::uint32_t MeasureSeed() {
   return seed;
 }
 
-// Short trials, so that a debug build under the sanitizers runs many lists.
-TCompactTuning Quick() {
-  TCompactTuning t;
-  t.Steps = 4;
-  t.SearchSteps = 12;
-  return t;
-}
-
-TCompactBest RunTwoTrials(const TWordTable& table, TCompactSettings settings) {
-  settings.Threads = 2;
-  settings.TrialLimit = 2;
-  settings.Tuning = Quick();
-  TCompactSearch search(table, settings);
-  while (!search.Done())
-    search.Wait(std::chrono::milliseconds(20));
-  return search.Finish();
-}
+using test::FinishTwoTrials;
 
 // Words of common English letters; few letters make words to avoid and repeated readings likely.
 std::vector<std::string> RandomWords(std::mt19937& gen, const std::string& letters, int most) {
@@ -112,7 +96,7 @@ TEST(MadeToMeasure, AShapeHoldsEveryLetterAndAWordSearchFillsItsCellsOnly) {
         s.Crossword = crossword;
         s.Shape = shape;
         s.Seed = gen();
-        const TLayout l = RunTwoTrials(table, s).Layout;
+        const TLayout l = FinishTwoTrials(table, s).Layout;
         // The layout is as large as the shape, which stands at its corner.
         ASSERT_EQ(l.MaxX - l.MinX + 1, side);
         ASSERT_EQ(l.MaxY - l.MinY + 1, side);
@@ -129,7 +113,8 @@ TEST(MadeToMeasure, AShapeHoldsEveryLetterAndAWordSearchFillsItsCellsOnly) {
             for (int x = 1; x <= GridSize; ++x) {
               if (l.Cell(x, y) == 0) continue;
               ASSERT_TRUE(shape.Has(x - l.MinX, y - l.MinY))
-                  << "cell " << x - l.MinX << ", " << y - l.MinY << "\n" << ShapeText(shape);
+                  << "cell " << x - l.MinX << ", " << y - l.MinY << "\n"
+                  << ShapeText(shape);
             }
           continue;
         }
@@ -137,7 +122,8 @@ TEST(MadeToMeasure, AShapeHoldsEveryLetterAndAWordSearchFillsItsCellsOnly) {
         for (int y = 1; y <= GridSize; ++y)
           for (int x = 1; x <= GridSize; ++x)
             ASSERT_EQ(l.Cell(x, y) != 0, shape.Has(x - l.MinX, y - l.MinY))
-                << "cell " << x - l.MinX << ", " << y - l.MinY << "\n" << ShapeText(shape);
+                << "cell " << x - l.MinX << ", " << y - l.MinY << "\n"
+                << ShapeText(shape);
         ExpectEachWordReadOnce(l, table);
       }
 }
@@ -163,7 +149,7 @@ TEST(MadeToMeasure, TheFreeCellsSpellTheMessage) {
       if (shaped) shape = DrawShape(TShapeName::Heart, 14, 14);
       s.Shape = shape;
       if (fixed && !shaped) s.Width = s.Height = 13;
-      const TCompactBest best = RunTwoTrials(table, s);
+      const TCompactBest best = FinishTwoTrials(table, s);
       ASSERT_EQ(best.MessageLeft, 0);
       const TLayout& l = best.Layout;
       // A reading that the message's letters complete is counted, for the caller to refuse the
@@ -193,7 +179,7 @@ TEST(MadeToMeasure, AMessageLargerThanTheFreeCellsIsCounted) {
   s.Crossword = false;
   s.Width = s.Height = 4;
   s.Message = *bytes;
-  const TCompactBest best = RunTwoTrials(table, s);
+  const TCompactBest best = FinishTwoTrials(table, s);
   ASSERT_EQ(rules::CheckWordSearch(best.Layout, table, true), "");
   // 16 cells, at most 10 of them free of the words' letters.
   EXPECT_GE(best.MessageLeft, 16 - 10);
@@ -203,8 +189,8 @@ TEST(MadeToMeasure, AMessageLargerThanTheFreeCellsIsCounted) {
 // words' own letters spell where they meet is counted, and every such reading lies on word cells.
 TEST(MadeToMeasure, NoWordToAvoidCanBeRead) {
   std::mt19937 gen(MeasureSeed() + 2);
-  const std::vector<std::u32string> avoid = {Chars("ABA"), Chars("CAB"), Chars("BAD"),
-                                             Chars("DAB"), Chars("ACE")};
+  const std::vector<std::u32string> avoid = {Chars("ABA"), Chars("CAB"), Chars("BAD"), Chars("DAB"),
+                                             Chars("ACE")};
   for (int round = 0; round < 12; ++round) {
     TWordTable table = test::MakeTable(RandomWords(gen, "ABCDE", 7));
     SCOPED_TRACE(table.Words[1]);
@@ -214,11 +200,12 @@ TEST(MadeToMeasure, NoWordToAvoidCanBeRead) {
     s.Seed = gen();
     if (round % 3 == 1) s.Shape = DrawShape(TShapeName::Circle, 9, 9);
     if (round % 3 == 2) {
-      const std::optional<std::string> bytes = MessageBytes(MessageLetters("bad cab"), table, table.CharMap);
+      const std::optional<std::string> bytes =
+          MessageBytes(MessageLetters("bad cab"), table, table.CharMap);
       ASSERT_TRUE(bytes);
       s.Message = *bytes;
     }
-    const TCompactBest best = RunTwoTrials(table, s);
+    const TCompactBest best = FinishTwoTrials(table, s);
     const TLayout& l = best.Layout;
     const std::vector<TWordPlace> places = WordPlaces(l, l, table, false);
     const std::vector<TWordPlace> found = AvoidedReadings(l, table.CharMap, places, avoid);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -224,9 +224,9 @@ TEST(Sheet, AFillInListsItsWordsByLengthAndGivesOne) {
   const TSheet sheet = BuildSheet(c.Source);
   ASSERT_EQ(sheet.Pages.size(), 2u);
   const std::vector<std::u32string> texts = TextsOf(sheet.Pages[0]);
-  const std::vector<std::u32string> expected = {U"Fill-In", U"3 letters", U"CAT", U"4 letters",
-                                                U"DOGS", U"5 letters", U"HORSE", U"MOUSE",
-                                                U"ZEBRA"};
+  const std::vector<std::u32string> expected = {U"Fill-In",   U"3 letters", U"CAT",
+                                                U"4 letters", U"DOGS",      U"5 letters",
+                                                U"HORSE",     U"MOUSE",     U"ZEBRA"};
   EXPECT_EQ(texts, expected);
   EXPECT_EQ(sheet.Pages[0].Grid.Kind, TPictureKind::CrosswordBlank);
   const std::vector<std::pair<int, int>> zebra = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}};
@@ -505,18 +505,23 @@ TEST(Sheet, ALongTitleStaysOnEveryPage) {
   EXPECT_EQ(sheet.Pages[0].Texts[ShrunkTitleLines - 1].Text.back(), U'\u2026');
 }
 
-// The key's numbers stand in a strip along the top of each face and its letters below them:
-// neither covers the other.
-TEST(Sheet, KeyNumbersAndLettersShareACellWithoutMeeting) {
-  // CAT
-  // O..   CAT across and COW down share the C, which carries number 1.
-  // W..
+// CAT    CAT across and COW down share the C, which carries number 1.
+// O..
+// W..
+TLayout CatCow() {
   TLayout l{};
   test::Put(l, "CAT", 1, 1, 1, 0);
   test::Put(l, "COW", 1, 1, 0, 1);
   l.MinX = l.MinY = 1, l.MaxX = l.MaxY = 3;
   l.WordX[1] = l.WordY[1] = l.WordX[2] = l.WordY[2] = 1;
   l.WordDir[1] = 0, l.WordDir[2] = 1;
+  return l;
+}
+
+// The key's numbers stand in a strip along the top of each face and its letters below them:
+// neither covers the other.
+TEST(Sheet, KeyNumbersAndLettersShareACellWithoutMeeting) {
+  const TLayout l = CatCow();
   const TWordTable table = test::MakeTable({"CAT", "COW"});
   test::TRecordingCanvas canvas;
   DrawPictureCells(canvas, l, 2, table.CharMap, TPictureKind::CrosswordKeyNumbers);
@@ -534,12 +539,7 @@ TEST(Sheet, KeyNumbersAndLettersShareACellWithoutMeeting) {
 // A blank grid draws the letters of the cells it gives and no others: under its number in a
 // numbered grid, alone in a fill-in's.
 TEST(Sheet, ABlankGridDrawsOnlyTheLettersItGives) {
-  TLayout l{};
-  test::Put(l, "CAT", 1, 1, 1, 0);
-  test::Put(l, "COW", 1, 1, 0, 1);
-  l.MinX = l.MinY = 1, l.MaxX = l.MaxY = 3;
-  l.WordX[1] = l.WordY[1] = l.WordX[2] = l.WordY[2] = 1;
-  l.WordDir[1] = 0, l.WordDir[2] = 1;
+  const TLayout l = CatCow();
   const TWordTable table = test::MakeTable({"CAT", "COW"});
   const std::vector<std::pair<int, int>> given = {{1, 1}, {1, 3}};
   const struct {
@@ -553,7 +553,8 @@ TEST(Sheet, ABlankGridDrawsOnlyTheLettersItGives) {
     DrawPictureCells(canvas, l, 2, table.CharMap, cases[i].Kind, i < 2 ? &given : nullptr);
     std::string drawn;
     for (const auto& call : canvas.Calls)
-      if (call.Kind == test::TRecordingCanvas::TCall::Text) drawn.push_back(static_cast<char>(call.Char));
+      if (call.Kind == test::TRecordingCanvas::TCall::Text)
+        drawn.push_back(static_cast<char>(call.Char));
     EXPECT_EQ(drawn, cases[i].Drawn) << i;
   }
 }

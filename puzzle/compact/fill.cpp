@@ -16,11 +16,11 @@ bool Outside(const TCompactWords& words, int x, int y) {
 }
 
 // Whether the letters of s stand from (sx, sy) in steps of (dx, dy), compared as capitals.
-bool ReadsCapitals(const TLayout& layout, const TCompactWords& words, std::u32string_view s,
-                   int sx, int sy, int dx, int dy) {
+bool ReadsCapitals(const TLayout& layout, const TCompactWords& words, std::u32string_view s, int sx,
+                   int sy, int dx, int dy) {
   for (std::size_t j = 0; j < s.size(); ++j) {
-    const std::uint8_t b = layout.CellOrEmpty(sx + static_cast<int>(j) * dx,
-                                              sy + static_cast<int>(j) * dy);
+    const std::uint8_t b =
+        layout.CellOrEmpty(sx + static_cast<int>(j) * dx, sy + static_cast<int>(j) * dy);
     if (b == 0 || words.Capital[b] != s[j]) return false;
   }
   return true;

@@ -27,7 +27,8 @@ TCompactStepsSettings StepsSettingsOf(const TPuzzleRequest& request, const TWord
   settings.Width = request.Width;
   settings.Height = request.Height;
   settings.Shape = ShapeForList(request, table);
-  if (!wordSearch && request.ShapeName && !request.FixedSize()) settings.FitShape = request.ShapeName;
+  if (!wordSearch && request.ShapeName && !request.FixedSize())
+    settings.FitShape = request.ShapeName;
   if (wordSearch) {
     settings.Message = request.Message;
     settings.Avoid = RequestAvoidWords(request);

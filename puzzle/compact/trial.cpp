@@ -211,10 +211,11 @@ bool TTrial::PutFirst(int w) {
       const TBox e = Extent(w, c.X, c.Y, c.Dir);
       return std::abs(e.X0 + e.X1 - 100) + std::abs(e.Y0 + e.Y1 - 100);
     };
-    const TCandidate nearest = *std::min_element(
-        Candidates.begin(), Candidates.end(), [&](const TCandidate& a, const TCandidate& b) {
-          return std::tuple(distance(a), a.Y, a.X, a.Dir) < std::tuple(distance(b), b.Y, b.X, b.Dir);
-        });
+    const TCandidate nearest = *std::min_element(Candidates.begin(), Candidates.end(),
+                                                 [&](const TCandidate& a, const TCandidate& b) {
+                                                   return std::tuple(distance(a), a.Y, a.X, a.Dir) <
+                                                          std::tuple(distance(b), b.Y, b.X, b.Dir);
+                                                 });
     G.Put(w, nearest.X, nearest.Y, nearest.Dir);
     if (W.Crossword || G.ReadingsSound(w, G.LastNewCells())) return true;
     G.Take(w);

@@ -1,19 +1,19 @@
 // The main window: its controls at start, the radio groups, hints, Make with the intake and the
 // search running nested in its click, closing, the view's size and paint, Copy Text and Copy Image.
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -779,12 +779,14 @@ private slots:
     for (int w = 1; w <= Engine->Table.WordCount; ++w)
       if (l.WordX[w] != 0) QVERIFY(l.WordDir[w] == 2 || l.WordDir[w] == 4);
     QVERIFY(!Form->IsOutOfDate());
-    QVERIFY(QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap)).contains(QRegularExpression("[A-Z]")));
+    QVERIFY(QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap))
+                .contains(QRegularExpression("[A-Z]")));
 
     measure.Request.Case = TLetterCase::Lower;
     Form->aMeasure->trigger();
     QVERIFY(!Form->IsOutOfDate());
-    const QString lower = QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap));
+    const QString lower =
+        QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap));
     QVERIFY2(!lower.contains(QRegularExpression("[A-Z]")), qPrintable(lower));
     measure.Request.Message = "Bravo";
     Form->aMeasure->trigger();
