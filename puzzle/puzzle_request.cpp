@@ -147,8 +147,14 @@ std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWor
                        std::to_string(run) + ", too few for " + longestName + ", which has " +
                        std::to_string(longest) + " letters");
   }
-  if (!request.Message.empty() && MessageLetters(request.Message).empty())
-    faults.push_back("the message has no letters");
+  const std::size_t letters = MessageLetters(request.Message).size();
+  if (!request.Message.empty() && letters == 0) faults.push_back("the message has no letters");
+  if (letters > MessageMost)
+    faults.push_back("the message has " + std::to_string(letters) +
+                     " letters; no puzzle has more than " + std::to_string(MessageMost) + " cells");
+  if (request.Avoid.size() > AvoidMost)
+    faults.push_back("there are " + std::to_string(request.Avoid.size()) +
+                     " words to avoid; at most " + std::to_string(AvoidMost) + " are kept apart");
   if (!request.Message.empty() && crossword)
     faults.push_back("a hidden message is for a word search: a crossword has no free cells");
   for (const std::string& word : request.Avoid) {

@@ -49,6 +49,11 @@ struct TPuzzleRequest {
 // border, where every word of a crossword has a cell free before and after it.
 inline constexpr int FixedSideMost = 98;
 
+// No puzzle has more cells than a message could fill, and a fill checks every word to avoid at
+// every cell it draws: longer lists are refused rather than left to slow the search down.
+inline constexpr std::size_t MessageMost = FixedSideMost * FixedSideMost;
+inline constexpr std::size_t AvoidMost = 10000;
+
 // Whether the request asks the search for more than the classic search gives: a level, a size, a
 // shape, a message or words of its own to avoid. Such a request is made by the compact search.
 bool NeedsCompactSearch(const TPuzzleRequest& request);

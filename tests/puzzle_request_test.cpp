@@ -185,6 +185,15 @@ TEST(PuzzleRequest, EachFaultIsSaidOnce) {
       {request([](TPuzzleRequest& s) { s.Width = 0, s.Height = 5; }), "the size 0 × 5 is outside"},
       {request([](TPuzzleRequest& s) { s.Message = "2024 !"; }), "the message has no letters\n"},
       {request([](TPuzzleRequest& s) { s.Message = "Été"; }), ""},
+      {request([](TPuzzleRequest& s) { s.Message = std::string(MessageMost + 1, 'x'); }),
+       "the message has 9605 letters; no puzzle has more than 9604 cells"},
+      {request([](TPuzzleRequest& s) { s.Avoid.assign(AvoidMost + 1, "boo"); }),
+       "there are 10001 words to avoid; at most 10000"},
+      {request([](TPuzzleRequest& s) {
+         s.ShapeName = TShapeName::Star;
+         s.Width = s.Height = 9;
+       }),
+       ""},
       {request([](TPuzzleRequest& s) { s.Kind = TPuzzleKind::Crossword, s.Message = "Hi"; }),
        "a hidden message is for a word search"},
       {request([](TPuzzleRequest& s) {
