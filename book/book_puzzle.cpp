@@ -216,6 +216,21 @@ TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layou
   return source;
 }
 
+bool SameBookLayout(const TBookPuzzle& made, const TLayout& l, const TWordTable& table,
+                    bool crossword) {
+  if (made.Crossword != crossword || made.Words.size() != static_cast<std::size_t>(table.WordCount))
+    return false;
+  std::vector<TBookPlace> places;
+  for (int n = 1; n <= table.WordCount; ++n) {
+    if (made.Words[static_cast<std::size_t>(n - 1)] != WordText(table, n)) return false;
+    const bool placed = l.WordX[n] != 0 || l.WordY[n] != 0;
+    places.push_back(placed ? TBookPlace{l.WordX[n] - l.MinX + 1, l.WordY[n] - l.MinY + 1,
+                                         static_cast<int>(l.WordDir[n])}
+                            : TBookPlace{});
+  }
+  return made.Places == places || made.Places == Transposed(places, crossword);
+}
+
 bool SameBookLayout(const TBookPuzzle& a, const TBookPuzzle& b) {
   if (a.Crossword != b.Crossword || a.Words != b.Words) return false;
   return a.Places == b.Places || a.Places == Transposed(b.Places, b.Crossword);

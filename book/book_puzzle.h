@@ -62,5 +62,9 @@ TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layou
 // Whether two puzzles would be solved as one: the same words in the same places, wherever the
 // grids lie, or with rows and columns swapped.
 bool SameBookLayout(const TBookPuzzle& a, const TBookPuzzle& b);
+// Whether a layout of the table's words, read by its words' entries, lays them as made does (or
+// as made does turned over its diagonal): what SameBookLayout says of the puzzle it would make.
+bool SameBookLayout(const TBookPuzzle& made, const TLayout& layout, const TWordTable& table,
+                    bool crossword);
 
 } // namespace lexi

@@ -305,7 +305,20 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
       engine->Random.FixedReseed = seed;
       one.Seed = seed;
       std::ostringstream searchSaid;
-      const TRunResult result = RunSearch(one, words, *engine, searchSaid, stop);
+      // The compact search finds the one best layout of a short list from many seeds: it is
+      // asked for the best of those the book has not made yet.
+      TWordTable table;
+      ReadWordList(words, table);
+      const std::vector<TBookPuzzle>& made = source.Made;
+      const bool crossword = o.Crossword();
+      const auto refused = [&made, table, crossword](const TLayout& l) {
+        return std::any_of(made.begin(), made.end(), [&](const TBookPuzzle& p) {
+          return SameBookLayout(p, l, table, crossword);
+        });
+      };
+      const TRunResult result = RunSearch(one, words, *engine, searchSaid, stop,
+                                          made.empty() ? std::function<bool(const TLayout&)>()
+                                                       : refused);
       said(searchSaid.str());
       if (stop && stop->load()) {
         error = "interrupted: the book is not written";

@@ -68,9 +68,11 @@ private:
 };
 
 std::unique_ptr<TSearchSteps> SearchOf(const TOptions& options, const TPuzzleRequest& request,
-                                       const TWordTable& table) {
+                                       const TWordTable& table,
+                                       const std::function<bool(const TLayout&)>& refused) {
   if (!options.Compact()) return std::make_unique<classic::TClassicSearch>();
   compact::TCompactStepsSettings settings = compact::StepsSettingsOf(request, table);
+  settings.Refused = refused;
   settings.Threads = options.Threads;
   if (options.TrialsGiven) settings.TrialLimit = options.Trials;
   return std::make_unique<compact::TCompactSteps>(settings);
@@ -90,7 +92,8 @@ TRunResult SayLeftOut(const TEngine& engine, std::ostream& errors) {
 }
 
 TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& engine,
-                     std::ostream& errors, const std::atomic<bool>* stop) {
+                     std::ostream& errors, const std::atomic<bool>* stop,
+                     const std::function<bool(const TLayout&)>& refused) {
   engine.Random.Reseed();
   const TWordListResult read = ReadWordList(text, engine.Table);
   if (read != TWordListResult::Ok) {
@@ -126,7 +129,7 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
     for (const std::u32string& word : UnavoidableWords(engine.Table, RequestAvoidWords(request)))
       errors << "lexigrid-cli: a word of the list holds \"" << Utf8Of(word)
              << "\", so it can be read there; it is avoided everywhere else\n";
-  const std::unique_ptr<TSearchSteps> search = SearchOf(options, request, engine.Table);
+  const std::unique_ptr<TSearchSteps> search = SearchOf(options, request, engine.Table, refused);
   TRelease release(options, dynamic_cast<const compact::TCompactSteps*>(search.get()));
   search->Start(engine, kind);
   bool released;

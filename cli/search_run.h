@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -28,8 +29,11 @@ enum class TRunResult {
 // When stop is set (a signal) the search ends as if Make were released and keeps its best. A
 // list none of whose words can ever fit fails at once. Then says what SayLeftOut says and, with
 // --verbose, the status texts that the window would show.
+// refused, when given, names layouts that the compact search must not hand over (a book's
+// puzzles made already).
 TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& engine,
-                     std::ostream& errors, const std::atomic<bool>* stop = nullptr);
+                     std::ostream& errors, const std::atomic<bool>* stop = nullptr,
+                     const std::function<bool(const TLayout&)>& refused = {});
 
 // Says on errors, once, which words the engine's best layout lacks and why; NothingPlaced when
 // the list has words and the layout none of them.

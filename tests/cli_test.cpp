@@ -1118,9 +1118,10 @@ TEST(CliBook, ABadInputWritesNothing) {
 // same options make the same book again.
 TEST(CliBook, CountMakesDifferentPuzzles) {
   const TTempDir dir;
-  // The compact search counts its trials here: bound by the clock, on a machine of many cores it
-  // finds the one best crossword of so short a list from every seed.
-  for (const char* search : {"--search classic --trials 20", "--search compact --trials 1"}) {
+  // Bound by the clock, the compact search finds the one best crossword of so short a list from
+  // every seed on a machine of many cores: the book asks it for the best of the others.
+  for (const char* search : {"--search classic --trials 20", "--search compact --trials 1",
+                             "--search compact --seconds 0.3"}) {
     SCOPED_TRACE(search);
     const std::string args = std::string(search) + " --seed 5 --count 4 --book ";
     const TRun run = RunCli(args + dir / "a.lexibook " + Sample);

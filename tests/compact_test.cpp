@@ -455,6 +455,38 @@ TEST(CompactSearchTest, StopEndsTheWorkersAndKeepsWhatTheyFound) {
   EXPECT_EQ(rules::CheckCrossword(best.Layout, table), "");
 }
 
+// Whether two layouts lay every word at the same place of their bounds.
+bool SameEntries(const TLayout& a, const TLayout& b) {
+  for (int w = 1; w <= MaxWords; ++w) {
+    const bool placed = a.WordX[w] != 0 || a.WordY[w] != 0;
+    if (placed != (b.WordX[w] != 0 || b.WordY[w] != 0)) return false;
+    if (placed && (a.WordX[w] - a.MinX != b.WordX[w] - b.MinX ||
+                   a.WordY[w] - a.MinY != b.WordY[w] - b.MinY || a.WordDir[w] != b.WordDir[w]))
+      return false;
+  }
+  return true;
+}
+
+// A layout the caller has already (a book's puzzle made before) is never handed over: the search
+// hands over the best of the others, which keeps the rules.
+TEST(CompactSearchTest, ARefusedLayoutIsNeverHandedOver) {
+  const TWordTable table = MakeTable(Ten);
+  for (const bool crossword : {true, false}) {
+    SCOPED_TRACE(crossword ? "crossword" : "word search");
+    TCompactSettings s;
+    s.Crossword = crossword;
+    s.Seed = 3;
+    const TLayout first = test::FinishTwoTrials(table, s).Layout;
+    s.Refused = [&first](const TLayout& l) { return SameEntries(l, first); };
+    const TCompactBest other = test::FinishTwoTrials(table, s);
+    ASSERT_GE(other.Trial, 0);
+    EXPECT_FALSE(SameEntries(other.Layout, first));
+    EXPECT_EQ(crossword ? rules::CheckCrossword(other.Layout, table)
+                        : rules::CheckWordSearch(other.Layout, table, true),
+              "");
+  }
+}
+
 TEST(CompactSearchTest, KeysRankByTheGoal) {
   // Placed, pieces, side, area, shared.
   struct TRow {

@@ -70,6 +70,11 @@ private:
 
 void TCompactSearch::Offer(const TCompactGrid& grid, TCompactKey key, std::int64_t trial,
                            bool provisional) {
+  if (Settings.Refused) {
+    thread_local TLayout layout;
+    grid.ToLayout(layout);
+    if (Settings.Refused(layout)) return;
+  }
   if (!Words.Crossword && (!Words.Message.empty() || !Words.Avoid.empty())) {
     // What the fill cannot mend: a word to avoid among the words' own letters, or a reading
     // that the message's letters complete. Worked out on the worker's own copy, outside the lock.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,6 +39,9 @@ struct TCompactSettings {
   // seed and this number.
   std::optional<std::int64_t> TrialLimit;
   TCompactTuning Tuning;
+  // Layouts the caller has already (the puzzles a book has made of the same list): never handed
+  // over, so that the search hands over the best of the others. Called on the workers' threads.
+  std::function<bool(const TLayout&)> Refused;
 };
 
 struct TCompactBest {

@@ -82,6 +82,7 @@ void TCompactSteps::Restart(TGoal goal) {
   settings.Threads = Settings.Threads;
   settings.TrialLimit = Settings.TrialLimit;
   settings.Tuning = Settings.Tuning;
+  settings.Refused = Settings.Refused;
   Search0 = settings;
   Search = std::make_unique<TCompactSearch>(Table, settings);
 }

@@ -28,6 +28,7 @@ struct TCompactStepsSettings {
   // the seed and this number).
   std::optional<std::int64_t> TrialLimit;
   TCompactTuning Tuning;
+  std::function<bool(const TLayout&)> Refused; // as the search's settings have it
 };
 
 // What the request asks of the compact search for this list: a word search's directions, message
