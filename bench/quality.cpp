@@ -1,6 +1,8 @@
 // The puzzles themselves: the classic and the compact search run for the same time on every word
 // list in samples/, both kinds, and report the larger side, area, pieces, letters per cell and
-// trials per second of what they found. LEXIGRID_QUALITY_SECONDS sets the time (10 by default).
+// trials per second of what they found. LEXIGRID_QUALITY_SECONDS sets the time (10 by default);
+// LEXIGRID_QUALITY_THREADS the compact search's workers (default: one per core), so that a machine
+// of many cores can measure what two give, and LEXIGRID_QUALITY_SEED its seed (1).
 // Stop/... measures how soon releasing Make ends a compact search on the longest list.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,11 @@ namespace {
 double Seconds() {
   const char* given = std::getenv("LEXIGRID_QUALITY_SECONDS");
   return given != nullptr ? std::max(0.1, std::atof(given)) : 10.0;
+}
+
+int EnvNumber(const char* name, int fallback) {
+  const char* given = std::getenv(name);
+  return given != nullptr ? std::max(0, std::atoi(given)) : fallback;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -92,7 +99,8 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
   for (auto _ : state) {
     compact::TCompactSettings settings;
     settings.Crossword = crossword;
-    settings.Seed = 1;
+    settings.Seed = static_cast<std::uint32_t>(EnvNumber("LEXIGRID_QUALITY_SEED", 1));
+    settings.Threads = EnvNumber("LEXIGRID_QUALITY_THREADS", 0);
     if (const char* given = std::getenv("LEXIGRID_COMPACT_TUNING");
         given != nullptr && !compact::ParseTuning(given, settings.Tuning)) {
       state.SkipWithError("cannot read LEXIGRID_COMPACT_TUNING");
