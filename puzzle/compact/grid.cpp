@@ -240,10 +240,16 @@ int TCompactGrid::Blockers(int w, int x, int y, int d, const TBox& box, std::vec
     for (int k = 0; k < len; ++k)
       if (Words->OutsideAt(Index(x + k * dx, y + k * dy))) return -1;
   const std::size_t first = out.size();
+  // Each word once, in the order first met: a mark of this call's own instead of a search of what
+  // is already out, which the long lists' many blockers made the trial's costliest loop.
+  if (++Epoch == 0) {
+    Seen.fill(0);
+    Epoch = 1;
+  }
   const auto addWord = [&](int v) {
-    if (v != 0 &&
-        std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), v) == out.end())
-      out.push_back(v);
+    if (v == 0 || Seen[static_cast<std::size_t>(v)] == Epoch) return;
+    Seen[static_cast<std::size_t>(v)] = Epoch;
+    out.push_back(v);
   };
   const auto add = [&](int cell) {
     addWord(Owner[0][cell]);

@@ -153,7 +153,10 @@ private:
   int PlacedCount = 0;
   int SharedCount = 0;
   int FilledCount = 0;
-  std::vector<int> NewCells; // cells the last Put wrote into empty cells
+  std::vector<int> NewCells;
+  // Blockers: the words it has counted in this call, marked with the call's number.
+  mutable std::array<std::uint32_t, MaxWords + 1> Seen{};
+  mutable std::uint32_t Epoch = 0; // cells the last Put wrote into empty cells
 };
 
 } // namespace lexi::compact
