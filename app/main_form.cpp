@@ -460,7 +460,7 @@ void TMainForm::SetMeasureChoice(const TMeasure& measure) {
 TPuzzleRequest TMainForm::RequestFor(TPuzzleKind kind) const {
   TPuzzleRequest request = Measure.Request;
   request.Kind = kind;
-  request.Goal = const_cast<TMainForm*>(this)->IsSizeChosen() ? TGoal::Size : TGoal::Intersections;
+  request.Goal = rbSize->isChecked() ? TGoal::Size : TGoal::Intersections;
   if (kind == TPuzzleKind::Superword) {
     request.Directions = Directions;
   } else {
