@@ -110,8 +110,13 @@ bool TCompactSteps::Take(const TCompactBest& best) {
     const TBox box = FixedBox(Search0.Shape->Width(), Search0.Shape->Height());
     b.Outline = TPlacedShape{*Search0.Shape, box.X0, box.Y0};
     if (Settings.FitShape)
-      if (std::optional<TPlacedShape> tight =
-              TightShape(*Settings.FitShape, b.BestLayout, Search0.Shape->Width())) {
+      if (std::optional<TPlacedShape> tight = TightShape(
+              [this](int side) -> const TShape& {
+                const auto [at, fresh] = FitDrawings.try_emplace(side);
+                if (fresh) at->second = DrawShape(*Settings.FitShape, side, side);
+                return at->second;
+              },
+              b.BestLayout, Search0.Shape->Width())) {
         b.Outline = std::move(tight);
         b.BestLayout.MinX = b.Outline->X, b.BestLayout.MinY = b.Outline->Y;
         b.BestLayout.MaxX = b.Outline->X + b.Outline->Cells.Width() - 1;

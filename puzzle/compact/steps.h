@@ -2,6 +2,7 @@
 // step hands the best they found so far to the engine's best layout.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -67,6 +68,7 @@ private:
   TCompactSettings Search0; // what the workers were last started with
   int Left = 0, Clashes = 0, AvoidedCount = 0;
   int Unmapped = 0; // message letters the map had no byte for
+  std::map<int, TShape> FitDrawings; // FitShape drawn at each side tried, kept between layouts
   TEngine* Engine = nullptr;
   TPuzzleKind Kind = TPuzzleKind::Crossword;
   TGoal Goal = TGoal::Size;
