@@ -105,6 +105,10 @@ bool ParseTuning(const std::string& text, TCompactTuning& tuning) {
       tuning.Kicks = whole;
     else if (name == "SqueezeSteps")
       tuning.SqueezeSteps = whole;
+    else if (name == "PackSteps")
+      tuning.PackSteps = whole;
+    else if (name == "PackRounds")
+      tuning.PackRounds = whole;
     else
       return false;
   }
@@ -141,6 +145,7 @@ public:
   void Kick();
   void StartSqueeze();
   void SqueezeStep();
+  bool Pack(const TBox& box, int steps);
   int Budget = 0; // evictions a word search may make to put the taken words back
   TBox Target;    // the box of a squeeze
 
@@ -584,6 +589,35 @@ void TTrial::SqueezeStep() {
   Replace(Removed, Target);
 }
 
+// Packs the words into box as far as they go: each move puts back the word left out longest (its
+// weight grows with every move it waits), where it fits, or else where it meets the fewest
+// letters, taking out the words it meets. Moves may leave more words out on the way. True when
+// none is left out.
+bool TTrial::Pack(const TBox& box, int steps) {
+  std::vector<int> out;
+  for (int v = 1; v <= W.Count; ++v)
+    if (!W.Never[v] && !G.PlaceOf(v).Placed) out.push_back(v);
+  std::vector<double> weight(static_cast<std::size_t>(W.Count) + 1, 0.0);
+  std::vector<int> evicted;
+  for (int step = 0; step < steps && !out.empty() && !Stopped(); ++step) {
+    std::size_t pick = 0;
+    double heaviest = -1;
+    for (std::size_t i = 0; i < out.size(); ++i)
+      if (const double w = weight[static_cast<std::size_t>(out[i])] + Noise(); w > heaviest)
+        heaviest = w, pick = i;
+    const int u = out[pick];
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(pick));
+    if (!PlaceBest(u, box)) {
+      evicted.clear();
+      if (!Evict(u, box, evicted)) out.push_back(u);
+      out.insert(out.end(), evicted.begin(), evicted.end());
+    }
+    for (const int v : out)
+      weight[static_cast<std::size_t>(v)] += 1;
+  }
+  return out.empty();
+}
+
 } // namespace
 
 bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
@@ -595,6 +629,30 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
   if (watch != nullptr) watch->Improved(grid, key);
   const int count = grid.WordsOf().Count;
   const bool crossword = grid.WordsOf().Crossword;
+  if (!crossword && !grid.WordsOf().Fixed.Empty() && tuning.PackSteps > 0) {
+    // A box the words must fit, and the greedy layout left some out: pack them in, round after
+    // round from the best packing so far, before the walk goes on from there.
+    int placeable = count;
+    for (int w = 1; w <= count; ++w)
+      placeable -= grid.WordsOf().Never[w];
+    TCompactGrid packed = grid;
+    for (int round = 0; round < tuning.PackRounds && key.Placed < placeable; ++round) {
+      const bool whole = trial.Pack(grid.WordsOf().Fixed, tuning.PackSteps * count);
+      if (trial.Stopped()) {
+        grid = packed;
+        return false;
+      }
+      const TCompactKey next = KeyOf(grid);
+      if (BetterKey(next, key, sizeGoal)) {
+        packed = grid;
+        key = next;
+        if (watch != nullptr) watch->Improved(grid, key);
+      } else {
+        grid = packed;
+      }
+      if (whole) break;
+    }
+  }
   // A crossword takes many cheap steps; a word search fewer, each packing a box with many
   // evictions.
   const int steps = crossword ? tuning.Steps * count : tuning.SearchSteps;

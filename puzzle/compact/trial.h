@@ -64,6 +64,10 @@ struct TCompactTuning {
   // Steps a squeeze may take to fit every word inside a box a line smaller than the best (per
   // word of the list for a crossword); 0: a band is taken out instead.
   int SqueezeSteps = 10;
+  // Word search of a fixed size or shape whose words do not all fit: rounds of packing into the
+  // box, each of PackSteps moves per word of the list (0: the walk alone), before the walk.
+  int PackSteps = 100;
+  int PackRounds = 20;
 };
 
 // The tuning with the changes that `text` lists ("Patience=30,Kicks=1", names as above), for the
