@@ -80,12 +80,16 @@ std::optional<TShape> ShapeForList(const TPuzzleRequest& request, const TWordTab
   for (int n = 1; n <= table.WordCount; ++n)
     letters += static_cast<int>(table.Words[static_cast<std::size_t>(n)].size());
   const int longest = LongestWord(table).first;
-  // A word search shares letters where its words cross, so its cells may be a little fewer than
-  // its letters; a crossword's words stand apart, with empty cells between them.
+  // A word search shares letters where its words cross, and packs 40 words into about as many
+  // cells of a heart or a circle as they have letters; a tenth more leaves room to spare, a
+  // star's thin points a quarter more, and a long list a little more again (measured on the
+  // samples at 3 s on two cores). A crossword's words stand apart, with empty cells between them.
   const bool crossword = request.Kind == TPuzzleKind::Crossword;
+  const int room =
+      (*request.ShapeName == TShapeName::Star ? 125 : 110) + std::max(0, table.WordCount - 40) / 6;
   const int cells =
       crossword ? letters * 5 / 2
-                : letters * 6 / 5 + static_cast<int>(MessageLetters(request.Message).size());
+                : letters * room / 100 + static_cast<int>(MessageLetters(request.Message).size());
   for (int side = std::max(2, longest); side < FixedSideMost; ++side) {
     TShape shape = DrawShape(*request.ShapeName, side, side);
     if (LongestRunAlong(shape, request.Kind, request.Directions) >= longest &&
