@@ -107,7 +107,7 @@ bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std
     const std::string detail = WordListDetail(read);
     return fail(WordListMessage(read) + (detail.empty() ? "" : ": " + detail));
   }
-  const TPuzzleKind kind = o.Crossword() ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  const TPuzzleKind kind = o.Request.Kind;
   if (o.Pick == 0 && NoneCanFit(table, kind))
     return fail("no word of the list can be placed: each is too long for a " +
                 std::string(o.Crossword() ? "crossword" : "word search"));
@@ -316,9 +316,9 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
           return SameBookLayout(p, l, table, crossword);
         });
       };
-      const TRunResult result = RunSearch(one, words, *engine, searchSaid, stop,
-                                          made.empty() ? std::function<bool(const TLayout&)>()
-                                                       : refused);
+      const TRunResult result =
+          RunSearch(one, words, *engine, searchSaid, stop,
+                    made.empty() ? std::function<bool(const TLayout&)>() : refused);
       said(searchSaid.str());
       if (stop && stop->load()) {
         error = "interrupted: the book is not written";

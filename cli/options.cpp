@@ -281,6 +281,16 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
     }
     r.Directions = *set;
   }
+  // What the compact search alone makes runs it, unless --search classic was asked for in so many
+  // words: then refusal says why not.
+  const auto madeByCompact = [&](const std::string& refusal) {
+    if (o.SearchGiven && !o.Compact()) {
+      error = refusal;
+      return false;
+    }
+    r.Search = TSearchKind::Compact;
+    return true;
+  };
   if (app->count("--size") > 0) {
     const std::size_t x = c.Size.find_first_of("xX");
     int width = 0, height = 0;
@@ -303,12 +313,9 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
     }
     r.Width = width;
     r.Height = height;
-    if (o.SearchGiven && !o.Compact()) {
-      error = "--search classic lays its words wherever they fit; --size is made by the compact "
-              "search";
+    if (!madeByCompact("--search classic lays its words wherever they fit; --size is made by the "
+                       "compact search"))
       return std::nullopt;
-    }
-    r.Search = TSearchKind::Compact;
   }
   if (app->count("--shape") > 0) {
     if (c.Shape.empty()) {
@@ -334,16 +341,12 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
             "words";
     return std::nullopt;
   }
-  if (shaped || filled) {
-    if (o.SearchGiven && !o.Compact()) {
-      error = std::string(shaped                        ? "--shape"
-                          : app->count("--message") > 0 ? "--message"
-                                                        : "--avoid") +
-              " is made by the compact search; leave out --search classic";
-      return std::nullopt;
-    }
-    r.Search = TSearchKind::Compact;
-  }
+  if ((shaped || filled) &&
+      !madeByCompact(std::string(shaped                        ? "--shape"
+                                 : app->count("--message") > 0 ? "--message"
+                                                               : "--avoid") +
+                     " is made by the compact search; leave out --search classic"))
+    return std::nullopt;
   if (r.Directions != AllDirections) {
     // The classic search lays its words all eight ways; the compact search honours any set.
     if (o.Crossword()) {
@@ -351,12 +354,9 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
               "words run across and down";
       return std::nullopt;
     }
-    if (o.SearchGiven && !o.Compact()) {
-      error = "--search classic lays a word search's words all eight ways; --level and "
-              "--directions are made by the compact search";
+    if (!madeByCompact("--search classic lays a word search's words all eight ways; --level "
+                       "and --directions are made by the compact search"))
       return std::nullopt;
-    }
-    r.Search = TSearchKind::Compact;
   }
   if (!o.Inputs.empty()) o.Input = o.Inputs.front();
   if (!BookOptionsFit(*app, o, error)) return std::nullopt;

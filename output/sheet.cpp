@@ -256,8 +256,6 @@ TPuzzleFrame Frame(const TSheetSource& s, const THeader& header, const TPlan& pl
                     : FillIn(s)  ? TPictureKind::CrosswordBlank
                     : Indexed(s) ? TPictureKind::CrosswordIndexes
                                  : TPictureKind::CrosswordNumbers;
-  if (s.Crossword && (FillIn(s) || s.Reveal > 0))
-    frame.Grid.Given = GivenCells(PlacesOf(s), FillIn(s), s.Reveal);
   if (plan.Beside) {
     frame.Grid.X = PageMargin;
     const int left = PageMargin + gridWidth + GridGap;
@@ -336,6 +334,9 @@ void AddPuzzlePages(const TSheetSource& s, TSheet& sheet) {
   const TPlan plan = PlanPuzzlePage(s, list);
   const TPuzzleFrame frame = Frame(s, Header(s, U"", s.NameLine, plan.Size), plan);
   TSheetPage first{plan.Size, frame.Grid, frame.Header.Texts};
+  // Only the page drawn shows them: the plan's many frames need no letters.
+  if (s.Crossword && (FillIn(s) || s.Reveal > 0))
+    first.Grid.Given = GivenCells(PlacesOf(s), FillIn(s), s.Reveal);
   TFlowPoint next = FlowList(list, {}, frame.List, &first.Texts);
   sheet.Pages.push_back(std::move(first));
   while (!AllSet(list, next)) {

@@ -4,6 +4,7 @@
 
 #include "puzzle/avoid_words.h"
 #include "puzzle/hidden_message.h"
+#include "puzzle/readable_words.h"
 
 namespace lexi {
 namespace {
@@ -105,9 +106,7 @@ std::vector<std::u32string> RequestAvoidWords(const TPuzzleRequest& request) {
   for (const std::string& word : request.Avoid) {
     std::u32string chars;
     if (!DecodeUtf8Text(word, chars) || chars.empty()) continue;
-    std::u32string capitals;
-    for (const char32_t c : chars)
-      capitals += CapitalOf(c);
+    const std::u32string capitals = Capitals(chars);
     if (std::find(avoid.begin(), avoid.end(), capitals) == avoid.end()) avoid.push_back(capitals);
   }
   return avoid;

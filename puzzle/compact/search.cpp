@@ -70,17 +70,15 @@ private:
 
 void TCompactSearch::Offer(const TCompactGrid& grid, TCompactKey key, std::int64_t trial,
                            bool provisional) {
-  if (Settings.Refused) {
-    thread_local TLayout layout;
-    grid.ToLayout(layout);
-    if (Settings.Refused(layout)) return;
-  }
-  if (!Words.Crossword && (!Words.Message.empty() || !Words.Avoid.empty())) {
-    // What the fill cannot mend: a word to avoid among the words' own letters, or a reading
-    // that the message's letters complete. Worked out on the worker's own copy, outside the lock.
+  const bool judged = !Words.Crossword && (!Words.Message.empty() || !Words.Avoid.empty());
+  if (Settings.Refused || judged) {
+    // On the worker's own copy, outside the lock.
     thread_local TLayout scratch;
     grid.ToLayout(scratch);
-    key.Clash = AvoidedAmongLetters(scratch, Words) + WriteMessage(scratch, Words);
+    if (Settings.Refused && Settings.Refused(scratch)) return;
+    // What the fill cannot mend: a word to avoid among the words' own letters, or a reading
+    // that the message's letters complete.
+    if (judged) key.Clash = AvoidedAmongLetters(scratch, Words) + WriteMessage(scratch, Words);
   }
   std::lock_guard<std::mutex> lock(BestLock);
   const bool sizeGoal = Settings.SizeGoal;
