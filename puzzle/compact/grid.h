@@ -120,6 +120,9 @@ public:
   // Word search only: after Put(w, ...), whether every word is still read at most once and every
   // placed word only at its place. Cells written by the Put are given.
   bool ReadingsSound(int w, const std::vector<int>& newCells) const;
+  // Word search only: the sets of cells where word w can be read, in any direction, counted up to
+  // most.
+  int Readings(int w, int most) const { return CountReadings(w, most); }
 
   TBox Bounds() const; // of the placed words; empty when none is placed
   int Placed() const { return PlacedCount; }

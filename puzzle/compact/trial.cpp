@@ -6,6 +6,8 @@
 // a trial whose squeezes keep failing ends, so that the search starts afresh.
 #include "puzzle/compact/trial.h"
 
+#include "puzzle/compact/conflict_pack.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -109,6 +111,14 @@ bool ParseTuning(const std::string& text, TCompactTuning& tuning) {
       tuning.PackSteps = whole;
     else if (name == "PackRounds")
       tuning.PackRounds = whole;
+    else if (name == "ConflictMoves")
+      tuning.ConflictMoves = whole;
+    else if (name == "ConflictAgree")
+      tuning.ConflictAgree = whole;
+    else if (name == "ConflictShare")
+      tuning.ConflictShare = whole;
+    else if (name == "ConflictDecay")
+      tuning.ConflictDecay = whole;
     else
       return false;
   }
@@ -146,6 +156,8 @@ public:
   void StartSqueeze();
   void SqueezeStep();
   bool Pack(const TBox& box, int steps);
+  bool ConflictFit(const TBox& box);
+  bool Shrink(TCompactGrid& best, TCompactKey& bestKey, TTrialWatch* watch);
   int Budget = 0; // evictions a word search may make to put the taken words back
   TBox Target;    // the box of a squeeze
 
@@ -618,6 +630,43 @@ bool TTrial::Pack(const TBox& box, int steps) {
   return out.empty();
 }
 
+// Word search: the conflict pack's moves put every word inside box, from the places the words
+// have now; false, with the grid as it was, when they did not within the tuning's moves.
+bool TTrial::ConflictFit(const TBox& box) {
+  TConflictPack pack(W, box, {T.ConflictAgree, T.ConflictShare, T.ConflictDecay * W.Count});
+  return pack.Run(G, static_cast<std::int64_t>(T.ConflictMoves) * W.Count, R, StopFlag);
+}
+
+// Word search: the best layout loses a line of its longer side (either end; of either side when
+// they are equal) and the conflict pack fits every word into what is left, again and again, until
+// it cannot. False at a stop.
+bool TTrial::Shrink(TCompactGrid& best, TCompactKey& bestKey, TTrialWatch* watch) {
+  while (!Stopped()) {
+    const TBox b = best.Bounds();
+    if (b.Empty()) return true;
+    TBox target = b;
+    const bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
+    const bool low = R.Draw(2) == 0;
+    if (acrossX) {
+      (low ? target.X0 : target.X1) += low ? 1 : -1;
+    } else {
+      (low ? target.Y0 : target.Y1) += low ? 1 : -1;
+    }
+    if (target.Empty()) return true;
+    G = best;
+    if (!ConflictFit(target)) return !Stopped();
+    const TCompactKey key = KeyOf(G);
+    if (!BetterKey(key, bestKey, SizeGoal)) {
+      G = best;
+      return true;
+    }
+    best = G;
+    bestKey = key;
+    if (watch != nullptr) watch->Improved(G, key);
+  }
+  return false;
+}
+
 } // namespace
 
 bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
@@ -636,6 +685,23 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
     for (int w = 1; w <= count; ++w)
       placeable -= grid.WordsOf().Never[w];
     TCompactGrid packed = grid;
+    // First the conflict pack, which fits most boxes that can be filled; what it leaves out the
+    // rounds of evictions below pack as far as they go.
+    if (tuning.ConflictMoves > 0 && key.Placed < placeable &&
+        trial.ConflictFit(grid.WordsOf().Fixed)) {
+      const TCompactKey next = KeyOf(grid);
+      if (BetterKey(next, key, sizeGoal)) {
+        packed = grid;
+        key = next;
+        if (watch != nullptr) watch->Improved(grid, key);
+      } else {
+        grid = packed;
+      }
+    }
+    if (trial.Stopped()) {
+      grid = packed;
+      return false;
+    }
     for (int round = 0; round < tuning.PackRounds && key.Placed < placeable; ++round) {
       const bool whole = trial.Pack(grid.WordsOf().Fixed, tuning.PackSteps * count);
       if (trial.Stopped()) {
@@ -705,6 +771,11 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
       grid = best; // the squeeze gave up: back to the best, to walk or squeeze again
       key = bestKey;
     }
+  }
+  if (!crossword && grid.WordsOf().Fixed.Empty() && tuning.ConflictMoves > 0 && sizeGoal &&
+      !trial.Shrink(best, bestKey, watch)) {
+    grid = best;
+    return false;
   }
   grid = best;
   return true;
