@@ -107,12 +107,33 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
       return;
     }
     const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     compact::TCompactSearch search(table, settings);
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    // The curve of the best side against time: what a search stopped at each mark would have
+    // given (every word placed, one piece), and when the first layout came.
+    static constexpr std::pair<double, const char*> Marks[] = {
+        {0.3, "side_0.3s"}, {1, "side_1s"}, {3, "side_3s"}};
+    std::size_t mark = 0;
+    int side = 0;
+    double first = -1;
+    while (since() < seconds) {
+      const double left = seconds - since();
+      const auto wait =
+          std::chrono::milliseconds(std::max(1, static_cast<int>(std::min(left, 0.01) * 1000)));
+      if (const std::optional<compact::TCompactBest> news = search.Wait(wait)) {
+        side = news->Key.Side;
+        if (first < 0) first = since();
+      }
+      for (; mark < std::size(Marks) && since() >= Marks[mark].first; ++mark)
+        state.counters[Marks[mark].second] = side;
+    }
     const compact::TCompactBest best = search.Finish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     Report(state, QualityOf(best.Layout, table, crossword), static_cast<double>(search.TrialsRun()),
            took.count());
+    state.counters["first_layout_ms"] = first * 1000;
   }
 }
 
