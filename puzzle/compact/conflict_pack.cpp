@@ -106,8 +106,40 @@ TConflictPack::TSpot TConflictPack::BestSpot(int w, TRandom& random) const {
   const int len = Len(Words, w);
   const std::int64_t agreeWeight = std::max(1, Settings.Agree);
   const std::int64_t shareWeight = std::max(0, Settings.Share);
+  // What each of the word's letters scores on each cell, worked out once for all the places that
+  // read the cell: its weighted disagreement times Agree, less Share when it lies on its own
+  // letter; Unplaceable outside the shape. A place's score is the sum along it; lower is better.
+  const auto cells = static_cast<std::size_t>(Width * Height);
+  constexpr std::int64_t Outside = std::int64_t{1} << 50; // beyond any sum of disagreements
+  std::array<int, 256> slotOf;
+  slotOf.fill(-1);
+  std::vector<int> letterOfSlot;
+  std::vector<const std::int64_t*> tables(static_cast<std::size_t>(len));
+  std::vector<int> slot(static_cast<std::size_t>(len));
+  for (int k = 0; k < len; ++k) {
+    int& at = slotOf[static_cast<std::size_t>(LetterAt(w, k))];
+    if (at < 0) {
+      at = static_cast<int>(letterOfSlot.size());
+      letterOfSlot.push_back(LetterAt(w, k));
+    }
+    slot[static_cast<std::size_t>(k)] = at;
+  }
+  Scores.resize(cells * letterOfSlot.size());
+  for (std::size_t i = 0; i < letterOfSlot.size(); ++i) {
+    const auto a = static_cast<std::size_t>(letterOfSlot[i]);
+    std::int64_t* table = Scores.data() + i * cells;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+      const int same = Count[cell * static_cast<std::size_t>(Alphabet) + a];
+      table[cell] = Out[cell] != 0 ? Outside
+                                   : static_cast<std::int64_t>(Cover[cell] - same) * Weight[cell] *
+                                             agreeWeight -
+                                         (same > 0 ? shareWeight : 0);
+    }
+  }
+  for (int k = 0; k < len; ++k)
+    tables[static_cast<std::size_t>(k)] =
+        Scores.data() + static_cast<std::size_t>(slot[static_cast<std::size_t>(k)]) * cells;
   TSpot best;
-  // score = weighted disagreement * Agree - shared letters * Share; lower is better.
   std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
   std::uint32_t ties = 0;
   for (int d = 0; d < 8; ++d) {
@@ -118,24 +150,16 @@ TConflictPack::TSpot TConflictPack::BestSpot(int w, TRandom& random) const {
     const int step = StepOf[static_cast<std::size_t>(d)];
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) {
-        // The score as the letters are read, given up as soon as even sharing every letter still
-        // to come could not bring it back to the best.
+        // Given up as soon as even sharing every letter still to come could not bring it back
+        // to the best.
         const int start = y * Width + x;
         std::int64_t score = 0;
         int k = 0;
         for (int c = start; k < len; ++k, c += step) {
-          const auto cell = static_cast<std::size_t>(c);
-          if (Out[cell] != 0) {
-            score = Unplaceable;
-            break;
-          }
-          const int same = Count[cell * static_cast<std::size_t>(Alphabet) +
-                                 static_cast<std::size_t>(LetterAt(w, k))];
-          score += static_cast<std::int64_t>(Cover[cell] - same) * Weight[cell] * agreeWeight -
-                   (same > 0 ? shareWeight : 0);
+          score += tables[static_cast<std::size_t>(k)][c];
           if (score - (len - 1 - k) * shareWeight > bestScore) break;
         }
-        if (k < len) continue;
+        if (k < len || score >= Outside / 2) continue;
         const TSpot s{start, d};
         if (score < bestScore) {
           best = s;

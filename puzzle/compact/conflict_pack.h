@@ -63,13 +63,14 @@ private:
   std::vector<int> Packed; // the words moved here
   std::vector<int> Inside; // words read inside another word of the list, placed there last
   std::vector<int> Start;  // of each word's letters in Letters
-  std::vector<std::uint8_t> Letters; // letter numbers, 0..Alphabet-1
-  std::vector<std::uint8_t> Out;     // cells of the box outside the shape
-  std::vector<std::uint16_t> Count;  // [cell * Alphabet + letter]: the laid words' letters
-  std::vector<std::uint16_t> Cover;  // laid letters on each cell
-  std::vector<std::uint32_t> Weight; // of each cell's disagreements
-  std::vector<TSpot> Spots;          // where each word lies
-  std::array<int, 8> StepOf{};       // the box's index step of each direction
+  std::vector<std::uint8_t> Letters;        // letter numbers, 0..Alphabet-1
+  std::vector<std::uint8_t> Out;            // cells of the box outside the shape
+  std::vector<std::uint16_t> Count;         // [cell * Alphabet + letter]: the laid words' letters
+  std::vector<std::uint16_t> Cover;         // laid letters on each cell
+  std::vector<std::uint32_t> Weight;        // of each cell's disagreements
+  std::vector<TSpot> Spots;                 // where each word lies
+  mutable std::vector<std::int64_t> Scores; // BestSpot's tables, kept to spare their allocation
+  std::array<int, 8> StepOf{};              // the box's index step of each direction
   std::int64_t Moves = 0;
 };
 
