@@ -131,6 +131,48 @@ INSTANTIATE_TEST_SUITE_P(Packs, ConflictPackTest,
                                            TPackCase{"InADiamond", AllDirections, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// The quick choice of a word's place against the plain scan of every place: the same moves, the
+// same outcome, the same layout, from random lists in boxes tight and roomy, with and without a
+// shape.
+TEST(ConflictPackTest, QuickChoiceIsThePlainScans) {
+  const std::uint32_t seed = PackSeed();
+  SCOPED_TRACE("Random seed = " + std::to_string(seed));
+  std::mt19937 gen(seed);
+  for (int list = 0; list < 12; ++list) {
+    const std::vector<std::string> list_words = RandomWords(gen);
+    const TWordTable table = test::MakeTable(list_words);
+    TCompactWords words = CompactWords(table, false);
+    const int side = 5 + static_cast<int>(gen() % 6);
+    const TBox box{30, 30, 30 + side - 1, 30 + side - 2};
+    if (list % 3 == 0) {
+      words.Outside.assign(GridSize * GridSize, 0);
+      words.Outside[static_cast<std::size_t>(TCompactGrid::Index(30, 30))] = 1;
+      words.Outside[static_cast<std::size_t>(TCompactGrid::Index(30 + side / 2, 30 + side / 3))] =
+          1;
+    }
+    const std::uint32_t draws = gen();
+    std::vector<std::pair<bool, std::int64_t>> outcomes;
+    std::vector<TLayout> layouts;
+    for (const bool plain : {false, true}) {
+      TConflictSettings settings;
+      settings.PlainScan = plain;
+      settings.Decay = 50;
+      TConflictPack pack(words, box, settings);
+      TCompactGrid grid(words);
+      grid.Clear();
+      TRandom random;
+      random.Seed = draws;
+      const std::atomic<bool> stop{false};
+      const bool fit = pack.Run(grid, 400, random, stop);
+      outcomes.emplace_back(fit, pack.MovesMade());
+      layouts.emplace_back();
+      grid.ToLayout(layouts.back());
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
+    EXPECT_EQ(layouts[0].Grid, layouts[1].Grid);
+  }
+}
+
 // A box too small for the longest word fits nothing, and says so at once.
 TEST(ConflictPackTest, ABoxShorterThanAWordFitsNothing) {
   const TWordTable table = test::MakeTable({"garden", "stone", "river"});

@@ -102,7 +102,42 @@ int TConflictPack::Disputes(int w) const {
   return disputes;
 }
 
+TConflictPack::TSpot TConflictPack::PlainBestSpot(int w, TRandom& random) const {
+  const int len = Len(Words, w);
+  TSpot best;
+  std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
+  std::uint32_t ties = 0;
+  for (int d = 0; d < 8; ++d) {
+    if (!Allows(Words.Directions, d)) continue;
+    for (int y = 0; y < Height; ++y)
+      for (int x = 0; x < Width; ++x) {
+        const int ex = x + (len - 1) * SuperDelta.DX[d], ey = y + (len - 1) * SuperDelta.DY[d];
+        if (ex < 0 || ex >= Width || ey < 0 || ey >= Height) continue;
+        const TSpot s{y * Width + x, d};
+        const std::int64_t cost = Cost(w, s);
+        if (cost == Unplaceable) continue;
+        int shared = 0;
+        for (int k = 0; k < len; ++k) {
+          const int cx = x + k * SuperDelta.DX[d], cy = y + k * SuperDelta.DY[d];
+          shared +=
+              Count[static_cast<std::size_t>((cy * Width + cx) * Alphabet + LetterAt(w, k))] > 0;
+        }
+        const std::int64_t score =
+            cost * std::max(1, Settings.Agree) - shared * std::max(0, Settings.Share);
+        if (score < bestScore) {
+          best = s;
+          bestScore = score;
+          ties = 1;
+        } else if (score == bestScore && random.Draw(++ties) == 0) {
+          best = s;
+        }
+      }
+  }
+  return best;
+}
+
 TConflictPack::TSpot TConflictPack::BestSpot(int w, TRandom& random) const {
+  if (Settings.PlainScan) return PlainBestSpot(w, random);
   const int len = Len(Words, w);
   const std::int64_t agreeWeight = std::max(1, Settings.Agree);
   const std::int64_t shareWeight = std::max(0, Settings.Share);

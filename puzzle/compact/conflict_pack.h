@@ -21,6 +21,9 @@ struct TConflictSettings {
   int Agree = 1;
   int Share = 8;
   int Decay = 2000;
+  // The tests' reference: every place scored cell by cell, without the tables and the cut-off
+  // that make the choice quick. The same places are chosen either way.
+  bool PlainScan = false;
 };
 
 class TConflictPack {
@@ -51,6 +54,7 @@ private:
   std::int64_t Cost(int w, const TSpot& s) const;
   int Disputes(int w) const; // letters of the laid word w on cells where another letter lies
   TSpot BestSpot(int w, TRandom& random) const;
+  TSpot PlainBestSpot(int w, TRandom& random) const;
   TSpot DrawnSpot(int w, TSpot fallback, TRandom& random) const;
   static constexpr std::int64_t Unplaceable = std::numeric_limits<std::int64_t>::max();
   bool Settle(TCompactGrid& grid, std::vector<int>& unsound) const;
