@@ -513,10 +513,12 @@ TEST(CompactSearchTest, KeysRankByTheGoal) {
 // number it does not know is refused rather than taken for something else.
 TEST(CompactSearchTest, TuningIsReadByName) {
   TCompactTuning t;
-  ASSERT_TRUE(ParseTuning("CrossEvictions=7,Noise=0.5,SqueezeSteps=0", t));
+  ASSERT_TRUE(ParseTuning("CrossEvictions=7,Noise=0.5,SqueezeSteps=0,ConflictShare=3", t));
   EXPECT_EQ(t.CrossEvictions, 7);
   EXPECT_DOUBLE_EQ(t.Noise, 0.5);
   EXPECT_EQ(t.SqueezeSteps, 0);
+  EXPECT_EQ(t.ConflictShare, 3);
+  EXPECT_EQ(t.ConflictMoves, TCompactTuning{}.ConflictMoves);
   EXPECT_EQ(t.Evictions, TCompactTuning{}.Evictions);
   for (const char* bad : {"Crossevictions=7", "Noise=", "Noise=1x", "Kicks", "Kicks=2,,"}) {
     TCompactTuning u;

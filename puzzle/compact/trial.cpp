@@ -3,7 +3,9 @@
 // change when the layout ranks no worse by the walk's order (for a crossword under Size, the
 // larger side alone), so that it wanders across equal layouts too and hands over the best seen.
 // A walk that finds nothing better for a while squeezes its best into a box a line smaller, and
-// a trial whose squeezes keep failing ends, so that the search starts afresh.
+// a trial whose squeezes keep failing ends, so that the search starts afresh. A word search's
+// trial then hands its best to the conflict pack, a line smaller at a time, and one of a fixed
+// size or shape packs its box that way before it walks.
 #include "puzzle/compact/trial.h"
 
 #include "puzzle/compact/conflict_pack.h"

@@ -68,8 +68,9 @@ struct TCompactTuning {
   // box, each of PackSteps moves per word of the list (0: the walk alone), before the walk.
   int PackSteps = 100;
   int PackRounds = 20;
-  // Word search of no fixed size: moves per word of the list that the conflict pack may take to
-  // fit every word into a box a line smaller than the walk's best, box after box (0: none).
+  // Word search: moves per word of the list that the conflict pack may take to fit every word
+  // into a box (0: no conflict pack): a fixed size or shape before the walk, or else, under Size,
+  // a box a line smaller than the walk's best, box after box.
   int ConflictMoves = 2000;
   int ConflictAgree = 1;  // weights of a disagreement and of a shared letter, as the conflict
   int ConflictShare = 8;  // pack's settings have them
