@@ -135,7 +135,10 @@ void CompactTrials(benchmark::State& state, bool crossword, const char* sample) 
     std::atomic<bool> stop{false};
     TFirstLayout watch(stop, false);
     const auto start = std::chrono::steady_clock::now();
-    compact::CompactTrial(grid, true, compact::TrialRandom(1, index++), tuning, stop, &watch);
+    compact::CompactTrial(grid, true, compact::TrialRandom(1, index),
+                          compact::TuningOfTrial(tuning, static_cast<std::int64_t>(index)), stop,
+                          &watch);
+    ++index;
     const auto end = std::chrono::steady_clock::now();
     firstMs += std::chrono::duration<double, std::milli>(watch.First - start).count();
     oneMs += std::chrono::duration<double, std::milli>(end - start).count();

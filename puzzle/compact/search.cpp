@@ -104,7 +104,8 @@ void TCompactSearch::Work() {
     if (Settings.TrialLimit && trial >= *Settings.TrialLimit) break;
     TWatch watch(*this, trial);
     const TRandom random = TrialRandom(Settings.Seed, static_cast<std::uint64_t>(trial));
-    if (!CompactTrial(*grid, Settings.SizeGoal, random, Settings.Tuning, StopFlag, &watch)) break;
+    const TCompactTuning tuning = TuningOfTrial(Settings.Tuning, trial);
+    if (!CompactTrial(*grid, Settings.SizeGoal, random, tuning, StopFlag, &watch)) break;
     Offer(*grid, KeyOf(*grid), trial, false);
     Completed.fetch_add(1);
   }

@@ -101,6 +101,12 @@ bool ParseTuning(const std::string& text, TCompactTuning& tuning) {
       tuning.SearchShrink = whole;
     else if (name == "CrossEvictions")
       tuning.CrossEvictions = whole;
+    else if (name == "QuickTrials")
+      tuning.QuickTrials = whole;
+    else if (name == "QuickCutAfter")
+      tuning.QuickCutAfter = whole;
+    else if (name == "QuickCutOut")
+      tuning.QuickCutOut = whole;
     else if (name == "Patience")
       tuning.Patience = whole;
     else if (name == "SearchPatience")
@@ -125,6 +131,12 @@ bool ParseTuning(const std::string& text, TCompactTuning& tuning) {
       return false;
   }
   return true;
+}
+
+TCompactTuning TuningOfTrial(const TCompactTuning& tuning, std::int64_t trial) {
+  TCompactTuning t = tuning;
+  if (trial >= t.QuickTrials) t.QuickCutAfter = 0;
+  return t;
 }
 
 TRandom TrialRandom(std::uint32_t seed, std::uint64_t index) {
@@ -160,8 +172,9 @@ public:
   bool Pack(const TBox& box, int steps);
   bool ConflictFit(const TBox& box);
   bool Shrink(TCompactGrid& best, TCompactKey& bestKey, TTrialWatch* watch);
-  int Budget = 0; // evictions a word search may make to put the taken words back
-  TBox Target;    // the box of a squeeze
+  int Budget = 0;               // evictions a word search may make to put the taken words back
+  int CutAfter = 0, CutOut = 0; // a quick trim's end, as Replace reads it (0: none)
+  TBox Target;                  // the box of a squeeze
 
 private:
   // The box grown by cells on every side, as far as the puzzle may reach.
@@ -445,6 +458,11 @@ bool TTrial::Replace(std::vector<int>& words, const TBox& box) {
   int evictions = Budget;
   for (std::size_t i = 0; i < queue.size(); ++i) {
     if (Stopped()) return false;
+    // A quick trim whose evictions still keep more words out than almost any trim that succeeds
+    // ends here (measured on words40: of the trims that succeed, 1 in 6 has more than 2 words out
+    // after 10 evictions; of those that fail, 7 in 10).
+    if (CutAfter > 0 && Budget - evictions == CutAfter && W.Count - G.Placed() > CutOut)
+      return false;
     const int w = queue[i];
     if (G.PlaceOf(w).Placed) continue;
     if (PlaceBest(w, box)) continue;
@@ -539,7 +557,9 @@ void TTrial::Step() {
     if (G.Placed() + static_cast<int>(Removed.size()) < W.Count || (W.Crossword && pieces > 1))
       box = Grow(b, 8);
   }
+  if (W.Crossword && shrink) CutAfter = T.QuickCutAfter, CutOut = T.QuickCutOut;
   Replace(Removed, box);
+  CutAfter = 0;
 }
 
 // A walk that has found nothing better for long sits where its small steps cannot leave: a band

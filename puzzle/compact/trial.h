@@ -56,6 +56,12 @@ struct TCompactTuning {
   int Evictions = 3;         // word search: words an attempt may move, per word of the list
   int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
   int CrossEvictions = 40;   // crossword: words a step may move out of another's way
+  // Crossword: the first QuickTrials trials of a search (by number, whatever the workers) give
+  // up a trim of a line that still leaves more than QuickCutOut words out after QuickCutAfter
+  // evictions, so that a long list's first layouts come down sooner; later trials go deep.
+  int QuickTrials = 2;
+  int QuickCutAfter = 10;
+  int QuickCutOut = 2;
   // Steps without a better layout before the walk squeezes its best (crossword: per word of the
   // list; 0: never), and squeezes in a row that find nothing better before the trial ends.
   int Patience = 20;
@@ -90,6 +96,10 @@ public:
 protected:
   ~TTrialWatch() = default;
 };
+
+// The tuning that trial number `trial` of a search runs with: the quick trims of the first trials
+// only.
+TCompactTuning TuningOfTrial(const TCompactTuning& tuning, std::int64_t trial);
 
 // Runs one trial into grid, watching stop between two words. Returns false when stop was set
 // before the trial ended (what the trial had reached was offered to the watch on the way).
