@@ -279,6 +279,7 @@ bool TConflictPack::Run(TCompactGrid& grid, std::int64_t moves, TRandom& random,
   }
   for (const int w : Packed) {
     if (Spots[static_cast<std::size_t>(w)].Cell >= 0) continue;
+    if (stop.load(std::memory_order_relaxed)) return false;
     const TSpot s = BestSpot(w, random);
     if (s.Cell < 0) return false; // no place inside the box at all
     Lay(w, s, 1);
@@ -286,7 +287,8 @@ bool TConflictPack::Run(TCompactGrid& grid, std::int64_t moves, TRandom& random,
   std::vector<int> disputed, unsound;
   TCompactGrid settled(Words);
   for (; Moves < moves; ++Moves) {
-    if ((Moves & 31) == 0 && stop.load(std::memory_order_relaxed)) return false;
+    // A move in a large box reads a great many places: the stop is seen before each.
+    if (stop.load(std::memory_order_relaxed)) return false;
     disputed.clear();
     for (const int w : Packed)
       if (Disputes(w) > 0) disputed.push_back(w);
