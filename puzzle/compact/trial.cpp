@@ -127,6 +127,8 @@ bool ParseTuning(const std::string& text, TCompactTuning& tuning) {
       tuning.ConflictShare = whole;
     else if (name == "ConflictDecay")
       tuning.ConflictDecay = whole;
+    else if (name == "ConflictCells")
+      tuning.ConflictCells = whole;
     else
       return false;
   }
@@ -656,7 +658,12 @@ bool TTrial::Pack(const TBox& box, int steps) {
 // have now; false, with the grid as it was, when they did not within the tuning's moves.
 bool TTrial::ConflictFit(const TBox& box) {
   TConflictPack pack(W, box, {T.ConflictAgree, T.ConflictShare, T.ConflictDecay * W.Count});
-  return pack.Run(G, static_cast<std::int64_t>(T.ConflictMoves) * W.Count, R, StopFlag);
+  // A move reads every place of the box, so a box larger than ConflictCells gets fewer moves,
+  // for the same work.
+  std::int64_t moves = static_cast<std::int64_t>(T.ConflictMoves) * W.Count;
+  const int cells = box.Width() * box.Height();
+  if (T.ConflictCells > 0 && cells > T.ConflictCells) moves = moves * T.ConflictCells / cells;
+  return pack.Run(G, moves, R, StopFlag);
 }
 
 // Word search: the best layout loses a line of its longer side (either end; of either side when

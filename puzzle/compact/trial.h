@@ -81,6 +81,9 @@ struct TCompactTuning {
   int ConflictAgree = 1;  // weights of a disagreement and of a shared letter, as the conflict
   int ConflictShare = 8;  // pack's settings have them
   int ConflictDecay = 50; // moves per word of the list after which old disputes weigh half
+  // A box of more cells than this gets fewer moves, in proportion (the work of a move grows with
+  // the box): 15 x 15, where the 40-word lists pack.
+  int ConflictCells = 225;
 };
 
 // The tuning with the changes that `text` lists ("Patience=30,Kicks=1", names as above), for the
