@@ -28,6 +28,18 @@ bool ReadInside(const std::string& t, const std::string& s) {
 
 } // namespace
 
+// The lowest score offered, ties settled by draw among the places that share it, so that each is
+// as likely; both scans offer the same places in the same order and so draw alike.
+void TConflictPack::TChoice::Offer(const TSpot& spot, std::int64_t score, TRandom& random) {
+  if (score < Score) {
+    Spot = spot;
+    Score = score;
+    Ties = 1;
+  } else if (score == Score && random.Draw(++Ties) == 0) {
+    Spot = spot;
+  }
+}
+
 TConflictPack::TConflictPack(const TCompactWords& words, const TBox& box,
                              const TConflictSettings& settings)
     : Words(words), Box(box), Settings(settings), Width(box.Width()), Height(box.Height()) {
@@ -104,9 +116,7 @@ int TConflictPack::Disputes(int w) const {
 
 TConflictPack::TSpot TConflictPack::PlainBestSpot(int w, TRandom& random) const {
   const int len = Len(Words, w);
-  TSpot best;
-  std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
-  std::uint32_t ties = 0;
+  TChoice choice;
   for (int d = 0; d < 8; ++d) {
     if (!Allows(Words.Directions, d)) continue;
     for (int y = 0; y < Height; ++y)
@@ -124,16 +134,10 @@ TConflictPack::TSpot TConflictPack::PlainBestSpot(int w, TRandom& random) const 
         }
         const std::int64_t score =
             cost * std::max(1, Settings.Agree) - shared * std::max(0, Settings.Share);
-        if (score < bestScore) {
-          best = s;
-          bestScore = score;
-          ties = 1;
-        } else if (score == bestScore && random.Draw(++ties) == 0) {
-          best = s;
-        }
+        choice.Offer(s, score, random);
       }
   }
-  return best;
+  return choice.Spot;
 }
 
 TConflictPack::TSpot TConflictPack::BestSpot(int w, TRandom& random) const {
@@ -174,9 +178,8 @@ TConflictPack::TSpot TConflictPack::BestSpot(int w, TRandom& random) const {
   for (int k = 0; k < len; ++k)
     tables[static_cast<std::size_t>(k)] =
         Scores.data() + static_cast<std::size_t>(slot[static_cast<std::size_t>(k)]) * cells;
-  TSpot best;
-  std::int64_t bestScore = std::numeric_limits<std::int64_t>::max();
-  std::uint32_t ties = 0;
+  TChoice choice;
+  const std::int64_t& bestScore = choice.Score;
   for (int d = 0; d < 8; ++d) {
     if (!Allows(Words.Directions, d)) continue;
     const int ex = (len - 1) * SuperDelta.DX[d], ey = (len - 1) * SuperDelta.DY[d];
@@ -196,16 +199,10 @@ TConflictPack::TSpot TConflictPack::BestSpot(int w, TRandom& random) const {
         }
         if (k < len || score >= Outside / 2) continue;
         const TSpot s{start, d};
-        if (score < bestScore) {
-          best = s;
-          bestScore = score;
-          ties = 1;
-        } else if (score == bestScore && random.Draw(++ties) == 0) {
-          best = s;
-        }
+        choice.Offer(s, score, random);
       }
   }
-  return best;
+  return choice.Spot;
 }
 
 // Any place of the box, in a way the words may run, that the shape holds; `fallback` when eight

@@ -46,6 +46,12 @@ private:
     int Cell = -1; // the box's own index of the first letter, -1 when the word is not placed
     int Dir = 0;
   };
+  struct TChoice {
+    TSpot Spot;
+    std::int64_t Score = std::numeric_limits<std::int64_t>::max();
+    std::uint32_t Ties = 0;
+    void Offer(const TSpot& spot, std::int64_t score, TRandom& random);
+  };
   int Local(int x, int y) const { return (y - Box.Y0) * Width + (x - Box.X0); }
   int LetterAt(int w, int k) const { return Letters[Start[w] + k]; }
   void Lay(int w, const TSpot& s, int by);

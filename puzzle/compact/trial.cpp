@@ -185,6 +185,17 @@ private:
             std::min(b.X1 + by, Whole.X1), std::min(b.Y1 + by, Whole.Y1)};
   }
   double Noise() { return R.Draw(1024) * (T.Noise / 1024.0); }
+  // The box less a line of its longer side (of either side when they are equal), at either end.
+  TBox LineLess(TBox b) {
+    const bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
+    const bool low = R.Draw(2) == 0;
+    if (acrossX) {
+      (low ? b.X0 : b.X1) += low ? 1 : -1;
+    } else {
+      (low ? b.Y0 : b.Y1) += low ? 1 : -1;
+    }
+    return b;
+  }
   int Len(int w) const { return static_cast<int>(W.Text[w].size()); }
   int Dx(int d) const { return W.Crossword ? CrossDelta.DX[d] : SuperDelta.DX[d]; }
   int Dy(int d) const { return W.Crossword ? CrossDelta.DY[d] : SuperDelta.DY[d]; }
@@ -595,13 +606,7 @@ void TTrial::StartSqueeze() {
   const TBox b = G.Bounds();
   Target = b;
   if (b.Empty() || G.Placed() < 2) return;
-  const bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
-  const bool low = R.Draw(2) == 0;
-  if (acrossX) {
-    (low ? Target.X0 : Target.X1) += low ? 1 : -1;
-  } else {
-    (low ? Target.Y0 : Target.Y1) += low ? 1 : -1;
-  }
+  Target = LineLess(b);
   if (Target.Empty()) return;
   Removed.clear();
   for (int v = 1; v <= W.Count; ++v) {
@@ -673,14 +678,7 @@ bool TTrial::Shrink(TCompactGrid& best, TCompactKey& bestKey, TTrialWatch* watch
   while (!Stopped()) {
     const TBox b = best.Bounds();
     if (b.Empty()) return true;
-    TBox target = b;
-    const bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
-    const bool low = R.Draw(2) == 0;
-    if (acrossX) {
-      (low ? target.X0 : target.X1) += low ? 1 : -1;
-    } else {
-      (low ? target.Y0 : target.Y1) += low ? 1 : -1;
-    }
+    const TBox target = LineLess(b);
     if (target.Empty()) return true;
     G = best;
     if (!ConflictFit(target)) return !Stopped();
@@ -714,10 +712,8 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
     for (int w = 1; w <= count; ++w)
       placeable -= grid.WordsOf().Never[w];
     TCompactGrid packed = grid;
-    // First the conflict pack, which fits most boxes that can be filled; what it leaves out the
-    // rounds of evictions below pack as far as they go.
-    if (tuning.ConflictMoves > 0 && key.Placed < placeable &&
-        trial.ConflictFit(grid.WordsOf().Fixed)) {
+    // The grid as a packing left it, kept when it ranks better, else back to the best so far.
+    const auto keepIfBetter = [&] {
       const TCompactKey next = KeyOf(grid);
       if (BetterKey(next, key, sizeGoal)) {
         packed = grid;
@@ -726,7 +722,12 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
       } else {
         grid = packed;
       }
-    }
+    };
+    // First the conflict pack, which fits most boxes that can be filled; what it leaves out the
+    // rounds of evictions below pack as far as they go.
+    if (tuning.ConflictMoves > 0 && key.Placed < placeable &&
+        trial.ConflictFit(grid.WordsOf().Fixed))
+      keepIfBetter();
     if (trial.Stopped()) {
       grid = packed;
       return false;
@@ -737,14 +738,7 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
         grid = packed;
         return false;
       }
-      const TCompactKey next = KeyOf(grid);
-      if (BetterKey(next, key, sizeGoal)) {
-        packed = grid;
-        key = next;
-        if (watch != nullptr) watch->Improved(grid, key);
-      } else {
-        grid = packed;
-      }
+      keepIfBetter();
       if (whole) break;
     }
   }
