@@ -52,7 +52,7 @@ struct TCompactTuning {
   double AreaWeight = 0.15;  // per cell that the area grows
   double Noise = 2.0;        // random spread added to each place's score
   int Steps = 100;           // crossword: improvement steps per word of the list
-  int SearchSteps = 400;     // word search: attempts at a smaller box or a denser packing
+  int SearchSteps = 100;     // word search: attempts at a smaller box or a denser packing
   int Evictions = 3;         // word search: words an attempt may move, per word of the list
   int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
   int CrossEvictions = 40;   // crossword: words a step may move out of another's way
