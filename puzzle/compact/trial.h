@@ -51,7 +51,7 @@ struct TCompactTuning {
   double SideWeight = 6.0;   // per cell that the larger side grows
   double AreaWeight = 0.15;  // per cell that the area grows
   double Noise = 2.0;        // random spread added to each place's score
-  int Steps = 100;           // crossword: improvement steps per word of the list
+  int Steps = 200;           // crossword: improvement steps per word of the list
   int SearchSteps = 100;     // word search: attempts at a smaller box or a denser packing
   int Evictions = 3;         // word search: words an attempt may move, per word of the list
   int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
