@@ -115,35 +115,51 @@ std::vector<std::string> RandomList(const TListKind& kind, std::mt19937& gen) {
   return words;
 }
 
+// A walk that stalls at once: every few steps it squeezes, and then perturbs its best, deep
+// trials only, so that the rules are checked after the moves a longer search makes.
+TCompactTuning Restless() {
+  TCompactTuning t = Quick();
+  t.Steps = 60;
+  t.Patience = 1;
+  t.SqueezeSteps = 1;
+  t.Kicks = 1;
+  t.QuickTrials = 0;
+  t.Perturbs = 4;
+  t.PerturbShare = 30;
+  return t;
+}
+
 TEST(CompactSearchTest, EveryLayoutObeysItsKindsRules) {
   const std::uint32_t seed = CompactSeed();
   SCOPED_TRACE("Random seed = " + std::to_string(seed));
   std::mt19937 gen(seed);
-  for (const TListKind& kind : ListKinds())
-    for (int list = 0; list < 6; ++list) {
-      const std::vector<std::string> words = RandomList(kind, gen);
-      const TWordTable table = MakeTable(words);
-      const bool crossword = list % 2 == 0;
-      const bool size = list % 4 < 2;
-      const TCompactBest best = RunLimited(table, crossword, size, gen(), 2, 2);
-      std::string shown;
-      for (const auto& w : words)
-        shown += w + ' ';
-      SCOPED_TRACE(std::string(kind.Name) + (crossword ? " crossword: " : " word search: ") +
-                   shown);
-      const std::string fault = crossword ? rules::CheckCrossword(best.Layout, table)
-                                          : rules::CheckWordSearch(best.Layout, table, true);
-      EXPECT_EQ(fault, "");
-      const TLayoutQuality q = QualityOf(best.Layout, table, crossword);
-      if (crossword || !Nested(words)) {
-        EXPECT_EQ(q.WordsPlaced, table.WordCount - (crossword ? 0 : Copies(words)));
+  for (const bool restless : {false, true})
+    for (const TListKind& kind : ListKinds())
+      for (int list = 0; list < 6; ++list) {
+        const std::vector<std::string> words = RandomList(kind, gen);
+        const TWordTable table = MakeTable(words);
+        const bool crossword = list % 2 == 0 || restless;
+        const bool size = list % 4 < 2;
+        const TCompactBest best =
+            RunLimited(table, crossword, size, gen(), 2, 2, restless ? Restless() : Quick());
+        std::string shown;
+        for (const auto& w : words)
+          shown += w + ' ';
+        SCOPED_TRACE(std::string(kind.Name) + (crossword ? " crossword: " : " word search: ") +
+                     shown);
+        const std::string fault = crossword ? rules::CheckCrossword(best.Layout, table)
+                                            : rules::CheckWordSearch(best.Layout, table, true);
+        EXPECT_EQ(fault, "");
+        const TLayoutQuality q = QualityOf(best.Layout, table, crossword);
+        if (crossword || !Nested(words)) {
+          EXPECT_EQ(q.WordsPlaced, table.WordCount - (crossword ? 0 : Copies(words)));
+        }
+        EXPECT_EQ(best.Key.Placed, q.WordsPlaced);
+        EXPECT_EQ(best.Key.Shared, q.SharedCells);
+        if (crossword) {
+          EXPECT_EQ(best.Key.Pieces, rules::CrosswordPieces(best.Layout));
+        }
       }
-      EXPECT_EQ(best.Key.Placed, q.WordsPlaced);
-      EXPECT_EQ(best.Key.Shared, q.SharedCells);
-      if (crossword) {
-        EXPECT_EQ(best.Key.Pieces, rules::CrosswordPieces(best.Layout));
-      }
-    }
 }
 
 // Against the exhaustive search on short lists: no compact crossword in one piece is smaller
@@ -513,11 +529,13 @@ TEST(CompactSearchTest, KeysRankByTheGoal) {
 // number it does not know is refused rather than taken for something else.
 TEST(CompactSearchTest, TuningIsReadByName) {
   TCompactTuning t;
-  ASSERT_TRUE(ParseTuning("CrossEvictions=7,Noise=0.5,SqueezeSteps=0,ConflictShare=3", t));
+  ASSERT_TRUE(
+      ParseTuning("CrossEvictions=7,Noise=0.5,SqueezeSteps=0,ConflictShare=3,Perturbs=5", t));
   EXPECT_EQ(t.CrossEvictions, 7);
   EXPECT_DOUBLE_EQ(t.Noise, 0.5);
   EXPECT_EQ(t.SqueezeSteps, 0);
   EXPECT_EQ(t.ConflictShare, 3);
+  EXPECT_EQ(t.Perturbs, 5);
   EXPECT_EQ(t.ConflictMoves, TCompactTuning{}.ConflictMoves);
   EXPECT_EQ(t.Evictions, TCompactTuning{}.Evictions);
   for (const char* bad : {"Crossevictions=7", "Noise=", "Noise=1x", "Kicks", "Kicks=2,,"}) {

@@ -2,8 +2,10 @@
 // bounds; the improvement then trims a line off the bounds (or shakes a few words) and keeps the
 // change when the layout ranks no worse by the walk's order (for a crossword under Size, the
 // larger side alone), so that it wanders across equal layouts too and hands over the best seen.
-// A walk that finds nothing better for a while squeezes its best into a box a line smaller, and
-// a trial whose squeezes keep failing ends, so that the search starts afresh. A word search's
+// A walk that finds nothing better for a while squeezes its best into a box a line smaller; a
+// crossword walk whose squeezes keep failing goes on from its best with a region of its words
+// taken out and put back, and a trial that those moves no longer take further ends, so that the
+// search starts afresh. A word search's
 // trial then hands its best to the conflict pack, a line smaller at a time, and one of a fixed
 // size or shape packs its box that way before it walks.
 #include "puzzle/compact/trial.h"
@@ -111,6 +113,12 @@ bool ParseTuning(const std::string& text, TCompactTuning& tuning) {
       tuning.Patience = whole;
     else if (name == "SearchPatience")
       tuning.SearchPatience = whole;
+    else if (name == "Perturbs")
+      tuning.Perturbs = whole;
+    else if (name == "PerturbShare")
+      tuning.PerturbShare = whole;
+    else if (name == "QuickPerturbWords")
+      tuning.QuickPerturbWords = whole;
     else if (name == "Kicks")
       tuning.Kicks = whole;
     else if (name == "SqueezeSteps")
@@ -169,6 +177,7 @@ public:
   void Build();
   void Step();
   void Kick();
+  void Perturb(int share);
   void StartSqueeze();
   void SqueezeStep();
   bool Pack(const TBox& box, int steps);
@@ -598,6 +607,27 @@ void TTrial::Kick() {
   Replace(Removed, b);
 }
 
+// A crossword walk that its squeezes no longer move on is moved further: the words of a square
+// around a cell drawn in the bounds, grown until it holds `share` percent of the list, are taken
+// out with what hangs on them and put back inside the bounds, wherever that leaves the layout.
+void TTrial::Perturb(int share) {
+  const TBox b = G.Bounds();
+  if (b.Empty() || G.Placed() < 2) return;
+  Removed.clear();
+  const int cx = b.X0 + static_cast<int>(R.Draw(static_cast<std::uint32_t>(b.Width())));
+  const int cy = b.Y0 + static_cast<int>(R.Draw(static_cast<std::uint32_t>(b.Height())));
+  const int want = std::max(2, W.Count * share / 100);
+  for (int r = 1; static_cast<int>(Removed.size()) < want && G.Placed() > 0 && r < GridSize; ++r)
+    for (int v = 1; v <= W.Count; ++v) {
+      const TPlace& p = G.PlaceOf(v);
+      if (!p.Placed) continue;
+      const TBox e = Extent(v, p.X, p.Y, p.Dir);
+      if (e.X1 >= cx - r && e.X0 <= cx + r && e.Y1 >= cy - r && e.Y0 <= cy + r)
+        G.TakeClean(v, Removed);
+    }
+  Replace(Removed, b);
+}
+
 // A squeeze: the walk's best loses one line of its longer side (either end), the words that
 // stood on it are put back inside what is left, and those that found no place wait. Each
 // squeeze step then shakes a few words and tries the waiting ones again, evicting what blocks
@@ -752,11 +782,30 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
   // Steps since the best improved, and the kicks given since: a walk that a kick no longer
   // moves on ends, and the search starts another trial from nothing.
   const int patience = crossword ? tuning.Patience * count : tuning.SearchPatience;
-  int idle = 0, kicks = 0, squeezeLeft = 0;
+  // Perturbations in a row that found nothing better, and how many end the trial. On a 40-word
+  // list a quick trial that perturbs holds its worker in a poor layout through the first second
+  // (bench/quality), where one that ends gives way to a deeper trial.
+  const bool quick = tuning.QuickCutAfter > 0;
+  const int perturbLimit =
+      crossword && (!quick || count >= tuning.QuickPerturbWords) ? tuning.Perturbs : 0;
+  int idle = 0, kicks = 0, squeezeLeft = 0, perturbs = 0;
   for (int s = 0; s < steps; ++s) {
     const bool kick = squeezeLeft == 0 && patience > 0 && idle >= patience;
     if (kick) {
-      if (kicks == tuning.Kicks) break;
+      if (kicks == tuning.Kicks) {
+        if (perturbs == perturbLimit) break;
+        ++perturbs;
+        kicks = 0;
+        idle = 0;
+        grid = best;
+        trial.Perturb(tuning.PerturbShare);
+        if (trial.Stopped()) {
+          grid = best;
+          return false;
+        }
+        key = KeyOf(grid);
+        continue;
+      }
       ++kicks;
       idle = 0;
       grid = best;
@@ -788,6 +837,7 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
       bestKey = key;
       idle = 0;
       kicks = 0;
+      perturbs = 0;
       squeezeLeft = 0;
       if (watch != nullptr) watch->Improved(grid, key);
     } else if (squeezeLeft > 0 && --squeezeLeft == 0) {

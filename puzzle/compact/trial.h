@@ -51,7 +51,7 @@ struct TCompactTuning {
   double SideWeight = 6.0;   // per cell that the larger side grows
   double AreaWeight = 0.15;  // per cell that the area grows
   double Noise = 2.0;        // random spread added to each place's score
-  int Steps = 200;           // crossword: improvement steps per word of the list
+  int Steps = 1000;          // crossword: improvement steps per word of the list, at most
   int SearchSteps = 100;     // word search: attempts at a smaller box or a denser packing
   int Evictions = 3;         // word search: words an attempt may move, per word of the list
   int SearchShrink = 20;     // word search: percent of attempts that try a smaller box
@@ -67,6 +67,14 @@ struct TCompactTuning {
   int Patience = 20;
   int SearchPatience = 100;
   int Kicks = 2;
+  // Crossword: a walk whose squeezes have failed goes back to its best, takes out the words of a
+  // region (PerturbShare percent of the list, with what hangs on them), puts them back inside the
+  // bounds and walks on; the trial ends after Perturbs of these in a row find nothing better. The
+  // quick first trials do so only on a list of QuickPerturbWords words or more, which runs so
+  // few trials in a search that its quick ones are most of what it has.
+  int Perturbs = 3;
+  int PerturbShare = 15;
+  int QuickPerturbWords = 80;
   // Steps a squeeze may take to fit every word inside a box a line smaller than the best (per
   // word of the list for a crossword); 0: a band is taken out instead.
   int SqueezeSteps = 10;
