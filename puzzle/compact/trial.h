@@ -64,7 +64,7 @@ struct TCompactTuning {
   int QuickCutOut = 2;
   // Steps without a better layout before the walk squeezes its best (crossword: per word of the
   // list; 0: never), and squeezes in a row that find nothing better before the trial ends.
-  int Patience = 20;
+  int Patience = 5;
   int SearchPatience = 100;
   int Kicks = 2;
   // Crossword: a walk whose squeezes have failed goes back to its best, takes out the words of a
@@ -72,7 +72,7 @@ struct TCompactTuning {
   // bounds and walks on; the trial ends after Perturbs of these in a row find nothing better. The
   // quick first trials do so only on a list of QuickPerturbWords words or more, which runs so
   // few trials in a search that its quick ones are most of what it has.
-  int Perturbs = 3;
+  int Perturbs = 15;
   int PerturbShare = 15;
   int QuickPerturbWords = 80;
   // Steps a squeeze may take to fit every word inside a box a line smaller than the best (per

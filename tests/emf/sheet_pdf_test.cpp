@@ -292,8 +292,10 @@ TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
     std::string Options;
     bool Landscape;
   } cases[] = {
-      {"crossword", "--seed 1 --trials 1", false},
-      {"word search", "--kind superword --seed 1 --trials 1", false},
+      // A compact trial on a hundred words goes on for as long as it finds smaller layouts:
+      // these take what two seconds reach, which any layout they could give must satisfy.
+      {"crossword", "--seed 1 --seconds 2", false},
+      {"word search", "--kind superword --seed 1 --seconds 2", false},
       {"classic crossword", "--seed 1 --search classic --trials 200", true},
   };
   for (const Case& c : cases) {
