@@ -5,9 +5,8 @@
 // A walk that finds nothing better for a while squeezes its best into a box a line smaller; a
 // crossword walk whose squeezes keep failing goes on from its best with a region of its words
 // taken out and put back, and a trial that those moves no longer take further ends, so that the
-// search starts afresh. A word search's
-// trial then hands its best to the conflict pack, a line smaller at a time, and one of a fixed
-// size or shape packs its box that way before it walks.
+// search starts afresh. A word search's trial then hands its best to the conflict pack, a line
+// smaller at a time, and one of a fixed size or shape packs its box that way before it walks.
 #include "puzzle/compact/trial.h"
 
 #include "puzzle/compact/conflict_pack.h"
@@ -780,7 +779,8 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
   TCompactGrid best = grid;
   TCompactKey bestKey = key;
   // Steps since the best improved, and the kicks given since: a walk that a kick no longer
-  // moves on ends, and the search starts another trial from nothing.
+  // moves on ends (a crossword's after its perturbations), and the search starts another trial
+  // from nothing.
   const int patience = crossword ? tuning.Patience * count : tuning.SearchPatience;
   // Perturbations in a row that found nothing better, and how many end the trial. On a 40-word
   // list a quick trial that perturbs holds its worker in a poor layout through the first second
