@@ -465,7 +465,7 @@ std::string ReadFile(const std::string& path) {
 TEST(CliTool, Failures) {
   std::string many;
   for (int i = 0; i < 101; ++i)
-    many.append("w").append(std::to_string(i)).append("\n");
+    many += "w" + std::to_string(i) + "\n";
   const TTempDir dir;
   std::ofstream(dir / "secret") << "cat\n";
   std::ofstream(dir / "list.txt") << "cat\ndog\n";

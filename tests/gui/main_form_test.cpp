@@ -45,7 +45,7 @@ namespace {
 std::string Words(int n) {
   std::string text;
   for (int i = 1; i <= n; ++i)
-    text.append("w").append(std::to_string(i)).append("\n");
+    text += "w" + std::to_string(i) + "\n";
   return text;
 }
 
