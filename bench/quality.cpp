@@ -111,8 +111,8 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     compact::TCompactSearch search(table, settings);
-    // The curve of the best side against time: what a search stopped at each mark would have
-    // given (every word placed, one piece), and when the first layout came.
+    // The curve of the best side against time: the larger side of what a search stopped at each
+    // mark would have given, and when the first layout came.
     static constexpr std::pair<double, const char*> Marks[] = {
         {0.3, "side_0.3s"}, {1, "side_1s"}, {3, "side_3s"}};
     std::size_t mark = 0;

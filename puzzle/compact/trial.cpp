@@ -193,9 +193,12 @@ private:
             std::min(b.X1 + by, Whole.X1), std::min(b.Y1 + by, Whole.Y1)};
   }
   double Noise() { return R.Draw(1024) * (T.Noise / 1024.0); }
-  // The box less a line of its longer side (of either side when they are equal), at either end.
-  TBox LineLess(TBox b) {
-    const bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
+  // Whether the box's longer side runs across (either, drawn, when they are equal).
+  bool LongerAcross(const TBox& b) {
+    return b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
+  }
+  // The box less a line across it (a column) or down it (a row), at either end.
+  TBox LineOff(TBox b, bool acrossX) {
     const bool low = R.Draw(2) == 0;
     if (acrossX) {
       (low ? b.X0 : b.X1) += low ? 1 : -1;
@@ -204,6 +207,8 @@ private:
     }
     return b;
   }
+  // The box less a line of its longer side, at either end.
+  TBox LineLess(const TBox& b) { return LineOff(b, LongerAcross(b)); }
   int Len(int w) const { return static_cast<int>(W.Text[w].size()); }
   int Dx(int d) const { return W.Crossword ? CrossDelta.DX[d] : SuperDelta.DX[d]; }
   int Dy(int d) const { return W.Crossword ? CrossDelta.DY[d] : SuperDelta.DY[d]; }
@@ -554,15 +559,10 @@ void TTrial::Step() {
   const int percent = !W.Crossword ? (SizeGoal ? T.SearchShrink : 10) : (SizeGoal ? 60 : 25);
   const bool shrink = whole && R.Draw(100) < static_cast<std::uint32_t>(percent);
   if (shrink) {
-    bool acrossX = b.Width() > b.Height() || (b.Width() == b.Height() && R.Draw(2) == 0);
+    bool acrossX = LongerAcross(b);
     if (W.Crossword && b.Width() != b.Height() && R.Draw(100) < 20)
       acrossX = !acrossX; // the area, too
-    const bool low = R.Draw(2) == 0;
-    if (acrossX) {
-      (low ? box.X0 : box.X1) += low ? 1 : -1;
-    } else {
-      (low ? box.Y0 : box.Y1) += low ? 1 : -1;
-    }
+    box = LineOff(b, acrossX);
     if (box.Empty()) return;
     for (int v = 1; v <= W.Count; ++v) {
       const TPlace& p = G.PlaceOf(v);
