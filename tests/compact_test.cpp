@@ -212,6 +212,37 @@ TEST(CompactGridTest, QuickRoutinesAgreeWithFullScans) {
     TLayout layout{};
     grid.ToLayout(layout);
     EXPECT_EQ(grid.Pieces(), rules::CrosswordPieces(layout));
+    // The smallest piece: the words of one group of touching letters, and no group holds fewer.
+    std::vector<int> piece(GridSize * GridSize, -1);
+    int pieces = 0;
+    for (int start = 0; start < GridSize * GridSize; ++start) {
+      if (grid.AtIndex(start) == 0 || piece[static_cast<std::size_t>(start)] >= 0) continue;
+      std::vector<int> todo{start};
+      piece[static_cast<std::size_t>(start)] = pieces;
+      while (!todo.empty()) {
+        const int i = todo.back();
+        todo.pop_back();
+        for (const int n : {i - 1, i + 1, i - GridSize, i + GridSize})
+          if (n >= 0 && n < GridSize * GridSize && grid.AtIndex(n) != 0 &&
+              piece[static_cast<std::size_t>(n)] < 0) {
+            piece[static_cast<std::size_t>(n)] = pieces;
+            todo.push_back(n);
+          }
+      }
+      ++pieces;
+    }
+    std::vector<std::vector<int>> wordsOf(static_cast<std::size_t>(pieces));
+    for (int w = 1; w <= table.WordCount; ++w)
+      if (const TPlace& p = grid.PlaceOf(w); p.Placed)
+        wordsOf[static_cast<std::size_t>(
+                    piece[static_cast<std::size_t>(TCompactGrid::Index(p.X, p.Y))])]
+            .push_back(w);
+    std::vector<int> smallest;
+    grid.SmallestPiece(smallest);
+    std::sort(smallest.begin(), smallest.end());
+    EXPECT_NE(std::find(wordsOf.begin(), wordsOf.end(), smallest), wordsOf.end());
+    for (const auto& group : wordsOf)
+      EXPECT_GE(group.size(), smallest.size());
     const TBox b = grid.Bounds();
     const TBox box{std::max(2, b.X0 - 3), std::max(2, b.Y0 - 3), std::min(GridSize - 1, b.X1 + 3),
                    std::min(GridSize - 1, b.Y1 + 3)};

@@ -507,4 +507,41 @@ void TCompactGrid::ToLayout(TLayout& layout) const {
   }
 }
 
+void TCompactGrid::SmallestPiece(std::vector<int>& out) const {
+  // A crossword's letters touch only within a word, so its pieces are the groups of words that
+  // cross: joined word by word through the cells they share.
+  std::array<int, MaxWords + 1> root{};
+  const auto find = [&](int v) {
+    while (root[static_cast<std::size_t>(v)] != v)
+      v = root[static_cast<std::size_t>(v)] =
+          root[static_cast<std::size_t>(root[static_cast<std::size_t>(v)])];
+    return v;
+  };
+  const int count = Words->Count;
+  for (int v = 1; v <= count; ++v)
+    root[static_cast<std::size_t>(v)] = v;
+  for (int v = 1; v <= count; ++v) {
+    const TPlace& p = Places[v];
+    if (!p.Placed) continue;
+    const int dx = CrossDelta.DX[p.Dir], dy = CrossDelta.DY[p.Dir];
+    for (int k = 0; k < Len(*Words, v); ++k)
+      if (const int u = Owner[1 - p.Dir][Index(p.X + k * dx, p.Y + k * dy)]; u != 0) {
+        const int a = find(u), b = find(v);
+        root[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+      }
+  }
+  std::array<int, MaxWords + 1> size{};
+  for (int v = 1; v <= count; ++v)
+    if (Places[v].Placed) ++size[static_cast<std::size_t>(find(v))];
+  int smallest = 0;
+  for (int v = 1; v <= count; ++v)
+    if (size[static_cast<std::size_t>(v)] > 0 &&
+        (smallest == 0 ||
+         size[static_cast<std::size_t>(v)] < size[static_cast<std::size_t>(smallest)]))
+      smallest = v;
+  if (smallest == 0) return;
+  for (int v = 1; v <= count; ++v)
+    if (Places[v].Placed && find(v) == smallest) out.push_back(v);
+}
+
 } // namespace lexi::compact

@@ -130,6 +130,9 @@ public:
   // The cells that hold a letter.
   int Filled() const { return FilledCount; }
   int Pieces() const; // connected groups of letters (4 neighbours; 8 for a word search)
+  // Crossword only: appends the words of the piece that holds the fewest words (of those that
+  // tie, the one with the lowest-numbered word).
+  void SmallestPiece(std::vector<int>& out) const;
   const TPlace& PlaceOf(int w) const { return Places[w]; }
   std::uint8_t At(int x, int y) const { return Cells[Index(x, y)]; }
   std::uint8_t AtIndex(int i) const { return Cells[static_cast<std::size_t>(i)]; }

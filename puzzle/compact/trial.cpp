@@ -179,6 +179,9 @@ public:
   void Perturb(int share);
   void StartSqueeze();
   void SqueezeStep();
+  // Squeeze: the steps that the words out of a layout have waited, together.
+  long Waiting(const TCompactGrid& grid) const;
+  void Wait(const TCompactGrid& grid);
   bool Pack(const TBox& box, int steps);
   bool ConflictFit(const TBox& box);
   bool Shrink(TCompactGrid& best, TCompactKey& bestKey, TTrialWatch* watch);
@@ -237,6 +240,8 @@ private:
   std::vector<TCandidate> Candidates;
   std::vector<int> Removed;
   std::vector<int> Blocking;
+  std::vector<int> Piece;
+  std::vector<long> Waited; // squeeze steps each word has spent out of it
 };
 
 double TTrial::Score(int w, const TCandidate& c, const TBox& now) {
@@ -629,11 +634,15 @@ void TTrial::Perturb(int share) {
 
 // A squeeze: the walk's best loses one line of its longer side (either end), the words that
 // stood on it are put back inside what is left, and those that found no place wait. Each
-// squeeze step then shakes a few words and tries the waiting ones again, evicting what blocks
-// them, never leaving the target, until every word is in or the squeeze gives up.
+// squeeze step then shakes a few words (a crossword in pieces puts its smallest piece back
+// instead) and tries the waiting ones again, evicting what blocks them, never leaving the
+// target, until every word is in or the squeeze gives up. A crossword's squeeze counts how long
+// each word has waited, so that the walk can prefer to leave out the words that have waited
+// least.
 void TTrial::StartSqueeze() {
   const TBox b = G.Bounds();
   Target = b;
+  Waited.assign(static_cast<std::size_t>(W.Count) + 1, 0);
   if (b.Empty() || G.Placed() < 2) return;
   Target = LineLess(b);
   if (Target.Empty()) return;
@@ -651,12 +660,33 @@ void TTrial::StartSqueeze() {
 void TTrial::SqueezeStep() {
   if (Target.Empty() || G.Placed() < 1) return;
   Removed.clear();
-  TakeRandom(1 + static_cast<int>(R.Draw(3)), Removed);
+  if (W.Crossword && G.Pieces() > 1) {
+    // Every word may be in, but in pieces, which shaking a few words seldom joins: the smallest
+    // piece is put back whole, each of its words crossing what is left.
+    Piece.clear();
+    G.SmallestPiece(Piece);
+    for (const int v : Piece)
+      if (G.PlaceOf(v).Placed) G.TakeClean(v, Removed);
+  } else {
+    TakeRandom(1 + static_cast<int>(R.Draw(3)), Removed);
+  }
   for (int v = 1; v <= W.Count; ++v)
     if (!G.PlaceOf(v).Placed && !W.Never[v] &&
         std::find(Removed.begin(), Removed.end(), v) == Removed.end())
       Removed.push_back(v);
   Replace(Removed, Target);
+}
+
+long TTrial::Waiting(const TCompactGrid& grid) const {
+  long waiting = 0;
+  for (int v = 1; v <= W.Count; ++v)
+    if (!grid.PlaceOf(v).Placed) waiting += Waited[static_cast<std::size_t>(v)];
+  return waiting;
+}
+
+void TTrial::Wait(const TCompactGrid& grid) {
+  for (int v = 1; v <= W.Count; ++v)
+    if (!grid.PlaceOf(v).Placed) ++Waited[static_cast<std::size_t>(v)];
 }
 
 // Packs the words into box as far as they go: each move puts back the word left out longest (its
@@ -827,11 +857,21 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
     }
     ++idle;
     const TCompactKey next = KeyOf(grid);
-    if (!kick && WalkWorse(next, key, sizeGoal, crossword)) {
+    bool worse = !kick && WalkWorse(next, key, sizeGoal, crossword);
+    // A crossword squeeze's step that leaves as many words out, in as many pieces, stands only
+    // when the words now out have waited no longer than those before it: the words that the box
+    // keeps failing to hold are let in, and others wait in their stead (bench/quality, with the
+    // smallest piece put back whole: words40 reaches 20 x 20 from each of 12 seeds, against 4 of
+    // 8 before).
+    if (!worse && !kick && crossword && squeezeLeft > 0 && next.Placed == key.Placed &&
+        next.Pieces == key.Pieces)
+      worse = trial.Waiting(grid) > trial.Waiting(saved);
+    if (worse) {
       grid = saved;
     } else {
       key = next;
     }
+    if (crossword && squeezeLeft > 0) trial.Wait(grid);
     if (BetterKey(key, bestKey, sizeGoal)) {
       best = grid;
       bestKey = key;
