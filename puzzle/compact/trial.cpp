@@ -873,9 +873,13 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
     }
     if (crossword && squeezeLeft > 0) trial.Wait(grid);
     if (BetterKey(key, bestKey, sizeGoal)) {
+      // A crossword squeeze that got its words into the smaller box squeezes the new best at
+      // once: the next line often comes off as well, and the walk's patience would only wait
+      // for it (bench/quality: words100 at 1 s 38.93 -> 38.57 over 14 seeds, the same at 10 s).
+      const bool squeezed = crossword && (kick || squeezeLeft > 0);
       best = grid;
       bestKey = key;
-      idle = 0;
+      idle = squeezed ? patience : 0;
       kicks = 0;
       perturbs = 0;
       squeezeLeft = 0;
