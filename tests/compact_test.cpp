@@ -240,7 +240,11 @@ TEST(CompactGridTest, QuickRoutinesAgreeWithFullScans) {
     std::vector<int> smallest;
     grid.SmallestPiece(smallest);
     std::sort(smallest.begin(), smallest.end());
-    EXPECT_NE(std::find(wordsOf.begin(), wordsOf.end(), smallest), wordsOf.end());
+    if (wordsOf.empty()) {
+      EXPECT_TRUE(smallest.empty());
+    } else {
+      EXPECT_NE(std::find(wordsOf.begin(), wordsOf.end(), smallest), wordsOf.end());
+    }
     for (const auto& group : wordsOf)
       EXPECT_GE(group.size(), smallest.size());
     const TBox b = grid.Bounds();
