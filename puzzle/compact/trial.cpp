@@ -178,7 +178,8 @@ public:
   void Kick();
   void Perturb(int share);
   void StartSqueeze();
-  void SqueezeStep();
+  // `pieces`: the layout's pieces as it stands, which the walk has counted already.
+  void SqueezeStep(int pieces);
   // Squeeze: the steps that the words out of a layout have waited, together.
   long Waiting(const TCompactGrid& grid) const;
   void Wait(const TCompactGrid& grid);
@@ -657,10 +658,10 @@ void TTrial::StartSqueeze() {
   Replace(Removed, Target);
 }
 
-void TTrial::SqueezeStep() {
+void TTrial::SqueezeStep(int pieces) {
   if (Target.Empty() || G.Placed() < 1) return;
   Removed.clear();
-  if (W.Crossword && G.Pieces() > 1) {
+  if (W.Crossword && pieces > 1) {
     // Every word may be in, but in pieces, which shaking a few words seldom joins: the smallest
     // piece is put back whole, each of its words crossing what is left.
     Piece.clear();
@@ -847,7 +848,7 @@ bool CompactTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TComp
     } else if (kick) {
       trial.Kick();
     } else if (squeezeLeft > 0) {
-      trial.SqueezeStep();
+      trial.SqueezeStep(key.Pieces);
     } else {
       trial.Step();
     }
