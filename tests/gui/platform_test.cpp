@@ -70,7 +70,9 @@ private slots:
     QTest::addColumn<int>("height");
     for (const char* family : {"MS Sans Serif", "Arial", "Times New Roman"}) {
       for (int h : {8, 11, 16, 24}) {
-        QTest::addRow("%s %d", family, h) << QString(family) << h;
+        // The tag is copied by newRow; addRow's format would have GCC doubt that family is set.
+        const QByteArray tag = QByteArray(family) + ' ' + QByteArray::number(h);
+        QTest::newRow(tag.constData()) << QString(family) << h;
       }
     }
   }
