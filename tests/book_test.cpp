@@ -1,16 +1,22 @@
 // A book's puzzles: the book file read back as it was written, damaged files refused with a
-// message instead of a crash or a wrong grid, and the answers' plan of four or six to a page.
+// message instead of a crash or a wrong grid, the titles, words and seeds a list gives its
+// puzzles, and the answers' plan of four or six to a page.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "book/book_file.h"
+#include "book/book_rules.h"
 #include "formats/formats.h"
 #include "output/book_pages.h"
 #include "puzzle/word_places.h"
@@ -258,6 +264,63 @@ TEST(BookFile, LayoutsThatAreTheSame) {
   TBookPuzzle search = a;
   search.Crossword = false;
   EXPECT_FALSE(SameBookLayout(a, search));
+}
+
+TEST(Book, TitlesSeedsAndPicks) {
+  const std::pair<std::string, std::string> titles[] = {
+      {"animals.txt", "Animals"},
+      {"/lists/world_capitals.txt", "World capitals"},
+      {"dir.v2/écoles", "\u00c9coles"},
+      {".hidden", ".hidden"},
+      {"-", ""},
+      {"", ""},
+  };
+  for (const auto& [path, title] : titles)
+    EXPECT_EQ(ListTitle(path), title) << path;
+  // Every seed has a next one of its own, and neighbours go far apart.
+  std::set<std::uint32_t> seen;
+  std::uint32_t seed = 1;
+  for (int i = 0; i < 1000; ++i)
+    EXPECT_TRUE(seen.insert(seed = NextBookSeed(seed)).second) << i;
+  EXPECT_GT(NextBookSeed(2) > NextBookSeed(1) ? NextBookSeed(2) - NextBookSeed(1)
+                                              : NextBookSeed(1) - NextBookSeed(2),
+            1000u);
+  const std::string words = "ant\nbee cat\ndog\neel\nfox\nant\ngnu\n";
+  std::set<std::string> picks;
+  for (std::uint32_t s = 0; s < 50; ++s) {
+    const std::string picked = PickedWords(words, 3, s);
+    EXPECT_EQ(picked, PickedWords(words, 3, s)) << "the seed decides";
+    std::istringstream in(picked);
+    std::vector<std::string> got{std::istream_iterator<std::string>(in), {}};
+    ASSERT_EQ(got.size(), 3u) << picked;
+    EXPECT_TRUE(std::is_sorted(got.begin(), got.end())) << "in the list's order: " << picked;
+    EXPECT_EQ(std::set<std::string>(got.begin(), got.end()).size(), 3u) << "each once: " << picked;
+    for (const std::string& w : got)
+      EXPECT_NE(words.find(w), std::string::npos) << w;
+    picks.insert(picked);
+  }
+  EXPECT_GT(picks.size(), 10u) << "seeds pick different words";
+  EXPECT_EQ(PickedWords(words, 9, 1), "ant\nbee\ncat\ndog\neel\nfox\ngnu\n");
+}
+
+// A book file is named by its extension in any case; anything else names the PDF.
+TEST(Book, BookFileNames) {
+  EXPECT_TRUE(IsBookFileName("week.lexibook"));
+  EXPECT_TRUE(IsBookFileName("/books/Week.LexiBook"));
+  EXPECT_FALSE(IsBookFileName("week.pdf"));
+  EXPECT_FALSE(IsBookFileName(".lexibook")) << "an extension alone names no file";
+  EXPECT_FALSE(IsBookFileName("week.lexibook.pdf"));
+  EXPECT_FALSE(IsBookFileName("lexibook"));
+}
+
+// Words are whatever white space (the space and every byte below it) separates; the different
+// ones keep the order of their first time.
+TEST(Book, WordsOfAList) {
+  const std::string text = " cat\tdog\r\ncat\n\n\x01owl  dog café";
+  EXPECT_EQ(SplitAtWhiteSpace(text),
+            (std::vector<std::string>{"cat", "dog", "cat", "owl", "dog", "café"}));
+  EXPECT_EQ(DifferentWords(text), (std::vector<std::string>{"cat", "dog", "owl", "café"}));
+  EXPECT_TRUE(SplitAtWhiteSpace(" \n\t").empty());
 }
 
 std::vector<TBookKey> Keys(int count, int columns, int rows) {
