@@ -1,6 +1,7 @@
 #include "book/book_rules.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "book/book_file.h"
@@ -84,6 +85,64 @@ std::string PickedWords(const std::string& text, int pick, std::uint32_t seed) {
   for (const std::size_t i : order)
     picked += words[i] + '\n';
   return picked;
+}
+
+TDifferentPuzzles::TDifferentPuzzles(const TBookPlan& plan, std::uint32_t firstSeed,
+                                     TBookSearch search)
+    : Plan(plan), Search(std::move(search)), Seed(firstSeed) {}
+
+std::uint32_t TDifferentPuzzles::TakeSeed() {
+  if (!First) Seed = NextBookSeed(Seed);
+  First = false;
+  return Seed;
+}
+
+std::optional<TBookPuzzle> TDifferentPuzzles::Make(TBookList& list, std::size_t index, int number,
+                                                   std::string& error) {
+  const std::vector<TBookPuzzle>& made = list.Made;
+  for (int attempt = 0; attempt < MostSeedsForADifferentPuzzle; ++attempt) {
+    const std::uint32_t seed = TakeSeed();
+    const std::string words = Plan.Pick > 0 ? PickedWords(list.Words, Plan.Pick, seed) : list.Words;
+    auto engine = std::make_unique<TEngine>();
+    engine->Random.FixedReseed = seed;
+    // The compact search finds the one best layout of a short list from many seeds: it is asked
+    // for the best of those the book has not made yet.
+    TWordTable table;
+    ReadWordList(words, table);
+    const bool crossword = Plan.Crossword;
+    const auto refused = [&made, &table, crossword](const TLayout& l) {
+      return std::any_of(made.begin(), made.end(), [&](const TBookPuzzle& p) {
+        return SameBookLayout(p, l, table, crossword);
+      });
+    };
+    const TBookSearchEnd end = Search(
+        words, seed, *engine, made.empty() ? std::function<bool(const TLayout&)>() : refused);
+    if (end == TBookSearchEnd::Stopped) {
+      error = "interrupted: the book is not written";
+      return std::nullopt;
+    }
+    if (end != TBookSearchEnd::Done) {
+      error = "puzzle " + std::to_string(number) + " of " + list.Name + " could not be made";
+      return std::nullopt;
+    }
+    TBookPuzzle puzzle = BookPuzzleOf(*engine, list.Clues, list.Title, seed);
+    const bool again = std::any_of(made.begin(), made.end(),
+                                   [&](const TBookPuzzle& p) { return SameBookLayout(p, puzzle); });
+    if (again) continue;
+    // Only what tells a layout apart is kept, and only while more puzzles of the list are to come.
+    if (index + 1 < static_cast<std::size_t>(Plan.Count)) {
+      TBookPuzzle kept;
+      kept.Crossword = puzzle.Crossword;
+      kept.Words = puzzle.Words;
+      kept.Places = puzzle.Places;
+      list.Made.push_back(std::move(kept));
+    }
+    return puzzle;
+  }
+  error = list.Name + ": " + std::to_string(MostSeedsForADifferentPuzzle) +
+          " seeds in a row gave puzzles made already; the list is too short for " +
+          std::to_string(Plan.Count) + " different puzzles";
+  return std::nullopt;
 }
 
 } // namespace lexi

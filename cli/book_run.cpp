@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -27,20 +26,11 @@ namespace lexi::cli {
 
 namespace {
 
-// A puzzle that comes out as one made before from the same list is searched again with the next
-// seed, this many times at most.
-constexpr int MostSeedsForADifferentPuzzle = 20;
-
-// One input: a word list, or the puzzles of a book file.
-struct TSource {
+// One input: a word list, or the puzzles of a book file (whose name is said in messages too).
+struct TSource : TBookList {
   std::string Path;
-  std::string Name; // for messages: the path, or "standard input"
-  std::string Title;
-  std::string Words; // the list's words, composed, one to a line
-  TClues Clues;
   std::vector<TBookPuzzle> Puzzles; // a book file's
   bool BookFile = false;
-  std::vector<TBookPuzzle> Made; // of this list so far, to tell a new puzzle from them
 };
 
 // Reads and checks one input; false with the message said.
@@ -208,68 +198,29 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
       slots.push_back({s, i});
   }
 
-  std::uint32_t seed = o.Seed ? *o.Seed : ClockSeed();
-  bool first = true;
   TProgress progress(errors);
   const auto said = [&](const std::string& text) {
     if (text.empty()) return;
     progress.Clear();
     errors << text;
   };
+  const auto search = [&](const std::string& words, std::uint32_t seed, TEngine& engine,
+                          const std::function<bool(const TLayout&)>& refused) {
+    TOptions one = o;
+    one.Seed = seed;
+    std::ostringstream searchSaid;
+    const TRunResult result = RunSearch(one, words, engine, searchSaid, stop, refused);
+    said(searchSaid.str());
+    if (stop && stop->load()) return TBookSearchEnd::Stopped;
+    return result == TRunResult::Done ? TBookSearchEnd::Done : TBookSearchEnd::Failed;
+  };
+  TDifferentPuzzles different({o.Crossword(), o.Count, o.Pick}, o.Seed ? *o.Seed : ClockSeed(),
+                              search);
   const auto next = [&](int number, std::string& error) -> std::optional<TBookPuzzle> {
     const TSlot slot = slots[static_cast<std::size_t>(number - 1)];
     TSource& source = sources[slot.Source];
     if (source.BookFile) return std::move(source.Puzzles[slot.Index]);
-    TOptions one = o;
-    for (int attempt = 0; attempt < MostSeedsForADifferentPuzzle; ++attempt) {
-      if (!first) seed = NextBookSeed(seed);
-      first = false;
-      const std::string words = o.Pick > 0 ? PickedWords(source.Words, o.Pick, seed) : source.Words;
-      auto engine = std::make_unique<TEngine>();
-      engine->Random.FixedReseed = seed;
-      one.Seed = seed;
-      std::ostringstream searchSaid;
-      // The compact search finds the one best layout of a short list from many seeds: it is
-      // asked for the best of those the book has not made yet.
-      TWordTable table;
-      ReadWordList(words, table);
-      const std::vector<TBookPuzzle>& made = source.Made;
-      const bool crossword = o.Crossword();
-      const auto refused = [&made, table, crossword](const TLayout& l) {
-        return std::any_of(made.begin(), made.end(), [&](const TBookPuzzle& p) {
-          return SameBookLayout(p, l, table, crossword);
-        });
-      };
-      const TRunResult result =
-          RunSearch(one, words, *engine, searchSaid, stop,
-                    made.empty() ? std::function<bool(const TLayout&)>() : refused);
-      said(searchSaid.str());
-      if (stop && stop->load()) {
-        error = "interrupted: the book is not written";
-        return std::nullopt;
-      }
-      if (result != TRunResult::Done) {
-        error = "puzzle " + std::to_string(number) + " of " + source.Name + " could not be made";
-        return std::nullopt;
-      }
-      TBookPuzzle puzzle = BookPuzzleOf(*engine, source.Clues, source.Title, seed);
-      const bool again =
-          std::any_of(source.Made.begin(), source.Made.end(),
-                      [&](const TBookPuzzle& p) { return SameBookLayout(p, puzzle); });
-      if (again) continue;
-      // Only what tells a layout apart is kept.
-      TBookPuzzle kept;
-      kept.Crossword = puzzle.Crossword;
-      kept.Words = puzzle.Words;
-      kept.Places = puzzle.Places;
-      if (slot.Index + 1 < static_cast<std::size_t>(o.Count))
-        source.Made.push_back(std::move(kept));
-      return puzzle;
-    }
-    error = source.Name + ": " + std::to_string(MostSeedsForADifferentPuzzle) +
-            " seeds in a row gave puzzles made already; the list is too short for " +
-            std::to_string(o.Count) + " different puzzles";
-    return std::nullopt;
+    return different.Make(source, slot.Index, number, error);
   };
   std::string error;
   if (IsBookFileName(o.Book)) {

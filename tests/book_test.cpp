@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -321,6 +323,102 @@ TEST(Book, WordsOfAList) {
             (std::vector<std::string>{"cat", "dog", "cat", "owl", "dog", "café"}));
   EXPECT_EQ(DifferentWords(text), (std::vector<std::string>{"cat", "dog", "owl", "café"}));
   EXPECT_TRUE(SplitAtWhiteSpace(" \n\t").empty());
+}
+
+// A search for TDifferentPuzzles that runs the classic search and notes what it was asked.
+struct TSearches {
+  TPuzzleKind Kind = TPuzzleKind::Crossword;
+  std::vector<std::string> Words;
+  std::vector<std::uint32_t> Seeds;
+  std::vector<bool> Refusing; // whether it was given the layouts made already
+  TBookSearchEnd End = TBookSearchEnd::Done;
+
+  TBookSearch Search() {
+    return [this](const std::string& words, std::uint32_t seed, TEngine& engine,
+                  const std::function<bool(const TLayout&)>& refused) {
+      Words.push_back(words);
+      Seeds.push_back(seed);
+      Refusing.push_back(static_cast<bool>(refused));
+      EXPECT_EQ(engine.Random.FixedReseed, seed) << "the search's draws start from the seed";
+      if (End != TBookSearchEnd::Done) return End;
+      EXPECT_EQ(PressMake(engine, words), TWordListResult::Ok);
+      RunClassic(engine, Kind, 40);
+      return TBookSearchEnd::Done;
+    };
+  }
+};
+
+// Each puzzle takes the book's next seed, and each puzzle of a list is unlike those made of it
+// before; the search is given those to pass over once there are any.
+TEST(Book, EachPuzzleOfAListIsDifferent) {
+  TSearches searches;
+  TDifferentPuzzles different({true, 4, 0}, 7, searches.Search());
+  TBookList list;
+  list.Name = "'animals.txt'";
+  list.Title = "Animals";
+  list.Words = "cat\ndog\nhorse\nzebra\nlion\ntiger\n";
+  std::vector<TBookPuzzle> puzzles;
+  std::string error;
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::optional<TBookPuzzle> puzzle = different.Make(list, i, static_cast<int>(i) + 1, error);
+    ASSERT_TRUE(puzzle) << error;
+    EXPECT_EQ(puzzle->Title, "Animals");
+    EXPECT_EQ(puzzle->Seed, searches.Seeds.back());
+    for (const TBookPuzzle& before : puzzles)
+      EXPECT_FALSE(SameBookLayout(before, *puzzle)) << "puzzle " << i + 1;
+    puzzles.push_back(std::move(*puzzle));
+  }
+  ASSERT_GE(searches.Seeds.size(), 4u);
+  EXPECT_EQ(searches.Seeds[0], 7u);
+  for (std::size_t i = 1; i < searches.Seeds.size(); ++i)
+    EXPECT_EQ(searches.Seeds[i], NextBookSeed(searches.Seeds[i - 1])) << i;
+  EXPECT_FALSE(searches.Refusing[0]);
+  EXPECT_TRUE(searches.Refusing.back());
+  // The last puzzle of the list is not kept: nothing of the list is made after it.
+  EXPECT_EQ(list.Made.size(), 3u);
+  EXPECT_TRUE(list.Made[0].Grid.empty() && list.Made[0].Title.empty());
+}
+
+// One word lies across or down, which is the same puzzle turned: a second puzzle of it is
+// searched for with the next seed, and given up after so many, with the list named.
+TEST(Book, AListTooShortForItsPuzzles) {
+  TSearches searches;
+  TDifferentPuzzles different({true, 2, 0}, 1, searches.Search());
+  TBookList list;
+  list.Name = "'cat.txt'";
+  list.Words = "cat\n";
+  std::string error;
+  ASSERT_TRUE(different.Make(list, 0, 1, error)) << error;
+  EXPECT_FALSE(different.Make(list, 1, 2, error));
+  EXPECT_EQ(error, "'cat.txt': " + std::to_string(MostSeedsForADifferentPuzzle) +
+                       " seeds in a row gave puzzles made already; the list is too short for 2 "
+                       "different puzzles");
+  EXPECT_EQ(searches.Seeds.size(), 1u + MostSeedsForADifferentPuzzle);
+}
+
+// A pick's words are drawn by each puzzle's seed; a search that fails or is stopped ends the
+// book with the reason.
+TEST(Book, PicksAndSearchesThatEnd) {
+  TSearches searches;
+  TDifferentPuzzles different({false, 3, 2}, 5, searches.Search());
+  searches.Kind = TPuzzleKind::Superword;
+  TBookList list;
+  list.Name = "standard input";
+  list.Words = "ant\nbee\ncat\ndog\neel\nfox\n";
+  std::string error;
+  std::optional<TBookPuzzle> puzzle = different.Make(list, 0, 1, error);
+  ASSERT_TRUE(puzzle) << error;
+  EXPECT_FALSE(puzzle->Crossword);
+  ASSERT_EQ(searches.Words.size(), 1u);
+  EXPECT_EQ(searches.Words[0], PickedWords(list.Words, 2, 5));
+  EXPECT_EQ(puzzle->Words.size(), 2u);
+  searches.End = TBookSearchEnd::Failed;
+  EXPECT_FALSE(different.Make(list, 1, 7, error));
+  EXPECT_EQ(error, "puzzle 7 of standard input could not be made");
+  searches.End = TBookSearchEnd::Stopped;
+  EXPECT_FALSE(different.Make(list, 2, 8, error));
+  EXPECT_EQ(error, "interrupted: the book is not written");
+  EXPECT_EQ(searches.Seeds.size(), 3u) << "neither is searched again";
 }
 
 std::vector<TBookKey> Keys(int count, int columns, int rows) {
