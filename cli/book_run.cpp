@@ -141,32 +141,41 @@ private:
   std::size_t Shown = 0;
 };
 
-} // namespace
+// Which input each puzzle comes from, and which of a book file's puzzles it is.
+struct TSlot {
+  std::size_t Source = 0;
+  std::size_t Index = 0;
+};
 
-int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
-            const std::atomic<bool>* stop) {
-  const TOptions o = WithFormatDefaults(given, *FindOutputFormat("pdf"));
+// The inputs named, or standard input when none is.
+std::vector<std::string> BookPaths(const TOptions& o) {
+  std::vector<std::string> paths = o.Inputs;
+  if (paths.empty()) paths.push_back("-");
+  return paths;
+}
+
+// Whether a book can be made of the options and inputs at all, told before any input is read;
+// false with the message said.
+bool BookCanBeMade(const TOptions& o, const std::vector<std::string>& paths, std::ostream& errors) {
   std::u32string chars;
   if (!DecodeUtf8Text(o.Title, chars)) {
     errors << "lexigrid-cli: the title is not UTF-8 text\n";
-    return 2;
+    return false;
   }
   if (o.Clues == "-") {
     errors << "lexigrid-cli: the clue file must be a file, not standard input\n";
-    return 2;
+    return false;
   }
   if (!IsBookFileName(o.Book) && FindOutputFormat("pdf")->Write == nullptr) {
     // Said before any search, which would only be thrown away.
     errors << "lexigrid-cli: this build has no Qt to write PDF with; --book FILE."
            << BookFileExtension << " keeps the puzzles in a book file\n";
-    return 2;
+    return false;
   }
-  std::vector<std::string> paths = o.Inputs;
-  if (paths.empty()) paths.push_back("-");
   if (std::count_if(paths.begin(), paths.end(),
                     [](const std::string& p) { return p.empty() || p == "-"; }) > 1) {
     errors << "lexigrid-cli: standard input can be read once: give it as one list only\n";
-    return 2;
+    return false;
   }
   std::vector<std::string> inputs = paths;
   inputs.push_back(o.Clues);
@@ -174,29 +183,72 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
     if (!input.empty() && input != "-" && SameFile(o.Book, input)) {
       errors << "lexigrid-cli: --book '" << o.Book << "' is the input file '" << input
              << "': writing it would destroy the input; give another file\n";
-      return 2;
+      return false;
     }
+  return true;
+}
 
-  std::vector<TSource> sources(paths.size());
+// Reads and checks every input, then the clue file against them all; false with the message
+// said.
+bool ReadSources(const TOptions& o, const std::vector<std::string>& paths,
+                 std::vector<TSource>& sources, std::ostream& errors) {
+  sources.resize(paths.size());
   for (std::size_t i = 0; i < paths.size(); ++i)
-    if (!ReadSource(o, paths[i], sources[i], errors)) return 1;
-  if (!o.Clues.empty() && !ReadBookClues(o, sources, errors)) return 1;
+    if (!ReadSource(o, paths[i], sources[i], errors)) return false;
+  if (!o.Clues.empty() && !ReadBookClues(o, sources, errors)) return false;
   if (!o.Crossword() && !o.Clues.empty())
     errors << "lexigrid-cli: clues are for crosswords; a word search lists its words without "
               "them\n";
+  return true;
+}
 
-  // Which input each puzzle comes from, and which of a book file's puzzles it is.
-  struct TSlot {
-    std::size_t Source = 0;
-    std::size_t Index = 0;
-  };
+// The book's puzzles in their order: count of each list, and every puzzle of each book file.
+std::vector<TSlot> BookSlots(const std::vector<TSource>& sources, int count) {
   std::vector<TSlot> slots;
   for (std::size_t s = 0; s < sources.size(); ++s) {
     const std::size_t n =
-        sources[s].BookFile ? sources[s].Puzzles.size() : static_cast<std::size_t>(o.Count);
+        sources[s].BookFile ? sources[s].Puzzles.size() : static_cast<std::size_t>(count);
     for (std::size_t i = 0; i < n; ++i)
       slots.push_back({s, i});
   }
+  return slots;
+}
+
+// Makes the count puzzles that next makes and keeps them in the book file at path; false with
+// error set.
+bool WriteBookFile(const std::string& path, int count, const TNextBookPuzzle& next,
+                   TProgress& progress, std::string& error) {
+  std::vector<TBookPuzzle> puzzles;
+  for (int number = 1; number <= count; ++number) {
+    progress.Show(number, count);
+    std::optional<TBookPuzzle> puzzle = next(number, error);
+    if (!puzzle) return false;
+    puzzles.push_back(std::move(*puzzle));
+  }
+  progress.Clear();
+  return WriteOutput(path, BookFileText(puzzles), error);
+}
+
+// What the options ask of every page of the book.
+TBookSettings BookSettingsOf(const TOptions& o, TPaper paper) {
+  TBookSettings settings;
+  settings.Paper = paper;
+  settings.Labels = PageLabelsOf(o);
+  settings.NameLine = o.NameLine;
+  settings.Case = o.Request.Case;
+  return settings;
+}
+
+} // namespace
+
+int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
+            const std::atomic<bool>* stop) {
+  const TOptions o = WithFormatDefaults(given, *FindOutputFormat("pdf"));
+  const std::vector<std::string> paths = BookPaths(o);
+  if (!BookCanBeMade(o, paths, errors)) return 2;
+  std::vector<TSource> sources;
+  if (!ReadSources(o, paths, sources, errors)) return 1;
+  const std::vector<TSlot> slots = BookSlots(sources, o.Count);
 
   TProgress progress(errors);
   const auto said = [&](const std::string& text) {
@@ -222,34 +274,14 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
     if (source.BookFile) return std::move(source.Puzzles[slot.Index]);
     return different.Make(source, slot.Index, number, error);
   };
+  const int count = static_cast<int>(slots.size());
   std::string error;
-  if (IsBookFileName(o.Book)) {
-    std::vector<TBookPuzzle> puzzles;
-    for (int number = 1; number <= static_cast<int>(slots.size()); ++number) {
-      progress.Show(number, static_cast<int>(slots.size()));
-      std::optional<TBookPuzzle> puzzle = next(number, error);
-      if (!puzzle) {
-        progress.Clear();
-        errors << "lexigrid-cli: " << error << '\n';
-        return 1;
-      }
-      puzzles.push_back(std::move(*puzzle));
-    }
-    progress.Clear();
-    if (!WriteOutput(o.Book, BookFileText(puzzles), error)) {
-      errors << "lexigrid-cli: " << error << '\n';
-      return 1;
-    }
-    return 0;
-  }
-  TBookSettings settings;
-  settings.Paper = paper;
-  settings.Labels = PageLabelsOf(o);
-  settings.NameLine = o.NameLine;
-  settings.Case = o.Request.Case;
-  const bool written = WriteBookPdf(
-      o.Book, static_cast<int>(slots.size()), next, settings,
-      [&](int number, int count) { progress.Show(number, count); }, error);
+  const bool written =
+      IsBookFileName(o.Book)
+          ? WriteBookFile(o.Book, count, next, progress, error)
+          : WriteBookPdf(
+                o.Book, count, next, BookSettingsOf(o, paper),
+                [&](int number, int total) { progress.Show(number, total); }, error);
   progress.Clear();
   if (!written) {
     errors << "lexigrid-cli: " << error << '\n';
