@@ -52,11 +52,15 @@ void TExportMenu::ShowPuzzle(bool hasPuzzle, bool crossword) {
     action->setEnabled(hasPuzzle && (crossword || !format->CrosswordOnly));
 }
 
+TPagesChoice TExportMenu::PagesProposed() const {
+  return LastPages.value_or(TPagesChoice{LocalePaper()});
+}
+
 bool TExportMenu::Export(const TOutputFormat& format) {
   if (Choices.MayExport && !Choices.MayExport(format.Pages)) return false;
   TPagesChoice pages{LocalePaper()};
   if (format.Pages) {
-    const std::optional<TPagesChoice> chosen = AskPages(LastPages.value_or(pages));
+    const std::optional<TPagesChoice> chosen = AskPages(PagesProposed());
     if (!chosen) return false;
     pages = *chosen;
     LastPages = pages;

@@ -40,6 +40,9 @@ public:
   std::function<std::optional<TPagesChoice>(const TPagesChoice& proposed)> AskPages;
   std::function<QString(const TOutputFormat& format, const QString& start)> AskFileName;
 
+  // What the PDF Pages dialog offers next: what was chosen last, or the locale's paper alone.
+  TPagesChoice PagesProposed() const;
+
   // Asks what the format needs and writes it; whether it was written. A failure has been shown
   // in the error box.
   bool Export(const TOutputFormat& format);

@@ -357,10 +357,13 @@ void TMainForm::CreateMenus() {
   MenuBar->addMenu(Files->FileMenu());
   MenuBar->addMenu(Zoom->ViewMenu());
   const TPageChoices pageChoices{
-      [this] { return LabelsChosen(); }, [this] { return CluePanel->Clues(); },
+      [this] { return LabelsChosen(); },
+      [this] { return CluePanel->Clues(); },
       [this] { return CluePanel->eTitle->text().trimmed().toStdString(); },
       [this](bool pages) { return MayPrintPuzzle(pages); },
-      [this] { return std::pair(Measure.Request.Variant, Measure.Request.Reveal); }};
+      [this] { return std::pair(Measure.Request.Variant, Measure.Request.Reveal); },
+      [this] { return ExportMenu->PagesProposed().NameLine; },
+      [this] { return Measure.Request.Case; }};
   Files->FileMenu()->addSeparator();
   ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   BookMenu = new TBookMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices,

@@ -8,6 +8,7 @@
 
 #include "formats/formats.h"
 #include "output/crossword_numbers.h"
+#include "puzzle/char_map.h"
 #include "puzzle/clues.h"
 
 namespace lexi {
@@ -22,6 +23,11 @@ struct TPageChoices {
   // A crossword's pages with clues or to fill in, and the letters its blank grid gives, as the
   // puzzle is made to measure; none: with clues, no letter given.
   std::function<std::pair<TVariant, int>()> Variant;
+  // For a book, whose puzzles are printed from its file rather than from the engine: the line for
+  // the solver's name, as the PDF Pages dialog has it, and the letters' case, as the puzzle is
+  // made to measure. None: no name line, capitals.
+  std::function<bool()> NameLine;
+  std::function<TLetterCase()> Case;
 };
 
 // The result as the window stands, for formats and pages on paper. clues is the caller's, since

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "book/book_file.h"
+#include "book/book_rules.h"
 #include "cli/output_file.h"
 #include "cli/read_input.h"
 #include "cli/search_run.h"
@@ -26,43 +26,12 @@ namespace lexi::cli {
 
 namespace {
 
-// A puzzle that comes out as one made before from the same list is searched again with the next
-// seed, this many times at most.
-constexpr int MostSeedsForADifferentPuzzle = 20;
-
-// One input: a word list, or the puzzles of a book file.
-struct TSource {
+// One input: a word list, or the puzzles of a book file (whose name is said in messages too).
+struct TSource : TBookList {
   std::string Path;
-  std::string Name; // for messages: the path, or "standard input"
-  std::string Title;
-  std::string Words; // the list's words, composed, one to a line
-  TClues Clues;
   std::vector<TBookPuzzle> Puzzles; // a book file's
   bool BookFile = false;
-  std::vector<TBookPuzzle> Made; // of this list so far, to tell a new puzzle from them
 };
-
-std::vector<std::string> SplitWords(const std::string& text) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && static_cast<unsigned char>(text[i]) <= 32)
-      ++i;
-    const std::size_t start = i;
-    while (i < text.size() && static_cast<unsigned char>(text[i]) > 32)
-      ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
-std::vector<std::string> DifferentWords(const std::string& text) {
-  std::vector<std::string> words;
-  std::set<std::string> seen;
-  for (std::string& w : SplitWords(text))
-    if (seen.insert(w).second) words.push_back(std::move(w));
-  return words;
-}
 
 // Reads and checks one input; false with the message said.
 bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std::ostream& errors) {
@@ -125,7 +94,7 @@ bool ReadBookClues(const TOptions& o, std::vector<TSource>& sources, std::ostrea
   }
   std::set<std::string, std::less<>> words;
   for (const TSource& s : sources)
-    for (std::string& w : SplitWords(s.Words))
+    for (std::string& w : SplitAtWhiteSpace(s.Words))
       words.insert(std::move(w));
   const auto isWord = [&](std::string_view w) { return words.count(w) > 0; };
   std::vector<std::string> notes;
@@ -172,87 +141,41 @@ private:
   std::size_t Shown = 0;
 };
 
-} // namespace
+// Which input each puzzle comes from, and which of a book file's puzzles it is.
+struct TSlot {
+  std::size_t Source = 0;
+  std::size_t Index = 0;
+};
 
-bool IsBookFileName(const std::string& path) {
-  const std::string ending = "." + std::string(BookFileExtension);
-  if (path.size() <= ending.size()) return false;
-  std::string tail = path.substr(path.size() - ending.size());
-  for (char& c : tail)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return tail == ending;
+// The inputs named, or standard input when none is.
+std::vector<std::string> BookPaths(const TOptions& o) {
+  std::vector<std::string> paths = o.Inputs;
+  if (paths.empty()) paths.push_back("-");
+  return paths;
 }
 
-std::uint32_t NextBookSeed(std::uint32_t seed) {
-  // The finishing mix of MurmurHash3 over a Weyl step: every seed has one next, and neighbours
-  // land far apart.
-  std::uint32_t h = seed + 0x9E3779B9u;
-  h ^= h >> 16;
-  h *= 0x85EBCA6Bu;
-  h ^= h >> 13;
-  h *= 0xC2B2AE35u;
-  h ^= h >> 16;
-  return h;
-}
-
-std::string ListTitle(const std::string& path) {
-  if (path.empty() || path == "-") return {};
-  std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
-  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
-    name.resize(dot);
-  std::replace(name.begin(), name.end(), '_', ' ');
-  std::u32string chars;
-  if (name.empty() || !DecodeUtf8Text(name, chars)) return name;
-  chars[0] = CapitalOf(chars[0]);
-  std::string title;
-  for (const char32_t c : chars)
-    AppendUtf8(title, c);
-  return title;
-}
-
-std::string PickedWords(const std::string& text, int pick, std::uint32_t seed) {
-  std::vector<std::string> words = DifferentWords(text);
-  const std::size_t n = words.size(), k = std::min<std::size_t>(static_cast<std::size_t>(pick), n);
-  // Its own stream, apart from the search's draws that start from the same seed.
-  TRandom random;
-  random.Seed = seed ^ 0x5EED5EEDu;
-  std::vector<std::size_t> order(n);
-  for (std::size_t i = 0; i < n; ++i)
-    order[i] = i;
-  for (std::size_t i = 0; i < k; ++i)
-    std::swap(order[i], order[i + random.Draw(static_cast<std::uint32_t>(n - i))]);
-  order.resize(k);
-  std::sort(order.begin(), order.end()); // in the list's order
-  std::string picked;
-  for (const std::size_t i : order)
-    picked += words[i] + '\n';
-  return picked;
-}
-
-int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
-            const std::atomic<bool>* stop) {
-  const TOptions o = WithFormatDefaults(given, *FindOutputFormat("pdf"));
+// Whether a book can be made of the options and inputs at all, told before any input is read;
+// false with the message said.
+bool BookCanBeMade(const TOptions& o, const std::vector<std::string>& paths, std::ostream& errors) {
   std::u32string chars;
   if (!DecodeUtf8Text(o.Title, chars)) {
     errors << "lexigrid-cli: the title is not UTF-8 text\n";
-    return 2;
+    return false;
   }
   if (o.Clues == "-") {
     errors << "lexigrid-cli: the clue file must be a file, not standard input\n";
-    return 2;
+    return false;
   }
   if (!IsBookFileName(o.Book) && FindOutputFormat("pdf")->Write == nullptr) {
     // Said before any search, which would only be thrown away.
     errors << "lexigrid-cli: this build has no Qt to write PDF with; --book FILE."
            << BookFileExtension << " keeps the puzzles in a book file\n";
-    return 2;
+    return false;
   }
-  std::vector<std::string> paths = o.Inputs;
-  if (paths.empty()) paths.push_back("-");
   if (std::count_if(paths.begin(), paths.end(),
                     [](const std::string& p) { return p.empty() || p == "-"; }) > 1) {
     errors << "lexigrid-cli: standard input can be read once: give it as one list only\n";
-    return 2;
+    return false;
   }
   std::vector<std::string> inputs = paths;
   inputs.push_back(o.Clues);
@@ -260,121 +183,105 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
     if (!input.empty() && input != "-" && SameFile(o.Book, input)) {
       errors << "lexigrid-cli: --book '" << o.Book << "' is the input file '" << input
              << "': writing it would destroy the input; give another file\n";
-      return 2;
+      return false;
     }
+  return true;
+}
 
-  std::vector<TSource> sources(paths.size());
+// Reads and checks every input, then the clue file against them all; false with the message
+// said.
+bool ReadSources(const TOptions& o, const std::vector<std::string>& paths,
+                 std::vector<TSource>& sources, std::ostream& errors) {
+  sources.resize(paths.size());
   for (std::size_t i = 0; i < paths.size(); ++i)
-    if (!ReadSource(o, paths[i], sources[i], errors)) return 1;
-  if (!o.Clues.empty() && !ReadBookClues(o, sources, errors)) return 1;
+    if (!ReadSource(o, paths[i], sources[i], errors)) return false;
+  if (!o.Clues.empty() && !ReadBookClues(o, sources, errors)) return false;
   if (!o.Crossword() && !o.Clues.empty())
     errors << "lexigrid-cli: clues are for crosswords; a word search lists its words without "
               "them\n";
+  return true;
+}
 
-  // Which input each puzzle comes from, and which of a book file's puzzles it is.
-  struct TSlot {
-    std::size_t Source = 0;
-    std::size_t Index = 0;
-  };
+// The book's puzzles in their order: count of each list, and every puzzle of each book file.
+std::vector<TSlot> BookSlots(const std::vector<TSource>& sources, int count) {
   std::vector<TSlot> slots;
   for (std::size_t s = 0; s < sources.size(); ++s) {
     const std::size_t n =
-        sources[s].BookFile ? sources[s].Puzzles.size() : static_cast<std::size_t>(o.Count);
+        sources[s].BookFile ? sources[s].Puzzles.size() : static_cast<std::size_t>(count);
     for (std::size_t i = 0; i < n; ++i)
       slots.push_back({s, i});
   }
+  return slots;
+}
 
-  std::uint32_t seed = o.Seed ? *o.Seed : ClockSeed();
-  bool first = true;
+// Makes the count puzzles that next makes and keeps them in the book file at path; false with
+// error set.
+bool WriteBookFile(const std::string& path, int count, const TNextBookPuzzle& next,
+                   TProgress& progress, std::string& error) {
+  std::vector<TBookPuzzle> puzzles;
+  for (int number = 1; number <= count; ++number) {
+    progress.Show(number, count);
+    std::optional<TBookPuzzle> puzzle = next(number, error);
+    if (!puzzle) return false;
+    puzzles.push_back(std::move(*puzzle));
+  }
+  progress.Clear();
+  return WriteOutput(path, BookFileText(puzzles), error);
+}
+
+// What the options ask of every page of the book.
+TBookSettings BookSettingsOf(const TOptions& o, TPaper paper) {
+  TBookSettings settings;
+  settings.Paper = paper;
+  settings.Labels = PageLabelsOf(o);
+  settings.NameLine = o.NameLine;
+  settings.Case = o.Request.Case;
+  return settings;
+}
+
+} // namespace
+
+int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
+            const std::atomic<bool>* stop) {
+  const TOptions o = WithFormatDefaults(given, *FindOutputFormat("pdf"));
+  const std::vector<std::string> paths = BookPaths(o);
+  if (!BookCanBeMade(o, paths, errors)) return 2;
+  std::vector<TSource> sources;
+  if (!ReadSources(o, paths, sources, errors)) return 1;
+  const std::vector<TSlot> slots = BookSlots(sources, o.Count);
+
   TProgress progress(errors);
   const auto said = [&](const std::string& text) {
     if (text.empty()) return;
     progress.Clear();
     errors << text;
   };
+  const auto search = [&](const std::string& words, std::uint32_t seed, TEngine& engine,
+                          const std::function<bool(const TLayout&)>& refused) {
+    TOptions one = o;
+    one.Seed = seed;
+    std::ostringstream searchSaid;
+    const TRunResult result = RunSearch(one, words, engine, searchSaid, stop, refused);
+    said(searchSaid.str());
+    if (stop && stop->load()) return TBookSearchEnd::Stopped;
+    return result == TRunResult::Done ? TBookSearchEnd::Done : TBookSearchEnd::Failed;
+  };
+  TDifferentPuzzles different({o.Crossword(), o.Count, o.Pick}, o.Seed ? *o.Seed : ClockSeed(),
+                              search);
   const auto next = [&](int number, std::string& error) -> std::optional<TBookPuzzle> {
     const TSlot slot = slots[static_cast<std::size_t>(number - 1)];
     TSource& source = sources[slot.Source];
     if (source.BookFile) return std::move(source.Puzzles[slot.Index]);
-    TOptions one = o;
-    for (int attempt = 0; attempt < MostSeedsForADifferentPuzzle; ++attempt) {
-      if (!first) seed = NextBookSeed(seed);
-      first = false;
-      const std::string words = o.Pick > 0 ? PickedWords(source.Words, o.Pick, seed) : source.Words;
-      auto engine = std::make_unique<TEngine>();
-      engine->Random.FixedReseed = seed;
-      one.Seed = seed;
-      std::ostringstream searchSaid;
-      // The compact search finds the one best layout of a short list from many seeds: it is
-      // asked for the best of those the book has not made yet.
-      TWordTable table;
-      ReadWordList(words, table);
-      const std::vector<TBookPuzzle>& made = source.Made;
-      const bool crossword = o.Crossword();
-      const auto refused = [&made, table, crossword](const TLayout& l) {
-        return std::any_of(made.begin(), made.end(), [&](const TBookPuzzle& p) {
-          return SameBookLayout(p, l, table, crossword);
-        });
-      };
-      const TRunResult result =
-          RunSearch(one, words, *engine, searchSaid, stop,
-                    made.empty() ? std::function<bool(const TLayout&)>() : refused);
-      said(searchSaid.str());
-      if (stop && stop->load()) {
-        error = "interrupted: the book is not written";
-        return std::nullopt;
-      }
-      if (result != TRunResult::Done) {
-        error = "puzzle " + std::to_string(number) + " of " + source.Name + " could not be made";
-        return std::nullopt;
-      }
-      TBookPuzzle puzzle = BookPuzzleOf(*engine, source.Clues, source.Title, seed);
-      const bool again =
-          std::any_of(source.Made.begin(), source.Made.end(),
-                      [&](const TBookPuzzle& p) { return SameBookLayout(p, puzzle); });
-      if (again) continue;
-      // Only what tells a layout apart is kept.
-      TBookPuzzle kept;
-      kept.Crossword = puzzle.Crossword;
-      kept.Words = puzzle.Words;
-      kept.Places = puzzle.Places;
-      if (slot.Index + 1 < static_cast<std::size_t>(o.Count))
-        source.Made.push_back(std::move(kept));
-      return puzzle;
-    }
-    error = source.Name + ": " + std::to_string(MostSeedsForADifferentPuzzle) +
-            " seeds in a row gave puzzles made already; the list is too short for " +
-            std::to_string(o.Count) + " different puzzles";
-    return std::nullopt;
+    return different.Make(source, slot.Index, number, error);
   };
+  const int count = static_cast<int>(slots.size());
   std::string error;
-  if (IsBookFileName(o.Book)) {
-    std::vector<TBookPuzzle> puzzles;
-    for (int number = 1; number <= static_cast<int>(slots.size()); ++number) {
-      progress.Show(number, static_cast<int>(slots.size()));
-      std::optional<TBookPuzzle> puzzle = next(number, error);
-      if (!puzzle) {
-        progress.Clear();
-        errors << "lexigrid-cli: " << error << '\n';
-        return 1;
-      }
-      puzzles.push_back(std::move(*puzzle));
-    }
-    progress.Clear();
-    if (!WriteOutput(o.Book, BookFileText(puzzles), error)) {
-      errors << "lexigrid-cli: " << error << '\n';
-      return 1;
-    }
-    return 0;
-  }
-  TBookSettings settings;
-  settings.Paper = paper;
-  settings.Labels = PageLabelsOf(o);
-  settings.NameLine = o.NameLine;
-  settings.Case = o.Request.Case;
-  const bool written = WriteBookPdf(
-      o.Book, static_cast<int>(slots.size()), next, settings,
-      [&](int number, int count) { progress.Show(number, count); }, error);
+  const bool written =
+      IsBookFileName(o.Book)
+          ? WriteBookFile(o.Book, count, next, progress, error)
+          : WriteBookPdf(
+                o.Book, count, next, BookSettingsOf(o, paper),
+                [&](int number, int total) { progress.Show(number, total); }, error);
   progress.Clear();
   if (!written) {
     errors << "lexigrid-cli: " << error << '\n';

@@ -1,16 +1,24 @@
 // A book's puzzles: the book file read back as it was written, damaged files refused with a
-// message instead of a crash or a wrong grid, and the answers' plan of four or six to a page.
+// message instead of a crash or a wrong grid, the titles, words and seeds a list gives its
+// puzzles, and the answers' plan of four or six to a page.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "book/book_file.h"
+#include "book/book_rules.h"
 #include "formats/formats.h"
 #include "output/book_pages.h"
 #include "puzzle/word_places.h"
@@ -258,6 +266,159 @@ TEST(BookFile, LayoutsThatAreTheSame) {
   TBookPuzzle search = a;
   search.Crossword = false;
   EXPECT_FALSE(SameBookLayout(a, search));
+}
+
+TEST(Book, TitlesSeedsAndPicks) {
+  const std::pair<std::string, std::string> titles[] = {
+      {"animals.txt", "Animals"},
+      {"/lists/world_capitals.txt", "World capitals"},
+      {"dir.v2/écoles", "\u00c9coles"},
+      {".hidden", ".hidden"},
+      {"-", ""},
+      {"", ""},
+  };
+  for (const auto& [path, title] : titles)
+    EXPECT_EQ(ListTitle(path), title) << path;
+  // Every seed has a next one of its own, and neighbours go far apart.
+  std::set<std::uint32_t> seen;
+  std::uint32_t seed = 1;
+  for (int i = 0; i < 1000; ++i)
+    EXPECT_TRUE(seen.insert(seed = NextBookSeed(seed)).second) << i;
+  EXPECT_GT(NextBookSeed(2) > NextBookSeed(1) ? NextBookSeed(2) - NextBookSeed(1)
+                                              : NextBookSeed(1) - NextBookSeed(2),
+            1000u);
+  const std::string words = "ant\nbee cat\ndog\neel\nfox\nant\ngnu\n";
+  std::set<std::string> picks;
+  for (std::uint32_t s = 0; s < 50; ++s) {
+    const std::string picked = PickedWords(words, 3, s);
+    EXPECT_EQ(picked, PickedWords(words, 3, s)) << "the seed decides";
+    std::istringstream in(picked);
+    std::vector<std::string> got{std::istream_iterator<std::string>(in), {}};
+    ASSERT_EQ(got.size(), 3u) << picked;
+    EXPECT_TRUE(std::is_sorted(got.begin(), got.end())) << "in the list's order: " << picked;
+    EXPECT_EQ(std::set<std::string>(got.begin(), got.end()).size(), 3u) << "each once: " << picked;
+    for (const std::string& w : got)
+      EXPECT_NE(words.find(w), std::string::npos) << w;
+    picks.insert(picked);
+  }
+  EXPECT_GT(picks.size(), 10u) << "seeds pick different words";
+  EXPECT_EQ(PickedWords(words, 9, 1), "ant\nbee\ncat\ndog\neel\nfox\ngnu\n");
+}
+
+// A book file is named by its extension in any case; anything else names the PDF.
+TEST(Book, BookFileNames) {
+  EXPECT_TRUE(IsBookFileName("week.lexibook"));
+  EXPECT_TRUE(IsBookFileName("/books/Week.LexiBook"));
+  EXPECT_FALSE(IsBookFileName("week.pdf"));
+  EXPECT_FALSE(IsBookFileName(".lexibook")) << "an extension alone names no file";
+  EXPECT_FALSE(IsBookFileName("week.lexibook.pdf"));
+  EXPECT_FALSE(IsBookFileName("lexibook"));
+}
+
+// Words are whatever white space (the space and every byte below it) separates; the different
+// ones keep the order of their first time.
+TEST(Book, WordsOfAList) {
+  const std::string text = " cat\tdog\r\ncat\n\n\x01owl  dog café";
+  EXPECT_EQ(SplitAtWhiteSpace(text),
+            (std::vector<std::string>{"cat", "dog", "cat", "owl", "dog", "café"}));
+  EXPECT_EQ(DifferentWords(text), (std::vector<std::string>{"cat", "dog", "owl", "café"}));
+  EXPECT_TRUE(SplitAtWhiteSpace(" \n\t").empty());
+}
+
+// A search for TDifferentPuzzles that runs the classic search and notes what it was asked.
+struct TSearches {
+  TPuzzleKind Kind = TPuzzleKind::Crossword;
+  std::vector<std::string> Words;
+  std::vector<std::uint32_t> Seeds;
+  std::vector<bool> Refusing; // whether it was given the layouts made already
+  TBookSearchEnd End = TBookSearchEnd::Done;
+
+  TBookSearch Search() {
+    return [this](const std::string& words, std::uint32_t seed, TEngine& engine,
+                  const std::function<bool(const TLayout&)>& refused) {
+      Words.push_back(words);
+      Seeds.push_back(seed);
+      Refusing.push_back(static_cast<bool>(refused));
+      EXPECT_EQ(engine.Random.FixedReseed, seed) << "the search's draws start from the seed";
+      if (End != TBookSearchEnd::Done) return End;
+      EXPECT_EQ(PressMake(engine, words), TWordListResult::Ok);
+      RunClassic(engine, Kind, 40);
+      return TBookSearchEnd::Done;
+    };
+  }
+};
+
+// Each puzzle takes the book's next seed, and each puzzle of a list is unlike those made of it
+// before; the search is given those to pass over once there are any.
+TEST(Book, EachPuzzleOfAListIsDifferent) {
+  TSearches searches;
+  TDifferentPuzzles different({true, 4, 0}, 7, searches.Search());
+  TBookList list;
+  list.Name = "'animals.txt'";
+  list.Title = "Animals";
+  list.Words = "cat\ndog\nhorse\nzebra\nlion\ntiger\n";
+  std::vector<TBookPuzzle> puzzles;
+  std::string error;
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::optional<TBookPuzzle> puzzle = different.Make(list, i, static_cast<int>(i) + 1, error);
+    ASSERT_TRUE(puzzle) << error;
+    EXPECT_EQ(puzzle->Title, "Animals");
+    EXPECT_EQ(puzzle->Seed, searches.Seeds.back());
+    for (const TBookPuzzle& before : puzzles)
+      EXPECT_FALSE(SameBookLayout(before, *puzzle)) << "puzzle " << i + 1;
+    puzzles.push_back(std::move(*puzzle));
+  }
+  ASSERT_GE(searches.Seeds.size(), 4u);
+  EXPECT_EQ(searches.Seeds[0], 7u);
+  for (std::size_t i = 1; i < searches.Seeds.size(); ++i)
+    EXPECT_EQ(searches.Seeds[i], NextBookSeed(searches.Seeds[i - 1])) << i;
+  EXPECT_FALSE(searches.Refusing[0]);
+  EXPECT_TRUE(searches.Refusing.back());
+  // The last puzzle of the list is not kept: nothing of the list is made after it.
+  EXPECT_EQ(list.Made.size(), 3u);
+  EXPECT_TRUE(list.Made[0].Grid.empty() && list.Made[0].Title.empty());
+}
+
+// One word lies across or down, which is the same puzzle turned: a second puzzle of it is
+// searched for with the next seed, and given up after so many, with the list named.
+TEST(Book, AListTooShortForItsPuzzles) {
+  TSearches searches;
+  TDifferentPuzzles different({true, 2, 0}, 1, searches.Search());
+  TBookList list;
+  list.Name = "'cat.txt'";
+  list.Words = "cat\n";
+  std::string error;
+  ASSERT_TRUE(different.Make(list, 0, 1, error)) << error;
+  EXPECT_FALSE(different.Make(list, 1, 2, error));
+  EXPECT_EQ(error, "'cat.txt': " + std::to_string(MostSeedsForADifferentPuzzle) +
+                       " seeds in a row gave puzzles made already; the list is too short for 2 "
+                       "different puzzles");
+  EXPECT_EQ(searches.Seeds.size(), 1u + MostSeedsForADifferentPuzzle);
+}
+
+// A pick's words are drawn by each puzzle's seed; a search that fails or is stopped ends the
+// book with the reason.
+TEST(Book, PicksAndSearchesThatEnd) {
+  TSearches searches;
+  TDifferentPuzzles different({false, 3, 2}, 5, searches.Search());
+  searches.Kind = TPuzzleKind::Superword;
+  TBookList list;
+  list.Name = "standard input";
+  list.Words = "ant\nbee\ncat\ndog\neel\nfox\n";
+  std::string error;
+  std::optional<TBookPuzzle> puzzle = different.Make(list, 0, 1, error);
+  ASSERT_TRUE(puzzle) << error;
+  EXPECT_FALSE(puzzle->Crossword);
+  ASSERT_EQ(searches.Words.size(), 1u);
+  EXPECT_EQ(searches.Words[0], PickedWords(list.Words, 2, 5));
+  EXPECT_EQ(puzzle->Words.size(), 2u);
+  searches.End = TBookSearchEnd::Failed;
+  EXPECT_FALSE(different.Make(list, 1, 7, error));
+  EXPECT_EQ(error, "puzzle 7 of standard input could not be made");
+  searches.End = TBookSearchEnd::Stopped;
+  EXPECT_FALSE(different.Make(list, 2, 8, error));
+  EXPECT_EQ(error, "interrupted: the book is not written");
+  EXPECT_EQ(searches.Seeds.size(), 3u) << "neither is searched again";
 }
 
 std::vector<TBookKey> Keys(int count, int columns, int rows) {

@@ -11,18 +11,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "book/book_file.h"
-#include "cli/book_run.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/search_run.h"
@@ -224,43 +221,6 @@ TEST(ParseOptions, Book) {
     EXPECT_FALSE(ParseOptions(c.Args, error)) << c.Message;
     EXPECT_NE(error.find(c.Message), std::string::npos) << error;
   }
-}
-
-TEST(Book, TitlesSeedsAndPicks) {
-  const std::pair<std::string, std::string> titles[] = {
-      {"animals.txt", "Animals"},
-      {"/lists/world_capitals.txt", "World capitals"},
-      {"dir.v2/écoles", "\u00c9coles"},
-      {".hidden", ".hidden"},
-      {"-", ""},
-      {"", ""},
-  };
-  for (const auto& [path, title] : titles)
-    EXPECT_EQ(ListTitle(path), title) << path;
-  // Every seed has a next one of its own, and neighbours go far apart.
-  std::set<std::uint32_t> seen;
-  std::uint32_t seed = 1;
-  for (int i = 0; i < 1000; ++i)
-    EXPECT_TRUE(seen.insert(seed = NextBookSeed(seed)).second) << i;
-  EXPECT_GT(NextBookSeed(2) > NextBookSeed(1) ? NextBookSeed(2) - NextBookSeed(1)
-                                              : NextBookSeed(1) - NextBookSeed(2),
-            1000u);
-  const std::string words = "ant\nbee cat\ndog\neel\nfox\nant\ngnu\n";
-  std::set<std::string> picks;
-  for (std::uint32_t s = 0; s < 50; ++s) {
-    const std::string picked = PickedWords(words, 3, s);
-    EXPECT_EQ(picked, PickedWords(words, 3, s)) << "the seed decides";
-    std::istringstream in(picked);
-    std::vector<std::string> got{std::istream_iterator<std::string>(in), {}};
-    ASSERT_EQ(got.size(), 3u) << picked;
-    EXPECT_TRUE(std::is_sorted(got.begin(), got.end())) << "in the list's order: " << picked;
-    EXPECT_EQ(std::set<std::string>(got.begin(), got.end()).size(), 3u) << "each once: " << picked;
-    for (const std::string& w : got)
-      EXPECT_NE(words.find(w), std::string::npos) << w;
-    picks.insert(picked);
-  }
-  EXPECT_GT(picks.size(), 10u) << "seeds pick different words";
-  EXPECT_EQ(PickedWords(words, 9, 1), "ant\nbee\ncat\ndog\neel\nfox\ngnu\n");
 }
 
 // The pages are made by the compact search for a few seconds, and numbered, unless the options

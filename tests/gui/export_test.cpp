@@ -10,11 +10,13 @@
 #include <QJsonObject>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include "app/main_form.h"
 #include "formats/formats.h"
@@ -260,6 +262,53 @@ private slots:
     QVERIFY(!Form->BookMenu->ExportBookTo(notBook, pdf));
     QCOMPARE(Errors->Messages.size(), size_t{2});
     QCOMPARE(Contents(notBook), QByteArray("cat\ntea\n"));
+  }
+
+  // A book prints with the window's choices, as lexigrid-cli --book prints with its options: the
+  // labels chosen, the name line that the PDF Pages dialog has, and the case the puzzle is made to
+  // measure in.
+  void aBookPrintsWithTheWindowsChoices() {
+    QTemporaryDir dir;
+    const QString book = dir.filePath("class.lexibook"), plain = dir.filePath("plain.pdf"),
+                  chosen = dir.filePath("chosen.pdf");
+    Make("cat\ntea\neat\nact");
+    QVERIFY(Form->BookMenu->AddToBookAt(book));
+    // The answers' letters: what follows "Answers" but the key's heading.
+    const auto keyLetters = [](const QString& text) {
+      QString keys = text.mid(text.indexOf("Answers") + 7);
+      keys.remove(QRegularExpression("Puzzle \\d+"));
+      return keys;
+    };
+    const QRegularExpression capital("[A-Z]"), small("[a-z]");
+    // The list names each word by its index only when the window labels them so.
+    const QRegularExpression indexed("\\b1\\s+cat\\b");
+
+    Form->rbNumbers->click();
+    QVERIFY(Form->BookMenu->ExportBookTo(book, plain));
+    QString text = PdfText(plain);
+    QVERIFY2(!text.contains(indexed), qPrintable(text));
+    QVERIFY2(!text.contains("Name"), qPrintable(text));
+    QVERIFY2(keyLetters(text).contains(capital), qPrintable(text));
+    QVERIFY2(!keyLetters(text).contains(small), qPrintable(text));
+
+    Form->rbIndexes->click();
+    TMeasure measure = Form->MeasureChoice();
+    measure.Request.Case = TLetterCase::Lower;
+    Form->SetMeasureChoice(measure);
+    Form->ExportMenu->AskPages = [](const TPagesChoice&) {
+      return std::optional<TPagesChoice>({TPaper::A4, TKeyPlace::Last, true});
+    };
+    Form->ExportMenu->AskFileName = [&](const TOutputFormat&, const QString&) {
+      return dir.filePath("one.pdf");
+    };
+    QVERIFY(Form->ExportMenu->Export(*FindOutputFormat("pdf")));
+    QVERIFY(Form->BookMenu->ExportBookTo(book, chosen));
+    text = PdfText(chosen);
+    QVERIFY2(text.contains(indexed), qPrintable(text));
+    QVERIFY2(text.contains("Name") && text.contains("Date"), qPrintable(text));
+    QVERIFY2(keyLetters(text).contains(small), qPrintable(text));
+    QVERIFY2(!keyLetters(text).contains(capital), qPrintable(text));
+    QVERIFY(Errors->Messages.empty());
   }
 
   // Print… shows the pages, the puzzle and its key, before anything is printed; closing the
