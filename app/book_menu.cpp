@@ -97,10 +97,8 @@ bool TBookMenu::ExportBookTo(const QString& book, const QString& pdf) {
   progress.setMinimumDuration(500);
   TBookSettings settings;
   settings.Paper = LocalePaper();
-  // As lexigrid-cli --book prints with --labels given: crossword numbers when the window numbers
-  // its crosswords, else the words' indexes, which the lists then name each word with.
-  settings.Labels =
-      Choices.Labels() == TLabels::Numbers ? TPageLabels::Numbers : TPageLabels::Indexes;
+  // Numbered, as the window's own pages are whatever the view's labels: the book is the same
+  // puzzles on paper.
   if (Choices.NameLine) settings.NameLine = Choices.NameLine();
   if (Choices.Case) settings.Case = Choices.Case();
   if (!WriteBookPdf(

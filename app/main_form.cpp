@@ -191,36 +191,45 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   connect(rbCrossword, &QAbstractButton::toggled, this, [this] { ShowWhetherOutOfDate(); });
 }
 
+TPuzzleRequest TMainForm::RequestNow() {
+  TPuzzleRequest now = RequestFor(ChosenKind());
+  // A change of goal applies at once while Make is down, and the search is the window's to pick:
+  // neither leaves the puzzle shown behind.
+  now.Goal = MadeFrom.Request.Goal;
+  now.Search = MadeFrom.Request.Search;
+  return now;
+}
+
 bool TMainForm::IsOutOfDate() {
   if (!HasPuzzle()) return false;
-  if (ChosenKind() != MadeKind) return true;
-  if (MadeKind == TPuzzleKind::Superword && Directions != MadeDirections) return true;
-  if (!SameMeasure(Measure, MadeMeasure)) return true;
+  if (RequestNow() != MadeFrom.Request) return true;
   TWordTable table;
   if (ReadWordList(WordListText(), table) != TWordListResult::Ok) return true;
-  if (static_cast<std::size_t>(table.WordCount) != MadeFromWords.size()) return true;
+  if (static_cast<std::size_t>(table.WordCount) != MadeFrom.Words.size()) return true;
   for (int n = 1; n <= table.WordCount; ++n)
-    if (WordText(table, n) != MadeFromWords[static_cast<std::size_t>(n) - 1]) return true;
+    if (WordText(table, n) != MadeFrom.Words[static_cast<std::size_t>(n) - 1]) return true;
   return false;
 }
 
 void TMainForm::ShowWhetherOutOfDate() {
   const bool stale = IsOutOfDate();
+  const TPuzzleKind madeKind = MadeFrom.Request.Kind;
   if (stale) {
+    const TPuzzleRequest now = RequestNow();
     OutOfDateBanner->setText(
-        ChosenKind() != MadeKind
-            ? (MadeKind == TPuzzleKind::Crossword
+        now.Kind != madeKind
+            ? (madeKind == TPuzzleKind::Crossword
                    ? QStringLiteral("This crossword is out of date: Super Word is chosen.")
                    : QStringLiteral("This word search is out of date: Cross Word is chosen."))
-        : MadeKind == TPuzzleKind::Superword && Directions != MadeDirections
+        : now.Directions != MadeFrom.Request.Directions
             ? QStringLiteral("This word search is out of date: another level is chosen.")
-        : !SameMeasure(Measure, MadeMeasure)
+        : now != MadeFrom.Request
             ? QStringLiteral("This puzzle is out of date: it was made to other measures.")
             : QStringLiteral("This puzzle is out of date: the word list has changed since it "
                              "was made."));
   }
   OutOfDateBanner->setVisible(stale);
-  ExportMenu->ShowPuzzle(HasPuzzle(), MadeKind == TPuzzleKind::Crossword);
+  ExportMenu->ShowPuzzle(HasPuzzle(), madeKind == TPuzzleKind::Crossword);
   BookMenu->AddAction->setEnabled(HasPuzzle());
   PrintPage->PrintAction->setEnabled(HasPuzzle());
 }
@@ -242,7 +251,7 @@ bool TMainForm::MayPrintPuzzle(bool pages) {
 }
 
 bool TMainForm::MayPrintCells() {
-  if (MadeBySearch == "compact") return true;
+  if (MadeFrom.Search == TSearchKind::Compact) return true;
   TClues clues;
   TResult result{Engine};
   result.Clues = &clues;
@@ -290,7 +299,8 @@ void TMainForm::ShowProgress(bool running) {
           : QStringLiteral("%1 \u00d7 %2").arg(l.MaxX - l.MinX + 1).arg(l.MaxY - l.MinY + 1);
   // A level or a measure that only the compact search keeps runs it though the classic one is
   // chosen.
-  const QString why = RunningSearch != SearchName
+  const bool chosen = SearchName == "compact";
+  const QString why = (RunningSearch == TSearchKind::Compact) != chosen
                           ? QStringLiteral(" (compact search, for the %1)").arg(CompactFor)
                           : QString();
   StatusBar->SetProgress(running ? QStringLiteral("Searching %1, best %2%3").arg(time, size, why)
@@ -361,13 +371,13 @@ void TMainForm::CreateMenus() {
       [this] { return CluePanel->Clues(); },
       [this] { return CluePanel->eTitle->text().trimmed().toStdString(); },
       [this](bool pages) { return MayPrintPuzzle(pages); },
-      [this] { return std::pair(Measure.Request.Variant, Measure.Request.Reveal); },
+      [this] { return std::pair(Measure.Presentation.Variant, Measure.Presentation.Reveal); },
       [this] { return ExportMenu->PagesProposed().NameLine; },
-      [this] { return Measure.Request.Case; }};
+      [this] { return Measure.Presentation.Case; }};
   Files->FileMenu()->addSeparator();
   ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   BookMenu = new TBookMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices,
-                           [this] { return MadeSeed; });
+                           [this] { return MadeFrom.Seed; });
   PrintPage = new TPrintPage(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   // Nothing to print until Make has made a puzzle.
   PrintPage->PrintAction->setEnabled(false);
@@ -454,7 +464,7 @@ void TMainForm::CreateMenus() {
 void TMainForm::SetMeasureChoice(const TMeasure& measure) {
   Measure = measure;
   // The case only shows the letters: the puzzle shown takes it at once.
-  Engine.Best.CharMap.Case = Measure.Request.Case;
+  Engine.Best.CharMap.Case = Measure.Presentation.Case;
   Repaint();
   emit BestShown();
   ShowWhetherOutOfDate();
@@ -464,29 +474,31 @@ TPuzzleRequest TMainForm::RequestFor(TPuzzleKind kind) const {
   TPuzzleRequest request = Measure.Request;
   request.Kind = kind;
   request.Goal = rbSize->isChecked() ? TGoal::Size : TGoal::Intersections;
+  // The classic search unless the compact one is chosen or the request needs it.
+  if (SearchName == "compact") request.Search = TSearchKind::Compact;
   if (kind == TPuzzleKind::Superword) {
     request.Directions = Directions;
   } else {
     // A crossword's cells all belong to its words: the fill's choices wait for a word search.
     request.Message.clear();
     request.Avoid.clear();
+    request.AvoidFile.clear();
   }
   return request;
 }
 
-void TMainForm::SayWhatDidNotFit(const compact::TCompactSteps& search,
-                                 const TPuzzleRequest& request) {
-  if (!request.Message.empty() && search.MessageLeft() > 0) {
-    const int needed = static_cast<int>(MessageLetters(request.Message).size());
+void TMainForm::SayWhatDidNotFit(const TMakeNotes& notes) {
+  if (notes.MessageLeft > 0) {
     Errors.ShowError("The message does not fit",
-                     "It needs " + std::to_string(needed) + " free cells and the puzzle leaves " +
-                         std::to_string(needed - search.MessageLeft()) +
+                     "It needs " + std::to_string(notes.MessageNeeded) +
+                         " free cells and the puzzle leaves " +
+                         std::to_string(notes.MessageNeeded - notes.MessageLeft) +
                          ": choose a larger size, or a shorter message.");
-  } else if (!request.Message.empty() && search.MessageClashes() > 0) {
+  } else if (notes.MessageClashes > 0) {
     Errors.ShowError("The message spells a word",
                      "In every layout found, the message's letters would let a word of the list be "
                      "read again, or a word to avoid be read: try another message, or Make again.");
-  } else if (search.Avoided() > 0) {
+  } else if (notes.Avoided > 0) {
     Errors.ShowError("A word to avoid can be read",
                      "It stands where the words of the list meet: Make again for another layout.");
   }
@@ -631,33 +643,35 @@ void TMainForm::bMakeClick() {
 
 void TMainForm::RunChosenSearch(TPuzzleKind kind) {
   const TPuzzleRequest request = RequestFor(kind);
-  if (const std::vector<std::string> faults = RequestFaults(request, Engine.Table);
-      !faults.empty()) {
-    std::string detail;
-    for (const std::string& fault : faults)
-      detail += (detail.empty() ? "" : "\n") + fault;
-    Errors.ShowError("This puzzle cannot be made as asked", detail);
+  TMakeRun run;
+  run.RefuseEmpty = false;
+  TPuzzleMaking making({request, Measure.Presentation}, run);
+  if (!making.Begin(Engine, WordListText())) {
+    if (making.Fault() == TMakeFault::ListRefused) {
+      Errors.ShowError(WordListMessage(making.ListResult()), WordListDetail(making.ListResult()));
+    } else {
+      std::string detail;
+      for (const std::string& fault : making.Faults())
+        detail += (detail.empty() ? "" : "\n") + fault;
+      Errors.ShowError("This puzzle cannot be made as asked", detail);
+    }
     SetMakeUp();
     return;
   }
+  RunningRequest = request;
+  RunningSearch = making.Search();
   // A word search's level below hard, and the measures, are kept by the compact search alone.
-  RunningSearch = SearchName == "compact" || NeedsCompactSearch(request) ? QStringLiteral("compact")
-                                                                         : QString();
   TPuzzleRequest unlevelled = request;
   unlevelled.Directions = AllDirections;
   CompactFor =
       NeedsCompactSearch(unlevelled) ? QStringLiteral("measures") : QStringLiteral("level");
-  if (!RunningSearch.isEmpty()) {
-    compact::TCompactSteps search(compact::StepsSettingsOf(request, Engine.Table));
-    RunSearch(search, kind);
+  RunSearch(making, kind);
+  if (RunningSearch == TSearchKind::Compact) {
     // Its workers may have ended a trial after the loop's last step: Finish takes that one.
-    SetStatusText(1, TrialCountText(search.TrialCount()));
+    SetStatusText(1, TrialCountText(making.TrialCount()));
     ShowBest();
-    SayWhatDidNotFit(search, request);
-    return;
+    SayWhatDidNotFit(making.Notes());
   }
-  classic::TClassicSearch search;
-  RunSearch(search, kind);
 }
 
 void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
@@ -680,7 +694,7 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
   } while (IsMakeDown() && ChosenKind() == kind);
   search.Stop();
   if (search.Finish()) {
-    Engine.Best.CharMap.Case = Measure.Request.Case;
+    Engine.Best.CharMap.Case = Measure.Presentation.Case;
     Repaint();
     emit BestShown();
   }
@@ -689,22 +703,17 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
 
 void TMainForm::ShowBest() {
   // The search's map is the word table's; the case chosen is the window's.
-  Engine.Best.CharMap.Case = Measure.Request.Case;
+  Engine.Best.CharMap.Case = Measure.Presentation.Case;
   const TBest& best = Engine.Best;
   SetStatusText(2, ScoreText(best.BestScore));
   SetStatusText(3, AreaText(best.BestArea));
   const TPictureSize size = ViewSize(best.BestLayout);
   SetViewSize(size.Width, size.Height);
   Repaint();
-  MadeFromWords.clear();
+  MadeFrom = {RunningRequest, {}, SeedAtMake, RunningSearch};
   if (!best.BestLayout.Inverted() && !NothingPlaced(best.LeftOut, Engine.Table))
     for (int n = 1; n <= Engine.Table.WordCount; ++n)
-      MadeFromWords.push_back(WordText(Engine.Table, n));
-  MadeKind = best.Kind;
-  MadeBySearch = RunningSearch;
-  MadeDirections = Directions;
-  MadeMeasure = Measure;
-  MadeSeed = SeedAtMake;
+      MadeFrom.Words.push_back(WordText(Engine.Table, n));
   ShowWhetherOutOfDate();
   ShowProgress(IsMakeDown());
   emit BestShown();

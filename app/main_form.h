@@ -27,7 +27,7 @@
 #include "app/status_bar.h"
 #include "app/word_list_files.h"
 #include "app/zoom.h"
-#include "puzzle/compact/steps.h"
+#include "formats/make_puzzle.h"
 #include "puzzle/directions.h"
 #include "puzzle/engine.h"
 #include "puzzle/error_box.h"
@@ -134,7 +134,7 @@ public:
 
   // Whether the view shows a puzzle, and whether the word list or the kind has changed since it
   // was made (clues are read when the pages are made, so they never leave it behind).
-  bool HasPuzzle() const { return !MadeFromWords.empty(); }
+  bool HasPuzzle() const { return !MadeFrom.Words.empty(); }
   bool IsOutOfDate();
   // Asked before a puzzle leaves the window as a page: true to go on with the puzzle shown. When
   // it is out of date the user may have it made again instead (Make is pressed for them).
@@ -176,9 +176,11 @@ private:
   void RunChosenSearch(TPuzzleKind kind);
   // What Make asks of a search of this kind: the measures chosen, and a word search's level.
   TPuzzleRequest RequestFor(TPuzzleKind kind) const;
+  // What Make would ask now, beside the puzzle shown: its goal and search aside.
+  TPuzzleRequest RequestNow();
   // Says what the compact search could not make as asked: a message that found no room, or whose
   // letters would spell a word; a word to avoid where the words meet.
-  void SayWhatDidNotFit(const compact::TCompactSteps& search, const TPuzzleRequest& request);
+  void SayWhatDidNotFit(const TMakeNotes& notes);
   // The loop of one search, until Make is up or the kind changes. The first best layout that
   // lacks a word brings the "Best < 0" box, with the words and why: once, so that Make and
   // closing stay in reach.
@@ -209,17 +211,21 @@ private:
   QSize ViewSize16{109, 93}; // the view's size at 16-pixel cells, before the zoom
   QString SearchName;
   TStateFile* StateFile = nullptr;
-  std::vector<std::string> MadeFromWords; // of the puzzle shown; empty: none shown
-  TPuzzleKind MadeKind = TPuzzleKind::Crossword;
-  QString MadeBySearch; // the search that made the puzzle shown, as SearchChoice names it
-  TDirections Directions = AllDirections;     // of a word search, as the level chosen allows
-  TDirections MadeDirections = AllDirections; // of the puzzle shown, when a word search
-  TMeasure Measure;                           // as chosen
-  TMeasure MadeMeasure;                       // of the puzzle shown
-  QString RunningSearch;                      // the search Make runs now, as MadeBySearch names it
+  // What the puzzle shown was made from: the request, the words (empty: no puzzle shown), the
+  // generator's seed when its search started, and the search that made it.
+  struct TMadeFrom {
+    TPuzzleRequest Request;
+    std::vector<std::string> Words;
+    std::uint32_t Seed = 0;
+    TSearchKind Search = TSearchKind::Classic;
+  };
+  TMadeFrom MadeFrom;
+  TDirections Directions = AllDirections; // of a word search, as the level chosen allows
+  TMeasure Measure;                       // as chosen
+  TPuzzleRequest RunningRequest;          // what the search Make runs now was asked
+  TSearchKind RunningSearch = TSearchKind::Classic;
   QString CompactFor;           // what makes it the compact search when the classic one is chosen
   std::uint32_t SeedAtMake = 0; // the generator's seed when the running search started
-  std::uint32_t MadeSeed = 0;   // and when the search that made the puzzle shown started
   QElapsedTimer SearchClock;    // since Make was pressed
   qint64 ProgressShownAt = -1;  // the clock's second last shown
 };

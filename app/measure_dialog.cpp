@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,8 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "formats/shape_file.h"
-#include "puzzle/avoid_words.h"
+#include "formats/make_puzzle.h"
 #include "puzzle/hidden_message.h"
 
 namespace lexi {
@@ -22,16 +20,6 @@ namespace lexi {
 namespace {
 
 constexpr int NoShape = -1, ShapeFromFile = -2;
-
-// The file's bytes, or nothing with error saying why.
-std::optional<QByteArray> FileBytes(const QString& path, std::string& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = "cannot read " + path.toStdString() + ": " + file.errorString().toStdString();
-    return std::nullopt;
-  }
-  return file.readAll();
-}
 
 // A line edit for a file's name with a button that browses for one, in a row of the form; the
 // row's widget, to enable or disable the two together.
@@ -54,14 +42,6 @@ QWidget* FileRow(QDialog& dialog, QFormLayout* form, const QString& label, const
 }
 
 } // namespace
-
-bool SameMeasure(const TMeasure& a, const TMeasure& b) {
-  TPuzzleRequest x = a.Request, y = b.Request;
-  x.Case = y.Case = TLetterCase::Upper;
-  x.Variant = y.Variant = TVariant::Clues;
-  x.Reveal = y.Reveal = 0;
-  return x == y;
-}
 
 std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& proposed) {
   const TPuzzleRequest& p = proposed.Request;
@@ -103,7 +83,8 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
   form->addRow(QStringLiteral("S&hape:"), shape);
   QWidget* shapeRow =
       FileRow(dialog, form, QStringLiteral("Shape &file:"), QStringLiteral("ShapeFile"),
-              proposed.ShapeFile, QStringLiteral("Shapes (*.txt *.png);;All files (*)"));
+              QString::fromStdString(proposed.Request.ShapeFile),
+              QStringLiteral("Shapes (*.txt *.png);;All files (*)"));
   auto* shapeFile = shapeRow->findChild<QLineEdit*>();
 
   auto* message = new QLineEdit(QString::fromStdString(p.Message), &dialog);
@@ -112,7 +93,8 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
   form->addRow(QStringLiteral("Hidden &message:"), message);
   auto* avoidFile =
       FileRow(dialog, form, QStringLiteral("Words to &avoid:"), QStringLiteral("AvoidFile"),
-              proposed.AvoidFile, QStringLiteral("Word lists (*.txt);;All files (*)"))
+              QString::fromStdString(proposed.Request.AvoidFile),
+              QStringLiteral("Word lists (*.txt);;All files (*)"))
           ->findChild<QLineEdit*>();
   auto* builtIn = new QCheckBox(QStringLiteral("Avoid &offensive English words too"), &dialog);
   builtIn->setObjectName(QStringLiteral("BuiltInAvoid"));
@@ -124,7 +106,7 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
   letters->addItem(QStringLiteral("Capitals"), static_cast<int>(TLetterCase::Upper));
   letters->addItem(QStringLiteral("Lower case, for beginners"),
                    static_cast<int>(TLetterCase::Lower));
-  letters->setCurrentIndex(letters->findData(static_cast<int>(p.Case)));
+  letters->setCurrentIndex(letters->findData(static_cast<int>(proposed.Presentation.Case)));
   form->addRow(QStringLiteral("&Letters:"), letters);
 
   auto* variant = new QComboBox(&dialog);
@@ -132,13 +114,13 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
   variant->addItem(QStringLiteral("Numbered, with clues"), static_cast<int>(TVariant::Clues));
   variant->addItem(QStringLiteral("To fill in: the words by length, one given"),
                    static_cast<int>(TVariant::FillIn));
-  variant->setCurrentIndex(variant->findData(static_cast<int>(p.Variant)));
+  variant->setCurrentIndex(variant->findData(static_cast<int>(proposed.Presentation.Variant)));
   form->addRow(QStringLiteral("&Crossword pages:"), variant);
   auto* reveal = new QSpinBox(&dialog);
   reveal->setObjectName(QStringLiteral("Reveal"));
   reveal->setRange(0, 10000);
   reveal->setSpecialValueText(QStringLiteral("None"));
-  reveal->setValue(p.Reveal);
+  reveal->setValue(proposed.Presentation.Reveal);
   form->addRow(QStringLiteral("Letters &given in the grid:"), reveal);
 
   auto* note = new QLabel(QStringLiteral("A size, a shape, a message or words of your own are "
@@ -172,38 +154,23 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
     const int s = shape->currentData().toInt();
     r.ShapeName.reset();
     r.ShapeCells.reset();
-    m.ShapeFile = shapeFile->text().trimmed();
-    m.AvoidFile = avoidFile->text().trimmed();
+    r.ShapeFile = shapeFile->text().trimmed().toStdString();
+    r.AvoidFile = avoidFile->text().trimmed().toStdString();
+    r.Avoid.clear();
     std::string error;
     if (s >= 0) r.ShapeName = static_cast<TShapeName>(s);
-    if (s == ShapeFromFile) {
-      if (m.ShapeFile.isEmpty()) error = "give the shape's file, or choose a drawn shape";
-      if (const auto bytes = error.empty() ? FileBytes(m.ShapeFile, error) : std::nullopt) {
-        r.ShapeCells = ReadShapeFile(std::string_view(bytes->constData(), bytes->size()),
-                                     FixedSideMost, error);
-        if (!r.ShapeCells && !error.empty()) error = m.ShapeFile.toStdString() + ": " + error;
-      }
-    }
-    r.Avoid.clear();
-    if (error.empty() && !m.AvoidFile.isEmpty()) {
-      if (const auto bytes = FileBytes(m.AvoidFile, error)) {
-        const auto words =
-            ReadAvoidWords(std::string_view(bytes->constData(), bytes->size()), error);
-        if (words) {
-          for (const std::u32string& word : *words)
-            r.Avoid.push_back(Utf8Of(word));
-        } else {
-          error = m.AvoidFile.toStdString() + ": " + error;
-        }
-      }
-    }
+    if (s == ShapeFromFile && r.ShapeFile.empty())
+      error = "give the shape's file, or choose a drawn shape";
+    // The files are read as every puzzle's are, now, so that a fault is said while the dialog is
+    // open, and the shape stays when its file has gone.
+    if (error.empty()) ReadRequestFiles(r, error);
     r.Message = message->text().toStdString();
     if (error.empty() && !r.Message.empty() && MessageLetters(r.Message).empty())
       error = "the message has no letters";
     r.BuiltInAvoid = builtIn->isChecked();
-    r.Case = static_cast<TLetterCase>(letters->currentData().toInt());
-    r.Variant = static_cast<TVariant>(variant->currentData().toInt());
-    r.Reveal = reveal->value();
+    m.Presentation.Case = static_cast<TLetterCase>(letters->currentData().toInt());
+    m.Presentation.Variant = static_cast<TVariant>(variant->currentData().toInt());
+    m.Presentation.Reveal = reveal->value();
     if (!error.empty()) {
       fault->setText(QString::fromStdString(error));
       fault->show();

@@ -11,18 +11,11 @@
 
 namespace lexi {
 
-// The dialog's part of the request (its size, shape, message, words to avoid and case; the kind,
-// goal, search and level have controls of their own), with the files that the shape and the
-// words to avoid were read from, to show them again.
-struct TMeasure {
-  TPuzzleRequest Request;
-  QString ShapeFile, AvoidFile;
-  friend bool operator==(const TMeasure&, const TMeasure&) = default;
-};
-
-// Whether the two ask for the same puzzle: all but the case, the variant and the letters given,
-// which only change how it shows.
-bool SameMeasure(const TMeasure& a, const TMeasure& b);
+// The dialog's part of the choices: in the request its size, shape, message and words to avoid,
+// with the files that the shape and the words to avoid were read from, to show them again; in the
+// presentation the case, the variant and the letters given. The kind, goal, search and level have
+// controls of their own.
+using TMeasure = TPuzzleChoices;
 
 // A modal dialog over parent that starts from proposed. A shape or a file of words to avoid that
 // cannot be read is said in the dialog, which stays open; nothing when the user cancels.

@@ -10,6 +10,8 @@
 #include "app/main_form.h"
 #include "app/word_list_files.h"
 #include "app/zoom.h"
+#include "puzzle/request_fields.h"
+#include "support/json_value.h"
 
 namespace lexi {
 
@@ -37,55 +39,49 @@ int Number(const QJsonObject& o, const char* key, int low, int high, int fallbac
   return d >= low && d <= high && d == static_cast<int>(d) ? static_cast<int>(d) : fallback;
 }
 
-// The measures as the file keeps them: only what differs from the default, the shape read from a
+// The controls the window keeps under keys of their own, beside the measures.
+constexpr const char* ControlKeys[] = {"kind", "goal", "directions", "labels"};
+
+// The measures as the file keeps them, by the keys of the request's table: the shape read from a
 // file as its text, so that it is there although the file is gone.
 QJsonObject MeasureObject(const TMeasure& m) {
-  const TPuzzleRequest& r = m.Request;
-  QJsonObject o;
-  if (r.FixedSize()) {
-    o[QStringLiteral("width")] = r.Width;
-    o[QStringLiteral("height")] = r.Height;
-  }
-  if (r.ShapeName)
-    o[QStringLiteral("shape")] = QString::fromUtf8(ShapeNameText(*r.ShapeName).data());
-  if (r.ShapeCells)
-    o[QStringLiteral("shapeCells")] = QString::fromStdString(ShapeText(*r.ShapeCells));
-  if (!m.ShapeFile.isEmpty()) o[QStringLiteral("shapeFile")] = m.ShapeFile;
-  if (!r.Message.empty()) o[QStringLiteral("message")] = QString::fromStdString(r.Message);
-  if (!r.Avoid.empty()) {
-    QJsonArray avoid;
-    for (const std::string& word : r.Avoid)
-      avoid.append(QString::fromStdString(word));
-    o[QStringLiteral("avoid")] = avoid;
-  }
-  if (!m.AvoidFile.isEmpty()) o[QStringLiteral("avoidFile")] = m.AvoidFile;
-  if (!r.BuiltInAvoid) o[QStringLiteral("builtInAvoid")] = false;
-  if (r.Case == TLetterCase::Lower) o[QStringLiteral("case")] = QStringLiteral("lower");
-  if (r.Variant == TVariant::FillIn) o[QStringLiteral("variant")] = QStringLiteral("fill-in");
-  if (r.Reveal > 0) o[QStringLiteral("reveal")] = r.Reveal;
+  QJsonObject o =
+      QJsonDocument::fromJson(QByteArray::fromStdString(ChoicesJson(m, UseState))).object();
+  for (const char* key : ControlKeys)
+    o.remove(QLatin1String(key));
   return o;
 }
 
-TMeasure MeasureOf(const QJsonObject& o) {
-  TMeasure m;
+// A file of an earlier version kept the measures under keys of their own.
+void ReadEarlierMeasure(const QJsonObject& o, TMeasure& m) {
   TPuzzleRequest& r = m.Request;
   const int width = Number(o, "width", 1, FixedSideMost, 0),
             height = Number(o, "height", 1, FixedSideMost, 0);
   if (width > 0 && height > 0) r.Width = width, r.Height = height;
-  r.ShapeName = ShapeNamed(Text(o, "shape").toStdString());
   std::string error;
   if (!r.ShapeName && o.contains(QLatin1String("shapeCells")))
     r.ShapeCells = ParseShapeText(Text(o, "shapeCells").toStdString(), FixedSideMost, error);
-  m.ShapeFile = Text(o, "shapeFile");
-  r.Message = Text(o, "message").toStdString();
-  for (const QJsonValue word : o.value(QLatin1String("avoid")).toArray())
-    if (word.isString() && !word.toString().isEmpty())
-      r.Avoid.push_back(word.toString().toStdString());
-  m.AvoidFile = Text(o, "avoidFile");
-  r.BuiltInAvoid = o.value(QLatin1String("builtInAvoid")).toBool(true);
-  r.Case = Text(o, "case") == QLatin1String("lower") ? TLetterCase::Lower : TLetterCase::Upper;
-  r.Variant = Text(o, "variant") == QLatin1String("fill-in") ? TVariant::FillIn : TVariant::Clues;
-  r.Reveal = Number(o, "reveal", 0, 10000, 0);
+  if (o.contains(QLatin1String("shapeFile"))) r.ShapeFile = Text(o, "shapeFile").toStdString();
+  if (o.contains(QLatin1String("avoidFile"))) r.AvoidFile = Text(o, "avoidFile").toStdString();
+  if (o.contains(QLatin1String("builtInAvoid")))
+    r.BuiltInAvoid = o.value(QLatin1String("builtInAvoid")).toBool(true);
+}
+
+TMeasure MeasureOf(const QJsonObject& o) {
+  TMeasure m;
+  std::string error;
+  if (const std::optional<TJsonValue> value =
+          ParseJson(QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(), error))
+    ReadChoicesJson(*value, UseState, m);
+  ReadEarlierMeasure(o, m);
+  // The window keeps these itself; the measures leave them at their defaults.
+  const TMeasure defaults;
+  m.Request.Kind = defaults.Request.Kind;
+  m.Request.Goal = defaults.Request.Goal;
+  m.Request.Directions = defaults.Request.Directions;
+  m.Presentation.Labels = defaults.Presentation.Labels;
+  // Words to avoid without a word are no words.
+  std::erase(m.Request.Avoid, std::string());
   return m;
 }
 

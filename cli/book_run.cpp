@@ -14,7 +14,7 @@
 #include "book/book_file.h"
 #include "book/book_rules.h"
 #include "cli/output_file.h"
-#include "cli/read_input.h"
+#include "support/read_input.h"
 #include "cli/search_run.h"
 #include "formats/book_pdf.h"
 #include "formats/formats.h"
@@ -53,7 +53,7 @@ bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std
     if (source.Puzzles.empty()) return fail("the book file holds no puzzle");
     return true;
   }
-  source.Title = o.Title.empty() ? ListTitle(path) : o.Title;
+  source.Title = o.Page().Title.empty() ? ListTitle(path) : o.Page().Title;
   std::vector<TWordListEntry> entries;
   std::vector<std::string> notes;
   if (ParseWordList(*text, entries) == TWordListFileResult::Ok) {
@@ -76,7 +76,7 @@ bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std
     const std::string detail = WordListDetail(read);
     return fail(WordListMessage(read) + (detail.empty() ? "" : ": " + detail));
   }
-  const TPuzzleKind kind = o.Request.Kind;
+  const TPuzzleKind kind = o.Request().Kind;
   if (o.Pick == 0 && NoneCanFit(table, kind))
     return fail("no word of the list can be placed: each is too long for a " +
                 std::string(o.Crossword() ? "crossword" : "word search"));
@@ -158,7 +158,7 @@ std::vector<std::string> BookPaths(const TOptions& o) {
 // false with the message said.
 bool BookCanBeMade(const TOptions& o, const std::vector<std::string>& paths, std::ostream& errors) {
   std::u32string chars;
-  if (!DecodeUtf8Text(o.Title, chars)) {
+  if (!DecodeUtf8Text(o.Page().Title, chars)) {
     errors << "lexigrid-cli: the title is not UTF-8 text\n";
     return false;
   }
@@ -234,8 +234,8 @@ TBookSettings BookSettingsOf(const TOptions& o, TPaper paper) {
   TBookSettings settings;
   settings.Paper = paper;
   settings.Labels = PageLabelsOf(o);
-  settings.NameLine = o.NameLine;
-  settings.Case = o.Request.Case;
+  settings.NameLine = o.Page().NameLine;
+  settings.Case = o.Page().Case;
   return settings;
 }
 

@@ -11,12 +11,12 @@
 #include "cli/book_run.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
-#include "cli/read_input.h"
 #include "cli/search_run.h"
 #include "formats/formats.h"
 #include "formats/shape_file.h"
 #include "puzzle/avoid_words.h"
 #include "puzzle/clues.h"
+#include "support/read_input.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
 
@@ -66,7 +66,7 @@ std::string WordsAndClues(const std::string& text, TClues& clues, std::vector<st
 // what.
 bool ReadClues(const std::string& path, const std::string& words, TClues& clues,
                std::vector<std::string>& notes, std::string& error) {
-  const std::optional<std::string> text = cli::ReadInput(path, error, "the clue file");
+  const std::optional<std::string> text = ReadInput(path, error, "the clue file");
   if (!text) return false;
   TWordTable table;
   if (ReadWordList(words, table) != TWordListResult::Ok) return true; // the search says why
@@ -87,7 +87,7 @@ std::string InputUnderOutput(const cli::TOptions& o) {
 
 // Why the key cannot go where --key separate would put it; empty when it can, or goes elsewhere.
 std::string KeyFault(const cli::TOptions& o, const TOutputFormat& format) {
-  if (o.Key != cli::TKeyPlace::Separate) return {};
+  if (o.Page().Key != TKeyPlace::Separate) return {};
   if (!format.Pages) return "--key separate is for the pages; --format " + o.Format + " has no key";
   if (o.Output == "-" || cli::NamesDescriptor(o.Output))
     return "--key separate writes the key to a file beside the puzzle's, and standard output has "
@@ -114,16 +114,11 @@ bool OptionsUsable(const cli::TOptions& o, const TOutputFormat& format) {
   } else if (format.NeedsOutput && o.Output.empty()) {
     fault = "--format " + std::string(format.Name) +
             " is written to a file: give --output FILE, or --output - for standard output";
-  } else if (std::u32string chars; !DecodeUtf8Text(o.Title, chars)) {
-    fault = "the title is not UTF-8 text";
   } else if (const std::string input = InputUnderOutput(o); !input.empty()) {
     fault = "--output '" + o.Output + "' is the input file '" + input +
             "': writing it would destroy the input; give another file";
   } else if (o.Clues == "-") {
     fault = "the clue file must be a file, not standard input";
-  } else if (o.ShapeFile == "-" || o.AvoidFile == "-") {
-    fault = std::string(o.ShapeFile == "-" ? "the shape" : "the words to avoid") +
-            " must be a file, not standard input";
   } else {
     fault = KeyFault(o, format);
   }
@@ -136,7 +131,7 @@ bool OptionsUsable(const cli::TOptions& o, const TOutputFormat& format) {
 // a file of its own beside it (both files whole, or neither), or nowhere.
 bool WriteResult(const cli::TOptions& o, const TOutputFormat& format, const TResult& result,
                  std::string& error) {
-  const std::optional<TFormatFiles> files = MakeFormatFiles(format, result, o.Key, error);
+  const std::optional<TFormatFiles> files = MakeFormatFiles(format, result, o.Page().Key, error);
   if (!files) return false;
   if (!files->Key) return cli::WriteOutput(o.Output, files->Main, error);
   const cli::TOutputFile written[] = {{o.Output, files->Main},
@@ -159,34 +154,6 @@ void SayCellSize(const cli::TOptions& o, const TResult& result) {
             << '\n';
 }
 
-// Reads the shape file and the file of words to avoid into the options; on a fault sets error to
-// where and what.
-bool ReadFillFiles(cli::TOptions& o, std::string& error) {
-  if (!o.ShapeFile.empty()) {
-    const std::optional<std::string> text = cli::ReadInput(o.ShapeFile, error, "the shape file");
-    if (!text) return false;
-    std::optional<TShape> shape = ReadShapeFile(*text, FixedSideMost, error);
-    if (!shape) {
-      error = o.ShapeFile + ": " + error;
-      return false;
-    }
-    o.Request.ShapeCells = std::move(shape);
-  }
-  if (!o.AvoidFile.empty()) {
-    const std::optional<std::string> text =
-        cli::ReadInput(o.AvoidFile, error, "the file of words to avoid");
-    if (!text) return false;
-    const std::optional<std::vector<std::u32string>> words = ReadAvoidWords(*text, error);
-    if (!words) {
-      error = o.AvoidFile + ": " + error;
-      return false;
-    }
-    for (const std::u32string& word : *words)
-      o.Request.Avoid.push_back(Utf8Of(word));
-  }
-  return true;
-}
-
 // Everything but the last resort: each failure says what went wrong and gives its exit code.
 int Run(int argc, char** argv) {
   std::string error;
@@ -199,21 +166,24 @@ int Run(int argc, char** argv) {
     std::cout << (parsed->Help ? cli::Usage() : cli::VersionText() + "\n");
     return 0;
   }
+  // What the choices cannot be together is said before any file is read.
+  if (const std::vector<std::string> faults = RequestFaults(parsed->Choices); !faults.empty()) {
+    for (const std::string& fault : faults)
+      std::cerr << "lexigrid-cli: " << fault << '\n';
+    std::cerr << "Run with --help for more information.\n";
+    return 2;
+  }
   if (!parsed->Book.empty()) {
     CatchInterrupts(true);
-    const int exit =
-        cli::RunBook(*parsed, parsed->Paper.value_or(LocalePaper()), std::cerr, &Interrupted);
+    const int exit = cli::RunBook(*parsed, parsed->Page().Paper.value_or(LocalePaper()), std::cerr,
+                                  &Interrupted);
     CatchInterrupts(false);
     return exit;
   }
   const TOutputFormat& format = *FindOutputFormat(parsed->Format);
   cli::TOptions o = cli::WithFormatDefaults(*parsed, format);
   if (!OptionsUsable(o, format)) return 2;
-  if (!ReadFillFiles(o, error)) {
-    std::cerr << "lexigrid-cli: " << error << '\n';
-    return 1;
-  }
-  const std::optional<std::string> text = cli::ReadInput(o.Input, error);
+  const std::optional<std::string> text = ReadInput(o.Input, error);
   if (!text) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;
@@ -234,7 +204,9 @@ int Run(int argc, char** argv) {
   auto engine = std::make_unique<TEngine>();
   engine->Random.FixedReseed = o.Seed;
   CatchInterrupts(true);
-  const cli::TRunResult searched = cli::RunSearch(o, words, *engine, std::cerr, &Interrupted);
+  TPuzzleChoices made;
+  const cli::TRunResult searched =
+      cli::RunSearch(o, words, *engine, std::cerr, &Interrupted, {}, &made);
   CatchInterrupts(false);
   // A refused or empty list, or one of which no word found a place, has nothing to write.
   if (searched == cli::TRunResult::Unfit) return 2; // a bad option for this list
@@ -243,14 +215,15 @@ int Run(int argc, char** argv) {
     std::cerr << "lexigrid-cli: interrupted: writing the best layout found so far\n";
 
   // Every output reads the letters through the best layout's map, which carries the case.
-  engine->Best.CharMap.Case = o.Request.Case;
-  TResult result{
-      *engine,   o.Labels, &clues, o.Paper.value_or(LocalePaper()), o.Title, cli::PageLabelsOf(o),
-      o.NameLine};
+  engine->Best.CharMap.Case = o.Page().Case;
+  TResult result{*engine,          cli::LabelsOf(o),
+                 &clues,           o.Page().Paper.value_or(LocalePaper()),
+                 o.Page().Title,   cli::PageLabelsOf(o),
+                 o.Page().NameLine};
   result.IpuzBlocks = o.IpuzBlocks;
-  result.Variant = o.Request.Variant;
-  result.Reveal = o.Request.Reveal;
-  result.Request = &o.Request;
+  result.Variant = o.Page().Variant;
+  result.Reveal = o.Page().Reveal;
+  result.Choices = &made;
   if (!WriteResult(o, format, result, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;

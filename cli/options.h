@@ -17,34 +17,26 @@ struct TOutputFormat; // formats/formats.h
 
 namespace lexi::cli {
 
-// Where the pages' answer key goes: after the puzzle, in a file of its own, or nowhere.
-using lexi::TKeyPlace;
-
 struct TOptions {
-  // What the puzzle is asked to be: its kind, goal and search, the directions (--level,
-  // --directions) and the size of a word search, its shape, message and words to avoid, the
-  // letters' case and a crossword's variant and letters given. Fewer than all eight directions, a
-  // size, a shape or a fill of the user's are made by the compact search.
-  TPuzzleRequest Request;
-  bool Crossword() const { return Request.Kind == TPuzzleKind::Crossword; }
-  bool Compact() const { return Request.Search == TSearchKind::Compact; }
+  // What the puzzle is asked to be, read through the table of the request's fields: its kind,
+  // goal and search, the directions (--level, --directions), size, shape, message and words to
+  // avoid, and how it is shown (case, variant, letters given, labels, title, credits, name line,
+  // paper and key). Fewer than all eight directions, a size, a shape or a fill of the user's are
+  // made by the compact search.
+  TPuzzleChoices Choices;
+  TPuzzleRequest& Request() { return Choices.Request; }
+  const TPuzzleRequest& Request() const { return Choices.Request; }
+  const TPresentation& Page() const { return Choices.Presentation; }
+  bool Crossword() const { return Choices.Request.Kind == TPuzzleKind::Crossword; }
+  bool Compact() const { return SearchFor(Choices.Request) == TSearchKind::Compact; }
   std::int64_t Trials = 1000;    // 1 <= Trials <= 2147483647
   bool TrialsGiven = false;      // --trials was on the command line
   bool SearchGiven = false;      // --search was on the command line
   std::optional<double> Seconds; // > 0
   int Threads = 0;               // 0: one per core
   std::optional<std::uint32_t> Seed;
-  TLabels Labels = TLabels::Indexes;
-  bool LabelsGiven = false; // --labels was on the command line
-  TKeyPlace Key = TKeyPlace::Last;
-  bool NameLine = false;   // "Name ___  Date ___" under the pages' title
-  std::string Title;       // the pages' title; empty: the kind's default
-  std::string Clues;       // a clue file to read; empty: none
-  bool IpuzBlocks = false; // --ipuz-blocks
-  // The files the shape and the words to avoid are read from before the search, into Request.
-  std::string ShapeFile;
-  std::string AvoidFile;
-  std::optional<TPaper> Paper; // empty: the locale's
+  std::string Clues;           // a clue file to read; empty: none
+  bool IpuzBlocks = false;     // --ipuz-blocks
   std::string Format = "text"; // a row of OutputFormats()
   std::string Input;           // empty or "-": standard input
   // A book: the PDF to write (empty: one puzzle), its word lists or book files, how many puzzles
@@ -72,6 +64,8 @@ TOptions WithFormatDefaults(TOptions options, const TOutputFormat& format);
 // How the pages name a crossword's words: numbered as crosswords are, unless --labels asks for
 // indexes or contents, which put the indexes on the grid and beside each word of the list.
 TPageLabels PageLabelsOf(const TOptions& options);
+// The labels of the text and the pictures: indexes unless --labels says otherwise.
+TLabels LabelsOf(const TOptions& options);
 
 // The help text, made from the same option table as the parsing.
 std::string Usage();

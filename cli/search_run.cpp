@@ -6,13 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "formats/make_puzzle.h"
 #include "output/status_texts.h"
-#include "puzzle/avoid_words.h"
-#include "puzzle/classic/search.h"
-#include "puzzle/compact/steps.h"
-#include "puzzle/hidden_message.h"
 #include "puzzle/left_out.h"
-#include "puzzle/puzzle_request.h"
+#include "support/text.h"
 
 namespace lexi::cli {
 
@@ -42,41 +39,31 @@ private:
 // trials. Either is released at the first visit after the time is up.
 class TRelease {
 public:
-  TRelease(const TOptions& options, const compact::TCompactSteps* compact)
-      : Compact(compact), Counted(!compact && (options.TrialsGiven || !options.Seconds)),
-        Trials(options.Trials) {
+  TRelease(const TOptions& options, const TPuzzleMaking& making)
+      : Making(making), Compact(making.Search() == TSearchKind::Compact),
+        Counted(!Compact && (options.TrialsGiven || !options.Seconds)), Trials(options.Trials) {
     const std::optional<double> seconds =
         options.Seconds
             ? options.Seconds
-            : (compact && !options.TrialsGiven ? std::optional<double>(10.0) : std::nullopt);
+            : (Compact && !options.TrialsGiven ? std::optional<double>(10.0) : std::nullopt);
     if (seconds)
       End = TClock::now() +
             std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(*seconds));
   }
   bool AtVisit() {
     ++Visits;
-    return (Counted && Visits >= Trials) || (Compact && Compact->Done()) ||
+    return (Counted && Visits >= Trials) || (Compact && Making.Done()) ||
            (End && TClock::now() >= *End);
   }
 
 private:
-  const compact::TCompactSteps* Compact;
+  const TPuzzleMaking& Making;
+  bool Compact;
   bool Counted;
   std::int64_t Trials;
   std::optional<TClock::time_point> End;
   std::int64_t Visits = 0;
 };
-
-std::unique_ptr<TSearchSteps> SearchOf(const TOptions& options, const TPuzzleRequest& request,
-                                       const TWordTable& table,
-                                       const std::function<bool(const TLayout&)>& refused) {
-  if (!options.Compact()) return std::make_unique<classic::TClassicSearch>();
-  compact::TCompactStepsSettings settings = compact::StepsSettingsOf(request, table);
-  settings.Refused = refused;
-  settings.Threads = options.Threads;
-  if (options.TrialsGiven) settings.TrialLimit = options.Trials;
-  return std::make_unique<compact::TCompactSteps>(settings);
-}
 
 } // namespace
 
@@ -91,76 +78,78 @@ TRunResult SayLeftOut(const TEngine& engine, std::ostream& errors) {
   return TRunResult::NothingPlaced;
 }
 
-TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& engine,
-                     std::ostream& errors, const std::atomic<bool>* stop,
-                     const std::function<bool(const TLayout&)>& refused) {
-  engine.Random.Reseed();
-  const TWordListResult read = ReadWordList(text, engine.Table);
-  if (read != TWordListResult::Ok) {
-    const std::string detail = WordListDetail(read);
-    errors << "lexigrid-cli: " << WordListMessage(read) << (detail.empty() ? "" : ": ") << detail
-           << '\n';
-    return TRunResult::Refused;
-  }
-  if (engine.Table.WordCount == 0) {
-    // A puzzle of no words is an empty page, which nobody asked for.
-    errors << "lexigrid-cli: the word list is empty: there is no word to make a puzzle of\n";
-    return TRunResult::Refused;
-  }
-  const TPuzzleRequest& request = options.Request;
-  const TPuzzleKind kind = request.Kind;
-  if (const std::vector<std::string> faults = RequestFaults(request, engine.Table);
-      !faults.empty()) {
-    for (const std::string& fault : faults)
-      errors << "lexigrid-cli: " << fault << '\n';
+// Says what the step noted that the search could not make as asked; Unfit when the message could
+// not be hidden.
+TRunResult SayNotes(const TMakeNotes& notes, std::ostream& errors) {
+  if (notes.Avoided > 0)
+    errors << "lexigrid-cli: a word to avoid can be read where the words of the list meet; "
+              "Make again, or give another seed, for another layout\n";
+  if (notes.MessageLeft > 0) {
+    errors << "lexigrid-cli: the message needs " << notes.MessageNeeded
+           << " free cells and the puzzle leaves " << notes.MessageNeeded - notes.MessageLeft
+           << "; give a larger --size or a shorter message\n";
     return TRunResult::Unfit;
   }
-  if (NoneCanFit(engine.Table, kind)) {
+  if (notes.MessageClashes > 0) {
+    errors << "lexigrid-cli: every layout found would let the message's letters spell a word "
+              "of the list again or a word to avoid; try another message, or another size\n";
+    return TRunResult::Unfit;
+  }
+  return TRunResult::Done;
+}
+
+// Says why the step could not begin.
+TRunResult SayFault(const TPuzzleMaking& making, std::ostream& errors) {
+  if (making.Fault() == TMakeFault::ListRefused) {
+    const std::string detail = WordListDetail(making.ListResult());
+    errors << "lexigrid-cli: " << WordListMessage(making.ListResult())
+           << (detail.empty() ? "" : ": ") << detail << '\n';
+    return TRunResult::Refused;
+  }
+  for (const std::string& fault : making.Faults())
+    errors << "lexigrid-cli: " << fault << '\n';
+  return making.Fault() == TMakeFault::Unfit ? TRunResult::Unfit : TRunResult::Refused;
+}
+
+TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& engine,
+                     std::ostream& errors, const std::atomic<bool>* stop,
+                     const std::function<bool(const TLayout&)>& refused, TPuzzleChoices* made) {
+  engine.Random.Reseed();
+  TMakeRun run;
+  run.Threads = options.Threads;
+  if (options.TrialsGiven) run.TrialLimit = options.Trials;
+  run.Refused = refused;
+  TPuzzleMaking making(options.Choices, run);
+  if (made) *made = making.Choices();
+  if (!making.Begin(engine, text)) return SayFault(making, errors);
+  if (made) *made = making.Choices();
+  if (making.NoneCanFit()) {
     // What a search would end with, without waiting for its time to run out.
-    engine.Best.Kind = kind;
-    for (int w = 1; w <= engine.Table.WordCount; ++w)
-      engine.Best.LeftOut.set(static_cast<std::size_t>(w));
+    making.LeaveEveryWordOut();
     return SayLeftOut(engine, errors);
   }
   TStatus status(options.Verbose, errors);
   status.Set(0, WordCountText(engine.Table.WordCount));
-  const TGoal goal = request.Goal;
-  if (options.Compact() && kind == TPuzzleKind::Superword)
-    for (const std::u32string& word : UnavoidableWords(engine.Table, RequestAvoidWords(request)))
-      errors << "lexigrid-cli: a word of the list holds \"" << Utf8Of(word)
-             << "\", so it can be read there; it is avoided everywhere else\n";
-  const std::unique_ptr<TSearchSteps> search = SearchOf(options, request, engine.Table, refused);
-  TRelease release(options, dynamic_cast<const compact::TCompactSteps*>(search.get()));
-  search->Start(engine, kind);
+  for (const std::u32string& word : making.Notes().Unavoidable)
+    errors << "lexigrid-cli: a word of the list holds \"" << Utf8Of(word)
+           << "\", so it can be read there; it is avoided everywhere else\n";
+  TRelease release(options, making);
+  making.Start(engine, making.Choices().Request.Kind);
+  const TGoal goal = making.Choices().Request.Goal;
   bool released;
   do {
     released = release.AtVisit() || (stop && stop->load());
-    status.Set(1, TrialCountText(search->TrialCount()));
-    if (search->Step(goal)) {
+    status.Set(1, TrialCountText(making.TrialCount()));
+    if (making.Step(goal)) {
       status.Set(2, ScoreText(engine.Best.BestScore));
       status.Set(3, AreaText(engine.Best.BestArea));
     }
   } while (!released);
-  search->Stop();
-  search->Finish();
-  status.Set(1, TrialCountText(search->TrialCount()));
-  const auto* compactSearch = dynamic_cast<const compact::TCompactSteps*>(search.get());
-  if (compactSearch && compactSearch->Avoided() > 0)
-    errors << "lexigrid-cli: a word to avoid can be read where the words of the list meet; "
-              "Make again, or give another seed, for another layout\n";
-  if (compactSearch && !request.Message.empty()) {
-    const int needed = static_cast<int>(MessageLetters(request.Message).size());
-    if (const int left = compactSearch->MessageLeft(); left > 0) {
-      errors << "lexigrid-cli: the message needs " << needed << " free cells and the puzzle "
-             << "leaves " << needed - left << "; give a larger --size or a shorter message\n";
-      return TRunResult::Unfit;
-    }
-    if (compactSearch->MessageClashes() > 0) {
-      errors << "lexigrid-cli: every layout found would let the message's letters spell a word "
-                "of the list again or a word to avoid; try another message, or another size\n";
-      return TRunResult::Unfit;
-    }
-  }
+  making.Stop();
+  making.Finish();
+  status.Set(1, TrialCountText(making.TrialCount()));
+  if (const TRunResult said = SayNotes(making.Notes(), errors); said != TRunResult::Done)
+    return said;
   return SayLeftOut(engine, errors);
 }
 

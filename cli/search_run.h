@@ -19,8 +19,9 @@ enum class TRunResult {
   Unfit,         // the options cannot make a puzzle of this list (a size too small for a word)
 };
 
-// Reads the word list into the engine, as a press of Make would, and runs the search that
-// options choose, of their kind and goal:
+// Makes the puzzle through the step the window and the book share: reads the word list into the
+// engine, as a press of Make would, and runs the search that options choose, of their kind and
+// goal:
 // - the classic search: exactly options.Trials trials, or with --seconds alone as many as start
 //   in that time, or with both whichever ends first;
 // - the compact search: with --trials alone exactly those trials whatever the threads, with
@@ -31,9 +32,12 @@ enum class TRunResult {
 // --verbose, the status texts that the window would show.
 // refused, when given, names layouts that the compact search must not hand over (a book's
 // puzzles made already).
+// made, when given, receives the choices as the search made them (its search named, the files of
+// the request read), for the JSON.
 TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& engine,
                      std::ostream& errors, const std::atomic<bool>* stop = nullptr,
-                     const std::function<bool(const TLayout&)>& refused = {});
+                     const std::function<bool(const TLayout&)>& refused = {},
+                     TPuzzleChoices* made = nullptr);
 
 // Says on errors, once, which words the engine's best layout lacks and why; NothingPlaced when
 // the list has words and the layout none of them.

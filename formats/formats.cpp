@@ -36,7 +36,7 @@ std::optional<std::string> WriteText(const TResult& r, std::string&) {
 }
 
 std::optional<std::string> WriteJson(const TResult& r, std::string&) {
-  return ResultJson(r.Engine, IsCrossword(r), r.Request);
+  return ResultJson(r.Engine, IsCrossword(r), r.Choices);
 }
 
 std::optional<std::string> WriteEmf(const TResult& r, std::string&) {

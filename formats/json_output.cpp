@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "puzzle/layout_quality.h"
+#include "puzzle/request_fields.h"
 #include "puzzle/word_places.h"
 #include "support/text.h"
 
@@ -19,39 +20,9 @@ std::string Decimal(double v) {
   return IntStr(static_cast<std::int32_t>(thousandths / 1000)) + "." + frac;
 }
 
-// What the puzzle was asked to be: every choice, the defaults too, so that a script can make it
-// again. A shape from a file is given as its text of '#' and '.'.
-std::string RequestJson(const TPuzzleRequest& r) {
-  std::string j = "{\"kind\":";
-  j += r.Kind == TPuzzleKind::Crossword ? "\"crossword\"" : "\"superword\"";
-  j += ",\"goal\":";
-  j += r.Goal == TGoal::Size ? "\"size\"" : "\"intersections\"";
-  j += ",\"search\":";
-  j += r.Search == TSearchKind::Compact ? "\"compact\"" : "\"classic\"";
-  j += ",\"directions\":" + JsonString(DirectionsText(r.Directions));
-  j += ",\"size\":" +
-       (r.FixedSize() ? "[" + IntStr(r.Width) + "," + IntStr(r.Height) + "]" : std::string("null"));
-  j += ",\"shape\":";
-  j += r.ShapeName    ? JsonString(std::string(ShapeNameText(*r.ShapeName)))
-       : r.ShapeCells ? JsonString(ShapeText(*r.ShapeCells))
-                      : std::string("null");
-  j += ",\"message\":" + JsonString(r.Message);
-  j += ",\"avoid\":[";
-  for (std::size_t i = 0; i < r.Avoid.size(); ++i)
-    j += (i > 0 ? "," : "") + JsonString(r.Avoid[i]);
-  j += "],\"builtin_avoid\":";
-  j += r.BuiltInAvoid ? "true" : "false";
-  j += ",\"case\":";
-  j += r.Case == TLetterCase::Lower ? "\"lower\"" : "\"upper\"";
-  j += ",\"variant\":";
-  j += r.Variant == TVariant::FillIn ? "\"fill-in\"" : "\"clues\"";
-  j += ",\"reveal\":" + IntStr(r.Reveal);
-  return j + "}";
-}
-
 } // namespace
 
-std::string ResultJson(const TEngine& engine, bool crossword, const TPuzzleRequest* request) {
+std::string ResultJson(const TEngine& engine, bool crossword, const TPuzzleChoices* choices) {
   const TBest& best = engine.Best;
   const TLayout& l = best.BestLayout;
   std::string j = "{\"words\":[";
@@ -92,7 +63,9 @@ std::string ResultJson(const TEngine& engine, bool crossword, const TPuzzleReque
        ",\"pieces\":" + IntStr(q.Pieces) + ",\"shared_cells\":" + IntStr(q.SharedCells) +
        ",\"letters_per_cell\":" + Decimal(q.LettersPerCell) + ",\"width\":" + IntStr(q.Width) +
        ",\"height\":" + IntStr(q.Height) + "}";
-  if (request) j += ",\"request\":" + RequestJson(*request);
+  // What the puzzle was asked to be: every choice, the defaults too, so that a script can make it
+  // again. A shape from a file is given as its text of '#' and '.'.
+  if (choices) j += ",\"request\":" + ChoicesJson(*choices, UseJson);
   return j + "}\n";
 }
 

@@ -13,8 +13,8 @@ namespace lexi {
 // map. Placements give each word's start and direction (a crossword's 0 across, 1 down; a word
 // search's 0..7 clockwise from north), 0, 0 for a word left out. Quality: words placed, pieces,
 // shared cells, letters per cell, width and height.
-// With a request, the object also carries what the puzzle was asked to be ("request").
+// With the choices, the object also carries what the puzzle was asked to be ("request").
 std::string ResultJson(const TEngine& engine, bool crossword,
-                       const TPuzzleRequest* request = nullptr);
+                       const TPuzzleChoices* choices = nullptr);
 
 } // namespace lexi

@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "puzzle/layout.h"
+#include "puzzle/presentation.h"
 
 namespace lexi {
 
-// What the word-start cells of a crossword show.
-enum class TLabels {
-  Indexes,  // the word's number in the list, one character (1-9, A-Z, a-z, ...)
-  Contents, // the letters: the solved puzzle
-  Numbers,  // crossword numbers in reading order
-};
 
 // One clue line: the number of its start cell, its direction (0 across, 1 down) and which word
 // of the word table it is.

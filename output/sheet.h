@@ -16,8 +16,6 @@
 
 namespace lexi {
 
-enum class TPaper { A4, Letter };
-
 // The paper's size upright, in hundredths of a millimetre.
 TPaperSize PaperSize(TPaper paper);
 
@@ -35,10 +33,6 @@ enum class TPageLabels { Numbers, Indexes };
 
 // Which pages are made: all of them, the puzzle's alone, or the answer key's alone.
 enum class TSheetPart { Whole, Puzzle, Key };
-
-// Where the answer key goes: on the pages after the puzzle, in a file of its own beside the
-// puzzle's (KeyFileName), or nowhere.
-enum class TKeyPlace { Last, Separate, None };
 
 // The name of the file written beside path for its answer key: "-key" before the extension of
 // its last part ("puzzle-key.pdf" for "puzzle.pdf"), or at the end when it has none.

@@ -40,7 +40,13 @@ int LongestFit(TDirections directions, int width, int height) {
 
 bool NeedsCompactSearch(const TPuzzleRequest& request) {
   return request.Directions != AllDirections || request.FixedSize() || request.Shaped() ||
-         !request.Message.empty() || !request.Avoid.empty();
+         !request.ShapeFile.empty() || !request.Message.empty() || !request.Avoid.empty() ||
+         !request.AvoidFile.empty();
+}
+
+TSearchKind SearchFor(const TPuzzleRequest& request) {
+  if (request.Search) return *request.Search;
+  return NeedsCompactSearch(request) ? TSearchKind::Compact : TSearchKind::Classic;
 }
 
 std::optional<TShape> RequestShape(const TPuzzleRequest& request, int width, int height) {
@@ -112,43 +118,99 @@ std::vector<std::u32string> RequestAvoidWords(const TPuzzleRequest& request) {
   return avoid;
 }
 
-std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table) {
-  std::vector<std::string> faults;
+namespace {
+
+// The rules of the choices that hold whatever the list: what each choice is for, and what the
+// search named can make.
+void ChoiceFaults(const TPuzzleChoices& choices, std::vector<std::string>& faults) {
+  const TPuzzleRequest& request = choices.Request;
+  const TPresentation& page = choices.Presentation;
   const bool crossword = request.Kind == TPuzzleKind::Crossword;
-  const auto [longest, number] = LongestWord(table);
+  if (request.Directions == 0) faults.push_back("no direction is allowed for the words");
+  if (crossword && request.Directions != AllDirections && request.Directions != 0)
+    faults.push_back("the directions are for a word search: a crossword's words run across and "
+                     "down");
+  if (request.Search == TSearchKind::Classic) {
+    const char* what = request.Directions != AllDirections ? "fewer directions than all eight"
+                       : request.FixedSize()               ? "a fixed size"
+                       : request.Shaped() || !request.ShapeFile.empty() ? "a shape"
+                       : !request.Message.empty()                       ? "a hidden message"
+                       : !request.Avoid.empty() || !request.AvoidFile.empty()
+                           ? "words of its own to avoid"
+                           : nullptr;
+    if (what != nullptr)
+      faults.push_back(std::string("the classic search lays its words wherever they fit: ") + what +
+                       " is made by the compact search");
+  }
+  if (request.ShapeFile == "-") faults.push_back("the shape must be a file, not standard input");
+  if (request.AvoidFile == "-")
+    faults.push_back("the words to avoid must be a file, not standard input");
+  if (crossword && (!request.Avoid.empty() || !request.AvoidFile.empty()))
+    faults.push_back("words to avoid are for a word search: a crossword's cells all belong to its "
+                     "words");
+  if (!request.Message.empty() && crossword)
+    faults.push_back("a hidden message is for a word search: a crossword has no free cells");
+  if (page.Variant == TVariant::FillIn && !crossword)
+    faults.push_back("the fill-in variant is a crossword's; a word search lists its words anyway");
+  if (page.Reveal < 0) faults.push_back("the letters to give cannot be fewer than none");
+  if (page.Reveal > RevealMost)
+    faults.push_back("at most " + std::to_string(RevealMost) + " letters can be given");
+  if (page.Reveal > 0 && !crossword)
+    faults.push_back("given letters are for a crossword's blank grid");
+  for (const std::string* text : {&page.Title, &page.Author, &page.Copyright, &page.Notes})
+    if (std::u32string chars; !DecodeUtf8Text(*text, chars)) {
+      faults.push_back(text == &page.Title       ? "the title is not UTF-8 text"
+                       : text == &page.Author    ? "the author is not UTF-8 text"
+                       : text == &page.Copyright ? "the copyright is not UTF-8 text"
+                                                 : "the notes are not UTF-8 text");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> RequestFaults(const TPuzzleChoices& choices, const TWordTable* table) {
+  std::vector<std::string> faults;
+  const TPuzzleRequest& request = choices.Request;
+  const bool crossword = request.Kind == TPuzzleKind::Crossword;
+  const auto [longest, number] = table ? LongestWord(*table) : std::pair(0, 0);
   const std::string longestName =
       number > 0
-          ? "\"" + BytesToUtf8(table.Words[static_cast<std::size_t>(number)], table.CharMap) + "\""
+          ? "\"" + BytesToUtf8(table->Words[static_cast<std::size_t>(number)], table->CharMap) +
+                "\""
           : std::string();
-  if (request.Directions == 0) faults.push_back("no direction is allowed for the words");
+  ChoiceFaults(choices, faults);
+  bool sizeSaid = false;
   if (request.Width != 0 || request.Height != 0) {
     const int largest = FixedSideMost;
     if (request.Width < 1 || request.Height < 1 || request.Width > largest ||
         request.Height > largest) {
       faults.push_back("the size " + SizeText(request.Width, request.Height) +
                        " is outside 1 × 1 to " + SizeText(largest, largest));
+      sizeSaid = true;
     } else {
       const int fit = crossword ? std::max(request.Width, request.Height)
                                 : LongestFit(request.Directions, request.Width, request.Height);
-      if (longest > fit)
+      if (longest > fit) {
         faults.push_back("the size " + SizeText(request.Width, request.Height) +
                          " is too small for " + longestName + ", which has " +
                          std::to_string(longest) + " letters; the longest word that fits has " +
                          std::to_string(fit));
+        sizeSaid = true;
+      }
     }
   }
-  const bool sizeSaid = !faults.empty();
   if (request.ShapeCells && request.ShapeCells->CellCount() == 0) {
     faults.push_back("the shape has no cell");
-  } else if (const std::optional<TShape> shape = ShapeForList(request, table);
-             shape && number > 0) {
-    const int run = LongestRunAlong(*shape, request.Kind, request.Directions);
-    if (shape->CellCount() == 0)
-      faults.push_back("the shape has no cell at this size");
-    else if (run < longest && !sizeSaid)
-      faults.push_back("the shape's longest line of cells that a word may run along has " +
-                       std::to_string(run) + ", too few for " + longestName + ", which has " +
-                       std::to_string(longest) + " letters");
+  } else if (table != nullptr && !sizeSaid) {
+    if (const std::optional<TShape> shape = ShapeForList(request, *table); shape && number > 0) {
+      const int run = LongestRunAlong(*shape, request.Kind, request.Directions);
+      if (shape->CellCount() == 0)
+        faults.push_back("the shape has no cell at this size");
+      else if (run < longest)
+        faults.push_back("the shape's longest line of cells that a word may run along has " +
+                         std::to_string(run) + ", too few for " + longestName + ", which has " +
+                         std::to_string(longest) + " letters");
+    }
   }
   const std::size_t letters = MessageLetters(request.Message).size();
   if (!request.Message.empty() && letters == 0) faults.push_back("the message has no letters");
@@ -158,8 +220,6 @@ std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWor
   if (request.Avoid.size() > AvoidMost)
     faults.push_back("there are " + std::to_string(request.Avoid.size()) +
                      " words to avoid; at most " + std::to_string(AvoidMost) + " are kept apart");
-  if (!request.Message.empty() && crossword)
-    faults.push_back("a hidden message is for a word search: a crossword has no free cells");
   for (const std::string& word : request.Avoid) {
     std::u32string chars;
     if (!DecodeUtf8Text(word, chars)) {
@@ -167,12 +227,11 @@ std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWor
       break;
     }
   }
-  if (request.Variant == TVariant::FillIn && !crossword)
-    faults.push_back("the fill-in variant is a crossword's; a word search lists its words anyway");
-  if (request.Reveal < 0) faults.push_back("the letters to give cannot be fewer than none");
-  if (request.Reveal > 0 && !crossword)
-    faults.push_back("given letters are for a crossword's blank grid");
   return faults;
+}
+
+std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table) {
+  return RequestFaults(TPuzzleChoices{request, {}}, &table);
 }
 
 } // namespace lexi

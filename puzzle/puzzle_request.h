@@ -1,7 +1,9 @@
-// What the user asked for, in one value: the kind of puzzle, what makes a layout best, the
-// search, and how the puzzle is made to measure. The command line's options, the window's
-// controls and the kept state make it; the searches and the outputs read it. The defaults are
-// the puzzle as the program has always made it.
+// What the user asked for, in two values: the search's request (the kind of puzzle, what makes a
+// layout best, the search, and how the puzzle is made to measure), which is everything that
+// changes the layout, and the presentation, which changes only how it shows. The table of the
+// request's fields (request_fields.h) reads and writes both for every front end and file; the
+// searches and the outputs read them. The defaults are the puzzle as the program has always made
+// it.
 #pragma once
 
 #include <optional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "puzzle/directions.h"
+#include "puzzle/presentation.h"
 #include "puzzle/search_steps.h"
 #include "puzzle/shape.h"
 #include "puzzle/word_table.h"
@@ -16,29 +19,30 @@
 namespace lexi {
 
 enum class TSearchKind { Classic, Compact };
-// A crossword with clues, or to fill in from its words grouped by length.
-enum class TVariant { Clues, FillIn };
 
 struct TPuzzleRequest {
   TPuzzleKind Kind = TPuzzleKind::Crossword;
   TGoal Goal = TGoal::Size;
-  TSearchKind Search = TSearchKind::Classic;
+  // None: the classic search, or the compact one where the request asks for what only it makes
+  // (SearchFor).
+  std::optional<TSearchKind> Search;
   // A word search's directions; a crossword's words run across and down.
   TDirections Directions = AllDirections;
   // The puzzle's cells: 0 × 0 lets the search choose; a word search then fills exactly this
   // many, a crossword stays within them.
   int Width = 0, Height = 0;
-  // The outline the puzzle stays inside: a drawn shape, or one read from a file.
+  // The outline the puzzle stays inside: a drawn shape, or one read from a file, whose name is
+  // kept beside its cells so that it can be shown again (and read, while the cells are missing).
   std::optional<TShapeName> ShapeName;
   std::optional<TShape> ShapeCells;
-  // A word search's fill: words that must not be readable anywhere (UTF-8), the program's own
-  // short list of offensive words besides, and a message the cells that no word uses spell.
+  std::string ShapeFile;
+  // A word search's fill: words that must not be readable anywhere (UTF-8), read from a file the
+  // request may name, the program's own short list of offensive words besides, and a message the
+  // cells that no word uses spell.
   std::vector<std::string> Avoid;
+  std::string AvoidFile;
   bool BuiltInAvoid = true;
   std::string Message;
-  TLetterCase Case = TLetterCase::Upper;
-  TVariant Variant = TVariant::Clues;
-  int Reveal = 0; // letters given in a crossword's blank grid
 
   bool FixedSize() const { return Width > 0 && Height > 0; }
   bool Shaped() const { return ShapeName.has_value() || ShapeCells.has_value(); }
@@ -53,10 +57,22 @@ inline constexpr int FixedSideMost = 98;
 // every cell it draws: longer lists are refused rather than left to slow the search down.
 inline constexpr std::size_t MessageMost = FixedSideMost * FixedSideMost;
 inline constexpr std::size_t AvoidMost = 10000;
+inline constexpr int RevealMost = 10000;
+
+// Everything a puzzle can be asked: how it is searched for, and how it is shown.
+struct TPuzzleChoices {
+  TPuzzleRequest Request;
+  TPresentation Presentation;
+  friend bool operator==(const TPuzzleChoices&, const TPuzzleChoices&) = default;
+};
 
 // Whether the request asks the search for more than the classic search gives: a level, a size, a
 // shape, a message or words of its own to avoid. Such a request is made by the compact search.
 bool NeedsCompactSearch(const TPuzzleRequest& request);
+
+// The search that makes the request: the one it names, or else the classic search unless it asks
+// for what only the compact search makes.
+TSearchKind SearchFor(const TPuzzleRequest& request);
 
 // The shape the puzzle is laid inside, at the request's size (a shape from a file is scaled to it),
 // or, without one, at the given size; nothing when the request has no shape.
@@ -76,8 +92,12 @@ std::optional<TShape> ShapeForList(const TPuzzleRequest& request, const TWordTab
 // leaves it out, and the request's, each once.
 std::vector<std::u32string> RequestAvoidWords(const TPuzzleRequest& request);
 
-// Everything wrong with the request for this word list, one message for each fault, in the order of
-// the request's fields; empty when the puzzle can be made.
+// Everything wrong with the choices, one message for each fault, in the order of the request's
+// fields; empty when the puzzle can be made. Every rule of a choice lives here, so that the
+// command line, the window and the files say the same. Without a word list, the rules that need
+// none: what a choice is for, and what a named search cannot make.
+std::vector<std::string> RequestFaults(const TPuzzleChoices& choices,
+                                       const TWordTable* table = nullptr);
 std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table);
 
 } // namespace lexi

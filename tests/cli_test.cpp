@@ -27,6 +27,7 @@
 #include "formats/json_output.h"
 #include "output/sheet.h"
 #include "puzzle/compact/search.h"
+#include "puzzle/request_fields.h"
 #include "puzzle/shape.h"
 #include "puzzle/word_places.h"
 
@@ -38,7 +39,7 @@ TEST(ParseOptions, DefaultsAndValues) {
   auto o = ParseOptions({}, error);
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->Crossword());
-  EXPECT_TRUE((o->Request.Goal == TGoal::Size));
+  EXPECT_TRUE((o->Request().Goal == TGoal::Size));
   EXPECT_EQ(o->Trials, 1000);
   EXPECT_FALSE(o->Seed);
   EXPECT_EQ(o->Format, "text");
@@ -50,10 +51,10 @@ TEST(ParseOptions, DefaultsAndValues) {
                    error);
   ASSERT_TRUE(o) << error;
   EXPECT_FALSE(o->Crossword());
-  EXPECT_FALSE((o->Request.Goal == TGoal::Size));
+  EXPECT_FALSE((o->Request().Goal == TGoal::Size));
   EXPECT_EQ(o->Trials, 7);
   EXPECT_EQ(*o->Seed, 4294967295u);
-  EXPECT_EQ(o->Labels, TLabels::Contents);
+  EXPECT_EQ(o->Page().Labels, TLabels::Contents);
   EXPECT_EQ(o->Format, "json");
   EXPECT_EQ(o->Input, "words.txt");
   EXPECT_FALSE(o->Compact());
@@ -85,20 +86,35 @@ TEST(ParseOptions, DefaultsAndValues) {
   o = ParseOptions({"--version"}, error);
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->Version);
-  EXPECT_FALSE(o->Paper) << "the locale's paper unless one is asked for";
+  EXPECT_FALSE(o->Page().Paper) << "the locale's paper unless one is asked for";
 
   o = ParseOptions({"--labels", "numbers", "--format", "pdf", "--paper", "letter", "--title",
                     "Fruit", "--clues", "clues.txt"},
                    error);
   ASSERT_TRUE(o) << error;
-  EXPECT_EQ(o->Labels, TLabels::Numbers);
+  EXPECT_EQ(o->Page().Labels, TLabels::Numbers);
   EXPECT_EQ(o->Format, "pdf");
-  EXPECT_EQ(o->Paper, TPaper::Letter);
-  EXPECT_EQ(o->Title, "Fruit");
+  EXPECT_EQ(o->Page().Paper, TPaper::Letter);
+  EXPECT_EQ(o->Page().Title, "Fruit");
   EXPECT_EQ(o->Clues, "clues.txt");
   o = ParseOptions({"--paper=a4"}, error);
   ASSERT_TRUE(o) << error;
-  EXPECT_EQ(o->Paper, TPaper::A4);
+  EXPECT_EQ(o->Page().Paper, TPaper::A4);
+}
+
+// The manual page names every option of the request's table, as the help does.
+TEST(ParseOptions, TheManualPageHasEveryFieldOfTheRequest) {
+  std::stringstream page;
+  page << std::ifstream(std::string(LEXIGRID_SAMPLES) + "/../packaging/lexigrid-cli.1").rdbuf();
+  const std::string usage = Usage();
+  for (const TRequestField& field : RequestFields()) {
+    if (field.Option.empty()) continue;
+    std::string roff;
+    for (const char ch : field.Option)
+      roff += ch == '-' ? std::string("\\-") : std::string(1, ch);
+    EXPECT_NE(page.str().find(roff), std::string::npos) << field.Option;
+    EXPECT_NE(usage.find(std::string(field.Option)), std::string::npos) << field.Option;
+  }
 }
 
 // Parsing, help and writing read one table of formats: every row is accepted and listed.
@@ -148,8 +164,7 @@ TEST(ParseOptions, RefusesBadArguments) {
       {"--clues"},
       {"--kind", "superword", "--level", "tricky"},
       {"--kind", "superword", "--directions", "E,up"},
-      {"--kind", "superword", "--directions", ""},
-      {"--level", "easy"}};
+      {"--kind", "superword", "--directions", ""}};
   for (const auto& args : bad) {
     std::string error;
     EXPECT_FALSE(ParseOptions(args, error)) << args[0];
@@ -165,17 +180,17 @@ TEST(ParseOptions, LevelsAndDirections) {
     args.insert(args.begin(), {"--kind", "superword"});
     return ParseOptions(args, error);
   };
-  EXPECT_EQ(parsed({"--level", "easy"})->Request.Directions, LevelDirections(TLevel::Easy));
+  EXPECT_EQ(parsed({"--level", "easy"})->Request().Directions, LevelDirections(TLevel::Easy));
   EXPECT_TRUE(parsed({"--level", "easy"})->Compact());
-  EXPECT_EQ(parsed({"--directions", "ne,e , se"})->Request.Directions, 0b1110);
+  EXPECT_EQ(parsed({"--directions", "ne,e , se"})->Request().Directions, 0b1110);
   EXPECT_FALSE(parsed({"--level", "hard"})->Compact()); // all eight: the classic search as ever
   EXPECT_FALSE(parsed({})->Compact());
+  // The syntax is the parser's to refuse; what the values cannot be together, RequestFaults'.
   const struct {
     std::vector<std::string> Args;
     const char* Says;
   } refused[] = {
       {{"--level", "easy", "--directions", "E"}, "give one of them"},
-      {{"--level", "easy", "--search", "classic"}, "made by the compact search"},
       {{"--directions", "E,,S"}, "a direction is missing"},
   };
   for (const auto& r : refused) {
@@ -183,8 +198,18 @@ TEST(ParseOptions, LevelsAndDirections) {
     EXPECT_FALSE(parsed(r.Args));
     EXPECT_NE(error.find(r.Says), std::string::npos) << error;
   }
-  EXPECT_FALSE(ParseOptions({"--level", "easy"}, error));
-  EXPECT_NE(error.find("are for word searches"), std::string::npos) << error;
+  const auto faults = [&](std::vector<std::string> args) {
+    const std::optional<TOptions> o = ParseOptions(args, error);
+    EXPECT_TRUE(o) << error;
+    std::string all;
+    for (const std::string& fault : RequestFaults(o->Choices))
+      all += fault + "\n";
+    return all;
+  };
+  EXPECT_NE(faults({"--kind", "superword", "--level", "easy", "--search", "classic"})
+                .find("made by the compact search"),
+            std::string::npos);
+  EXPECT_NE(faults({"--level", "easy"}).find("are for a word search"), std::string::npos);
 }
 
 // A book takes several lists and the counts of its puzzles; what belongs to one puzzle's output,
@@ -277,14 +302,15 @@ TEST(ParseOptions, ThePagesDefaults) {
     EXPECT_EQ(o.Compact(), c.Compact) << c.Name;
     EXPECT_EQ(o.Seconds, c.Seconds) << c.Name;
     EXPECT_EQ(PageLabelsOf(o), c.Labels) << c.Name;
-    EXPECT_EQ(o.Labels, parsed->Labels) << c.Name << ": the pictures' labels stay as given";
+    EXPECT_EQ(o.Page().Labels, parsed->Page().Labels)
+        << c.Name << ": the pictures' labels stay as given";
   }
   std::string error;
   const auto o = ParseOptions({"--key", "separate", "--name-line"}, error);
   ASSERT_TRUE(o) << error;
-  EXPECT_EQ(o->Key, TKeyPlace::Separate);
-  EXPECT_TRUE(o->NameLine);
-  EXPECT_EQ(ParseOptions({}, error)->Key, TKeyPlace::Last);
+  EXPECT_EQ(o->Page().Key, TKeyPlace::Separate);
+  EXPECT_TRUE(o->Page().NameLine);
+  EXPECT_EQ(ParseOptions({}, error)->Page().Key, TKeyPlace::Last);
 }
 
 struct TRun {
@@ -874,15 +900,16 @@ TEST(CliTool, ShapesMessagesAndWordsToAvoidThatCannotBe) {
        "too few for \"elephant\""},
       {"a message without letters", "--kind superword --message '12 ?'", 2,
        "the message has no letters"},
-      {"a message for a crossword", "--message hello", 2, "for word searches"},
+      {"a message for a crossword", "--message hello", 2, "is for a word search"},
       {"a message larger than the free cells",
        "--kind superword --size 8x8 --message " + std::string(70, 'x'), 2,
        "the message needs 70 free cells"},
       {"words to avoid that are not UTF-8", "--kind superword --avoid " + latin1, 1, "UTF-8"},
       {"a shape for a book", "--book " + std::string(dir / "b.pdf") + " --shape heart", 2,
        "not yet for a book"},
-      {"a word search to fill in", "--kind superword --variant fill-in", 2, "for crosswords"},
-      {"letters given in a word search", "--kind superword --reveal 3", 2, "for crosswords"},
+      {"a word search to fill in", "--kind superword --variant fill-in", 2, "a crossword's"},
+      {"letters given in a word search", "--kind superword --reveal 3", 2,
+       "for a crossword's blank grid"},
   };
   for (const auto& c : cases) {
     const TRun run = RunCli("--seed 1 --trials 1 " + c.Args + " " + Sample);
@@ -982,7 +1009,7 @@ TEST(CompactSearch, NoMoreWorkersThanCores) {
 // fill (capitals) spells a short word a second time, earlier in reading order than the word.
 TEST(CliJson, PlacementsAreTheAnswerKeys) {
   TOptions options;
-  options.Request.Kind = TPuzzleKind::Superword;
+  options.Request().Kind = TPuzzleKind::Superword;
   options.Trials = 3;
   const std::regex place("\\{\"x\":(\\d+),\"y\":(\\d+),\"dir\":(\\d+)\\}");
   int filledAgain = 0;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/read_input.h"
+#include "support/read_input.h"
 #include "cli/search_run.h"
 #include "tests/test_util.h"
 
@@ -112,7 +112,7 @@ TEST(HostileInput, EachGivesWhatItShould) {
 
     // The tool says once what was refused or left out, and fails when nothing could be placed.
     cli::TOptions options;
-    options.Request.Kind = c.crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+    options.Request().Kind = c.crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
     options.Trials = trials;
     options.Seed = 11;
     auto toolEngine = std::make_unique<TEngine>();
@@ -202,7 +202,7 @@ TEST(HostileInput, WordListFilesThatAreNotFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    const std::optional<std::string> text = cli::ReadInput(c.path, error);
+    const std::optional<std::string> text = ReadInput(c.path, error);
     if (text) {
       EXPECT_EQ(*text, c.result);
       continue;

@@ -8,6 +8,7 @@
 #include "puzzle/directions.h"
 #include "puzzle/puzzle_request.h"
 #include "puzzle/readable_words.h"
+#include "puzzle/request_fields.h"
 #include "puzzle/shape.h"
 
 using namespace lexi;
@@ -20,11 +21,16 @@ TWordTable Table(std::string_view words) {
   return table;
 }
 
-std::string Faults(const TPuzzleRequest& request, std::string_view words) {
+std::string Faults(const TPuzzleChoices& choices, std::string_view words) {
   std::string all;
-  for (const std::string& fault : RequestFaults(request, Table(words)))
+  const TWordTable table = Table(words);
+  for (const std::string& fault : RequestFaults(choices, &table))
     all += fault + "\n";
   return all;
+}
+
+std::string Faults(const TPuzzleRequest& request, std::string_view words) {
+  return Faults(TPuzzleChoices{request, {}}, words);
 }
 
 } // namespace
@@ -160,13 +166,19 @@ TEST(PuzzleRequest, TheDefaultsAskForNothingNew) {
 
 TEST(PuzzleRequest, EachFaultIsSaidOnce) {
   const auto request = [](auto change) {
-    TPuzzleRequest s;
-    s.Kind = TPuzzleKind::Superword;
-    change(s);
+    TPuzzleChoices s;
+    s.Request.Kind = TPuzzleKind::Superword;
+    change(s.Request);
+    return s;
+  };
+  const auto page = [](auto change) {
+    TPuzzleChoices s;
+    s.Request.Kind = TPuzzleKind::Superword;
+    change(s.Presentation);
     return s;
   };
   const struct {
-    TPuzzleRequest Request;
+    TPuzzleChoices Choices;
     const char* Fault; // empty: none
   } cases[] = {
       {request([](TPuzzleRequest& s) { s.Width = 8, s.Height = 8; }), ""},
@@ -200,21 +212,31 @@ TEST(PuzzleRequest, EachFaultIsSaidOnce) {
          s.Avoid = {"ok", "\xff"};
        }),
        "a word to avoid is not UTF-8"},
-      {request([](TPuzzleRequest& s) { s.Variant = TVariant::FillIn; }),
-       "the fill-in variant is a "},
-      {request([](TPuzzleRequest& s) { s.Reveal = 2; }), "given letters are for a crossword"},
+      {page([](TPresentation& s) { s.Variant = TVariant::FillIn; }), "the fill-in variant is a "},
+      {page([](TPresentation& s) { s.Reveal = 2; }), "given letters are for a crossword"},
+      {page([](TPresentation& s) { s.Author = "\xff"; }), "the author is not UTF-8"},
+      {request([](TPuzzleRequest& s) { s.Kind = TPuzzleKind::Crossword, s.AvoidFile = "a.txt"; }),
+       "words to avoid are for a word search"},
+      {request([](TPuzzleRequest& s) { s.Kind = TPuzzleKind::Crossword, s.Directions = 1; }),
+       "the directions are for a word search"},
+      {request([](TPuzzleRequest& s) { s.Search = TSearchKind::Classic, s.Width = s.Height = 9; }),
+       "the classic search lays its words wherever they fit: a fixed size is made by the compact "
+       "search"},
+      {request([](TPuzzleRequest& s) { s.ShapeFile = "-"; }),
+       "the shape must be a file, not standard input"},
       {request([](TPuzzleRequest& s) { s.ShapeCells = TShape(3, 3); }), "the shape has no cell\n"},
       {request([](TPuzzleRequest& s) { s.Directions = 0; }), "no direction is allowed"},
   };
   for (const auto& c : cases) {
-    const std::string faults = Faults(c.Request, "elephant cat");
+    const std::string faults = Faults(c.Choices, "elephant cat");
     if (std::string(c.Fault).empty()) {
       EXPECT_EQ(faults, "");
     } else {
       EXPECT_NE(faults.find(c.Fault), std::string::npos) << c.Fault << ": " << faults;
       EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), 1) << faults;
     }
-    EXPECT_TRUE(NeedsCompactSearch(c.Request) || c.Request.Message.empty()) << faults;
+    EXPECT_TRUE(NeedsCompactSearch(c.Choices.Request) || c.Choices.Request.Message.empty())
+        << faults;
   }
 }
 
@@ -260,4 +282,71 @@ TEST(AvoidWords, OnlyInsideAListWordIsAReadingAllowed) {
   EXPECT_EQ(AvoidedReadings(l, TCharMap{}, placed, {U"SSA"}),
             (std::vector<TWordPlace>{{3, 3, 0, -1, 3}}));
   EXPECT_EQ(AvoidedReadings(l, TCharMap{}, {}, {U"ASS"}).size(), 2u);
+}
+
+// The table of the request's fields writes each field under one key, and reads back what it wrote:
+// the defaults as the JSON has always given them, and every field changed.
+TEST(RequestFields, WrittenOnceAndReadBack) {
+  EXPECT_EQ(ChoicesJson(TPuzzleChoices{}, UseJson),
+            "{\"kind\":\"crossword\",\"goal\":\"size\",\"search\":\"classic\",\"directions\":"
+            "\"N,NE,E,SE,S,SW,W,NW\",\"size\":null,\"shape\":null,\"message\":\"\",\"avoid\":[],"
+            "\"builtin_avoid\":true,\"case\":\"upper\",\"variant\":\"clues\",\"reveal\":0}");
+  TPuzzleChoices changed;
+  TPuzzleRequest& r = changed.Request;
+  r.Kind = TPuzzleKind::Superword, r.Goal = TGoal::Intersections;
+  r.Search = TSearchKind::Compact, r.Directions = 0b10100, r.Width = 12, r.Height = 9;
+  r.ShapeName = TShapeName::Heart, r.ShapeFile = "heart.png";
+  r.Message = "Well done", r.Avoid = {"BOO", "ÉTÉ"}, r.AvoidFile = "avoid.txt";
+  r.BuiltInAvoid = false;
+  TPresentation& p = changed.Presentation;
+  p.Case = TLetterCase::Lower, p.Variant = TVariant::FillIn, p.Reveal = 3;
+  p.Labels = TLabels::Numbers, p.Title = "Zoë & <b>", p.Author = "Ann", p.Copyright = "© 2027";
+  p.Notes = "Have fun", p.NameLine = true, p.Paper = TPaper::Letter, p.Key = TKeyPlace::None;
+  for (const TFieldUse use : {UseJson, UseState}) {
+    std::string error;
+    const std::optional<TJsonValue> json = ParseJson(ChoicesJson(changed, use), error);
+    ASSERT_TRUE(json) << error;
+    TPuzzleChoices back;
+    ReadChoicesJson(*json, use, back);
+    for (const TRequestField& field : RequestFields()) {
+      const bool kept = (field.Uses & use) != 0 || (use == UseJson && (field.Uses & UseJsonIfSet));
+      if (kept && field.ToJson) {
+        EXPECT_EQ(field.ToJson(back), field.ToJson(changed)) << field.Key << " in " << use;
+      }
+    }
+  }
+  // A shape from a file travels as its cells.
+  std::string error;
+  r.ShapeName.reset();
+  r.ShapeCells = ParseShapeText("#.\n##\n", 98, error);
+  const std::optional<TJsonValue> json = ParseJson(ChoicesJson(changed, UseState), error);
+  TPuzzleChoices back;
+  ReadChoicesJson(*json, UseState, back);
+  EXPECT_EQ(back.Request.ShapeCells, r.ShapeCells);
+  EXPECT_EQ(back.Request.ShapeFile, "heart.png");
+}
+
+// Each option takes its value as typed, and refuses one of another syntax with its reason.
+TEST(RequestFields, OptionsTakeTheirSyntax) {
+  const struct {
+    const char* Option;
+    const char* Value;
+    bool Taken;
+  } cases[] = {
+      {"--size", "12x9", true},      {"--size", "12", false},       {"--size", "1000x2", false},
+      {"--kind", "superword", true}, {"--kind", "square", false},   {"--reveal", "4", true},
+      {"--reveal", "-1", false},     {"--directions", "E,S", true}, {"--directions", "up", false},
+      {"--shape", "", false},        {"--shape", "heart", true},    {"--author", "Ann", true},
+  };
+  for (const auto& c : cases) {
+    const TRequestField* field = FindRequestOption(c.Option);
+    ASSERT_NE(field, nullptr) << c.Option;
+    TPuzzleChoices choices;
+    std::string error;
+    EXPECT_EQ(field->Set(choices, c.Value, error), c.Taken) << c.Option << " " << c.Value;
+    EXPECT_EQ(error.empty(), c.Taken) << c.Option << " " << c.Value << ": " << error;
+    if (c.Taken) {
+      EXPECT_EQ(field->Get(choices), c.Value) << c.Option;
+    }
+  }
 }

@@ -164,8 +164,8 @@ private slots:
   void theVariantChosenShapesThePages() {
     Make("cat\ntea\neat\nact\nelephant");
     TMeasure measure;
-    measure.Request.Variant = TVariant::FillIn;
-    measure.Request.Reveal = 2;
+    measure.Presentation.Variant = TVariant::FillIn;
+    measure.Presentation.Reveal = 2;
     Form->SetMeasureChoice(measure);
     QVERIFY2(!Form->IsOutOfDate(), "the variant only changes the pages");
     QTemporaryDir dir;
@@ -280,7 +280,7 @@ private slots:
       return keys;
     };
     const QRegularExpression capital("[A-Z]"), small("[a-z]");
-    // The list names each word by its index only when the window labels them so.
+    // Numbered as the window's own pages are, whatever the view's labels.
     const QRegularExpression indexed("\\b1\\s+cat\\b");
 
     Form->rbNumbers->click();
@@ -293,7 +293,7 @@ private slots:
 
     Form->rbIndexes->click();
     TMeasure measure = Form->MeasureChoice();
-    measure.Request.Case = TLetterCase::Lower;
+    measure.Presentation.Case = TLetterCase::Lower;
     Form->SetMeasureChoice(measure);
     Form->ExportMenu->AskPages = [](const TPagesChoice&) {
       return std::optional<TPagesChoice>({TPaper::A4, TKeyPlace::Last, true});
@@ -304,7 +304,7 @@ private slots:
     QVERIFY(Form->ExportMenu->Export(*FindOutputFormat("pdf")));
     QVERIFY(Form->BookMenu->ExportBookTo(book, chosen));
     text = PdfText(chosen);
-    QVERIFY2(text.contains(indexed), qPrintable(text));
+    QVERIFY2(!text.contains(indexed), qPrintable(text));
     QVERIFY2(text.contains("Name") && text.contains("Date"), qPrintable(text));
     QVERIFY2(keyLetters(text).contains(small), qPrintable(text));
     QVERIFY2(!keyLetters(text).contains(capital), qPrintable(text));

@@ -782,7 +782,7 @@ private slots:
     QVERIFY(QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap))
                 .contains(QRegularExpression("[A-Z]")));
 
-    measure.Request.Case = TLetterCase::Lower;
+    measure.Presentation.Case = TLetterCase::Lower;
     Form->aMeasure->trigger();
     QVERIFY(!Form->IsOutOfDate());
     const QString lower =
@@ -846,7 +846,7 @@ private slots:
     QVERIFY(chosen);
     QVERIFY(chosen->Request.ShapeCells);
     QCOMPARE(ShapeText(*chosen->Request.ShapeCells), std::string(".#.\n###\n.#.\n"));
-    QCOMPARE(chosen->ShapeFile, good);
+    QCOMPARE(QString::fromStdString(chosen->Request.ShapeFile), good);
     QCOMPARE(chosen->Request.Message, std::string("Hi there"));
     QVERIFY(!chosen->Request.FixedSize());
   }

@@ -136,13 +136,13 @@ private slots:
     measure.Request.Height = 12;
     std::string error;
     measure.Request.ShapeCells = ParseShapeText(".#.\n###\n", 98, error);
-    measure.ShapeFile = "/nowhere/plus.txt"; // gone by the next start: its cells are kept
+    measure.Request.ShapeFile = "/nowhere/plus.txt"; // gone by the next start: its cells are kept
     measure.Request.Message = "Well done, Zoë";
     measure.Request.Avoid = {"BOO", "ÉTÉ"};
     measure.Request.BuiltInAvoid = false;
-    measure.Request.Case = TLetterCase::Lower;
-    measure.Request.Variant = TVariant::FillIn;
-    measure.Request.Reveal = 4;
+    measure.Presentation.Case = TLetterCase::Lower;
+    measure.Presentation.Variant = TVariant::FillIn;
+    measure.Presentation.Reveal = 4;
     Form->SetMeasureChoice(measure);
     Form->resize(640, 560);
     Form->move(40, 50);

@@ -1,10 +1,10 @@
-// Reading the word list: from a regular file, or from standard input.
+// Reading a file the user names: from a regular file, or from standard input.
 #pragma once
 
 #include <optional>
 #include <string>
 
-namespace lexi::cli {
+namespace lexi {
 
 // The whole word list at path, or standard input when path is empty or "-". A directory, a
 // FIFO, a device or a socket given by name is refused without waiting on it or reading from it
@@ -13,4 +13,4 @@ namespace lexi::cli {
 std::optional<std::string> ReadInput(const std::string& path, std::string& error,
                                      const std::string& what = "the word list");
 
-} // namespace lexi::cli
+} // namespace lexi

@@ -1,5 +1,5 @@
 // Read with the system's calls, so that each failure can say what the system said.
-#include "cli/read_input.h"
+#include "support/read_input.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace lexi::cli {
+namespace lexi {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::optional<std::string> ReadInput(const std::string& path, std::string& error
   return text;
 }
 
-} // namespace lexi::cli
+} // namespace lexi

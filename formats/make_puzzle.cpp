@@ -1,0 +1,130 @@
+// The step draws nothing from the engine's generator before the search starts, so that a front
+// end that reseeds and then makes a puzzle gets the layouts it always got from that seed.
+#include "formats/make_puzzle.h"
+
+#include "formats/shape_file.h"
+#include "puzzle/avoid_words.h"
+#include "puzzle/classic/search.h"
+#include "puzzle/compact/steps.h"
+#include "puzzle/hidden_message.h"
+#include "puzzle/left_out.h"
+#include "support/read_input.h"
+#include "support/text.h"
+
+namespace lexi {
+
+bool ReadRequestFiles(TPuzzleRequest& request, std::string& error) {
+  if (!request.ShapeFile.empty() && !request.ShapeCells) {
+    const std::optional<std::string> text = ReadInput(request.ShapeFile, error, "the shape file");
+    if (!text) return false;
+    std::optional<TShape> shape = ReadShapeFile(*text, FixedSideMost, error);
+    if (!shape) {
+      error = request.ShapeFile + ": " + error;
+      return false;
+    }
+    request.ShapeCells = std::move(shape);
+  }
+  if (!request.AvoidFile.empty() && request.Avoid.empty()) {
+    const std::optional<std::string> text =
+        ReadInput(request.AvoidFile, error, "the file of words to avoid");
+    if (!text) return false;
+    const std::optional<std::vector<std::u32string>> words = ReadAvoidWords(*text, error);
+    if (!words) {
+      error = request.AvoidFile + ": " + error;
+      return false;
+    }
+    for (const std::u32string& word : *words)
+      request.Avoid.push_back(Utf8Of(word));
+  }
+  return true;
+}
+
+TPuzzleMaking::TPuzzleMaking(const TPuzzleChoices& choices, TMakeRun run)
+    : Made(choices), Run(std::move(run)) {
+  Made.Request.Search = SearchFor(Made.Request);
+}
+
+TPuzzleMaking::~TPuzzleMaking() = default;
+
+bool TPuzzleMaking::Begin(TEngine& engine, const std::string& text) {
+  Engine = &engine;
+  const auto fail = [this](TMakeFault fault, std::vector<std::string> texts) {
+    FaultFound = fault;
+    FaultTexts = std::move(texts);
+    return false;
+  };
+  // What needs no list is said first, so that a fault of the choices is not hidden behind a
+  // file that cannot be read.
+  if (std::vector<std::string> faults = RequestFaults(Made); !faults.empty())
+    return fail(TMakeFault::Unfit, std::move(faults));
+  if (std::string error; !ReadRequestFiles(Made.Request, error))
+    return fail(TMakeFault::FileUnreadable, {error});
+  Read = ReadWordList(text, engine.Table);
+  if (Read != TWordListResult::Ok) return fail(TMakeFault::ListRefused, {});
+  if (engine.Table.WordCount == 0 && Run.RefuseEmpty)
+    // A puzzle of no words is an empty page, which nobody asked for.
+    return fail(TMakeFault::ListEmpty,
+                {"the word list is empty: there is no word to make a puzzle of"});
+  if (std::vector<std::string> faults = RequestFaults(Made, &engine.Table); !faults.empty())
+    return fail(TMakeFault::Unfit, std::move(faults));
+  if (Search() == TSearchKind::Compact && Made.Request.Kind == TPuzzleKind::Superword)
+    NotesFound.Unavoidable = UnavoidableWords(engine.Table, RequestAvoidWords(Made.Request));
+  return true;
+}
+
+bool TPuzzleMaking::NoneCanFit() const {
+  return lexi::NoneCanFit(Engine->Table, Made.Request.Kind);
+}
+
+void TPuzzleMaking::LeaveEveryWordOut() {
+  Engine->Best.Kind = Made.Request.Kind;
+  for (int w = 1; w <= Engine->Table.WordCount; ++w)
+    Engine->Best.LeftOut.set(static_cast<std::size_t>(w));
+}
+
+void TPuzzleMaking::Start(TEngine& engine, TPuzzleKind kind) {
+  Engine = &engine;
+  if (Search() == TSearchKind::Classic) {
+    Steps = std::make_unique<classic::TClassicSearch>();
+  } else {
+    compact::TCompactStepsSettings settings = compact::StepsSettingsOf(Made.Request, engine.Table);
+    settings.Refused = Run.Refused;
+    settings.Threads = Run.Threads;
+    settings.TrialLimit = Run.TrialLimit;
+    Steps = std::make_unique<compact::TCompactSteps>(settings);
+  }
+  Steps->Start(engine, kind);
+}
+
+bool TPuzzleMaking::Step(TGoal goal) {
+  return Steps->Step(goal);
+}
+
+std::int32_t TPuzzleMaking::TrialCount() const {
+  return Steps ? Steps->TrialCount() : 0;
+}
+
+void TPuzzleMaking::Stop() {
+  if (Steps) Steps->Stop();
+}
+
+bool TPuzzleMaking::Finish() {
+  if (!Steps) return false;
+  const bool changed = Steps->Finish();
+  if (const auto* compactSteps = dynamic_cast<const compact::TCompactSteps*>(Steps.get())) {
+    NotesFound.Avoided = compactSteps->Avoided();
+    if (!Made.Request.Message.empty()) {
+      NotesFound.MessageNeeded = static_cast<int>(MessageLetters(Made.Request.Message).size());
+      NotesFound.MessageLeft = compactSteps->MessageLeft();
+      NotesFound.MessageClashes = compactSteps->MessageClashes();
+    }
+  }
+  return changed;
+}
+
+bool TPuzzleMaking::Done() const {
+  const auto* compactSteps = dynamic_cast<const compact::TCompactSteps*>(Steps.get());
+  return compactSteps != nullptr && compactSteps->Done();
+}
+
+} // namespace lexi

@@ -1,0 +1,557 @@
+// One row per field. A row's routines are small lambdas over one member, so that what a field is
+// called, how it is typed and where it appears are read together.
+#include "puzzle/request_fields.h"
+
+#include <algorithm>
+
+#include "support/text.h"
+
+namespace lexi {
+
+namespace {
+
+using TChoicesRef = TPuzzleChoices&;
+using TConst = const TPuzzleChoices&;
+
+std::string Quoted(const std::string& text) {
+  return JsonString(text);
+}
+
+bool IsString(const TJsonValue& v) {
+  return v.Kind == TJsonValue::TKind::String;
+}
+
+// A choice field's routines from the name of each value, in the order of its enumeration.
+template <typename T, std::size_t N>
+std::string NameOf(T value, const std::string_view (&names)[N]) {
+  return std::string(names[static_cast<std::size_t>(value)]);
+}
+template <typename T, std::size_t N>
+std::optional<T> ValueNamed(const std::string& text, const std::string_view (&names)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (names[i] == text) return static_cast<T>(i);
+  return std::nullopt;
+}
+
+constexpr std::string_view KindNames[] = {"crossword", "superword"};
+constexpr std::string_view GoalNames[] = {"size", "intersections"};
+constexpr std::string_view SearchNames[] = {"classic", "compact"};
+constexpr std::string_view LevelNames[] = {"easy", "medium", "hard"};
+constexpr std::string_view CaseNames[] = {"upper", "lower"};
+constexpr std::string_view VariantNames[] = {"clues", "fill-in"};
+constexpr std::string_view LabelNames[] = {"indexes", "contents", "numbers"};
+constexpr std::string_view PaperNames[] = {"a4", "letter"};
+constexpr std::string_view KeyNames[] = {"last", "separate", "none"};
+
+// A value that is not one of the choices: CLI11 and the form offer only these, and JSON from
+// elsewhere may hold anything.
+bool NotAChoice(const std::string& text, std::string& error) {
+  error = "\"" + text + "\" is not one of the choices";
+  return false;
+}
+
+// Reads a choice field named by names into member, from text or from JSON.
+#define LEXI_CHOICE(T, names, member)                                                              \
+  [](TConst c) { return NameOf(c.member, names); },                                                \
+      [](TChoicesRef c, const std::string& text, std::string& error) {                             \
+        const std::optional<T> v = ValueNamed<T>(text, names);                                     \
+        if (!v) return NotAChoice(text, error);                                                    \
+        c.member = *v;                                                                             \
+        return true;                                                                               \
+      },                                                                                           \
+      [](TConst c) { return Quoted(NameOf(c.member, names)); },                                    \
+      [](TChoicesRef c, const TJsonValue& v) {                                                     \
+        const std::optional<T> value = IsString(v) ? ValueNamed<T>(v.Text, names) : std::nullopt;  \
+        if (value) c.member = *value;                                                              \
+        return value.has_value();                                                                  \
+      }
+
+// The same for a choice that may be left unset (the output's own, or the locale's).
+#define LEXI_OPTIONAL_CHOICE(T, names, member)                                                     \
+  [](TConst c) { return c.member ? NameOf(*c.member, names) : std::string(); },                    \
+      [](TChoicesRef c, const std::string& text, std::string& error) {                             \
+        const std::optional<T> v = ValueNamed<T>(text, names);                                     \
+        if (!v) return NotAChoice(text, error);                                                    \
+        c.member = *v;                                                                             \
+        return true;                                                                               \
+      },                                                                                           \
+      [](TConst c) { return c.member ? Quoted(NameOf(*c.member, names)) : std::string("null"); },  \
+      [](TChoicesRef c, const TJsonValue& v) {                                                     \
+        if (v.Kind == TJsonValue::TKind::Null) return c.member.reset(), true;                      \
+        const std::optional<T> value = IsString(v) ? ValueNamed<T>(v.Text, names) : std::nullopt;  \
+        if (value) c.member = *value;                                                              \
+        return value.has_value();                                                                  \
+      }
+
+// A text field: any text as typed; its UTF-8 is RequestFaults' to check.
+#define LEXI_TEXT(member)                                                                          \
+  [](TConst c) { return c.member; },                                                               \
+      [](TChoicesRef c, const std::string& text, std::string&) {                                   \
+        c.member = text;                                                                           \
+        return true;                                                                               \
+      },                                                                                           \
+      [](TConst c) { return Quoted(c.member); }, [](TChoicesRef c, const TJsonValue& v) {          \
+        if (IsString(v)) c.member = v.Text;                                                        \
+        return IsString(v);                                                                        \
+      }
+
+// A flag: set by its option alone, a boolean in JSON; inverted for an option that turns it off.
+#define LEXI_FLAG(member, off)                                                                     \
+  [](TConst c) { return c.member != (off) ? std::string("true") : std::string(); },                \
+      [](TChoicesRef c, const std::string&, std::string&) {                                        \
+        c.member = !(off);                                                                         \
+        return true;                                                                               \
+      },                                                                                           \
+      [](TConst c) { return std::string(c.member ? "true" : "false"); },                           \
+      [](TChoicesRef c, const TJsonValue& v) {                                                     \
+        if (v.Kind == TJsonValue::TKind::Bool) c.member = v.Bool;                                  \
+        return v.Kind == TJsonValue::TKind::Bool;                                                  \
+      }
+
+// "12x12": one to three digits each side of an x; the range is RequestFaults' to check.
+bool ReadSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find_first_of("xX");
+  const auto number = [](std::string_view part, int& n) {
+    if (part.empty() || part.size() > 3 ||
+        part.find_first_not_of("0123456789") != std::string_view::npos)
+      return false;
+    n = std::stoi(std::string(part));
+    return true;
+  };
+  return x != std::string::npos && number(std::string_view(text).substr(0, x), width) &&
+         number(std::string_view(text).substr(x + 1), height);
+}
+
+std::string ShapeJson(const TPuzzleRequest& r) {
+  return r.ShapeName    ? Quoted(std::string(ShapeNameText(*r.ShapeName)))
+         : r.ShapeCells ? Quoted(ShapeText(*r.ShapeCells))
+                        : std::string("null");
+}
+
+bool ShapeFromJson(TPuzzleRequest& r, const TJsonValue& v) {
+  if (v.Kind == TJsonValue::TKind::Null) {
+    r.ShapeName.reset(), r.ShapeCells.reset();
+    return true;
+  }
+  if (!IsString(v)) return false;
+  if (const std::optional<TShapeName> name = ShapeNamed(v.Text)) {
+    r.ShapeName = name, r.ShapeCells.reset();
+    return true;
+  }
+  std::string error;
+  std::optional<TShape> cells = ParseShapeText(v.Text, FixedSideMost, error);
+  if (!cells) return false;
+  r.ShapeName.reset(), r.ShapeCells = std::move(cells);
+  return true;
+}
+
+std::optional<TLevel> LevelOf(TDirections set) {
+  for (const TLevel level : {TLevel::Easy, TLevel::Medium, TLevel::Hard})
+    if (LevelDirections(level) == set) return level;
+  return std::nullopt;
+}
+
+std::vector<TRequestField> MakeFields() {
+  constexpr unsigned All = UseOption | UseJson | UseState | UseForm;
+  constexpr unsigned Page = UseOption | UseState | UseForm;
+  std::vector<TRequestField> f;
+  f.push_back({"kind",
+               "--kind",
+               "",
+               "kind of puzzle",
+               "Kind",
+               TFieldType::Choice,
+               {"crossword", "superword"},
+               All,
+               LEXI_CHOICE(TPuzzleKind, KindNames, Request.Kind)});
+  f.push_back({"goal",
+               "--goal",
+               "",
+               "what makes a layout best",
+               "Best by",
+               TFieldType::Choice,
+               {"size", "intersections"},
+               All,
+               LEXI_CHOICE(TGoal, GoalNames, Request.Goal)});
+  // The JSON names the search that made the puzzle; the window keeps its menu's choice itself.
+  f.push_back({"search",
+               "--search",
+               "",
+               "classic: the trials one after another; compact: small, square, one-piece puzzles "
+               "on every core (default: classic, and compact for {pages})",
+               "Search",
+               TFieldType::Choice,
+               {"classic", "compact"},
+               UseOption | UseJson | UseForm,
+               [](TConst c) {
+                 return c.Request.Search ? NameOf(*c.Request.Search, SearchNames) : std::string();
+               },
+               [](TChoicesRef c, const std::string& text, std::string& error) {
+                 const std::optional<TSearchKind> v = ValueNamed<TSearchKind>(text, SearchNames);
+                 if (!v) return NotAChoice(text, error);
+                 c.Request.Search = *v;
+                 return true;
+               },
+               [](TConst c) { return Quoted(NameOf(SearchFor(c.Request), SearchNames)); },
+               [](TChoicesRef c, const TJsonValue& v) {
+                 const std::optional<TSearchKind> value =
+                     IsString(v) ? ValueNamed<TSearchKind>(v.Text, SearchNames) : std::nullopt;
+                 if (value) c.Request.Search = *value;
+                 return value.has_value();
+               }});
+  f.push_back({"level",
+               "--level",
+               "",
+               "word search: easy, its words across and down; medium, also the two diagonals to "
+               "the right; hard, all eight ways (the default). Made by the compact search",
+               "Level",
+               TFieldType::Choice,
+               {"easy", "medium", "hard"},
+               UseOption | UseForm,
+               [](TConst c) {
+                 const std::optional<TLevel> level = LevelOf(c.Request.Directions);
+                 return level ? NameOf(*level, LevelNames) : std::string();
+               },
+               [](TChoicesRef c, const std::string& text, std::string& error) {
+                 const std::optional<TLevel> v = ValueNamed<TLevel>(text, LevelNames);
+                 if (!v) return NotAChoice(text, error);
+                 c.Request.Directions = LevelDirections(*v);
+                 return true;
+               }});
+  f.push_back(
+      {"directions",
+       "--directions",
+       "LIST",
+       "word search: the ways its words may run, as compass points: N,NE,E,SE,S,SW,W,NW (E is "
+       "left to right, S downwards). Made by the compact search",
+       "Directions",
+       TFieldType::Other,
+       {},
+       All,
+       [](TConst c) { return DirectionsText(c.Request.Directions); },
+       [](TChoicesRef c, const std::string& text, std::string& error) {
+         const std::optional<TDirections> set = ParseDirections(text, error);
+         if (set) c.Request.Directions = *set;
+         return set.has_value();
+       },
+       [](TConst c) { return Quoted(DirectionsText(c.Request.Directions)); },
+       [](TChoicesRef c, const TJsonValue& v) {
+         std::string error;
+         const std::optional<TDirections> set =
+             IsString(v) ? ParseDirections(v.Text, error) : std::nullopt;
+         if (set) c.Request.Directions = *set;
+         return set.has_value();
+       }});
+  f.push_back(
+      {"size",
+       "--size",
+       "WxH",
+       "a fixed size, WxH cells (each 1 to 98): a word search fills it exactly, a crossword stays "
+       "within it; words that do not fit are named. Made by the compact search",
+       "Size",
+       TFieldType::Other,
+       {},
+       All,
+       [](TConst c) {
+         return c.Request.Width != 0 || c.Request.Height != 0
+                    ? IntStr(c.Request.Width) + "x" + IntStr(c.Request.Height)
+                    : std::string();
+       },
+       [](TChoicesRef c, const std::string& text, std::string& error) {
+         int width = 0, height = 0;
+         if (!ReadSize(text, width, height)) {
+           error = "\"" + text + "\" is not a size; give it as WxH, such as 12x12";
+           return false;
+         }
+         c.Request.Width = width, c.Request.Height = height;
+         return true;
+       },
+       [](TConst c) {
+         return c.Request.FixedSize()
+                    ? "[" + IntStr(c.Request.Width) + "," + IntStr(c.Request.Height) + "]"
+                    : std::string("null");
+       },
+       [](TChoicesRef c, const TJsonValue& v) {
+         if (v.Kind == TJsonValue::TKind::Null) return c.Request.Width = c.Request.Height = 0, true;
+         if (v.Items.size() != 2) return false;
+         const std::optional<std::int64_t> w = v.Items[0].Integer(1, FixedSideMost),
+                                           h = v.Items[1].Integer(1, FixedSideMost);
+         if (!w || !h) return false;
+         c.Request.Width = static_cast<int>(*w), c.Request.Height = static_cast<int>(*h);
+         return true;
+       }});
+  f.push_back(
+      {"shape",
+       "--shape",
+       "NAME|FILE",
+       "the outline the puzzle stays inside: circle, oval, diamond, heart, star, triangle or "
+       "hexagon, or a FILE: a text grid of # (a cell) and . (none), or a black-and-white PNG whose "
+       "dark pixels are the cells. Scaled to --size when given. Made by the compact search",
+       "Shape",
+       TFieldType::Other,
+       {},
+       All,
+       [](TConst c) {
+         return c.Request.ShapeName ? std::string(ShapeNameText(*c.Request.ShapeName))
+                                    : c.Request.ShapeFile;
+       },
+       [](TChoicesRef c, const std::string& text, std::string& error) {
+         if (text.empty()) {
+           error = "give a shape's name or a file";
+           return false;
+         }
+         if (const std::optional<TShapeName> name = ShapeNamed(text))
+           c.Request.ShapeName = name;
+         else
+           c.Request.ShapeFile = text;
+         return true;
+       },
+       [](TConst c) { return ShapeJson(c.Request); },
+       [](TChoicesRef c, const TJsonValue& v) { return ShapeFromJson(c.Request, v); }});
+  f.push_back({"shape_file",
+               "",
+               "",
+               "",
+               "Shape file",
+               TFieldType::File,
+               {},
+               UseState | UseForm,
+               LEXI_TEXT(Request.ShapeFile)});
+  f.push_back({"message",
+               "--message",
+               "TEXT",
+               "word search: the cells that no word uses spell the letters of TEXT, read row by "
+               "row. Made by the compact search",
+               "Hidden message",
+               TFieldType::Text,
+               {},
+               All,
+               LEXI_TEXT(Request.Message)});
+  f.push_back({"avoid",
+               "",
+               "",
+               "",
+               "Words to avoid",
+               TFieldType::Text,
+               {},
+               UseJson | UseState,
+               [](TConst c) {
+                 std::string text;
+                 for (const std::string& word : c.Request.Avoid)
+                   text += (text.empty() ? "" : "\n") + word;
+                 return text;
+               },
+               nullptr,
+               [](TConst c) {
+                 std::string j = "[";
+                 for (std::size_t i = 0; i < c.Request.Avoid.size(); ++i)
+                   j += (i > 0 ? "," : "") + Quoted(c.Request.Avoid[i]);
+                 return j + "]";
+               },
+               [](TChoicesRef c, const TJsonValue& v) {
+                 if (v.Kind != TJsonValue::TKind::Array) return false;
+                 c.Request.Avoid.clear();
+                 for (const TJsonValue& word : v.Items)
+                   if (IsString(word)) c.Request.Avoid.push_back(word.Text);
+                 return true;
+               }});
+  f.push_back({"avoid_file",
+               "--avoid",
+               "FILE",
+               "word search: words (UTF-8, one or more a line) that must not be readable anywhere "
+               "in the grid. Made by the compact search",
+               "Words to avoid from a file",
+               TFieldType::File,
+               {},
+               Page,
+               LEXI_TEXT(Request.AvoidFile)});
+  f.push_back({"builtin_avoid",
+               "--no-builtin-avoid",
+               "",
+               "word search: let the fill spell the offensive English words that it otherwise "
+               "avoids",
+               "Avoid offensive English words too",
+               TFieldType::Flag,
+               {},
+               All,
+               LEXI_FLAG(Request.BuiltInAvoid, true)});
+  f.push_back({"case",
+               "--case",
+               "",
+               "the letters in capitals or in lower case, in every output (an Across Lite file "
+               "keeps capitals, which solver programs compare)",
+               "Letters",
+               TFieldType::Choice,
+               {"upper", "lower"},
+               All,
+               LEXI_CHOICE(TLetterCase, CaseNames, Presentation.Case)});
+  f.push_back({"variant",
+               "--variant",
+               "",
+               "crossword pages: clues, numbered with their clues; fill-in, the words grouped by "
+               "length and one of them given in the blank grid",
+               "Crossword",
+               TFieldType::Choice,
+               {"clues", "fill-in"},
+               All,
+               LEXI_CHOICE(TVariant, VariantNames, Presentation.Variant)});
+  f.push_back(
+      {"reveal",
+       "--reveal",
+       "N",
+       "crossword pages: print N letters in the blank grid, spread over different words",
+       "Letters given",
+       TFieldType::Number,
+       {},
+       All,
+       [](TConst c) { return c.Presentation.Reveal > 0 ? IntStr(c.Presentation.Reveal) : ""; },
+       [](TChoicesRef c, const std::string& text, std::string& error) {
+         if (text.empty() || text.size() > 9 ||
+             text.find_first_not_of("0123456789") != std::string::npos) {
+           error = "\"" + text + "\" is not a whole number";
+           return false;
+         }
+         c.Presentation.Reveal = std::stoi(text);
+         return true;
+       },
+       [](TConst c) { return IntStr(c.Presentation.Reveal); },
+       [](TChoicesRef c, const TJsonValue& v) {
+         const std::optional<std::int64_t> n = v.Integer(0, RevealMost);
+         if (n) c.Presentation.Reveal = static_cast<int>(*n);
+         return n.has_value();
+       }});
+  f.push_back({"labels",
+               "--labels",
+               "",
+               "crossword: word labels, letters or crossword numbers (default: indexes; the pages "
+               "are numbered, and with indexes or contents given show the indexes and name each "
+               "word of the list with its own)",
+               "Labels",
+               TFieldType::Choice,
+               {"indexes", "contents", "numbers"},
+               Page,
+               LEXI_OPTIONAL_CHOICE(TLabels, LabelNames, Presentation.Labels)});
+  f.push_back({"title",
+               "--title",
+               "TEXT",
+               "the title of the pages and the web page (default Crossword or Word Search)",
+               "Title",
+               TFieldType::Text,
+               {},
+               Page | UseJsonIfSet,
+               LEXI_TEXT(Presentation.Title)});
+  f.push_back({"author",
+               "--author",
+               "TEXT",
+               "who made the puzzle: under the pages' title, and in the web page, ipuz and Across "
+               "Lite files",
+               "Author",
+               TFieldType::Text,
+               {},
+               Page | UseJsonIfSet,
+               LEXI_TEXT(Presentation.Author)});
+  f.push_back({"copyright",
+               "--copyright",
+               "TEXT",
+               "the copyright line: at the foot of the pages, and in the web page, ipuz and "
+               "Across Lite files",
+               "Copyright",
+               TFieldType::Text,
+               {},
+               Page | UseJsonIfSet,
+               LEXI_TEXT(Presentation.Copyright)});
+  f.push_back({"notes",
+               "--notes",
+               "TEXT",
+               "a note for the solver: in the web page, ipuz and Across Lite files",
+               "Notes",
+               TFieldType::Text,
+               {},
+               Page | UseJsonIfSet,
+               LEXI_TEXT(Presentation.Notes)});
+  f.push_back({"name_line",
+               "--name-line",
+               "",
+               "print \"Name ___  Date ___\" under the pages' title",
+               "Name and date line",
+               TFieldType::Flag,
+               {},
+               Page,
+               LEXI_FLAG(Presentation.NameLine, false)});
+  f.push_back({"paper",
+               "--paper",
+               "",
+               "the pages' paper (default: the locale's)",
+               "Paper",
+               TFieldType::Choice,
+               {"a4", "letter"},
+               Page,
+               LEXI_OPTIONAL_CHOICE(TPaper, PaperNames, Presentation.Paper)});
+  f.push_back({"key",
+               "--key",
+               "",
+               "the pages' answer key: last, after the puzzle; separate, in a file of its own "
+               "beside the output (puzzle-key.pdf for puzzle.pdf); none",
+               "Answer key",
+               TFieldType::Choice,
+               {"last", "separate", "none"},
+               Page,
+               LEXI_CHOICE(TKeyPlace, KeyNames, Presentation.Key)});
+  return f;
+}
+
+#undef LEXI_CHOICE
+#undef LEXI_OPTIONAL_CHOICE
+#undef LEXI_TEXT
+#undef LEXI_FLAG
+
+} // namespace
+
+std::span<const TRequestField> RequestFields() {
+  static const std::vector<TRequestField> fields = MakeFields();
+  return fields;
+}
+
+const TRequestField* FindRequestField(std::string_view key) {
+  for (const TRequestField& field : RequestFields())
+    if (field.Key == key) return &field;
+  return nullptr;
+}
+
+const TRequestField* FindRequestOption(std::string_view option) {
+  for (const TRequestField& field : RequestFields())
+    if (!field.Option.empty() && field.Option == option) return &field;
+  return nullptr;
+}
+
+bool FieldIsSet(const TRequestField& field, const TPuzzleChoices& choices) {
+  static const TPuzzleChoices defaults;
+  if (field.ToJson) return field.ToJson(choices) != field.ToJson(defaults);
+  return field.Get(choices) != field.Get(defaults);
+}
+
+std::string ChoicesJson(const TPuzzleChoices& choices, TFieldUse use) {
+  std::string j = "{";
+  for (const TRequestField& field : RequestFields()) {
+    const bool always = (field.Uses & use) != 0;
+    const bool ifSet =
+        use == UseJson && (field.Uses & UseJsonIfSet) != 0 && FieldIsSet(field, choices);
+    if (!field.ToJson || !(always || ifSet)) continue;
+    j += (j.size() > 1 ? "," : "") + Quoted(std::string(field.Key)) + ":" + field.ToJson(choices);
+  }
+  return j + "}";
+}
+
+void ReadChoicesJson(const TJsonValue& object, TFieldUse use, TPuzzleChoices& choices) {
+  for (const TRequestField& field : RequestFields()) {
+    const bool used =
+        (field.Uses & use) != 0 || (use == UseJson && (field.Uses & UseJsonIfSet) != 0);
+    if (!used || !field.FromJson) continue;
+    if (const TJsonValue* value = object.Find(field.Key)) {
+      TPuzzleChoices tried = choices;
+      if (field.FromJson(tried, *value)) choices = std::move(tried);
+    }
+  }
+}
+
+} // namespace lexi
