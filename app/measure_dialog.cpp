@@ -154,7 +154,9 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
     const int s = shape->currentData().toInt();
     r.ShapeName.reset();
     r.ShapeCells.reset();
-    r.ShapeFile = shapeFile->text().trimmed().toStdString();
+    // A file's name names the shape only while the shape is chosen from a file: the step would
+    // read it.
+    r.ShapeFile = s == ShapeFromFile ? shapeFile->text().trimmed().toStdString() : std::string();
     r.AvoidFile = avoidFile->text().trimmed().toStdString();
     r.Avoid.clear();
     std::string error;

@@ -61,7 +61,8 @@ void ReadEarlierMeasure(const QJsonObject& o, TMeasure& m) {
   std::string error;
   if (!r.ShapeName && o.contains(QLatin1String("shapeCells")))
     r.ShapeCells = ParseShapeText(Text(o, "shapeCells").toStdString(), FixedSideMost, error);
-  if (o.contains(QLatin1String("shapeFile"))) r.ShapeFile = Text(o, "shapeFile").toStdString();
+  if (r.ShapeCells && o.contains(QLatin1String("shapeFile")))
+    r.ShapeFile = Text(o, "shapeFile").toStdString();
   if (o.contains(QLatin1String("avoidFile"))) r.AvoidFile = Text(o, "avoidFile").toStdString();
   if (o.contains(QLatin1String("builtInAvoid")))
     r.BuiltInAvoid = o.value(QLatin1String("builtInAvoid")).toBool(true);

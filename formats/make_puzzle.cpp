@@ -14,7 +14,7 @@
 namespace lexi {
 
 bool ReadRequestFiles(TPuzzleRequest& request, std::string& error) {
-  if (!request.ShapeFile.empty() && !request.ShapeCells) {
+  if (!request.ShapeFile.empty() && !request.ShapeCells && !request.ShapeName) {
     const std::optional<std::string> text = ReadInput(request.ShapeFile, error, "the shape file");
     if (!text) return false;
     std::optional<TShape> shape = ReadShapeFile(*text, FixedSideMost, error);

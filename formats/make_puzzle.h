@@ -53,7 +53,7 @@ struct TMakeNotes {
 };
 
 // The files the request names, read into it where it does not hold them yet: the shape file's
-// cells and the words to avoid of their file. False with error naming the file and why.
+// cells (unless a drawn shape is chosen) and the words to avoid of their file. False with error naming the file and why.
 bool ReadRequestFiles(TPuzzleRequest& request, std::string& error);
 
 class TPuzzleMaking final : public TSearchSteps {
