@@ -1,0 +1,528 @@
+#include "puzzle/compact/moves.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <tuple>
+#include <vector>
+
+#include "puzzle/compact/conflict_pack.h"
+
+namespace lexi::compact {
+
+namespace {
+
+constexpr std::size_t LastResortTries = 512;
+
+} // namespace
+
+double TTrial::Score(int w, const TCandidate& c, const TBox& now) {
+  const TBox e = Extent(w, c.X, c.Y, c.Dir);
+  const TBox u = now.Empty() ? e
+                             : TBox{std::min(now.X0, e.X0), std::min(now.Y0, e.Y0),
+                                    std::max(now.X1, e.X1), std::max(now.Y1, e.Y1)};
+  const int side = std::max(u.Width(), u.Height()) - std::max(now.Width(), now.Height());
+  const int area = u.Width() * u.Height() - now.Width() * now.Height();
+  const double sharedWeight = SizeGoal ? T.SharedWeight : T.SharedWeight * 4;
+  return c.Shared * sharedWeight - side * T.SideWeight - area * T.AreaWeight + Noise();
+}
+
+bool TTrial::PutFirst(int w) {
+  // A direction of those allowed; with all eight, the draw is the one it has always been.
+  std::array<int, 8> allowed{};
+  int ways = 0;
+  for (int d = 0; d < (W.Crossword ? 2 : 8); ++d)
+    if (W.Crossword || Allows(W.Directions, d)) allowed[static_cast<std::size_t>(ways++)] = d;
+  const int d = allowed[R.Draw(static_cast<std::uint32_t>(ways))];
+  const int len = Len(w);
+  const int x = 50 - ((len - 1) * Dx(d)) / 2, y = 50 - ((len - 1) * Dy(d)) / 2;
+  if (G.Fits(w, x, y, d, Whole) < 0) {
+    // A shape may leave the middle out, or be too narrow there: the place nearest the middle
+    // that the shape holds.
+    if (W.Outside.empty()) return false; // longer than the grid, or the size asked for
+    G.AllPlaces(w, Whole, Candidates);
+    if (Candidates.empty()) return false;
+    const auto distance = [&](const TCandidate& c) {
+      const TBox e = Extent(w, c.X, c.Y, c.Dir);
+      return std::abs(e.X0 + e.X1 - 100) + std::abs(e.Y0 + e.Y1 - 100);
+    };
+    const TCandidate nearest = *std::min_element(Candidates.begin(), Candidates.end(),
+                                                 [&](const TCandidate& a, const TCandidate& b) {
+                                                   return std::tuple(distance(a), a.Y, a.X, a.Dir) <
+                                                          std::tuple(distance(b), b.Y, b.X, b.Dir);
+                                                 });
+    G.Put(w, nearest.X, nearest.Y, nearest.Dir);
+    if (W.Crossword || G.ReadingsSound(w, G.LastNewCells())) return true;
+    G.Take(w);
+    return false;
+  }
+  G.Put(w, x, y, d);
+  if (W.Crossword || G.ReadingsSound(w, G.LastNewCells())) return true;
+  G.Take(w); // it holds another word twice: it must wait for a place where that is read once
+  return false;
+}
+
+// Puts w at the best-scoring of the candidates; a word search takes the next best when the best
+// would let a word be read twice.
+bool TTrial::TryBest(int w, std::vector<TCandidate>& list, const TBox& now, std::size_t most) {
+  if (list.empty()) return false;
+  if (W.Crossword) {
+    std::size_t best = 0;
+    double bestScore = Score(w, list[0], now);
+    for (std::size_t i = 1; i < list.size(); ++i) {
+      const double s = Score(w, list[i], now);
+      if (s > bestScore) {
+        bestScore = s;
+        best = i;
+      }
+    }
+    G.Put(w, list[best].X, list[best].Y, list[best].Dir);
+    return true;
+  }
+  std::vector<std::pair<double, std::size_t>> ranked;
+  ranked.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i)
+    ranked.emplace_back(Score(w, list[i], now), i);
+  const std::size_t tries = std::min(ranked.size(), most);
+  std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(tries),
+                    ranked.end(), [](const auto& a, const auto& b) {
+                      return a.first > b.first || (a.first == b.first && a.second < b.second);
+                    });
+  for (std::size_t t = 0; t < tries; ++t) {
+    const TCandidate& c = list[ranked[t].second];
+    G.Put(w, c.X, c.Y, c.Dir);
+    if (G.ReadingsSound(w, G.LastNewCells())) return true;
+    G.Take(w);
+  }
+  return false;
+}
+
+bool TTrial::PlaceBest(int w, const TBox& box) {
+  if (W.Never[w]) return false;
+  if (G.Placed() == 0) return PutFirst(w);
+  const TBox now = G.Bounds();
+  if (W.Crossword) {
+    G.CrossingPlaces(w, box, Candidates);
+    return TryBest(w, Candidates, now);
+  }
+  TPlace at;
+  if (G.FindReading(w, at)) {
+    // Already readable (inside a longer word, or a twin): that is its place, and the only one
+    // that keeps it from being read twice.
+    G.Put(w, at.X, at.Y, at.Dir);
+    return true;
+  }
+  // Near the bounds first, then as far out as the word reaches; inside the box either way.
+  const auto within = [&](const TBox& b) {
+    return TBox{std::max(box.X0, b.X0), std::max(box.Y0, b.Y0), std::min(box.X1, b.X1),
+                std::min(box.Y1, b.Y1)};
+  };
+  const TBox near = within(Grow(now, 1));
+  G.AllPlaces(w, near, Candidates);
+  if (TryBest(w, Candidates, now)) return true;
+  const TBox wide = within(Grow(now, Len(w)));
+  if (wide.X0 == near.X0 && wide.Y0 == near.Y0 && wide.X1 == near.X1 && wide.Y1 == near.Y1)
+    return false;
+  G.AllPlaces(w, wide, Candidates);
+  return TryBest(w, Candidates, now);
+}
+
+// A crossword word that crosses nothing: the place that grows the bounds least, apart.
+bool TTrial::PlaceLoose(int w, const TBox& box) {
+  G.AllPlaces(w, box, Candidates);
+  return TryBest(w, Candidates, G.Bounds());
+}
+
+// Crossword: puts w where it crosses a placed word and the fewest placed words stand in its way,
+// and takes those out (with what then hangs loose), to be put back after it.
+bool TTrial::EvictCrossing(int w, const TBox& box, std::vector<int>& queue) {
+  G.CrossingSpots(w, box, Candidates);
+  int bestCount = 1 << 20;
+  double bestTie = -1;
+  const TCandidate* best = nullptr;
+  for (const TCandidate& c : Candidates) {
+    Blocking.clear();
+    int crossings = 0;
+    const int count = G.Blockers(w, c.X, c.Y, c.Dir, box, Blocking, crossings, bestCount);
+    if (count < 0 || count > bestCount) continue;
+    const double tie = crossings + Noise();
+    if (count < bestCount || tie > bestTie) {
+      bestCount = count;
+      bestTie = tie;
+      best = &c;
+    }
+  }
+  if (best == nullptr) return false;
+  const TCandidate place = *best;
+  Blocking.clear();
+  int crossings = 0;
+  G.Blockers(w, place.X, place.Y, place.Dir, box, Blocking, crossings);
+  for (const int v : Blocking)
+    if (G.PlaceOf(v).Placed) G.TakeClean(v, queue);
+  if (G.Fits(w, place.X, place.Y, place.Dir, box) < 0) return false;
+  G.Put(w, place.X, place.Y, place.Dir);
+  return true;
+}
+
+bool TTrial::Evict(int w, const TBox& box, std::vector<int>& queue) {
+  if (W.Crossword) return EvictCrossing(w, box, queue);
+  if (W.Never[w]) return false;
+  const int len = Len(w);
+  int bestConflicts = len + 1;
+  double bestTie = -1;
+  TCandidate best{0, 0, 0, 0};
+  // Every place of the box is read, so what does not change from one to the next is worked out
+  // once: each direction's steps in the grid and the starts that keep the word inside the box.
+  const std::uint8_t* text = reinterpret_cast<const std::uint8_t*>(W.Text[w].data());
+  std::array<int, 8> step{};
+  std::array<TBox, 8> starts{};
+  const bool shaped = !W.Outside.empty();
+  for (int d = 0; d < 8; ++d) {
+    const int ex = (len - 1) * Dx(d), ey = (len - 1) * Dy(d);
+    step[static_cast<std::size_t>(d)] = TCompactGrid::Index(1 + Dx(d), 1 + Dy(d));
+    starts[static_cast<std::size_t>(d)] = {box.X0 - std::min(0, ex), box.Y0 - std::min(0, ey),
+                                           box.X1 - std::max(0, ex), box.Y1 - std::max(0, ey)};
+  }
+  for (int y = box.Y0; y <= box.Y1; ++y)
+    for (int x = box.X0; x <= box.X1; ++x)
+      for (int d = 0; d < 8; ++d) {
+        const TBox& st = starts[static_cast<std::size_t>(d)];
+        if (x < st.X0 || x > st.X1 || y < st.Y0 || y > st.Y1) continue;
+        if (!Allows(W.Directions, d)) continue;
+        const int by = step[static_cast<std::size_t>(d)];
+        int conflicts = 0, shared = 0;
+        int i = TCompactGrid::Index(x, y);
+        for (int k = 0; k < len && conflicts <= bestConflicts; ++k, i += by) {
+          const std::uint8_t c = G.AtIndex(i);
+          if (c == text[k]) {
+            ++shared;
+          } else if (c != 0) {
+            ++conflicts;
+          } else if (shaped && W.OutsideAt(i)) {
+            conflicts = len + 1; // no eviction makes room outside the shape
+          }
+        }
+        if (conflicts > bestConflicts) continue;
+        // Among the places that move the fewest letters, the one that shares the most.
+        const double tie = shared + Noise();
+        if (conflicts < bestConflicts || tie > bestTie) {
+          bestConflicts = conflicts;
+          bestTie = tie;
+          best = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                  static_cast<std::uint8_t>(d), 0};
+        }
+      }
+  if (bestConflicts > len) return false;
+  for (int v = 1; v <= W.Count; ++v) {
+    const TPlace& p = G.PlaceOf(v);
+    if (!p.Placed) continue;
+    bool clash = false;
+    for (int k = 0; k < len && !clash; ++k) {
+      const int cx = best.X + k * Dx(best.Dir), cy = best.Y + k * Dy(best.Dir);
+      const std::uint8_t c = G.At(cx, cy);
+      if (c == 0 || c == text[k]) continue;
+      // Does v run through (cx, cy)? It does when the cell is some whole number j of v's steps
+      // from its start, with j inside v.
+      const int ox = cx - p.X, oy = cy - p.Y, vx = Dx(p.Dir), vy = Dy(p.Dir);
+      const int j = vx != 0 ? ox * vx : oy * vy; // the steps are 0 or +-1
+      clash = j >= 0 && j < Len(v) && ox == j * vx && oy == j * vy;
+    }
+    if (clash) {
+      G.Take(v);
+      queue.push_back(v);
+    }
+  }
+  if (G.Fits(w, best.X, best.Y, best.Dir, box) < 0) return false;
+  G.Put(w, best.X, best.Y, best.Dir);
+  if (G.ReadingsSound(w, G.LastNewCells())) return true;
+  G.Take(w);
+  return false;
+}
+
+void TTrial::Order(std::vector<int>& words) {
+  // Longest and best-connected first, shuffled by a random spread.
+  std::vector<std::pair<double, int>> keyed;
+  keyed.reserve(words.size());
+  for (const int w : words) {
+    const double links = static_cast<double>(W.Links[w]) / std::max(1, Len(w));
+    keyed.emplace_back(Len(w) + links * 0.5 + R.Draw(1024) * (4.0 / 1024.0), w);
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return a.first > b.first || (a.first == b.first && a.second < b.second);
+  });
+  for (std::size_t i = 0; i < words.size(); ++i)
+    words[i] = keyed[i].second;
+}
+
+bool TTrial::Replace(std::vector<int>& words, const TBox& box) {
+  Order(words);
+  std::vector<int> queue(words.begin(), words.end());
+  std::vector<int> failed;
+  int evictions = Budget;
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    if (Stopped()) return false;
+    // A quick trim whose evictions still keep more words out than almost any trim that succeeds
+    // ends here (measured on words40: of the trims that succeed, 1 in 6 has more than 2 words out
+    // after 10 evictions; of those that fail, 7 in 10).
+    if (CutAfter > 0 && Budget - evictions == CutAfter && W.Count - G.Placed() > CutOut)
+      return false;
+    const int w = queue[i];
+    if (G.PlaceOf(w).Placed) continue;
+    if (PlaceBest(w, box)) continue;
+    if (evictions > 0) {
+      --evictions;
+      if (Evict(w, box, queue)) continue;
+    }
+    failed.push_back(w);
+  }
+  for (const int w : failed)
+    if (!G.PlaceOf(w).Placed && !PlaceBest(w, box)) return false;
+  return true;
+}
+
+void TTrial::Build() {
+  G.Clear();
+  std::vector<int> order;
+  for (int w = 1; w <= W.Count; ++w)
+    order.push_back(w);
+  Order(order);
+  std::vector<int> later;
+  for (const int w : order)
+    if (Stopped() || !PlaceBest(w, Whole)) later.push_back(w);
+  // Words that crossed nothing may cross the words placed after them.
+  for (bool progress = true; progress && !later.empty() && !Stopped();) {
+    progress = false;
+    for (std::size_t i = 0; i < later.size();)
+      if (PlaceBest(later[i], Whole)) {
+        later.erase(later.begin() + static_cast<std::ptrdiff_t>(i));
+        progress = true;
+      } else {
+        ++i;
+      }
+  }
+  for (const int w : later) {
+    if (Stopped()) return;
+    if (W.Crossword) {
+      PlaceLoose(w, Grow(G.Bounds(), Len(w) + 1));
+    } else if (!W.Never[w]) {
+      // Every place near the others would let some word be read twice: try the best of all the
+      // grid's places. Not every one of them: a short word that some longer word holds, or whose
+      // letters the others hold, can fail at tens of thousands of places, each checked for
+      // readings, which kept the first layout waiting for seconds. A word still out goes back
+      // in later, when the walk's steps look for room outside the bounds.
+      G.AllPlaces(w, Whole, Candidates);
+      TryBest(w, Candidates, G.Bounds(), LastResortTries);
+    }
+  }
+}
+
+void TTrial::TakeRandom(int count, std::vector<int>& taken) {
+  for (int i = 0; i < count && G.Placed() > 0; ++i) {
+    int v = 1 + static_cast<int>(R.Draw(static_cast<std::uint32_t>(W.Count)));
+    while (!G.PlaceOf(v).Placed)
+      v = v % W.Count + 1;
+    G.TakeClean(v, taken);
+  }
+}
+
+void TTrial::Step() {
+  const TBox b = G.Bounds();
+  if (b.Empty() || G.Placed() < 2) return;
+  Removed.clear();
+  TBox box = b;
+  const int pieces = W.Crossword ? G.Pieces() : 1;
+  // Only a whole layout in one piece is trimmed; anything else first gathers its words.
+  const bool whole = pieces == 1 && G.Placed() == W.Count;
+  const int percent = !W.Crossword ? (SizeGoal ? T.SearchShrink : 10) : (SizeGoal ? 60 : 25);
+  const bool shrink = whole && R.Draw(100) < static_cast<std::uint32_t>(percent);
+  if (shrink) {
+    bool acrossX = LongerAcross(b);
+    if (W.Crossword && b.Width() != b.Height() && R.Draw(100) < 20)
+      acrossX = !acrossX; // the area, too
+    box = LineOff(b, acrossX);
+    if (box.Empty()) return;
+    for (int v = 1; v <= W.Count; ++v) {
+      const TPlace& p = G.PlaceOf(v);
+      if (!p.Placed) continue;
+      const TBox e = Extent(v, p.X, p.Y, p.Dir);
+      if (e.X0 < box.X0 || e.X1 > box.X1 || e.Y0 < box.Y0 || e.Y1 > box.Y1) G.TakeClean(v, Removed);
+    }
+    if (W.Crossword) TakeRandom(static_cast<int>(R.Draw(3)), Removed);
+  } else {
+    TakeRandom(1 + static_cast<int>(R.Draw(W.Crossword ? 3 : 4)), Removed);
+    if (!SizeGoal) box = Grow(b, 1);
+    // Words apart or left out may need room outside the bounds to join the rest.
+    if (G.Placed() + static_cast<int>(Removed.size()) < W.Count || (W.Crossword && pieces > 1))
+      box = Grow(b, 8);
+  }
+  if (W.Crossword && shrink) CutAfter = T.QuickCutAfter, CutOut = T.QuickCutOut;
+  Replace(Removed, box);
+  CutAfter = 0;
+}
+
+// A walk that has found nothing better for long sits where its small steps cannot leave: a band
+// of lines across the layout is taken out whole, with what hangs on it, and put back inside the
+// bounds, from where the walk goes on whatever the result ranks.
+void TTrial::Kick() {
+  const TBox b = G.Bounds();
+  if (b.Empty() || G.Placed() < 2) return;
+  Removed.clear();
+  const bool rows = R.Draw(2) == 0;
+  const int span = rows ? b.Height() : b.Width();
+  const int width = std::min(span, 2 + static_cast<int>(R.Draw(3)));
+  const int from =
+      (rows ? b.Y0 : b.X0) + static_cast<int>(R.Draw(static_cast<std::uint32_t>(span - width + 1)));
+  const int to = from + width - 1;
+  for (int v = 1; v <= W.Count; ++v) {
+    const TPlace& p = G.PlaceOf(v);
+    if (!p.Placed) continue;
+    const TBox e = Extent(v, p.X, p.Y, p.Dir);
+    const int lo = rows ? e.Y0 : e.X0, hi = rows ? e.Y1 : e.X1;
+    if (hi >= from && lo <= to) G.TakeClean(v, Removed);
+  }
+  Replace(Removed, b);
+}
+
+// A crossword walk that its squeezes no longer move on is moved further: the words of a square
+// around a cell drawn in the bounds, grown until it holds `share` percent of the list, are taken
+// out with what hangs on them and put back inside the bounds, wherever that leaves the layout.
+void TTrial::Perturb(int share) {
+  const TBox b = G.Bounds();
+  if (b.Empty() || G.Placed() < 2) return;
+  Removed.clear();
+  const int cx = b.X0 + static_cast<int>(R.Draw(static_cast<std::uint32_t>(b.Width())));
+  const int cy = b.Y0 + static_cast<int>(R.Draw(static_cast<std::uint32_t>(b.Height())));
+  const int want = std::max(2, W.Count * share / 100);
+  for (int r = 1; static_cast<int>(Removed.size()) < want && G.Placed() > 0 && r < GridSize; ++r)
+    for (int v = 1; v <= W.Count; ++v) {
+      const TPlace& p = G.PlaceOf(v);
+      if (!p.Placed) continue;
+      const TBox e = Extent(v, p.X, p.Y, p.Dir);
+      if (e.X1 >= cx - r && e.X0 <= cx + r && e.Y1 >= cy - r && e.Y0 <= cy + r)
+        G.TakeClean(v, Removed);
+    }
+  Replace(Removed, b);
+}
+
+// A squeeze: the walk's best loses one line of its longer side (either end), the words that
+// stood on it are put back inside what is left, and those that found no place wait. Each
+// squeeze step then shakes a few words (a crossword in pieces puts its smallest piece back
+// instead) and tries the waiting ones again, evicting what blocks them, never leaving the
+// target, until every word is in or the squeeze gives up. A crossword's squeeze counts how long
+// each word has waited, so that the walk can prefer to leave out the words that have waited
+// least.
+void TTrial::StartSqueeze() {
+  const TBox b = G.Bounds();
+  Target = b;
+  Waited.assign(static_cast<std::size_t>(W.Count) + 1, 0);
+  if (b.Empty() || G.Placed() < 2) return;
+  Target = LineLess(b);
+  if (Target.Empty()) return;
+  Removed.clear();
+  for (int v = 1; v <= W.Count; ++v) {
+    const TPlace& p = G.PlaceOf(v);
+    if (!p.Placed) continue;
+    const TBox e = Extent(v, p.X, p.Y, p.Dir);
+    if (e.X0 < Target.X0 || e.X1 > Target.X1 || e.Y0 < Target.Y0 || e.Y1 > Target.Y1)
+      G.TakeClean(v, Removed);
+  }
+  Replace(Removed, Target);
+}
+
+void TTrial::SqueezeStep(int pieces) {
+  if (Target.Empty() || G.Placed() < 1) return;
+  Removed.clear();
+  if (W.Crossword && pieces > 1) {
+    // Every word may be in, but in pieces, which shaking a few words seldom joins: the smallest
+    // piece is put back whole, each of its words crossing what is left.
+    Piece.clear();
+    G.SmallestPiece(Piece);
+    for (const int v : Piece)
+      if (G.PlaceOf(v).Placed) G.TakeClean(v, Removed);
+  } else {
+    TakeRandom(1 + static_cast<int>(R.Draw(3)), Removed);
+  }
+  for (int v = 1; v <= W.Count; ++v)
+    if (!G.PlaceOf(v).Placed && !W.Never[v] &&
+        std::find(Removed.begin(), Removed.end(), v) == Removed.end())
+      Removed.push_back(v);
+  Replace(Removed, Target);
+}
+
+long TTrial::Waiting(const TCompactGrid& grid) const {
+  long waiting = 0;
+  for (int v = 1; v <= W.Count; ++v)
+    if (!grid.PlaceOf(v).Placed) waiting += Waited[static_cast<std::size_t>(v)];
+  return waiting;
+}
+
+void TTrial::Wait(const TCompactGrid& grid) {
+  for (int v = 1; v <= W.Count; ++v)
+    if (!grid.PlaceOf(v).Placed) ++Waited[static_cast<std::size_t>(v)];
+}
+
+// Packs the words into box as far as they go: each move puts back the word left out longest (its
+// weight grows with every move it waits), where it fits, or else where it meets the fewest
+// letters, taking out the words it meets. Moves may leave more words out on the way. True when
+// none is left out.
+bool TTrial::Pack(const TBox& box, int steps) {
+  std::vector<int> out;
+  for (int v = 1; v <= W.Count; ++v)
+    if (!W.Never[v] && !G.PlaceOf(v).Placed) out.push_back(v);
+  std::vector<double> weight(static_cast<std::size_t>(W.Count) + 1, 0.0);
+  std::vector<int> evicted;
+  for (int step = 0; step < steps && !out.empty() && !Stopped(); ++step) {
+    std::size_t pick = 0;
+    double heaviest = -1;
+    for (std::size_t i = 0; i < out.size(); ++i)
+      if (const double w = weight[static_cast<std::size_t>(out[i])] + Noise(); w > heaviest)
+        heaviest = w, pick = i;
+    const int u = out[pick];
+    out.erase(out.begin() + static_cast<std::ptrdiff_t>(pick));
+    if (!PlaceBest(u, box)) {
+      evicted.clear();
+      if (!Evict(u, box, evicted)) out.push_back(u);
+      out.insert(out.end(), evicted.begin(), evicted.end());
+    }
+    for (const int v : out)
+      weight[static_cast<std::size_t>(v)] += 1;
+  }
+  return out.empty();
+}
+
+// Word search: the conflict pack's moves put every word inside box, from the places the words
+// have now; false, with the grid as it was, when they did not within the tuning's moves.
+bool TTrial::ConflictFit(const TBox& box) {
+  TConflictPack pack(W, box, {T.ConflictAgree, T.ConflictShare, T.ConflictDecay * W.Count});
+  // A move reads every place of the box, so a box larger than ConflictCells gets fewer moves,
+  // for the same work.
+  std::int64_t moves = static_cast<std::int64_t>(T.ConflictMoves) * W.Count;
+  const int cells = box.Width() * box.Height();
+  if (T.ConflictCells > 0 && cells > T.ConflictCells) moves = moves * T.ConflictCells / cells;
+  return pack.Run(G, moves, R, StopFlag);
+}
+
+// Word search: the best layout loses a line of its longer side (either end; of either side when
+// they are equal) and the conflict pack fits every word into what is left, again and again, until
+// it cannot. False at a stop.
+bool TTrial::Shrink(TCompactGrid& best, TCompactKey& bestKey, TTrialWatch* watch) {
+  while (!Stopped()) {
+    const TBox b = best.Bounds();
+    if (b.Empty()) return true;
+    const TBox target = LineLess(b);
+    if (target.Empty()) return true;
+    G = best;
+    if (!ConflictFit(target)) return !Stopped();
+    const TCompactKey key = KeyOf(G);
+    if (!BetterKey(key, bestKey, SizeGoal)) {
+      G = best;
+      return true;
+    }
+    best = G;
+    bestKey = key;
+    if (watch != nullptr) watch->Improved(G, key);
+  }
+  return false;
+}
+
+} // namespace lexi::compact
