@@ -77,8 +77,11 @@ private:
   bool PutFirst(int w);
   bool TryBest(int w, std::vector<TCandidate>& list, const TBox& now, std::size_t tries = 6);
   bool PlaceBest(int w, const TBox& box);
-  bool PlaceLoose(int w, const TBox& box);
   bool Evict(int w, const TBox& box, std::vector<int>& queue);
+  // In crossword_moves.cpp.
+  void PutBestCrossword(int w, const std::vector<TCandidate>& list, const TBox& now);
+  bool PlaceCrossword(int w, const TBox& box);
+  bool PlaceLoose(int w, const TBox& box);
   bool EvictCrossing(int w, const TBox& box, std::vector<int>& queue);
   bool Replace(std::vector<int>& words, const TBox& box);
   void Order(std::vector<int>& words);
