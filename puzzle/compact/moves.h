@@ -19,6 +19,8 @@ namespace lexi::compact {
 
 constexpr TBox WholeGrid{2, 2, GridSize - 1, GridSize - 1};
 
+// One trial's moves on its grid, with what they share: the words, the generator, the tuning and
+// the lists they fill again and again.
 class TTrial {
 public:
   TTrial(TCompactGrid& grid, bool sizeGoal, TRandom random, const TCompactTuning& tuning,
@@ -28,19 +30,26 @@ public:
   // Checked between two words, so that a step of a long list ends soon after a stop.
   bool Stopped() const { return StopFlag.load(std::memory_order_relaxed); }
 
+  // The moves of both kinds (moves.cpp): the greedy layout of every word, a step of the walk, a
+  // kick, and a squeeze started and stepped.
   void Build();
   void Step();
   void Kick();
-  void Perturb(int share);
   void StartSqueeze();
   // `pieces`: the layout's pieces as it stands, which the walk has counted already.
   void SqueezeStep(int pieces);
+
+  // The crossword's (crossword_moves.cpp).
+  void Perturb(int share);
   // Squeeze: the steps that the words out of a layout have waited, together.
   long Waiting(const TCompactGrid& grid) const;
   void Wait(const TCompactGrid& grid);
+
+  // The word search's (superword_moves.cpp).
   bool Pack(const TBox& box, int steps);
   bool ConflictFit(const TBox& box);
   bool Shrink(TCompactGrid& best, TCompactKey& bestKey, TTrialWatch* watch);
+
   int Budget = 0; // evictions a word search may make to put the taken words back
 
 private:
@@ -73,19 +82,30 @@ private:
     const int ex = x + (Len(w) - 1) * Dx(d), ey = y + (Len(w) - 1) * Dy(d);
     return {std::min(x, ex), std::min(y, ey), std::max(x, ex), std::max(y, ey)};
   }
-  double Score(int w, const TCandidate& c, const TBox& now);
-  bool PutFirst(int w);
-  bool TryBest(int w, std::vector<TCandidate>& list, const TBox& now, std::size_t tries = 6);
+
+  // Both kinds; the first three hand the word to its kind's own below.
+  bool TryBest(int w, std::vector<TCandidate>& list, const TBox& now, std::size_t most = 6);
   bool PlaceBest(int w, const TBox& box);
   bool Evict(int w, const TBox& box, std::vector<int>& queue);
-  // In crossword_moves.cpp.
+  double Score(int w, const TCandidate& c, const TBox& now);
+  bool PutFirst(int w);
+  bool Replace(std::vector<int>& words, const TBox& box);
+  void Order(std::vector<int>& words);
+  void TakeRandom(int count, std::vector<int>& taken);
+
+  // Crossword.
   void PutBestCrossword(int w, const std::vector<TCandidate>& list, const TBox& now);
   bool PlaceCrossword(int w, const TBox& box);
   bool PlaceLoose(int w, const TBox& box);
   bool EvictCrossing(int w, const TBox& box, std::vector<int>& queue);
-  bool Replace(std::vector<int>& words, const TBox& box);
-  void Order(std::vector<int>& words);
-  void TakeRandom(int count, std::vector<int>& taken);
+
+  // Word search.
+  bool TryBestSuperword(int w, const std::vector<TCandidate>& list, const TBox& now,
+                        std::size_t most);
+  bool PlaceSuperword(int w, const TBox& box);
+  bool EvictSuperword(int w, const TBox& box, std::vector<int>& queue);
+  bool FewestConflicts(int w, const TBox& box, TCandidate& best);
+  void TakeClashing(int w, const TCandidate& at, std::vector<int>& queue);
 
   TCompactGrid& G;
   const TCompactWords& W;
