@@ -9,10 +9,13 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "puzzle/compact/steps.h"
+#include "puzzle/compact/tuning.h"
 #include "puzzle/layout_quality.h"
 #include "puzzle/readable_words.h"
 #include "tests/compact_run.h"
@@ -579,6 +582,27 @@ TEST(CompactSearchTest, TuningIsReadByName) {
   }
   TCompactTuning none;
   EXPECT_TRUE(ParseTuning("", none));
+}
+
+// Each row of the table of settings names a member of its own: a row copied and left pointing at
+// its neighbour's member would leave one setting out of reach and set another under two names.
+TEST(CompactSearchTest, EachTuningNameSetsOneSettingOfItsOwn) {
+  const auto read = [](const TCompactTuning& t, const TTuningSetting& s) {
+    return std::visit([&](auto member) { return static_cast<double>(t.*member); }, s.Member);
+  };
+  const TCompactTuning defaults;
+  std::set<std::string_view> names;
+  for (const TTuningSetting& setting : TuningSettings()) {
+    SCOPED_TRACE(std::string(setting.Name));
+    EXPECT_TRUE(names.insert(setting.Name).second);
+    TCompactTuning t;
+    ASSERT_TRUE(ParseTuning(std::string(setting.Name) + "=7", t));
+    EXPECT_DOUBLE_EQ(read(t, setting), 7);
+    int changed = 0;
+    for (const TTuningSetting& other : TuningSettings())
+      changed += read(t, other) != read(defaults, other);
+    EXPECT_EQ(changed, 1);
+  }
 }
 
 TEST(CompactStepsTest, StepsWriteTheEnginesBestAndFinishFills) {

@@ -162,7 +162,9 @@ private:
   std::vector<int> NewCells;
   // Blockers: the words it has counted in this call, marked with the call's number.
   mutable std::array<std::uint32_t, MaxWords + 1> Seen{};
-  mutable std::uint32_t Epoch = 0; // cells the last Put wrote into empty cells
+  // The number of the latest call of Blockers, which it marks Seen with; when the count wraps
+  // round to 0, Seen is cleared and the count starts again at 1, so that no old mark matches.
+  mutable std::uint32_t Epoch = 0;
 };
 
 } // namespace lexi::compact
