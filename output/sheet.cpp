@@ -30,6 +30,8 @@ constexpr int ClueGap = 100;     // between two clues, which may take more than 
 constexpr int ClueColumnNarrowest = 4500;
 constexpr int WordColumnNarrowest = 2500;
 constexpr int ColumnWidest = 7000;
+// The author under the title and the copyright at the foot: small, as puzzle pages print them.
+const TFont CreditFont{"Arial", 300};
 
 int WordCountOf(const TSheetSource& s) {
   return std::clamp(s.Table->WordCount, 0, MaxWords);
@@ -195,6 +197,25 @@ std::u32string TitleChars(const TSheetSource& s) {
   return chars;
 }
 
+// A credit as the page sets it on one line no wider than width, cut short with an ellipsis when
+// it is wider (a credit is a name or a line, not a paragraph); empty when it has nothing but
+// spaces.
+std::u32string CreditLine(const std::string& credit, int width) {
+  std::u32string text = PageText(credit);
+  text.erase(0, text.find_first_not_of(U' '));
+  text.erase(text.find_last_not_of(U' ') + 1);
+  if (TextWidth(text, CreditFont) <= width) return text;
+  const int room = width - TextWidth(U"\u2026", CreditFont);
+  std::size_t keep = 0;
+  for (int used = 0; keep < text.size(); ++keep) {
+    used += TextWidth(std::u32string_view(text).substr(keep, 1), CreditFont);
+    if (used > room) break;
+  }
+  text.erase(keep);
+  text.erase(text.find_last_not_of(U' ') + 1);
+  return text + U'\u2026';
+}
+
 // "Name ____  Date ____" across the width, the name's line about twice the date's.
 std::u32string NameLine(int width) {
   const int underscore = TextWidth(U"_", BodyFont);
@@ -210,7 +231,10 @@ struct THeader {
   int Bottom = 0;
 };
 
-THeader Header(const TSheetSource& s, std::u32string_view suffix, bool nameLine, TPaperSize size) {
+// The author goes under the title of the puzzle's page and the key's, not of the pages that
+// continue a list.
+THeader Header(const TSheetSource& s, std::u32string_view suffix, bool nameLine, TPaperSize size,
+               bool author = true) {
   const int width = size.Width - 2 * PageMargin;
   const TFittedText title = FitTitle(TitleChars(s), suffix, width);
   THeader header;
@@ -218,6 +242,10 @@ THeader Header(const TSheetSource& s, std::u32string_view suffix, bool nameLine,
   for (const std::u32string& line : title.Lines) {
     header.Texts.push_back({PageMargin, y, line, title.Font});
     y += LinePitch(title.Font);
+  }
+  if (std::u32string line = author ? CreditLine(s.Credits.Author, width) : U""; !line.empty()) {
+    header.Texts.push_back({PageMargin, y, std::move(line), CreditFont});
+    y += LinePitch(CreditFont);
   }
   if (nameLine) {
     y += NameLineGap;
@@ -340,7 +368,7 @@ void AddPuzzlePages(const TSheetSource& s, TSheet& sheet) {
   TFlowPoint next = FlowList(list, {}, frame.List, &first.Texts);
   sheet.Pages.push_back(std::move(first));
   while (!AllSet(list, next)) {
-    const THeader header = Header(s, U" (continued)", false, plan.Size);
+    const THeader header = Header(s, U" (continued)", false, plan.Size, false);
     TSheetPage page{plan.Size, {}, header.Texts};
     const TRegion body{PageMargin, header.Bottom, plan.Size.Width - 2 * PageMargin,
                        plan.Size.Height - PageMargin};
@@ -378,6 +406,17 @@ void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
   sheet.Pages.push_back(std::move(key));
 }
 
+// The copyright at the foot of a page, in the bottom margin, which nothing else of the page uses,
+// and to the right: the left of the foot stays free for what a book prints there, the puzzle's
+// seed.
+void AddCopyright(const TSheetSource& s, TSheetPage& page) {
+  const std::u32string line =
+      CreditLine(s.Credits.Copyright, (page.Size.Width - 2 * PageMargin) * 2 / 3);
+  if (line.empty()) return;
+  page.Texts.push_back({page.Size.Width - PageMargin - TextWidth(line, CreditFont),
+                        page.Size.Height - PageMargin + PageMargin / 3, line, CreditFont});
+}
+
 } // namespace
 
 std::string SheetTitle(const TSheetSource& s) {
@@ -405,6 +444,8 @@ TSheet BuildSheet(const TSheetSource& s) {
   TSheet sheet;
   if (s.Part != TSheetPart::Key) AddPuzzlePages(s, sheet);
   if (s.Part != TSheetPart::Puzzle) AddKeyPage(s, sheet);
+  for (TSheetPage& page : sheet.Pages)
+    AddCopyright(s, page);
   sheet.Places = PlacesOf(s);
   return sheet;
 }

@@ -38,6 +38,13 @@ enum class TSheetPart { Whole, Puzzle, Key };
 // its last part ("puzzle-key.pdf" for "puzzle.pdf"), or at the end when it has none.
 std::string KeyFileName(const std::string& path);
 
+// Who made the puzzle, its copyright line and a note for the solver, UTF-8, for the formats that
+// have room for them; each empty when not given, and then shown nowhere.
+struct TCredits {
+  std::string Author, Copyright, Notes;
+  friend bool operator==(const TCredits&, const TCredits&) = default;
+};
+
 // What the pages are made of. The pointers are the caller's and outlive the sheet.
 struct TSheetSource {
   const TLayout* Layout = nullptr;   // the best layout, filled if it is a finished word search
@@ -56,6 +63,9 @@ struct TSheetSource {
   TVariant Variant = TVariant::Clues;
   int Reveal = 0;
   const TPlacedShape* Outline = nullptr; // the shape the layout was made in; none: a rectangle
+  // The pages print the author under the title and the copyright at each page's foot; the notes
+  // are for the formats a solver reads on screen.
+  TCredits Credits = {};
 };
 
 // Where a page's grid goes: its top-left corner and the size of one cell.

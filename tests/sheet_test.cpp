@@ -495,6 +495,97 @@ TEST(Sheet, ANameLineUnderTheTitle) {
   ExpectInsideTheMargins(sheet, "name line");
 }
 
+// The author in small type under the title of the puzzle's page and the key's, the copyright at
+// the foot of every page, to the right in the bottom margin, each on one line; a credit of
+// nothing but spaces is none, and leaves the pages as they are without credits.
+TEST(Sheet, CreditsUnderTheTitleAndAtTheFoot) {
+  const std::string longName(400, 'W');
+  std::string longClue; // twenty of these fill more than a page
+  for (int k = 0; k < 50; ++k)
+    longClue += "word ";
+  struct TCase {
+    const char* Name;
+    int Words;
+    std::string Clue;
+    TCredits Credits;
+    std::u32string Author, Copyright; // as the pages set them; empty: none
+  } cases[] = {
+      {"none", 3, "A clue", {}, U"", U""},
+      {"spaces only", 3, "A clue", {"  ", " \t ", "a note"}, U"", U""},
+      {"an author", 3, "A clue", {"Jane Doe", "", ""}, U"Jane Doe", U""},
+      {"a copyright",
+       3,
+       "A clue",
+       {"", "\xC2\xA9 2027 Jane Doe", ""},
+       U"",
+       U"\u00A9 2027 Jane Doe"},
+      {"both, with continued pages",
+       20,
+       longClue,
+       {" Jane\nDoe ", "(c) Jane", ""},
+       U"Jane Doe",
+       U"(c) Jane"},
+      {"too long for a line", 3, "A clue", {longName, longName, ""}, U"\u2026", U"\u2026"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCrossSource plain(c.Words, c.Clue, 12);
+    TCrossSource credited(c.Words, c.Clue, 12);
+    credited.Source.Credits = c.Credits;
+    const TSheet before = BuildSheet(plain.Source), sheet = BuildSheet(credited.Source);
+    ASSERT_EQ(sheet.Pages.size(), before.Pages.size()) << "the same pages";
+    ExpectInsideTheMargins(before, c.Name);
+    if (c.Author.empty() && c.Copyright.empty()) {
+      for (std::size_t p = 0; p < sheet.Pages.size(); ++p)
+        EXPECT_EQ(sheet.Pages[p].Texts, before.Pages[p].Texts) << "page " << p;
+      continue;
+    }
+    const auto matches = [](const std::u32string& text, const std::u32string& expected) {
+      return expected == U"\u2026" ? text.size() > 1 && text.back() == U'\u2026' : text == expected;
+    };
+    for (std::size_t p = 0; p < sheet.Pages.size(); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p));
+      const TSheetPage& page = sheet.Pages[p];
+      std::vector<TSheetText> texts = page.Texts;
+      if (!c.Copyright.empty()) {
+        const TSheetText foot = texts.back();
+        texts.pop_back();
+        EXPECT_TRUE(matches(foot.Text, c.Copyright))
+            << std::string(foot.Text.begin(), foot.Text.end());
+        EXPECT_LT(foot.Font.Height, BodyFont.Height) << "small type";
+        EXPECT_EQ(foot.X + TextWidth(foot.Text, foot.Font), page.Size.Width - PageMargin);
+        EXPECT_GE(foot.X, PageMargin + (page.Size.Width - 2 * PageMargin) / 3)
+            << "the left of the foot stays free";
+        EXPECT_GT(foot.Y, page.Size.Height - PageMargin) << "in the bottom margin";
+        EXPECT_LT(foot.Y + LinePitch(foot.Font), page.Size.Height);
+      }
+      // The puzzle's first page and the key's carry the author; pages that continue a list do not.
+      const bool headed = p == 0 || p + 1 == sheet.Pages.size();
+      if (c.Author.empty() || !headed) {
+        // Nothing else of a page is set as small as the credits.
+        for (const TSheetText& t : texts)
+          EXPECT_GE(t.Font.Height, BodyFont.Height) << "no author";
+        continue;
+      }
+      const TSheetText& author = texts[1];
+      EXPECT_TRUE(matches(author.Text, c.Author))
+          << std::string(author.Text.begin(), author.Text.end());
+      EXPECT_LT(author.Font.Height, BodyFont.Height) << "small type";
+      EXPECT_EQ(author.X, PageMargin);
+      EXPECT_GT(author.Y, texts[0].Y) << "under the title";
+      EXPECT_LE(author.X + TextWidth(author.Text, author.Font), page.Size.Width - PageMargin);
+      if (page.Grid.Cell > 0) {
+        EXPECT_GE(page.Grid.Y, author.Y + LinePitch(author.Font));
+      }
+      for (std::size_t t = 2; t < texts.size(); ++t)
+        EXPECT_GE(texts[t].Y, author.Y + LinePitch(author.Font)) << "nothing over the author";
+    }
+    if (c.Words > 3) {
+      EXPECT_GT(sheet.Pages.size(), 2u) << "the list runs on to pages of its own";
+    }
+  }
+}
+
 TEST(Sheet, ALongTitleStaysOnEveryPage) {
   TCrossSource c(12, "A clue that is long enough to wrap onto a second line of its column");
   for (int k = 0; k < 300; ++k)

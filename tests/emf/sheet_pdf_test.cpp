@@ -10,6 +10,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -396,6 +397,74 @@ TEST_F(SheetPdf, TheKeyInAFileOfItsOwn) {
             0)
       << Said;
   EXPECT_EQ(PageSizes(puzzle).size(), 1u) << "no key";
+}
+
+// The lines of a page's text as pdftotext lays them out, each without the spaces around it, and
+// without the empty ones.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    line.erase(0, line.find_first_not_of(" \f"));
+    line.erase(line.find_last_not_of(" \f\r") + 1);
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The author under the title of the puzzle's page and of the key's, the copyright at the foot of
+// both, whether the key is on the pages after the puzzle or in a file of its own; as given, in
+// the writing of any language. Given empty, they leave the pages as they are without them.
+TEST_F(SheetPdf, CreditsUnderTheTitleAndAtTheFoot) {
+  const fs::path puzzle = Dir / "out.pdf", key = Dir / "out-key.pdf";
+  const std::string base = "--seed 1 --search classic --trials 20 --title 'Fruit' --format pdf ";
+  ASSERT_EQ(Run(base + "--output '" + puzzle.string() + "'"), 0) << Said;
+  const std::string plain = Text(1, puzzle) + Text(2, puzzle);
+  const struct {
+    const char* Name;
+    std::string Options, Author, Copyright;
+    bool Separate;
+  } cases[] = {
+      {"both", "--author 'Jane Doe' --copyright '\xC2\xA9 2027 Jane Doe & Co'", "Jane Doe",
+       "\xC2\xA9 2027 Jane Doe & Co", false},
+      {"the author alone, the key apart",
+       "--author 'Zo\xC3\xAB \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0' --key "
+       "separate",
+       "Zo\xC3\xAB \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0", "", true},
+      {"the copyright alone, with a note the pages have no room for",
+       "--copyright 'Copyright Lexigrid' --notes 'Solve it in pen'", "", "Copyright Lexigrid",
+       false},
+      {"given empty", "--author '' --copyright '' --notes ''", "", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove(key);
+    ASSERT_EQ(Run(base + c.Options + " --output '" + puzzle.string() + "'"), 0) << Said;
+    const std::vector<std::pair<fs::path, int>> pages = {
+        {puzzle, 1}, {c.Separate ? key : puzzle, c.Separate ? 1 : 2}};
+    ASSERT_EQ(PageSizes(puzzle).size(), c.Separate ? 1u : 2u);
+    if (c.Author.empty() && c.Copyright.empty()) {
+      EXPECT_EQ(Text(1, puzzle) + Text(2, puzzle), plain);
+      continue;
+    }
+    for (const auto& [pdf, page] : pages) {
+      const std::string text = Text(page, pdf);
+      SCOPED_TRACE(pdf.filename().string() + " page " + std::to_string(page) + ":\n" + text);
+      const std::vector<std::string> lines = Lines(text);
+      ASSERT_GE(lines.size(), 3u);
+      EXPECT_TRUE(lines[0].starts_with("Fruit")) << "the title first";
+      if (!c.Author.empty()) {
+        EXPECT_EQ(lines[1], c.Author) << "under the title";
+      } else {
+        EXPECT_FALSE(lines[1].starts_with("Zo")) << "no author";
+      }
+      if (!c.Copyright.empty()) {
+        EXPECT_EQ(lines.back(), c.Copyright) << "at the foot";
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), c.Copyright), 1);
+      }
+      EXPECT_EQ(text.find("Solve it in pen"), std::string::npos) << "the notes are not printed";
+    }
+  }
 }
 
 // A title of thousands of characters, with line breaks and Hebrew in it, wraps, shrinks and is
