@@ -4,6 +4,7 @@
 #include "output/across_lite.h"
 
 #include <array>
+#include <tuple>
 #include <vector>
 
 #include "support/text.h"
@@ -133,11 +134,17 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
     }
   }
   TText text;
-  if (!Latin1(p.Title, text.Title, refused)) {
-    error = "the title holds " + Utf8Of(std::u32string(1, refused)) +
-            ", which an Across Lite file, in ISO-8859-1, cannot hold";
-    return std::nullopt;
-  }
+  for (const auto& [from, to, name] :
+       {std::tuple{&p.Title, &text.Title, "title"},
+        std::tuple{&p.Credits.Author, &text.Author, "author"},
+        std::tuple{&p.Credits.Copyright, &text.Copyright, "copyright"},
+        std::tuple{&p.Credits.Notes, &text.Notes, "notes"}})
+    if (!Latin1(*from, *to, refused)) {
+      error = std::string("the ") + name + (to == &text.Notes ? " hold " : " holds ") +
+              Utf8Of(std::u32string(1, refused)) +
+              ", which an Across Lite file, in ISO-8859-1, cannot hold";
+      return std::nullopt;
+    }
   for (const TSolverPuzzle::TClue& c : p.Clues) {
     const std::string clue = SolverClueText(c);
     std::string bytes;

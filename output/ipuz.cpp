@@ -2,11 +2,34 @@
 // library would be one more dependency for them.
 #include "output/ipuz.h"
 
+#include <utility>
+
 #include "support/text.h"
 
 namespace lexi {
 
 namespace {
+
+// The format reads its text fields as HTML, so a credit's &, < and > are written as references:
+// "Tom & Jerry" shows as typed, and "<b>" as the three characters, not as markup.
+std::string HtmlEscaped(const std::string& text) {
+  std::string out;
+  for (const char c : text)
+    out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
+  return out;
+}
+
+// The credits that are given, each a field; none at all when none is, so that a file without
+// them is as it always was.
+std::string Credits(const TCredits& credits) {
+  std::string out;
+  for (const auto& [name, text] :
+       {std::pair{"author", &credits.Author}, std::pair{"copyright", &credits.Copyright},
+        std::pair{"notes", &credits.Notes}})
+    if (!text->empty())
+      out += std::string(",\n  \"") + name + "\": " + JsonString(HtmlEscaped(*text));
+  return out;
+}
 
 std::string Letter(char32_t c) {
   return JsonString(Utf8Of(std::u32string(1, c)));
@@ -66,6 +89,7 @@ std::string IpuzText(const TSolverPuzzle& p, bool blocks) {
   std::string out = "{\n  \"version\": \"http://ipuz.org/v2\",\n  \"kind\": [\"http://ipuz.org/";
   out += p.Crossword ? "crossword#1\"]" : "wordsearch#1\"]";
   out += ",\n  \"title\": " + JsonString(p.Title);
+  out += Credits(p.Credits);
   out += ",\n  \"dimensions\": {\"width\": " + IntStr(p.Width) +
          ", \"height\": " + IntStr(p.Height) + "}";
   out += p.Crossword ? Crossword(p, blocks) : WordSearch(p);

@@ -58,6 +58,7 @@ TSolverPuzzle SolverPuzzleOf(const TSheetSource& s) {
   TSolverPuzzle p;
   p.Crossword = s.Crossword;
   p.Title = SheetTitle(s);
+  p.Credits = s.Credits;
   const TLayout& l = *s.Layout;
   if (l.Inverted()) return p;
   p.Width = l.MaxX - l.MinX + 1;

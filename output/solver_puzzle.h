@@ -11,7 +11,8 @@ namespace lexi {
 
 struct TSolverPuzzle {
   bool Crossword = true;
-  std::string Title; // UTF-8: the pages' title
+  std::string Title;     // UTF-8: the pages' title
+  TCredits Credits = {}; // for the files' own author, copyright and notes
   int Width = 0, Height = 0;
   // Rows from the top, each Width characters: the capital each cell shows (a word search's after
   // its fill); 0 where a crossword has no cell.

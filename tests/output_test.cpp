@@ -1,13 +1,20 @@
-// Word labels, the text export and the view's drawing, on hand-made layouts.
+// Word labels, the text export, the view's drawing and the solver files' credits, on hand-made
+// layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "output/across_lite.h"
+#include "output/ipuz.h"
 #include "output/pictures.h"
 #include "output/text_export.h"
 #include "output/word_label.h"
+#include "support/json_value.h"
 #include "tests/recording_canvas.h"
 #include "tests/test_util.h"
 
@@ -297,6 +304,152 @@ TEST(PaintView, CellsColumnByColumnWithMappedCapitals) {
   EXPECT_EQ(faces, (std::vector<std::pair<int, int>>{
                        {1, 1}, {17, 1}, {17, 33}, {33, 1}, {33, 17}, {33, 33}, {49, 33}}));
   EXPECT_EQ(letters, U"EACTEA\u00C9") << "é shows as É among the capitals";
+}
+
+// The format's running checksum, worked out here again rather than with the writer's own.
+std::uint16_t PuzSum(std::string_view bytes, std::uint16_t c) {
+  for (const char b : bytes)
+    c = static_cast<std::uint16_t>(((c >> 1) | ((c & 1) << 15)) + static_cast<std::uint8_t>(b));
+  return c;
+}
+
+// The strings of an Across Lite file after its two grids: title, author, copyright, the clues
+// and the notes, each as its bytes.
+std::vector<std::string> PuzStrings(const std::string& file) {
+  const std::size_t cells = static_cast<std::size_t>(static_cast<std::uint8_t>(file[0x2C])) *
+                            static_cast<std::uint8_t>(file[0x2D]);
+  std::vector<std::string> strings;
+  for (std::size_t at = 0x34 + 2 * cells; at < file.size();) {
+    const std::size_t end = file.find('\0', at);
+    if (end == std::string::npos) break;
+    strings.push_back(file.substr(at, end - at));
+    at = end + 1;
+  }
+  return strings;
+}
+
+// The author, copyright and notes in the solver files: each ipuz field there only when given,
+// its &, < and > written as the format's HTML reads them; each Across Lite string in ISO-8859-1,
+// counted in the checksums, and a character that it cannot hold refused by name.
+TEST(SolverFiles, CreditsWhereGiven) {
+  struct TCase {
+    const char* Name;
+    TCredits Credits;
+    std::vector<std::pair<std::string, std::string>> IpuzFields; // those that must be there
+    std::string PuzAuthor, PuzCopyright, PuzNotes;               // in ISO-8859-1
+    std::string PuzRefused; // the message's start; empty: written
+  } cases[] = {
+      {"none", {}, {}, "", "", "", ""},
+      {"all three, with markup and a letter beyond ASCII",
+       {"Tom & Jerry", "\xC2\xA9 2027 <Lexigrid>", "Solve it in <b>pen</b>\nor pencil"},
+       {{"author", "Tom &amp; Jerry"},
+        {"copyright", "\xC2\xA9 2027 &lt;Lexigrid&gt;"},
+        {"notes", "Solve it in &lt;b&gt;pen&lt;/b&gt;\nor pencil"}},
+       "Tom & Jerry",
+       "\xA9 2027 <Lexigrid>",
+       "Solve it in <b>pen</b>\nor pencil",
+       ""},
+      {"the notes alone",
+       {"", "", "A theme: pets"},
+       {{"notes", "A theme: pets"}},
+       "",
+       "",
+       "A theme: pets",
+       ""},
+      {"an author beyond ISO-8859-1",
+       {"\xE6\x97\xA5\xE6\x9C\xAC", "", ""},
+       {{"author", "\xE6\x97\xA5\xE6\x9C\xAC"}},
+       "",
+       "",
+       "",
+       "the author holds \xE6\x97\xA5,"},
+      {"a copyright beyond it",
+       {"", "\xE2\x84\x97 Lexigrid", ""},
+       {{"copyright", "\xE2\x84\x97 Lexigrid"}},
+       "",
+       "",
+       "",
+       "the copyright holds \xE2\x84\x97,"},
+      {"notes beyond it",
+       {"", "", "\xE2\x98\xBA"},
+       {{"notes", "\xE2\x98\xBA"}},
+       "",
+       "",
+       "",
+       "the notes hold \xE2\x98\xBA,"},
+  };
+  const TLayout l = CatTeaEat();
+  const TWordTable table = test::MakeTable({"CAT", "TEA", "EAT"});
+  const TClues clues;
+  TSheetSource source{&l,         &l,    &table, &table.CharMap, &clues, true, TPageLabels::Numbers,
+                      TPaper::A4, "Pets"};
+  const std::string plainIpuz = IpuzText(SolverPuzzleOf(source));
+  std::string error;
+  const std::optional<std::string> plainPuz = AcrossLiteFile(SolverPuzzleOf(source), error);
+  ASSERT_TRUE(plainPuz) << error;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    source.Credits = c.Credits;
+    const TSolverPuzzle puzzle = SolverPuzzleOf(source);
+    EXPECT_EQ(puzzle.Credits, c.Credits);
+
+    const std::string ipuz = IpuzText(puzzle);
+    const std::optional<TJsonValue> read = ParseJson(ipuz, error);
+    ASSERT_TRUE(read) << error << "\n" << ipuz;
+    for (const char* name : {"author", "copyright", "notes"}) {
+      const auto given = std::find_if(c.IpuzFields.begin(), c.IpuzFields.end(),
+                                      [&](const auto& f) { return f.first == name; });
+      const TJsonValue* field = read->Find(name);
+      if (given == c.IpuzFields.end()) {
+        EXPECT_EQ(field, nullptr) << name;
+        continue;
+      }
+      ASSERT_NE(field, nullptr) << name;
+      EXPECT_EQ(field->Kind, TJsonValue::TKind::String) << name;
+      EXPECT_EQ(field->Text, given->second) << name;
+    }
+    if (c.IpuzFields.empty()) {
+      EXPECT_EQ(ipuz, plainIpuz) << "the file as it was without credits";
+    }
+
+    error.clear();
+    const std::optional<std::string> puz = AcrossLiteFile(puzzle, error);
+    if (!c.PuzRefused.empty()) {
+      EXPECT_FALSE(puz);
+      EXPECT_TRUE(error.starts_with(c.PuzRefused)) << error;
+      continue;
+    }
+    ASSERT_TRUE(puz) << error;
+    if (c.IpuzFields.empty()) {
+      EXPECT_EQ(*puz, *plainPuz) << "the file as it was without credits";
+    }
+    const std::vector<std::string> strings = PuzStrings(*puz);
+    ASSERT_EQ(strings.size(), 3u + 3u + 1u) << "title, author, copyright, three clues, notes";
+    EXPECT_EQ(strings[0], "Pets");
+    EXPECT_EQ(strings[1], c.PuzAuthor);
+    EXPECT_EQ(strings[2], c.PuzCopyright);
+    EXPECT_EQ(strings[6], c.PuzNotes);
+    // The text as the checksums count it: the title, author, copyright and notes with their
+    // NULs when not empty, the clues without theirs; masked in the header's fourth pair of
+    // bytes, and last in the file's own checksum after the header's end and the grids.
+    const auto textSum = [&](std::uint16_t c) {
+      for (std::size_t k = 0; k < strings.size(); ++k)
+        if (k >= 3 && k + 1 < strings.size())
+          c = PuzSum(strings[k], c);
+        else if (!strings[k].empty())
+          c = PuzSum(strings[k] + '\0', c);
+      return c;
+    };
+    const std::uint16_t text = textSum(0);
+    EXPECT_EQ(static_cast<std::uint8_t>((*puz)[0x13]), 'E' ^ (text & 0xFF));
+    EXPECT_EQ(static_cast<std::uint8_t>((*puz)[0x17]), 'D' ^ (text >> 8));
+    const std::string_view file(*puz);
+    const std::uint16_t grids =
+        PuzSum(file.substr(0x34, 2 * 4 * 3), PuzSum(file.substr(0x2C, 8), 0));
+    EXPECT_EQ(static_cast<std::uint8_t>(file[0]) | static_cast<std::uint8_t>(file[1]) << 8,
+              textSum(grids))
+        << "the file's checksum";
+  }
 }
 
 } // namespace

@@ -176,7 +176,34 @@ function checkPuz() {
   checkPuzChecksums(buf, expected.length);
 }
 
+// The author, copyright and notes as each reader reads them: the ipuz fields with &, < and >
+// written as HTML reads them, the .puz strings in ISO-8859-1 and counted in its checksums.
+function checkCredits() {
+  const credits = ['--author', 'Tom & Jerry', '--copyright', '\u00A9 2027 <Lexigrid>',
+                   '--notes', 'Solve it in pen'];
+  const text = run(...same, ...credits, '--format', 'ipuz', list).toString();
+  fs.writeFileSync(path.join(work, 'animals-credits.ipuz'), text);
+  const p = parse(text, {filename: 'animals-credits.ipuz'});
+  assert.equal(p.author, 'Tom &amp; Jerry');
+  assert.equal(p.copyright, '\u00A9 2027 &lt;Lexigrid&gt;');
+  assert.equal(p.notes, 'Solve it in pen');
+  for (const field of ['author', 'copyright', 'notes'])
+    assert.ok(!(field in JSON.parse(run(...same, '--format', 'ipuz', list).toString())),
+              `no ${field} when none is given`);
+
+  const file = path.join(work, 'animals-credits.puz');
+  run(...same, ...credits, '--format', 'puz', '--output', file, list);
+  const buf = fs.readFileSync(file);
+  const q = PuzCrossword.from(buf);
+  assert.equal(q.author, 'Tom & Jerry');
+  assert.equal(q.copyright, '\u00A9 2027 <Lexigrid>');
+  assert.equal(q.note, 'Solve it in pen');
+  checkPuzChecksums(buf, q.parsedClues.length);
+}
+
 checkIpuzCrossword();
 checkIpuzWordSearch();
 checkPuz();
-console.log(`solver files: ipuz (crossword, word search) and .puz read back; files in ${work}`);
+checkCredits();
+console.log(`solver files: ipuz (crossword, word search) and .puz read back, with their credits; ` +
+            `files in ${work}`);
