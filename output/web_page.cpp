@@ -232,6 +232,18 @@ std::string FillTemplate(std::string_view page,
   return out + std::string(page.substr(std::min(at, page.size())));
 }
 
+// The credits given, each a paragraph under the title, as text: nothing of the user's becomes
+// markup. Nothing at all when none is given, so that the page is as it always was.
+std::string CreditsHtml(const TCredits& credits) {
+  std::string out;
+  for (const auto& [name, text] :
+       {std::pair{"author", &credits.Author}, std::pair{"copyright", &credits.Copyright},
+        std::pair{"notes", &credits.Notes}})
+    if (!text->empty())
+      out += std::string("\n<p class=\"") + name + "\">" + HtmlText(*text) + "</p>";
+  return out;
+}
+
 } // namespace
 
 std::string ScriptJsonString(std::string_view text) {
@@ -269,6 +281,7 @@ std::string WebPuzzleJson(const TSheetSource& s) {
 
 std::string WebPage(const TSheetSource& s) {
   return FillTemplate(web::PageTemplate, {{"title", HtmlText(SheetTitle(s))},
+                                          {"credits", CreditsHtml(s.Credits)},
                                           {"policy", Policy()},
                                           {"style", std::string(web::StyleSheet)},
                                           {"data", WebPuzzleJson(s)},

@@ -6,7 +6,8 @@
 
 namespace lexi::web {
 
-// page.html, with {{name}} where the page puts its parts: title, policy, style, data, script.
+// page.html, with {{name}} where the page puts each of title, credits, policy, style, data and
+// script.
 extern const std::string_view PageTemplate;
 extern const std::string_view StyleSheet; // solver.css
 extern const std::string_view Script;     // solver.js

@@ -178,5 +178,49 @@ TEST(WebPage, ThePageHoldsOnlyItsOwnMarkup) {
   EXPECT_EQ(rule.find("http"), std::string::npos) << rule;
 }
 
+// The credits given stand under the heading, each a paragraph of text: whatever they hold, the
+// page has no markup but its own, and none given leaves the page as it was. They are no part
+// of the puzzle, so its data and the id its progress is kept under stay the same.
+TEST(WebPage, CreditsUnderTheHeadingAsText) {
+  struct TCase {
+    const char* Name;
+    TCredits Credits;
+    std::string UnderTheHeading; // what follows </h1>, up to the <noscript> line
+  } cases[] = {
+      {"none", {}, "\n"},
+      {"all three",
+       {"Jane Doe", "\xC2\xA9 2027 Jane Doe", "A theme: pets"},
+       "\n<p class=\"author\">Jane Doe</p>\n<p class=\"copyright\">\xC2\xA9 2027 Jane Doe</p>"
+       "\n<p class=\"notes\">A theme: pets</p>\n"},
+      {"the notes alone", {"", "", "Solve in pen"}, "\n<p class=\"notes\">Solve in pen</p>\n"},
+      {"markup",
+       {"<img src=x onerror=alert(1)>", "</p><script>alert(1)</script>",
+        "\"Tom\" & 'Jerry'\non two lines"},
+       "\n<p class=\"author\">&lt;img src=x onerror=alert(1)&gt;</p>"
+       "\n<p class=\"copyright\">&lt;/p&gt;&lt;script&gt;alert(1)&lt;/script&gt;</p>"
+       "\n<p class=\"notes\">&quot;Tom&quot; &amp; &#39;Jerry&#39; on two lines</p>\n"},
+  };
+  const TCrossword plain;
+  const std::string before = WebPage(plain.Source);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCrossword credited;
+    credited.Source.Credits = c.Credits;
+    const std::string page = WebPage(credited.Source);
+    const std::size_t heading = page.find("<h1>Crossword</h1>");
+    ASSERT_NE(heading, std::string::npos);
+    const std::size_t from = heading + 18, to = page.find("<noscript>", from);
+    ASSERT_NE(to, std::string::npos);
+    EXPECT_EQ(page.substr(from, to - from), c.UnderTheHeading);
+    EXPECT_EQ(Count(page, "<script"), 2u) << "the data block and the script alone";
+    EXPECT_EQ(Count(page, "</p>"), Count(before, "</p>") + Count(c.UnderTheHeading, "</p>"));
+    EXPECT_EQ(page.find("<img"), std::string::npos);
+    EXPECT_EQ(WebPuzzleJson(credited.Source), WebPuzzleJson(plain.Source));
+    if (c.UnderTheHeading == "\n") {
+      EXPECT_EQ(page, before) << "the page as it was";
+    }
+  }
+}
+
 } // namespace
 } // namespace lexi
