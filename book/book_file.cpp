@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 #include "support/json_value.h"
 #include "support/replace_file.h"
@@ -24,10 +26,22 @@ std::string Strings(const std::vector<std::string>& items) {
   return text + "]";
 }
 
+// The puzzle's credits, each a field only when given, so that a book without them is written as
+// it always was.
+std::string CreditsText(const TCredits& c) {
+  std::string j;
+  for (const auto& [name, text] :
+       {std::pair{"author", &c.Author}, std::pair{"copyright", &c.Copyright},
+        std::pair{"notes", &c.Notes}})
+    if (!text->empty()) j += std::string(", \"") + name + "\": " + JsonString(*text);
+  return j;
+}
+
 std::string PuzzleText(const TBookPuzzle& p) {
-  std::string j = "    {\"title\": " + JsonString(p.Title) + ",\n     \"kind\": \"" +
-                  (p.Crossword ? "crossword" : "wordsearch") + "\", \"seed\": " + CardStr(p.Seed) +
-                  ",\n     \"words\": " + Strings(p.Words) + ",\n     \"clues\": {";
+  std::string j = "    {\"title\": " + JsonString(p.Title) + CreditsText(p.Credits) +
+                  ",\n     \"kind\": \"" + (p.Crossword ? "crossword" : "wordsearch") +
+                  "\", \"seed\": " + CardStr(p.Seed) + ",\n     \"words\": " + Strings(p.Words) +
+                  ",\n     \"clues\": {";
   bool first = true;
   for (const auto& [word, clue] : p.Clues.ByWord) {
     j += (first ? "" : ", ") + JsonString(word) + ": " + JsonString(clue);
@@ -72,6 +86,19 @@ bool PuzzleOf(const TJsonValue& v, TBookPuzzle& p, std::string& error) {
     return false;
   }
   if (title) p.Title = title->Text;
+  // A book written before puzzles had credits has none of these: a missing one is empty.
+  for (const auto& [name, text, fault] :
+       {std::tuple{"author", &p.Credits.Author, "its author is not text"},
+        std::tuple{"copyright", &p.Credits.Copyright, "its copyright is not text"},
+        std::tuple{"notes", &p.Credits.Notes, "its notes are not text"}}) {
+    const TJsonValue* credit = v.Find(name);
+    if (credit == nullptr) continue;
+    if (credit->Kind != TKind::String) {
+      error = fault;
+      return false;
+    }
+    *text = credit->Text;
+  }
   const TJsonValue* kind = v.Find("kind");
   if (kind == nullptr || kind->Kind != TKind::String ||
       (kind->Text != "crossword" && kind->Text != "wordsearch")) {

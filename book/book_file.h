@@ -5,7 +5,8 @@
 //     "words": ["cat", ...], "clues": {"cat": "A pet"}, "grid": ["cat  ", ...],
 //     "places": [[1, 1, 0], ...]}]}
 // with each place the word's column and row in the grid (from 1) and its direction, [0, 0, 0] for
-// a word the layout leaves out.
+// a word the layout leaves out. A puzzle's "author", "copyright" and "notes" follow its title
+// when it has them; a file without them reads as a book of puzzles without credits.
 #pragma once
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 #include "book/book_puzzle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "puzzle/char_map.h"
 #include "puzzle/word_places.h"
@@ -90,6 +91,10 @@ std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& p, std::string&
   if (!DecodeUtf8Text(p.Title, chars)) return fail("the title is not UTF-8 text");
   if (chars.size() > MaxTitleCharacters)
     return fail("the title is longer than " + IntStr(MaxTitleCharacters) + " characters");
+  for (const auto& [text, name] : {std::pair{&p.Credits.Author, "the author is"},
+                                   std::pair{&p.Credits.Copyright, "the copyright is"},
+                                   std::pair{&p.Credits.Notes, "the notes are"}})
+    if (!DecodeUtf8Text(*text, chars)) return fail(std::string(name) + " not UTF-8 text");
   if (p.Words.empty() || p.Words.size() > MaxWords)
     return fail(
         "a puzzle holds 1 to " + IntStr(MaxWords) + " words, not " +
@@ -213,6 +218,7 @@ TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layou
   source.Paper = paper;
   source.Title = puzzle.Title;
   source.NameLine = nameLine;
+  source.Credits = puzzle.Credits;
   return source;
 }
 

@@ -30,10 +30,11 @@ struct TBookPuzzle {
   TClues Clues;
   std::vector<std::string> Grid;  // the rows of the layout's bounds, UTF-8, a space where empty
   std::vector<TBookPlace> Places; // Places[i] of Words[i]
+  TCredits Credits = {}; // its page prints the author and the copyright; the file keeps all three
   friend bool operator==(const TBookPuzzle& a, const TBookPuzzle& b) {
     return a.Title == b.Title && a.Crossword == b.Crossword && a.Seed == b.Seed &&
            a.Words == b.Words && a.Clues.ByWord == b.Clues.ByWord && a.Grid == b.Grid &&
-           a.Places == b.Places;
+           a.Places == b.Places && a.Credits == b.Credits;
   }
 };
 

@@ -271,8 +271,11 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
   const auto next = [&](int number, std::string& error) -> std::optional<TBookPuzzle> {
     const TSlot slot = slots[static_cast<std::size_t>(number - 1)];
     TSource& source = sources[slot.Source];
+    // A book file's puzzle keeps its own credits, as it keeps its own title.
     if (source.BookFile) return std::move(source.Puzzles[slot.Index]);
-    return different.Make(source, slot.Index, number, error);
+    std::optional<TBookPuzzle> made = different.Make(source, slot.Index, number, error);
+    if (made) made->Credits = {o.Page().Author, o.Page().Copyright, o.Page().Notes};
+    return made;
   };
   const int count = static_cast<int>(slots.size());
   std::string error;

@@ -145,6 +145,10 @@ TEST(BookFile, RefusesDamagedFiles) {
       {"a fractional seed", Changed(Good, "\"seed\": 5", "\"seed\": 5.5"), "seed"},
       {"a huge seed", Changed(Good, "\"seed\": 5", "\"seed\": 1e999"), "seed"},
       {"the title a number", Changed(Good, "\"title\": \"T\"", "\"title\": 3"), "title"},
+      {"the author a number", Changed(Good, "\"title\": \"T\"", "\"title\": \"T\", \"author\": 3"),
+       "its author is not text"},
+      {"the notes a list", Changed(Good, "\"title\": \"T\"", "\"title\": \"T\", \"notes\": []"),
+       "its notes are not text"},
       {"a title too long",
        Changed(Good, "\"title\": \"T\"", "\"title\": \"" + std::string(501, 'x') + "\""),
        "longer than 500"},
@@ -205,6 +209,65 @@ TEST(BookFile, RefusesDamagedFiles) {
     EXPECT_NE(why.find(c.Message), std::string::npos) << c.Name << ": " << why;
     EXPECT_EQ(kept, puzzles) << c.Name << ": the puzzles read before stay";
   }
+}
+
+// Each puzzle keeps its own credits in the book file, written only when given, so that a book
+// without them is the file it always was; a file from before credits reads with none.
+TEST(BookFile, KeepsEachPuzzlesCredits) {
+  struct TCase {
+    const char* Name;
+    TCredits Credits;
+    std::vector<std::string> Written; // what the file holds of them, after the title
+  } cases[] = {
+      {"none", {}, {}},
+      {"all three",
+       {"Jane \"JD\" Doe", "\xC2\xA9 2027 Jane Doe", "Two lines:\nthe second"},
+       {R"("author": "Jane \"JD\" Doe")", "\"copyright\": \"\xC2\xA9 2027 Jane Doe\"",
+        R"("notes": "Two lines:\u000athe second")"}},
+      {"the copyright alone", {"", "Lexigrid", ""}, {R"("copyright": "Lexigrid")"}},
+  };
+  const TMade plain = Make("cat dog horse", TPuzzleKind::Crossword, 1, "Pets");
+  const std::string before = BookFileText({plain.Puzzle});
+  std::string error;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TBookPuzzle credited = plain.Puzzle;
+    credited.Credits = c.Credits;
+    const std::vector<TBookPuzzle> book = {credited, plain.Puzzle};
+    const std::string text = BookFileText(book);
+    std::string fields = "{\"title\": \"Pets\"";
+    for (const std::string& field : c.Written)
+      fields += ", " + field;
+    EXPECT_NE(text.find(fields + ",\n     \"kind\""), std::string::npos) << fields << " in\n"
+                                                                         << text;
+    // Once at most: the second puzzle, without credits, has none of them.
+    for (const char* name : {"author", "copyright", "notes"}) {
+      const std::string key = std::string("\"") + name + "\":";
+      const bool given = std::any_of(c.Written.begin(), c.Written.end(),
+                                     [&](const std::string& f) { return f.starts_with(key); });
+      const std::size_t first = text.find(key);
+      EXPECT_EQ(first != std::string::npos, given) << name;
+      if (given) {
+        EXPECT_EQ(text.find(key, first + 1), std::string::npos) << name;
+      }
+    }
+    if (c.Written.empty()) {
+      EXPECT_EQ(BookFileText({credited}), before) << "the file as it was";
+    }
+    std::vector<TBookPuzzle> read;
+    ASSERT_TRUE(ReadBookFile(text, read, error)) << error;
+    EXPECT_EQ(read, book);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].Credits, c.Credits);
+    EXPECT_EQ(read[1].Credits, TCredits{});
+  }
+  std::vector<TBookPuzzle> old;
+  ASSERT_TRUE(ReadBookFile(Good, old, error)) << error;
+  EXPECT_EQ(old.at(0).Credits, TCredits{}) << "a book from before credits";
+  TBookPuzzle broken = plain.Puzzle;
+  broken.Credits.Notes = "\xFF";
+  EXPECT_FALSE(LayOutBookPuzzle(broken, error));
+  EXPECT_EQ(error, "the notes are not UTF-8 text");
 }
 
 // The window's way in: a puzzle added to the end of a book file, which is started when missing
@@ -497,6 +560,35 @@ TEST(BookPages, TheSeedAtThePuzzlesFoot) {
   for (const TSheetPage& page : sheet.Pages)
     for (const TSheetText& t : page.Texts)
       EXPECT_EQ(t.Text.find(U"answers"), std::u32string::npos) << "no key among the puzzle's pages";
+}
+
+// A puzzle's page prints its author under the numbered heading and its copyright at the foot,
+// to the right of the seed and clear of it; the notes are not printed.
+TEST(BookPages, TheCreditsOnThePuzzlesPage) {
+  TMade made = Make("cat dog horse", TPuzzleKind::Crossword, 9, "Pets");
+  made.Puzzle.Credits = {"Jane Doe", std::string(300, 'C'), "A note"};
+  std::string error;
+  const std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(made.Puzzle, error);
+  ASSERT_TRUE(layout) << error;
+  for (const TPaper paper : {TPaper::A4, TPaper::Letter}) {
+    const TSheet sheet =
+        BookPuzzleSheet(BookSheetSource(made.Puzzle, *layout, paper, TPageLabels::Numbers, false),
+                        4294967, "Pets", 4294967295u);
+    const TSheetPage& first = sheet.Pages.front();
+    ASSERT_GE(first.Texts.size(), 4u);
+    EXPECT_EQ(first.Texts[0].Text, U"Puzzle 4294967: Pets");
+    EXPECT_EQ(first.Texts[1].Text, U"Jane Doe") << "under the heading";
+    const TSheetText& seed = first.Texts.back();
+    const TSheetText& copyright = first.Texts[first.Texts.size() - 2];
+    EXPECT_EQ(seed.Text, U"Seed 4294967295");
+    EXPECT_EQ(copyright.Text.back(), U'\u2026') << "cut to its room";
+    EXPECT_EQ(copyright.Y, seed.Y) << "on the seed's line";
+    EXPECT_GT(copyright.X, seed.X + TextWidth(seed.Text, seed.Font)) << "clear of the seed";
+    EXPECT_LE(copyright.X + TextWidth(copyright.Text, copyright.Font),
+              first.Size.Width - PageMargin);
+    for (const TSheetText& t : first.Texts)
+      EXPECT_EQ(t.Text.find(U"A note"), std::u32string::npos);
+  }
 }
 
 } // namespace

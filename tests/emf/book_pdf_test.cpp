@@ -124,6 +124,69 @@ TEST_F(BookPdf, HeadingsSeedsAndKeys) {
   }
 }
 
+// Every puzzle of a book made with credits carries them on its page: the author under its
+// heading, the copyright at its foot; the answers pages, which gather many puzzles' keys, carry
+// neither. A book file keeps them per puzzle, and prints them as it stands, whatever credits the
+// run that prints it is given.
+TEST_F(BookPdf, CreditsOnEveryPuzzlesPage) {
+  const std::string fruit = " '" + (Dir / "fruit.txt").string() + "'";
+  const std::string credits =
+      " --author 'Jane Doe' --copyright '\xC2\xA9 2027 Lexigrid' --notes 'Solve it in pen'";
+  const std::string options = "--seed 5 --search classic --trials 20 --count 3";
+  const fs::path kept = Dir / "book.lexibook";
+  const struct {
+    const char* Name;
+    std::string Make; // the runs that make book.pdf
+  } cases[] = {
+      {"straight to the PDF",
+       options + credits + " --book '" + (Dir / "book.pdf").string() + "'" + fruit},
+      {"through a book file", options + credits + " --book '" + kept.string() + "'" + fruit +
+                                  "\n--author 'Someone Else' --book '" +
+                                  (Dir / "book.pdf").string() + "' '" + kept.string() + "'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::istringstream runs(c.Make);
+    for (std::string run; std::getline(runs, run);)
+      Run(run);
+    const fs::path pdf = Dir / "book.pdf";
+    int puzzlePages = 0, headings = 0;
+    for (int p = 1; p <= Pages(pdf); ++p) {
+      const std::string page = Text(pdf, p);
+      SCOPED_TRACE("page " + std::to_string(p) + ":\n" + page);
+      EXPECT_EQ(page.find("Solve it in pen"), std::string::npos) << "the notes are not printed";
+      EXPECT_EQ(page.find("Someone Else"), std::string::npos);
+      if (page.find("Answers") != std::string::npos) {
+        EXPECT_EQ(page.find("Jane Doe"), std::string::npos);
+        EXPECT_EQ(page.find("Lexigrid"), std::string::npos);
+        continue;
+      }
+      ++puzzlePages;
+      EXPECT_NE(page.find("\xC2\xA9 2027 Lexigrid\n"), std::string::npos) << "at the foot";
+      const std::smatch heading = [&] {
+        std::smatch m;
+        std::regex_search(page, m, std::regex("Puzzle \\d+: Fruit\n"));
+        return m;
+      }();
+      if (heading.empty()) continue; // a page that continues a puzzle's list
+      ++headings;
+      EXPECT_TRUE(page.substr(static_cast<std::size_t>(heading.position(0) + heading.length(0)))
+                      .starts_with("Jane Doe\n"))
+          << "under the heading";
+    }
+    EXPECT_EQ(headings, 3);
+    EXPECT_GE(puzzlePages, 3);
+  }
+  std::vector<TBookPuzzle> puzzles;
+  std::string error;
+  std::stringstream file;
+  file << std::ifstream(kept).rdbuf();
+  ASSERT_TRUE(ReadBookFile(file.str(), puzzles, error)) << error;
+  ASSERT_EQ(puzzles.size(), 3u);
+  for (const TBookPuzzle& p : puzzles)
+    EXPECT_EQ(p.Credits, (TCredits{"Jane Doe", "\xC2\xA9 2027 Lexigrid", "Solve it in pen"}));
+}
+
 // A page of each part, rendered: the puzzle's page has its grid, and an answers page of a word
 // search shows the key's tinted bands.
 TEST_F(BookPdf, Rendered) {
