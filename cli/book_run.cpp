@@ -14,12 +14,12 @@
 #include "book/book_file.h"
 #include "book/book_rules.h"
 #include "cli/output_file.h"
-#include "support/read_input.h"
 #include "cli/search_run.h"
 #include "formats/book_pdf.h"
 #include "formats/formats.h"
 #include "puzzle/char_map.h"
 #include "puzzle/left_out.h"
+#include "support/read_input.h"
 #include "support/word_list_file.h"
 
 namespace lexi::cli {
