@@ -1,5 +1,6 @@
 // The crossword's own moves: a word crosses the others or stands apart, evicts what stands in
-// the way of a crossing, and a walk that its squeezes no longer move on is perturbed.
+// the way of a crossing, a squeeze counts how long each word has waited outside its box, and a
+// walk that its squeezes no longer move on is perturbed.
 #include "puzzle/compact/moves.h"
 
 #include <algorithm>

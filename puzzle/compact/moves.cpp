@@ -1,3 +1,5 @@
+// The moves both kinds share: the greedy layout of the whole list, the putting back of the words
+// a move has taken out, and the walk's trims, shakes, kicks and squeezes.
 #include "puzzle/compact/moves.h"
 
 #include <algorithm>
