@@ -621,13 +621,7 @@ void TMainForm::bMakeClick() {
   // Every activation reseeds, also the one that releases Make or finds no search to run.
   Engine.Random.Reseed();
   if (!IsMakeDown() || Engine.SearchDepth >= MaxSearchDepth) return;
-  const TWordListResult result = ReadWordList(WordListText(), Engine.Table);
-  if (result != TWordListResult::Ok) {
-    Errors.ShowError(WordListMessage(result), WordListDetail(result));
-    SetMakeUp();
-    return;
-  }
-  SetStatusText(0, WordCountText(Engine.Table.WordCount));
+  // The list is read, and refused, by the step that makes the puzzle.
   SeedAtMake = Engine.Random.Seed;
   if (Engine.SearchDepth == 0) SearchClock.start();
   struct TDepth {
@@ -658,6 +652,7 @@ void TMainForm::RunChosenSearch(TPuzzleKind kind) {
     SetMakeUp();
     return;
   }
+  SetStatusText(0, WordCountText(Engine.Table.WordCount));
   RunningRequest = request;
   RunningSearch = making.Search();
   // A word search's level below hard, and the measures, are kept by the compact search alone.

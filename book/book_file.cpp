@@ -30,9 +30,7 @@ std::string Strings(const std::vector<std::string>& items) {
 // it always was.
 std::string CreditsText(const TCredits& c) {
   std::string j;
-  for (const auto& [name, text] :
-       {std::pair{"author", &c.Author}, std::pair{"copyright", &c.Copyright},
-        std::pair{"notes", &c.Notes}})
+  for (const auto& [name, text] : CreditFields(c))
     if (!text->empty()) j += std::string(", \"") + name + "\": " + JsonString(*text);
   return j;
 }

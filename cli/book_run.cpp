@@ -157,11 +157,7 @@ std::vector<std::string> BookPaths(const TOptions& o) {
 // Whether a book can be made of the options and inputs at all, told before any input is read;
 // false with the message said.
 bool BookCanBeMade(const TOptions& o, const std::vector<std::string>& paths, std::ostream& errors) {
-  std::u32string chars;
-  if (!DecodeUtf8Text(o.Page().Title, chars)) {
-    errors << "lexigrid-cli: the title is not UTF-8 text\n";
-    return false;
-  }
+  // The title's text, like every choice's, was checked with the choices (RequestFaults).
   if (o.Clues == "-") {
     errors << "lexigrid-cli: the clue file must be a file, not standard input\n";
     return false;

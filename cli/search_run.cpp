@@ -120,7 +120,6 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   if (options.TrialsGiven) run.TrialLimit = options.Trials;
   run.Refused = refused;
   TPuzzleMaking making(options.Choices, run);
-  if (made) *made = making.Choices();
   if (!making.Begin(engine, text)) return SayFault(making, errors);
   if (made) *made = making.Choices();
   if (making.NoneCanFit()) {

@@ -23,9 +23,7 @@ std::string HtmlEscaped(const std::string& text) {
 // them is as it always was.
 std::string Credits(const TCredits& credits) {
   std::string out;
-  for (const auto& [name, text] :
-       {std::pair{"author", &credits.Author}, std::pair{"copyright", &credits.Copyright},
-        std::pair{"notes", &credits.Notes}})
+  for (const auto& [name, text] : CreditFields(credits))
     if (!text->empty())
       out += std::string(",\n  \"") + name + "\": " + JsonString(HtmlEscaped(*text));
   return out;

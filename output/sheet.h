@@ -2,8 +2,10 @@
 // answer key on a page of its own.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "output/page_canvas.h"
@@ -44,6 +46,13 @@ struct TCredits {
   std::string Author, Copyright, Notes;
   friend bool operator==(const TCredits&, const TCredits&) = default;
 };
+
+// The credits by the names the solver files give them, in the order they are written.
+inline std::array<std::pair<const char*, const std::string*>, 3>
+CreditFields(const TCredits& credits) {
+  return {
+      {{"author", &credits.Author}, {"copyright", &credits.Copyright}, {"notes", &credits.Notes}}};
+}
 
 // What the pages are made of. The pointers are the caller's and outlive the sheet.
 struct TSheetSource {

@@ -236,9 +236,7 @@ std::string FillTemplate(std::string_view page,
 // markup. Nothing at all when none is given, so that the page is as it always was.
 std::string CreditsHtml(const TCredits& credits) {
   std::string out;
-  for (const auto& [name, text] :
-       {std::pair{"author", &credits.Author}, std::pair{"copyright", &credits.Copyright},
-        std::pair{"notes", &credits.Notes}})
+  for (const auto& [name, text] : CreditFields(credits))
     if (!text->empty())
       out += std::string("\n<p class=\"") + name + "\">" + HtmlText(*text) + "</p>";
   return out;

@@ -230,8 +230,4 @@ std::vector<std::string> RequestFaults(const TPuzzleChoices& choices, const TWor
   return faults;
 }
 
-std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table) {
-  return RequestFaults(TPuzzleChoices{request, {}}, &table);
-}
-
 } // namespace lexi

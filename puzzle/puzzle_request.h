@@ -98,6 +98,5 @@ std::vector<std::u32string> RequestAvoidWords(const TPuzzleRequest& request);
 // none: what a choice is for, and what a named search cannot make.
 std::vector<std::string> RequestFaults(const TPuzzleChoices& choices,
                                        const TWordTable* table = nullptr);
-std::vector<std::string> RequestFaults(const TPuzzleRequest& request, const TWordTable& table);
 
 } // namespace lexi

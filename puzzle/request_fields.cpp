@@ -1,8 +1,10 @@
-// One row per field. A row's routines are small lambdas over one member, so that what a field is
-// called, how it is typed and where it appears are read together.
+// One row per field. A row's routines come from a codec of its member (a choice, a text, a flag)
+// or, for a syntax of its own, from small lambdas beside it, so that what a field is called, how
+// it is typed and where it appears are read together.
 #include "puzzle/request_fields.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "support/text.h"
 
@@ -50,63 +52,113 @@ bool NotAChoice(const std::string& text, std::string& error) {
   return false;
 }
 
-// Reads a choice field named by names into member, from text or from JSON.
-#define LEXI_CHOICE(T, names, member)                                                              \
-  [](TConst c) { return NameOf(c.member, names); },                                                \
-      [](TChoicesRef c, const std::string& text, std::string& error) {                             \
-        const std::optional<T> v = ValueNamed<T>(text, names);                                     \
-        if (!v) return NotAChoice(text, error);                                                    \
-        c.member = *v;                                                                             \
-        return true;                                                                               \
-      },                                                                                           \
-      [](TConst c) { return Quoted(NameOf(c.member, names)); },                                    \
-      [](TChoicesRef c, const TJsonValue& v) {                                                     \
-        const std::optional<T> value = IsString(v) ? ValueNamed<T>(v.Text, names) : std::nullopt;  \
-        if (value) c.member = *value;                                                              \
-        return value.has_value();                                                                  \
-      }
+// Where a row's value lives: a member of the request or of the presentation, found from the type
+// of its member pointer.
+template <typename> struct TMemberOf;
+template <typename C, typename M> struct TMemberOf<M C::*> {
+  using Class = C;
+  using Type = M;
+};
 
-// The same for a choice that may be left unset (the output's own, or the locale's).
-#define LEXI_OPTIONAL_CHOICE(T, names, member)                                                     \
-  [](TConst c) { return c.member ? NameOf(*c.member, names) : std::string(); },                    \
-      [](TChoicesRef c, const std::string& text, std::string& error) {                             \
-        const std::optional<T> v = ValueNamed<T>(text, names);                                     \
-        if (!v) return NotAChoice(text, error);                                                    \
-        c.member = *v;                                                                             \
-        return true;                                                                               \
-      },                                                                                           \
-      [](TConst c) { return c.member ? Quoted(NameOf(*c.member, names)) : std::string("null"); },  \
-      [](TChoicesRef c, const TJsonValue& v) {                                                     \
-        if (v.Kind == TJsonValue::TKind::Null) return c.member.reset(), true;                      \
-        const std::optional<T> value = IsString(v) ? ValueNamed<T>(v.Text, names) : std::nullopt;  \
-        if (value) c.member = *value;                                                              \
-        return value.has_value();                                                                  \
-      }
+template <auto Member> auto& Field(TChoicesRef c) {
+  if constexpr (std::is_same_v<typename TMemberOf<decltype(Member)>::Class, TPuzzleRequest>)
+    return c.Request.*Member;
+  else
+    return c.Presentation.*Member;
+}
+template <auto Member> const auto& Field(TConst c) {
+  return Field<Member>(const_cast<TChoicesRef>(c));
+}
 
-// A text field: any text as typed; its UTF-8 is RequestFaults' to check.
-#define LEXI_TEXT(member)                                                                          \
-  [](TConst c) { return c.member; },                                                               \
-      [](TChoicesRef c, const std::string& text, std::string&) {                                   \
-        c.member = text;                                                                           \
-        return true;                                                                               \
-      },                                                                                           \
-      [](TConst c) { return Quoted(c.member); }, [](TChoicesRef c, const TJsonValue& v) {          \
-        if (IsString(v)) c.member = v.Text;                                                        \
-        return IsString(v);                                                                        \
-      }
+// A choice's value named by text, as typed or from JSON; false, with error set, for another name.
+template <typename T, std::size_t N>
+bool ReadChoice(const std::string& text, const std::string_view (&names)[N], T& value,
+                std::string& error) {
+  const std::optional<T> named = ValueNamed<T>(text, names);
+  if (!named) return NotAChoice(text, error);
+  value = *named;
+  return true;
+}
 
-// A flag: set by its option alone, a boolean in JSON; inverted for an option that turns it off.
-#define LEXI_FLAG(member, off)                                                                     \
-  [](TConst c) { return c.member != (off) ? std::string("true") : std::string(); },                \
-      [](TChoicesRef c, const std::string&, std::string&) {                                        \
-        c.member = !(off);                                                                         \
-        return true;                                                                               \
-      },                                                                                           \
-      [](TConst c) { return std::string(c.member ? "true" : "false"); },                           \
-      [](TChoicesRef c, const TJsonValue& v) {                                                     \
-        if (v.Kind == TJsonValue::TKind::Bool) c.member = v.Bool;                                  \
-        return v.Kind == TJsonValue::TKind::Bool;                                                  \
-      }
+// The routines of a row from a codec's: how its one member is read and written.
+template <typename TCodec> TRequestField WithCodec(TRequestField field) {
+  field.Get = &TCodec::Get;
+  field.Set = &TCodec::Set;
+  field.ToJson = &TCodec::ToJson;
+  field.FromJson = &TCodec::FromJson;
+  return field;
+}
+
+// A choice, named by names in the order of its enumeration.
+template <auto Member, const auto& Names> struct TChoice {
+  using T = typename TMemberOf<decltype(Member)>::Type;
+  static std::string Get(TConst c) { return NameOf(Field<Member>(c), Names); }
+  static bool Set(TChoicesRef c, const std::string& text, std::string& error) {
+    return ReadChoice(text, Names, Field<Member>(c), error);
+  }
+  static std::string ToJson(TConst c) { return Quoted(Get(c)); }
+  static bool FromJson(TChoicesRef c, const TJsonValue& v) {
+    std::string error;
+    return IsString(v) && ReadChoice(v.Text, Names, Field<Member>(c), error);
+  }
+};
+
+// The same for a choice that may be left unset (the output's own, or the locale's): null in JSON.
+template <auto Member, const auto& Names> struct TOptionalChoice {
+  using T = typename TMemberOf<decltype(Member)>::Type::value_type;
+  static std::string Get(TConst c) {
+    const std::optional<T>& value = Field<Member>(c);
+    return value ? NameOf(*value, Names) : std::string();
+  }
+  static bool Set(TChoicesRef c, const std::string& text, std::string& error) {
+    T value{};
+    if (!ReadChoice(text, Names, value, error)) return false;
+    Field<Member>(c) = value;
+    return true;
+  }
+  static std::string ToJson(TConst c) {
+    return Field<Member>(c) ? Quoted(Get(c)) : std::string("null");
+  }
+  static bool FromJson(TChoicesRef c, const TJsonValue& v) {
+    if (v.Kind == TJsonValue::TKind::Null) {
+      Field<Member>(c).reset();
+      return true;
+    }
+    std::string error;
+    return IsString(v) && Set(c, v.Text, error);
+  }
+};
+
+// A text: any text as typed; its UTF-8 is RequestFaults' to check.
+template <auto Member> struct TText {
+  static std::string Get(TConst c) { return Field<Member>(c); }
+  static bool Set(TChoicesRef c, const std::string& text, std::string&) {
+    Field<Member>(c) = text;
+    return true;
+  }
+  static std::string ToJson(TConst c) { return Quoted(Field<Member>(c)); }
+  static bool FromJson(TChoicesRef c, const TJsonValue& v) {
+    if (IsString(v)) Field<Member>(c) = v.Text;
+    return IsString(v);
+  }
+};
+
+// A flag: set by its option alone, a boolean in JSON; Off is the value its option leaves it at
+// (true for an option that turns something off).
+template <auto Member, bool Off> struct TFlag {
+  static std::string Get(TConst c) {
+    return Field<Member>(c) != Off ? std::string("true") : std::string();
+  }
+  static bool Set(TChoicesRef c, const std::string&, std::string&) {
+    Field<Member>(c) = !Off;
+    return true;
+  }
+  static std::string ToJson(TConst c) { return Field<Member>(c) ? "true" : "false"; }
+  static bool FromJson(TChoicesRef c, const TJsonValue& v) {
+    if (v.Kind == TJsonValue::TKind::Bool) Field<Member>(c) = v.Bool;
+    return v.Kind == TJsonValue::TKind::Bool;
+  }
+};
 
 // "12x12": one to three digits each side of an x; the range is RequestFaults' to check.
 bool ReadSize(const std::string& text, int& width, int& height) {
@@ -155,50 +207,35 @@ std::vector<TRequestField> MakeFields() {
   constexpr unsigned All = UseOption | UseJson | UseState | UseForm;
   constexpr unsigned Page = UseOption | UseState | UseForm;
   std::vector<TRequestField> f;
-  f.push_back({"kind",
-               "--kind",
-               "",
-               "kind of puzzle",
-               "Kind",
-               TFieldType::Choice,
-               {"crossword", "superword"},
-               All,
-               LEXI_CHOICE(TPuzzleKind, KindNames, Request.Kind)});
-  f.push_back({"goal",
-               "--goal",
-               "",
-               "what makes a layout best",
-               "Best by",
-               TFieldType::Choice,
-               {"size", "intersections"},
-               All,
-               LEXI_CHOICE(TGoal, GoalNames, Request.Goal)});
+  f.push_back(WithCodec<TChoice<&TPuzzleRequest::Kind, KindNames>>({"kind",
+                                                                    "--kind",
+                                                                    "",
+                                                                    "kind of puzzle",
+                                                                    "Kind",
+                                                                    TFieldType::Choice,
+                                                                    {"crossword", "superword"},
+                                                                    All}));
+  f.push_back(WithCodec<TChoice<&TPuzzleRequest::Goal, GoalNames>>({"goal",
+                                                                    "--goal",
+                                                                    "",
+                                                                    "what makes a layout best",
+                                                                    "Best by",
+                                                                    TFieldType::Choice,
+                                                                    {"size", "intersections"},
+                                                                    All}));
   // The JSON names the search that made the puzzle; the window keeps its menu's choice itself.
-  f.push_back({"search",
-               "--search",
-               "",
-               "classic: the trials one after another; compact: small, square, one-piece puzzles "
-               "on every core (default: classic, and compact for {pages})",
-               "Search",
-               TFieldType::Choice,
-               {"classic", "compact"},
-               UseOption | UseJson | UseForm,
-               [](TConst c) {
-                 return c.Request.Search ? NameOf(*c.Request.Search, SearchNames) : std::string();
-               },
-               [](TChoicesRef c, const std::string& text, std::string& error) {
-                 const std::optional<TSearchKind> v = ValueNamed<TSearchKind>(text, SearchNames);
-                 if (!v) return NotAChoice(text, error);
-                 c.Request.Search = *v;
-                 return true;
-               },
-               [](TConst c) { return Quoted(NameOf(SearchFor(c.Request), SearchNames)); },
-               [](TChoicesRef c, const TJsonValue& v) {
-                 const std::optional<TSearchKind> value =
-                     IsString(v) ? ValueNamed<TSearchKind>(v.Text, SearchNames) : std::nullopt;
-                 if (value) c.Request.Search = *value;
-                 return value.has_value();
-               }});
+  TRequestField search = WithCodec<TOptionalChoice<&TPuzzleRequest::Search, SearchNames>>(
+      {"search",
+       "--search",
+       "",
+       "classic: the trials one after another; compact: small, square, one-piece puzzles on every "
+       "core (default: classic, and compact for {pages})",
+       "Search",
+       TFieldType::Choice,
+       {"classic", "compact"},
+       UseOption | UseJson | UseForm});
+  search.ToJson = [](TConst c) { return Quoted(NameOf(SearchFor(c.Request), SearchNames)); };
+  f.push_back(search);
   f.push_back({"level",
                "--level",
                "",
@@ -308,25 +345,18 @@ std::vector<TRequestField> MakeFields() {
        },
        [](TConst c) { return ShapeJson(c.Request); },
        [](TChoicesRef c, const TJsonValue& v) { return ShapeFromJson(c.Request, v); }});
-  f.push_back({"shape_file",
-               "",
-               "",
-               "",
-               "Shape file",
-               TFieldType::File,
-               {},
-               UseState | UseForm,
-               LEXI_TEXT(Request.ShapeFile)});
-  f.push_back({"message",
-               "--message",
-               "TEXT",
-               "word search: the cells that no word uses spell the letters of TEXT, read row by "
-               "row. Made by the compact search",
-               "Hidden message",
-               TFieldType::Text,
-               {},
-               All,
-               LEXI_TEXT(Request.Message)});
+  f.push_back(WithCodec<TText<&TPuzzleRequest::ShapeFile>>(
+      {"shape_file", "", "", "", "Shape file", TFieldType::File, {}, UseState | UseForm}));
+  f.push_back(WithCodec<TText<&TPuzzleRequest::Message>>(
+      {"message",
+       "--message",
+       "TEXT",
+       "word search: the cells that no word uses spell the letters of TEXT, read row by "
+       "row. Made by the compact search",
+       "Hidden message",
+       TFieldType::Text,
+       {},
+       All}));
   f.push_back({"avoid",
                "",
                "",
@@ -355,46 +385,46 @@ std::vector<TRequestField> MakeFields() {
                    if (IsString(word)) c.Request.Avoid.push_back(word.Text);
                  return true;
                }});
-  f.push_back({"avoid_file",
-               "--avoid",
-               "FILE",
-               "word search: words (UTF-8, one or more a line) that must not be readable anywhere "
-               "in the grid. Made by the compact search",
-               "Words to avoid from a file",
-               TFieldType::File,
-               {},
-               Page,
-               LEXI_TEXT(Request.AvoidFile)});
-  f.push_back({"builtin_avoid",
-               "--no-builtin-avoid",
-               "",
-               "word search: let the fill spell the offensive English words that it otherwise "
-               "avoids",
-               "Avoid offensive English words too",
-               TFieldType::Flag,
-               {},
-               All,
-               LEXI_FLAG(Request.BuiltInAvoid, true)});
-  f.push_back({"case",
-               "--case",
-               "",
-               "the letters in capitals or in lower case, in every output (an Across Lite file "
-               "keeps capitals, which solver programs compare)",
-               "Letters",
-               TFieldType::Choice,
-               {"upper", "lower"},
-               All,
-               LEXI_CHOICE(TLetterCase, CaseNames, Presentation.Case)});
-  f.push_back({"variant",
-               "--variant",
-               "",
-               "crossword pages: clues, numbered with their clues; fill-in, the words grouped by "
-               "length and one of them given in the blank grid",
-               "Crossword",
-               TFieldType::Choice,
-               {"clues", "fill-in"},
-               All,
-               LEXI_CHOICE(TVariant, VariantNames, Presentation.Variant)});
+  f.push_back(WithCodec<TText<&TPuzzleRequest::AvoidFile>>(
+      {"avoid_file",
+       "--avoid",
+       "FILE",
+       "word search: words (UTF-8, one or more a line) that must not be readable anywhere "
+       "in the grid. Made by the compact search",
+       "Words to avoid from a file",
+       TFieldType::File,
+       {},
+       Page}));
+  f.push_back(WithCodec<TFlag<&TPuzzleRequest::BuiltInAvoid, true>>(
+      {"builtin_avoid",
+       "--no-builtin-avoid",
+       "",
+       "word search: let the fill spell the offensive English words that it otherwise "
+       "avoids",
+       "Avoid offensive English words too",
+       TFieldType::Flag,
+       {},
+       All}));
+  f.push_back(WithCodec<TChoice<&TPresentation::Case, CaseNames>>(
+      {"case",
+       "--case",
+       "",
+       "the letters in capitals or in lower case, in every output (an Across Lite file "
+       "keeps capitals, which solver programs compare)",
+       "Letters",
+       TFieldType::Choice,
+       {"upper", "lower"},
+       All}));
+  f.push_back(WithCodec<TChoice<&TPresentation::Variant, VariantNames>>(
+      {"variant",
+       "--variant",
+       "",
+       "crossword pages: clues, numbered with their clues; fill-in, the words grouped by "
+       "length and one of them given in the blank grid",
+       "Crossword",
+       TFieldType::Choice,
+       {"clues", "fill-in"},
+       All}));
   f.push_back(
       {"reveal",
        "--reveal",
@@ -420,90 +450,85 @@ std::vector<TRequestField> MakeFields() {
          if (n) c.Presentation.Reveal = static_cast<int>(*n);
          return n.has_value();
        }});
-  f.push_back({"labels",
-               "--labels",
-               "",
-               "crossword: word labels, letters or crossword numbers (default: indexes; the pages "
-               "are numbered, and with indexes or contents given show the indexes and name each "
-               "word of the list with its own)",
-               "Labels",
-               TFieldType::Choice,
-               {"indexes", "contents", "numbers"},
-               Page,
-               LEXI_OPTIONAL_CHOICE(TLabels, LabelNames, Presentation.Labels)});
-  f.push_back({"title",
-               "--title",
-               "TEXT",
-               "the title of the pages and the web page (default Crossword or Word Search)",
-               "Title",
-               TFieldType::Text,
-               {},
-               Page | UseJsonIfSet,
-               LEXI_TEXT(Presentation.Title)});
-  f.push_back({"author",
-               "--author",
-               "TEXT",
-               "who made the puzzle: under the pages' title, and in the web page, ipuz and Across "
-               "Lite files",
-               "Author",
-               TFieldType::Text,
-               {},
-               Page | UseJsonIfSet,
-               LEXI_TEXT(Presentation.Author)});
-  f.push_back({"copyright",
-               "--copyright",
-               "TEXT",
-               "the copyright line: at the foot of the pages, and in the web page, ipuz and "
-               "Across Lite files",
-               "Copyright",
-               TFieldType::Text,
-               {},
-               Page | UseJsonIfSet,
-               LEXI_TEXT(Presentation.Copyright)});
-  f.push_back({"notes",
-               "--notes",
-               "TEXT",
-               "a note for the solver: in the web page, ipuz and Across Lite files",
-               "Notes",
-               TFieldType::Text,
-               {},
-               Page | UseJsonIfSet,
-               LEXI_TEXT(Presentation.Notes)});
-  f.push_back({"name_line",
-               "--name-line",
-               "",
-               "print \"Name ___  Date ___\" under the pages' title",
-               "Name and date line",
-               TFieldType::Flag,
-               {},
-               Page,
-               LEXI_FLAG(Presentation.NameLine, false)});
-  f.push_back({"paper",
-               "--paper",
-               "",
-               "the pages' paper (default: the locale's)",
-               "Paper",
-               TFieldType::Choice,
-               {"a4", "letter"},
-               Page,
-               LEXI_OPTIONAL_CHOICE(TPaper, PaperNames, Presentation.Paper)});
-  f.push_back({"key",
-               "--key",
-               "",
-               "the pages' answer key: last, after the puzzle; separate, in a file of its own "
-               "beside the output (puzzle-key.pdf for puzzle.pdf); none",
-               "Answer key",
-               TFieldType::Choice,
-               {"last", "separate", "none"},
-               Page,
-               LEXI_CHOICE(TKeyPlace, KeyNames, Presentation.Key)});
+  f.push_back(WithCodec<TOptionalChoice<&TPresentation::Labels, LabelNames>>(
+      {"labels",
+       "--labels",
+       "",
+       "crossword: word labels, letters or crossword numbers (default: indexes; the pages "
+       "are numbered, and with indexes or contents given show the indexes and name each "
+       "word of the list with its own)",
+       "Labels",
+       TFieldType::Choice,
+       {"indexes", "contents", "numbers"},
+       Page}));
+  f.push_back(WithCodec<TText<&TPresentation::Title>>(
+      {"title",
+       "--title",
+       "TEXT",
+       "the title of the pages and the web page (default Crossword or Word Search)",
+       "Title",
+       TFieldType::Text,
+       {},
+       Page | UseJsonIfSet}));
+  f.push_back(WithCodec<TText<&TPresentation::Author>>(
+      {"author",
+       "--author",
+       "TEXT",
+       "who made the puzzle: under the pages' title, and in the web page, ipuz and Across "
+       "Lite files",
+       "Author",
+       TFieldType::Text,
+       {},
+       Page | UseJsonIfSet}));
+  f.push_back(WithCodec<TText<&TPresentation::Copyright>>(
+      {"copyright",
+       "--copyright",
+       "TEXT",
+       "the copyright line: at the foot of the pages, and in the web page, ipuz and "
+       "Across Lite files",
+       "Copyright",
+       TFieldType::Text,
+       {},
+       Page | UseJsonIfSet}));
+  f.push_back(WithCodec<TText<&TPresentation::Notes>>(
+      {"notes",
+       "--notes",
+       "TEXT",
+       "a note for the solver: in the web page, ipuz and Across Lite files",
+       "Notes",
+       TFieldType::Text,
+       {},
+       Page | UseJsonIfSet}));
+  f.push_back(WithCodec<TFlag<&TPresentation::NameLine, false>>(
+      {"name_line",
+       "--name-line",
+       "",
+       "print \"Name ___  Date ___\" under the pages' title",
+       "Name and date line",
+       TFieldType::Flag,
+       {},
+       Page}));
+  f.push_back(WithCodec<TOptionalChoice<&TPresentation::Paper, PaperNames>>(
+      {"paper",
+       "--paper",
+       "",
+       "the pages' paper (default: the locale's)",
+       "Paper",
+       TFieldType::Choice,
+       {"a4", "letter"},
+       Page}));
+  f.push_back(WithCodec<TChoice<&TPresentation::Key, KeyNames>>(
+      {"key",
+       "--key",
+       "",
+       "the pages' answer key: last, after the puzzle; separate, in a file of its own "
+       "beside the output (puzzle-key.pdf for puzzle.pdf); none",
+       "Answer key",
+       TFieldType::Choice,
+       {"last", "separate", "none"},
+       Page}));
   return f;
 }
-
-#undef LEXI_CHOICE
-#undef LEXI_OPTIONAL_CHOICE
-#undef LEXI_TEXT
-#undef LEXI_FLAG
 
 } // namespace
 
