@@ -58,9 +58,10 @@ bool TBookMenu::AddToBookAt(const QString& path) {
   QString file = path;
   if (!file.endsWith(QStringLiteral(".lexibook"))) file += QStringLiteral(".lexibook");
   const TClues clues = Choices.Clues();
+  TBookPuzzle puzzle = BookPuzzleOf(Engine, clues, Choices.Title(), Seed());
+  if (Choices.Credits) puzzle.Credits = Choices.Credits();
   std::string error;
-  if (!AddToBookFile(file.toStdString(), BookPuzzleOf(Engine, clues, Choices.Title(), Seed()),
-                     error)) {
+  if (!AddToBookFile(file.toStdString(), puzzle, error)) {
     Errors.ShowError("Cannot add the puzzle to " + file.toStdString() + ": " + error);
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -45,20 +46,34 @@ std::vector<int> RowOrder(int count, const TCrosswordNumbers* numbers) {
   return order;
 }
 
+// The lines of the title area under the title, each a text of the presentation.
+struct TCreditLine {
+  const char* Name;
+  const char* Label;
+  const char* Hint;
+  std::string TPresentation::*Member;
+  QLineEdit* TCluePanel::*Edit;
+};
+
+constexpr TCreditLine CreditLines[] = {
+    {"eAuthor", "Author:", "Printed under the title", &TPresentation::Author, &TCluePanel::eAuthor},
+    {"eCopyright", "Copyright:", "Printed at the foot of each page", &TPresentation::Copyright,
+     &TCluePanel::eCopyright},
+    {"eNotes", "Notes:", "Shown to the solver on screen", &TPresentation::Notes,
+     &TCluePanel::eNotes},
+};
+
 } // namespace
 
 TCluePanel::TCluePanel(QWidget* parent, QPlainTextEdit& words, TWordListFiles& files,
-                       const TEngine& engine, TErrorBox& errors, std::function<TLabels()> labels)
+                       const TEngine& engine, TErrorBox& errors, std::function<TLabels()> labels,
+                       TPresentation& presentation)
     : QWidget(parent), Words(words), Files(files), Engine(engine), Errors(errors),
-      Labels(std::move(labels)) {
+      Labels(std::move(labels)), Presentation(presentation) {
   setObjectName(QStringLiteral("CluePanel"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Title of the printed page:"), this));
-  eTitle = new QLineEdit(this);
-  eTitle->setObjectName(QStringLiteral("eTitle"));
-  eTitle->setPlaceholderText(QStringLiteral("Crossword or Word Search"));
-  layout->addWidget(eTitle);
+  AddCreditFields(*layout);
   Table = new QTableWidget(0, 3, this);
   Table->setObjectName(QStringLiteral("ClueTable"));
   Table->setHorizontalHeaderLabels(
@@ -88,6 +103,39 @@ TCluePanel::TCluePanel(QWidget* parent, QPlainTextEdit& words, TWordListFiles& f
   // Undo after Open brings back the clues of the list it brings back.
   connect(&Files, &TWordListFiles::CluesChanged, this, [this] { Refresh(); });
   Refresh();
+}
+
+void TCluePanel::AddCreditFields(QVBoxLayout& layout) {
+  layout.addWidget(new QLabel(QStringLiteral("Title of the printed page:"), this));
+  eTitle = new QLineEdit(this);
+  eTitle->setObjectName(QStringLiteral("eTitle"));
+  eTitle->setPlaceholderText(QStringLiteral("Crossword or Word Search"));
+  layout.addWidget(eTitle);
+  connect(eTitle, &QLineEdit::textChanged, this,
+          [this](const QString& text) { Presentation.Title = text.trimmed().toStdString(); });
+  auto* credits = new QFormLayout;
+  credits->setContentsMargins(0, 0, 0, 0);
+  for (const TCreditLine& line : CreditLines) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(line.Name));
+    edit->setPlaceholderText(QLatin1String(line.Hint));
+    this->*line.Edit = edit;
+    credits->addRow(QLatin1String(line.Label), edit);
+    connect(edit, &QLineEdit::textChanged, this, [this, member = line.Member](const QString& t) {
+      Presentation.*member = t.trimmed().toStdString();
+    });
+  }
+  layout.addLayout(credits);
+  ShowCredits();
+}
+
+void TCluePanel::ShowCredits() {
+  const auto show = [](QLineEdit* edit, const std::string& text) {
+    if (edit->text().trimmed().toStdString() != text) edit->setText(QString::fromStdString(text));
+  };
+  show(eTitle, Presentation.Title);
+  for (const TCreditLine& line : CreditLines)
+    show(this->*line.Edit, Presentation.*line.Member);
 }
 
 TClues TCluePanel::Clues() const {

@@ -1,5 +1,5 @@
-// The clue panel beside the word list: the page's title, and a row for each word of the list with
-// its label, the word and its clue, which the user types or reads from a clue file.
+// The clue panel beside the word list: the page's title and credits, and a row for each word of the
+// list with its label, the word and its clue, which the user types or reads from a clue file.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "app/word_list_files.h"
@@ -15,6 +16,7 @@
 #include "puzzle/clues.h"
 #include "puzzle/engine.h"
 #include "puzzle/error_box.h"
+#include "puzzle/presentation.h"
 
 namespace lexi {
 
@@ -22,11 +24,15 @@ class TCluePanel final : public QWidget {
   Q_OBJECT
 public:
   // Follows the word list and keeps its clues in files, so that they are saved with it. All the
-  // references outlive the panel; labels tells which labels the window has chosen.
+  // references outlive the panel; labels tells which labels the window has chosen. The title and
+  // the credits typed are written to presentation as they are typed.
   TCluePanel(QWidget* parent, QPlainTextEdit& words, TWordListFiles& files, const TEngine& engine,
-             TErrorBox& errors, std::function<TLabels()> labels);
+             TErrorBox& errors, std::function<TLabels()> labels, TPresentation& presentation);
 
-  QLineEdit* eTitle;   // the page's title; empty: "Crossword" or "Word Search"
+  QLineEdit* eTitle; // the page's title; empty: "Crossword" or "Word Search"
+  QLineEdit* eAuthor;
+  QLineEdit* eCopyright;
+  QLineEdit* eNotes;
   QTableWidget* Table; // Label, Word, Clue
   QPushButton* bClueFile;
 
@@ -43,8 +49,11 @@ public:
   // Rows for the words of the list as it stands, with the labels of the best layout. The window
   // calls it whenever it shows a new best layout or other labels are chosen.
   void Refresh();
+  // The title and the credits as the presentation holds them, after it was set whole.
+  void ShowCredits();
 
 private:
+  void AddCreditFields(QVBoxLayout& layout);
   void ClueEdited(int row, int column);
   QString LabelOf(const TWordTable& table, const TCrosswordNumbers& numbers, int n) const;
 
@@ -53,6 +62,7 @@ private:
   const TEngine& Engine;
   TErrorBox& Errors;
   std::function<TLabels()> Labels;
+  TPresentation& Presentation;
   bool Filling = false;
 };
 

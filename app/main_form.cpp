@@ -369,11 +369,12 @@ void TMainForm::CreateMenus() {
   const TPageChoices pageChoices{
       [this] { return LabelsChosen(); },
       [this] { return CluePanel->Clues(); },
-      [this] { return CluePanel->eTitle->text().trimmed().toStdString(); },
+      [this] { return Measure.Presentation.Title; },
       [this](bool pages) { return MayPrintPuzzle(pages); },
       [this] { return std::pair(Measure.Presentation.Variant, Measure.Presentation.Reveal); },
       [this] { return ExportMenu->PagesProposed().NameLine; },
-      [this] { return Measure.Presentation.Case; }};
+      [this] { return Measure.Presentation.Case; },
+      [this] { return CreditsOf(Measure.Presentation); }};
   Files->FileMenu()->addSeparator();
   ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   BookMenu = new TBookMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices,
@@ -381,8 +382,9 @@ void TMainForm::CreateMenus() {
   PrintPage = new TPrintPage(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   // Nothing to print until Make has made a puzzle.
   PrintPage->PrintAction->setEnabled(false);
-  CluePanel =
-      new TCluePanel(nullptr, *eWords, *Files, Engine, Errors, [this] { return LabelsChosen(); });
+  CluePanel = new TCluePanel(
+      nullptr, *eWords, *Files, Engine, Errors, [this] { return LabelsChosen(); },
+      Measure.Presentation);
   CluePanel->hide();
   // The labels follow the best layout, which a running search changes between two steps, and the
   // labels chosen.
@@ -463,6 +465,7 @@ void TMainForm::CreateMenus() {
 
 void TMainForm::SetMeasureChoice(const TMeasure& measure) {
   Measure = measure;
+  CluePanel->ShowCredits();
   // The case only shows the letters: the puzzle shown takes it at once.
   Engine.Best.CharMap.Case = Measure.Presentation.Case;
   Repaint();

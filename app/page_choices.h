@@ -28,6 +28,7 @@ struct TPageChoices {
   // made to measure. None: no name line, capitals.
   std::function<bool()> NameLine;
   std::function<TLetterCase()> Case;
+  std::function<TCredits()> Credits; // none: no credits
 };
 
 // The result as the window stands, for formats and pages on paper. clues is the caller's, since
@@ -40,6 +41,7 @@ inline TResult WindowResult(const TEngine& engine, const TPageChoices& choices, 
   result.Clues = &clues;
   result.Paper = paper;
   result.Title = choices.Title();
+  if (choices.Credits) result.Credits = choices.Credits();
   if (choices.Variant) std::tie(result.Variant, result.Reveal) = choices.Variant();
   return result;
 }

@@ -270,7 +270,7 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
     // A book file's puzzle keeps its own credits, as it keeps its own title.
     if (source.BookFile) return std::move(source.Puzzles[slot.Index]);
     std::optional<TBookPuzzle> made = different.Make(source, slot.Index, number, error);
-    if (made) made->Credits = {o.Page().Author, o.Page().Copyright, o.Page().Notes};
+    if (made) made->Credits = CreditsOf(o.Page());
     return made;
   };
   const int count = static_cast<int>(slots.size());

@@ -224,6 +224,7 @@ int Run(int argc, char** argv) {
   result.Variant = o.Page().Variant;
   result.Reveal = o.Page().Reveal;
   result.Choices = &made;
+  result.Credits = CreditsOf(made.Presentation);
   if (!WriteResult(o, format, result, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;

@@ -120,10 +120,7 @@ TSheetSource SheetSource(const TResult& r) {
   source.Variant = r.Variant;
   source.Outline = best.Outline ? &*best.Outline : nullptr;
   source.Reveal = r.Reveal;
-  if (r.Choices) {
-    const TPresentation& p = r.Choices->Presentation;
-    source.Credits = {p.Author, p.Copyright, p.Notes};
-  }
+  source.Credits = r.Credits;
   return source;
 }
 

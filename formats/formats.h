@@ -29,9 +29,9 @@ struct TResult {
   // The pages of a crossword: with clues or to fill in, and letters its blank grid gives.
   TVariant Variant = TVariant::Clues;
   int Reveal = 0;
-  // What the puzzle was asked to be, as the search made it: for the JSON, and the credits of the
-  // formats that have room for them.
+  // What the puzzle was asked to be, as the search made it, for the JSON.
   const TPuzzleChoices* Choices = nullptr;
+  TCredits Credits = {}; // for the formats that have room for them
 };
 
 // The format's bytes; nothing when it could not be made, with error set to a one-line message.

@@ -13,6 +13,7 @@
 #include "output/sheet_flow.h"
 #include "output/sheet_text.h"
 #include "puzzle/clues.h"
+#include "puzzle/presentation.h"
 #include "puzzle/puzzle_request.h"
 #include "puzzle/word_places.h"
 
@@ -46,6 +47,10 @@ struct TCredits {
   std::string Author, Copyright, Notes;
   friend bool operator==(const TCredits&, const TCredits&) = default;
 };
+
+inline TCredits CreditsOf(const TPresentation& p) {
+  return {p.Author, p.Copyright, p.Notes};
+}
 
 // The credits by the names the solver files give them, in the order they are written.
 inline std::array<std::pair<const char*, const std::string*>, 3>

@@ -124,6 +124,31 @@ private slots:
     QVERIFY(Form->ExportMenu->Action("ipuz")->isEnabled());
   }
 
+  // The author, the copyright and the notes typed in the clue panel reach every file that has a
+  // place for them, read back by poppler and as JSON.
+  void theCreditsTypedReachTheFilesThatHaveThem() {
+    Form->CluesAction->trigger();
+    Form->CluePanel->eAuthor->setText("Ms Ada Byron");
+    Form->CluePanel->eCopyright->setText("\u00a9 2027 Class 2");
+    Form->CluePanel->eNotes->setText("Tea & cake");
+    Make("cat\ntea\neat\nact");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("p.pdf"), ipuz = dir.filePath("p.ipuz"),
+                  html = dir.filePath("p.html");
+    QVERIFY(Form->ExportMenu->ExportTo(*FindOutputFormat("pdf"), pdf, {}));
+    QVERIFY(Form->ExportMenu->ExportTo(*FindOutputFormat("ipuz"), ipuz, {}));
+    QVERIFY(Form->ExportMenu->ExportTo(*FindOutputFormat("html"), html, {}));
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains("Ms Ada Byron") && text.contains("\u00a9 2027 Class 2"),
+             qPrintable(text));
+    const QJsonObject o = QJsonDocument::fromJson(Contents(ipuz)).object();
+    QCOMPARE(o.value("author").toString(), QString("Ms Ada Byron"));
+    QCOMPARE(o.value("copyright").toString(), QString("\u00a9 2027 Class 2"));
+    QVERIFY(o.value("notes").toString().contains("Tea"));
+    QVERIFY(Contents(html).contains("Ms Ada Byron"));
+    QVERIFY(Errors->Messages.empty());
+  }
+
   // The key after the puzzle, in a file of its own beside it, or nowhere; and the name line.
   void theKeyGoesWhereItIsAsked() {
     Make("cat\ntea\neat\nact");

@@ -144,6 +144,13 @@ private slots:
     measure.Presentation.Variant = TVariant::FillIn;
     measure.Presentation.Reveal = 4;
     Form->SetMeasureChoice(measure);
+    // The clue panel's title and credits are the measure's, typed.
+    Form->CluePanel->eTitle->setText("Zoo day ");
+    Form->CluePanel->eAuthor->setText("Ms Ada");
+    Form->CluePanel->eNotes->setText("Words from the zoo");
+    measure.Presentation.Title = "Zoo day";
+    measure.Presentation.Author = "Ms Ada";
+    measure.Presentation.Notes = "Words from the zoo";
     Form->resize(640, 560);
     Form->move(40, 50);
     Form->Splitter->setSizes({211, 400});
@@ -164,6 +171,10 @@ private slots:
     QCOMPARE(Form->LevelChoice(), QString("easy"));
     QVERIFY(Form->aEasyLevel->isChecked());
     QCOMPARE(Form->MeasureChoice(), measure);
+    QCOMPARE(Form->CluePanel->eTitle->text(), QString("Zoo day"));
+    QCOMPARE(Form->CluePanel->eAuthor->text(), QString("Ms Ada"));
+    QCOMPARE(Form->CluePanel->eCopyright->text(), QString());
+    QCOMPARE(Form->CluePanel->eNotes->text(), QString("Words from the zoo"));
     QCOMPARE(Form->geometry(), geometry);
     QCOMPARE(Form->eWords->width(), 211);
     QCOMPARE(Form->Zoom->Cell(), 24);
