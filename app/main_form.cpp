@@ -275,7 +275,7 @@ bool TMainForm::MayPrintCells() {
   }
   // Make is pressed for the user, and released after a while unless they release it first; the
   // pages then go on with the smaller puzzle.
-  SetSearchChoice(QStringLiteral("compact"));
+  SetSearchChoice(TSearchKind::Compact);
   QTimer release;
   release.setSingleShot(true);
   connect(&release, &QTimer::timeout, this, [this] { SetMakeUp(); });
@@ -299,7 +299,7 @@ void TMainForm::ShowProgress(bool running) {
           : QStringLiteral("%1 \u00d7 %2").arg(l.MaxX - l.MinX + 1).arg(l.MaxY - l.MinY + 1);
   // A level or a measure that only the compact search keeps runs it though the classic one is
   // chosen.
-  const bool chosen = SearchName == "compact";
+  const bool chosen = SearchChosen == TSearchKind::Compact;
   const QString why = (RunningSearch == TSearchKind::Compact) != chosen
                           ? QStringLiteral(" (compact search, for the %1)").arg(CompactFor)
                           : QString();
@@ -425,8 +425,9 @@ void TMainForm::CreateMenus() {
     searches->addAction(a);
   }
   aClassicSearch->setChecked(true);
-  connect(aClassicSearch, &QAction::triggered, this, [this] { SearchName.clear(); });
-  connect(aCompactSearch, &QAction::triggered, this, [this] { SearchName = "compact"; });
+  connect(aClassicSearch, &QAction::triggered, this, [this] { SearchChosen.reset(); });
+  connect(aCompactSearch, &QAction::triggered, this,
+          [this] { SearchChosen = TSearchKind::Compact; });
 
   // The word search's level: how many ways its words run.
   QMenu* puzzleMenu = MenuBar->addMenu(tr("&Puzzle"));
@@ -478,7 +479,7 @@ TPuzzleRequest TMainForm::RequestFor(TPuzzleKind kind) const {
   request.Kind = kind;
   request.Goal = rbSize->isChecked() ? TGoal::Size : TGoal::Intersections;
   // The classic search unless the compact one is chosen or the request needs it.
-  if (SearchName == "compact") request.Search = TSearchKind::Compact;
+  request.Search = SearchChosen;
   if (kind == TPuzzleKind::Superword) {
     request.Directions = Directions;
   } else {
@@ -526,10 +527,10 @@ void TMainForm::SetLevelChoice(const QString& name) {
   ShowWhetherOutOfDate();
 }
 
-void TMainForm::SetSearchChoice(const QString& name) {
-  // A name this program does not know (a later version's) leaves the default.
-  SearchName = name == "compact" ? name : QString();
-  (SearchName.isEmpty() ? aClassicSearch : aCompactSearch)->setChecked(true);
+void TMainForm::SetSearchChoice(std::optional<TSearchKind> search) {
+  // The classic search is the default: chosen in so many words, it is no different.
+  SearchChosen = search == TSearchKind::Compact ? search : std::nullopt;
+  (SearchChosen ? aCompactSearch : aClassicSearch)->setChecked(true);
 }
 
 int TMainForm::ClientTop() const {

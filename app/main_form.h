@@ -97,10 +97,10 @@ public:
   // The labels chosen beside the copy buttons.
   TLabels LabelsChosen() const;
 
-  // The search chosen in the window, by name, for the next run's state; empty for the default
-  // (classic), "compact" for the compact search.
-  QString SearchChoice() const { return SearchName; }
-  void SetSearchChoice(const QString& name);
+  // The search chosen in the window: none for the default, the classic search unless the request
+  // needs the compact one.
+  std::optional<TSearchKind> SearchChoice() const { return SearchChosen; }
+  void SetSearchChoice(std::optional<TSearchKind> search);
   QAction* aClassicSearch;
   QAction* aCompactSearch;
 
@@ -209,7 +209,7 @@ private:
   TEngine& Engine;
   TErrorBox& Errors;
   QSize ViewSize16{109, 93}; // the view's size at 16-pixel cells, before the zoom
-  QString SearchName;
+  std::optional<TSearchKind> SearchChosen;
   TStateFile* StateFile = nullptr;
   // What the puzzle shown was made from: the request, the words (empty: no puzzle shown), the
   // generator's seed when its search started, and the search that made it.

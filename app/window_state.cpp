@@ -123,7 +123,7 @@ TWindowState WindowStateOf(const QJsonObject& o) {
   s.Size = Choice(o, "goal", "size", "intersections", true);
   s.Indexes = Choice(o, "labels", "indexes", "contents", true);
   s.Numbers = Text(o, "labels") == QLatin1String("numbers");
-  s.Search = Text(o, "search");
+  s.Search = SearchNamed(Text(o, "search").toStdString());
   s.Level = Text(o, "level");
   s.Measure = MeasureOf(o.value(QLatin1String("measure")).toObject());
   s.Geometry = QByteArray::fromBase64(Text(o, "geometry").toLatin1());
@@ -148,7 +148,8 @@ QByteArray FormatWindowState(const TWindowState& s) {
   o[QStringLiteral("kind")] = s.Crossword ? "crossword" : "superword";
   o[QStringLiteral("goal")] = s.Size ? "size" : "intersections";
   o[QStringLiteral("labels")] = s.Numbers ? "numbers" : s.Indexes ? "indexes" : "contents";
-  o[QStringLiteral("search")] = s.Search;
+  o[QStringLiteral("search")] =
+      s.Search ? QString::fromLatin1(SearchKindName(*s.Search)) : QString();
   if (!s.Level.isEmpty()) o[QStringLiteral("level")] = s.Level;
   if (const QJsonObject measure = MeasureObject(s.Measure); !measure.isEmpty())
     o[QStringLiteral("measure")] = measure;

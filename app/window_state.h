@@ -28,9 +28,9 @@ struct TWindowState {
   bool Size = true;
   bool Indexes = true;
   bool Numbers = false; // the third label choice; Indexes is then ignored
-  // The search chosen in the window, by the name the window gives it; empty for the default.
-  // Kept as read, so that a version that offers fewer choices passes a later one's choice on.
-  QString Search;
+  // The search chosen in the window; none for the default. A name this version does not know
+  // reads as the default.
+  std::optional<TSearchKind> Search;
   QString Level;       // a word search's: "easy", "medium" or empty for hard
   TMeasure Measure;    // the puzzle made to measure; the default asks for nothing
   QByteArray Geometry; // as the window saves it; empty for the place it opens at

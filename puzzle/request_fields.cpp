@@ -579,4 +579,12 @@ void ReadChoicesJson(const TJsonValue& object, TFieldUse use, TPuzzleChoices& ch
   }
 }
 
+std::optional<TSearchKind> SearchNamed(std::string_view name) {
+  return ValueNamed<TSearchKind>(std::string(name), SearchNames);
+}
+
+std::string_view SearchKindName(TSearchKind search) {
+  return SearchNames[static_cast<std::size_t>(search)];
+}
+
 } // namespace lexi

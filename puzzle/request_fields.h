@@ -60,6 +60,10 @@ std::span<const TRequestField> RequestFields();
 
 // The row whose key, or whose option, is name; nullptr when there is none.
 const TRequestField* FindRequestField(std::string_view key);
+// A search by the name its field gives it ("classic", "compact"), and back; none for a name this
+// version does not know.
+std::optional<TSearchKind> SearchNamed(std::string_view name);
+std::string_view SearchKindName(TSearchKind search);
 const TRequestField* FindRequestOption(std::string_view option);
 
 // Whether the field's value differs from its default.

@@ -240,7 +240,7 @@ private slots:
 
     Form->CompactPagesMs = 2000;
     QVERIFY(Form->ExportMenu->Export(*FindOutputFormat("pdf")));
-    QCOMPARE(Form->SearchChoice(), QString("compact"));
+    QVERIFY(Form->SearchChoice() == TSearchKind::Compact);
     QVERIFY(!Form->bMake->isChecked());
     const TLayout& compact = Engine->Best.BestLayout;
     QVERIFY(std::max(compact.MaxX - compact.MinX, compact.MaxY - compact.MinY) <

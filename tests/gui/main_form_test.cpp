@@ -531,7 +531,7 @@ private slots:
     const std::string text = "apple river garden stone window bread candle forest ladder summer";
     Form->eWords->setPlainText(QString::fromStdString(text));
     Form->aCompactSearch->trigger();
-    QCOMPARE(Form->SearchChoice(), QString("compact"));
+    QVERIFY(Form->SearchChoice() == TSearchKind::Compact);
     int changes = 0;
     // Each visit waits a few milliseconds for the workers: some forty visits give them time to
     // hand over layouts, which the view takes between two visits.
@@ -552,13 +552,13 @@ private slots:
     QVERIFY(best.LeftOut.none());
     // The classic search is one click away again.
     Form->aClassicSearch->trigger();
-    QVERIFY(Form->SearchChoice().isEmpty());
+    QVERIFY(!Form->SearchChoice());
   }
 
   void closingDuringACompactSearchKeepsItsFilledLayout() {
     Form->eWords->setPlainText("cat dog horse zebra giraffe elephant tiger lion monkey rabbit");
     Form->rbSuperword->setChecked(true);
-    Form->SetSearchChoice("compact");
+    Form->SetSearchChoice(TSearchKind::Compact);
     QVERIFY(Form->aCompactSearch->isChecked());
     test::AtVisit(30, [this] { QVERIFY(Form->close()); });
     ClickMake();
@@ -742,7 +742,7 @@ private slots:
     QVERIFY(Form->OutOfDateBanner->text().contains("another level"));
     Form->aEasyLevel->trigger();
     QVERIFY(!Form->IsOutOfDate());
-    QVERIFY(Form->SearchChoice().isEmpty());
+    QVERIFY(!Form->SearchChoice());
   }
 
   // What a teacher asks for: an easy 12 x 12 word search in a heart with a hidden message, made by

@@ -129,7 +129,7 @@ private slots:
     QTest::mouseClick(Form->rbSuperword, Qt::LeftButton);
     QTest::mouseClick(Form->rbIntersections, Qt::LeftButton);
     QTest::mouseClick(Form->rbContents, Qt::LeftButton);
-    Form->SetSearchChoice("compact");
+    Form->SetSearchChoice(TSearchKind::Compact);
     Form->aEasyLevel->trigger();
     TMeasure measure;
     measure.Request.Width = 14;
@@ -167,7 +167,7 @@ private slots:
     QVERIFY(Form->rbSuperword->isChecked() && !Form->rbCrossword->isChecked());
     QVERIFY(Form->rbIntersections->isChecked() && !Form->rbSize->isChecked());
     QVERIFY(Form->rbContents->isChecked() && !Form->rbIndexes->isChecked());
-    QCOMPARE(Form->SearchChoice(), QString("compact"));
+    QVERIFY(Form->SearchChoice() == TSearchKind::Compact);
     QCOMPARE(Form->LevelChoice(), QString("easy"));
     QVERIFY(Form->aEasyLevel->isChecked());
     QCOMPARE(Form->MeasureChoice(), measure);
