@@ -167,12 +167,13 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
     // open, and the shape stays when its file has gone.
     if (error.empty()) ReadRequestFiles(r, error);
     r.Message = message->text().toStdString();
-    if (error.empty() && !r.Message.empty() && MessageLetters(r.Message).empty())
-      error = "the message has no letters";
     r.BuiltInAvoid = builtIn->isChecked();
     m.Presentation.Case = static_cast<TLetterCase>(letters->currentData().toInt());
     m.Presentation.Variant = static_cast<TVariant>(variant->currentData().toInt());
     m.Presentation.Reveal = reveal->value();
+    if (const std::vector<std::string> faults = EitherKindFaults(m);
+        error.empty() && !faults.empty())
+      error = faults.front();
     if (!error.empty()) {
       fault->setText(QString::fromStdString(error));
       fault->show();

@@ -230,4 +230,21 @@ std::vector<std::string> RequestFaults(const TPuzzleChoices& choices, const TWor
   return faults;
 }
 
+std::vector<std::string> EitherKindFaults(const TPuzzleChoices& choices) {
+  TPuzzleChoices superword = choices, crossword = choices;
+  superword.Request.Kind = TPuzzleKind::Superword;
+  superword.Presentation.Variant = TVariant::Clues;
+  superword.Presentation.Reveal = 0;
+  crossword.Request.Kind = TPuzzleKind::Crossword;
+  crossword.Request.Directions = AllDirections;
+  crossword.Request.Message.clear();
+  crossword.Request.Avoid.clear();
+  crossword.Request.AvoidFile.clear();
+  std::vector<std::string> faults = RequestFaults(superword);
+  for (std::string& fault : RequestFaults(crossword))
+    if (std::find(faults.begin(), faults.end(), fault) == faults.end())
+      faults.push_back(std::move(fault));
+  return faults;
+}
+
 } // namespace lexi

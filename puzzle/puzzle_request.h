@@ -98,5 +98,8 @@ std::vector<std::u32string> RequestAvoidWords(const TPuzzleRequest& request);
 // none: what a choice is for, and what a named search cannot make.
 std::vector<std::string> RequestFaults(const TPuzzleChoices& choices,
                                        const TWordTable* table = nullptr);
+// The faults of choices kept for a puzzle of either kind, as the window keeps them beside its
+// kind: a word search's choices checked as a word search's, a crossword's as a crossword's.
+std::vector<std::string> EitherKindFaults(const TPuzzleChoices& choices);
 
 } // namespace lexi

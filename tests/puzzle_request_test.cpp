@@ -240,6 +240,39 @@ TEST(PuzzleRequest, EachFaultIsSaidOnce) {
   }
 }
 
+// The window keeps a word search's choices and a crossword's side by side: each is checked as its
+// own kind's, and what is wrong for both kinds is said once.
+TEST(PuzzleRequest, ChoicesKeptForEitherKind) {
+  const struct {
+    const char* Name;
+    void (*Change)(TPuzzleChoices&);
+    const char* Faults;
+  } cases[] = {
+      {"a message beside letters given",
+       [](TPuzzleChoices& c) { c.Request.Message = "Hi", c.Presentation.Reveal = 3; }, ""},
+      {"words to avoid beside the fill-in",
+       [](TPuzzleChoices& c) {
+         c.Request.Avoid = {"boo"};
+         c.Presentation.Variant = TVariant::FillIn;
+       },
+       ""},
+      {"a message without letters", [](TPuzzleChoices& c) { c.Request.Message = "2024 !"; },
+       "the message has no letters\n"},
+      {"a size too large", [](TPuzzleChoices& c) { c.Request.Width = c.Request.Height = 99; },
+       "the size 99 × 99 is outside 1 × 1 to 98 × 98\n"},
+      {"too many letters given", [](TPuzzleChoices& c) { c.Presentation.Reveal = RevealMost + 1; },
+       "at most 10000 letters can be given\n"},
+  };
+  for (const auto& c : cases) {
+    TPuzzleChoices choices;
+    c.Change(choices);
+    std::string faults;
+    for (const std::string& f : EitherKindFaults(choices))
+      faults += f + "\n";
+    EXPECT_EQ(faults, c.Faults) << c.Name;
+  }
+}
+
 TEST(PuzzleRequest, TheShapeTakesTheSize) {
   TPuzzleRequest request;
   request.ShapeName = TShapeName::Diamond;

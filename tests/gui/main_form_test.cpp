@@ -839,10 +839,15 @@ private slots:
       ok->click();
       fault = dialog->findChild<QLabel*>("Fault")->text();
       dialog->findChild<QLineEdit*>("ShapeFile")->setText(good);
+      dialog->findChild<QLineEdit*>("Message")->setText("2024 !");
+      ok->click();
+      fault += "|" + dialog->findChild<QLabel*>("Fault")->text();
+      dialog->findChild<QLineEdit*>("Message")->setText("Hi there");
       ok->click();
     });
     const std::optional<TMeasure> chosen = AskMeasureChoice(Form.get(), TMeasure{});
     QVERIFY2(fault.contains("bad.txt") && fault.contains("line 1"), qPrintable(fault));
+    QVERIFY2(fault.endsWith("|the message has no letters"), qPrintable(fault));
     QVERIFY(chosen);
     QVERIFY(chosen->Request.ShapeCells);
     QCOMPARE(ShapeText(*chosen->Request.ShapeCells), std::string(".#.\n###\n.#.\n"));
