@@ -458,7 +458,9 @@ void TMainForm::CreateMenus() {
   aMeasure->setObjectName(QStringLiteral("aMeasure"));
   aMeasure->setStatusTip(
       tr("A size, a shape, a hidden message, words to avoid, the letters' case"));
-  AskMeasure = [this](const TMeasure& proposed) { return AskMeasureChoice(this, proposed); };
+  AskMeasure = [this](const TMeasure& proposed) {
+    return AskMeasureChoice(this, proposed, ChosenKind());
+  };
   connect(aMeasure, &QAction::triggered, this, [this] {
     if (const std::optional<TMeasure> chosen = AskMeasure(Measure)) SetMeasureChoice(*chosen);
   });

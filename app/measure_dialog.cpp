@@ -41,93 +41,177 @@ QWidget* FileRow(QDialog& dialog, QFormLayout* form, const QString& label, const
   return box;
 }
 
-} // namespace
+// The dialog's controls, built row by row, and the measure they say.
+class TMeasureForm {
+public:
+  TMeasureForm(QDialog& dialog, const TMeasure& proposed, TPuzzleKind kind);
+  // The measure as the controls say it, its files read; none, with error set, when it has a fault.
+  std::optional<TMeasure> Chosen(std::string& error) const;
 
-std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& proposed) {
-  const TPuzzleRequest& p = proposed.Request;
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("MeasureDialog"));
-  dialog.setWindowTitle(QStringLiteral("Made to Measure"));
-  auto* form = new QFormLayout(&dialog);
+private:
+  void AddSize();
+  void AddShape();
+  void AddWordSearchRows(bool enabled);
+  void AddCrosswordRows(bool enabled);
 
+  QDialog& Dialog;
+  const TMeasure& Proposed;
+  QFormLayout* Form;
+  QSpinBox *Width, *Height, *Reveal;
+  QComboBox *Shape, *Letters, *Variant;
+  QLineEdit *ShapeFile, *Message, *AvoidFile;
+  QCheckBox* BuiltIn;
+};
+
+TMeasureForm::TMeasureForm(QDialog& dialog, const TMeasure& proposed, TPuzzleKind kind)
+    : Dialog(dialog), Proposed(proposed), Form(new QFormLayout(&dialog)) {
+  AddSize();
+  AddShape();
+  AddWordSearchRows(kind == TPuzzleKind::Superword);
+  Letters = new QComboBox(&dialog);
+  Letters->setObjectName(QStringLiteral("Case"));
+  Letters->addItem(QStringLiteral("Capitals"), static_cast<int>(TLetterCase::Upper));
+  Letters->addItem(QStringLiteral("Lower case, for beginners"),
+                   static_cast<int>(TLetterCase::Lower));
+  Letters->setCurrentIndex(Letters->findData(static_cast<int>(proposed.Presentation.Case)));
+  Form->addRow(QStringLiteral("&Letters:"), Letters);
+  AddCrosswordRows(kind == TPuzzleKind::Crossword);
+}
+
+void TMeasureForm::AddSize() {
   auto* sizeRow = new QHBoxLayout;
-  auto* width = new QSpinBox(&dialog);
-  auto* height = new QSpinBox(&dialog);
-  for (QSpinBox* box : {width, height}) {
+  Width = new QSpinBox(&Dialog);
+  Height = new QSpinBox(&Dialog);
+  for (QSpinBox* box : {Width, Height}) {
     box->setRange(0, FixedSideMost);
     box->setSpecialValueText(QStringLiteral("Any"));
     sizeRow->addWidget(box);
   }
-  width->setObjectName(QStringLiteral("Width"));
-  height->setObjectName(QStringLiteral("Height"));
-  width->setValue(p.Width);
-  height->setValue(p.Height);
-  sizeRow->insertWidget(1, new QLabel(QStringLiteral("×"), &dialog));
+  Width->setObjectName(QStringLiteral("Width"));
+  Height->setObjectName(QStringLiteral("Height"));
+  Width->setValue(Proposed.Request.Width);
+  Height->setValue(Proposed.Request.Height);
+  sizeRow->insertWidget(1, new QLabel(QStringLiteral("×"), &Dialog));
   // A row of a layout takes no buddy of its own: the label names the first box.
-  auto* sizeLabel = new QLabel(QStringLiteral("&Size (columns × rows):"), &dialog);
-  sizeLabel->setBuddy(width);
-  form->addRow(sizeLabel, sizeRow);
+  auto* sizeLabel = new QLabel(QStringLiteral("&Size (columns × rows):"), &Dialog);
+  sizeLabel->setBuddy(Width);
+  Form->addRow(sizeLabel, sizeRow);
+}
 
-  auto* shape = new QComboBox(&dialog);
-  shape->setObjectName(QStringLiteral("Shape"));
-  shape->addItem(QStringLiteral("None: a rectangle"), NoShape);
+void TMeasureForm::AddShape() {
+  const TPuzzleRequest& p = Proposed.Request;
+  Shape = new QComboBox(&Dialog);
+  Shape->setObjectName(QStringLiteral("Shape"));
+  Shape->addItem(QStringLiteral("None: a rectangle"), NoShape);
   for (int n = 0; n <= static_cast<int>(TShapeName::Hexagon); ++n) {
     QString name = QString::fromUtf8(ShapeNameText(static_cast<TShapeName>(n)).data());
     name[0] = name[0].toUpper();
-    shape->addItem(name, n);
+    Shape->addItem(name, n);
   }
-  shape->addItem(QStringLiteral("From a file"), ShapeFromFile);
-  shape->setCurrentIndex(shape->findData(p.ShapeCells  ? ShapeFromFile
+  Shape->addItem(QStringLiteral("From a file"), ShapeFromFile);
+  Shape->setCurrentIndex(Shape->findData(p.ShapeCells  ? ShapeFromFile
                                          : p.ShapeName ? static_cast<int>(*p.ShapeName)
                                                        : NoShape));
-  form->addRow(QStringLiteral("S&hape:"), shape);
-  QWidget* shapeRow =
-      FileRow(dialog, form, QStringLiteral("Shape &file:"), QStringLiteral("ShapeFile"),
-              QString::fromStdString(proposed.Request.ShapeFile),
-              QStringLiteral("Shapes (*.txt *.png);;All files (*)"));
-  auto* shapeFile = shapeRow->findChild<QLineEdit*>();
+  Form->addRow(QStringLiteral("S&hape:"), Shape);
+  QWidget* shapeRow = FileRow(Dialog, Form, QStringLiteral("Shape &file:"),
+                              QStringLiteral("ShapeFile"), QString::fromStdString(p.ShapeFile),
+                              QStringLiteral("Shapes (*.txt *.png);;All files (*)"));
+  ShapeFile = shapeRow->findChild<QLineEdit*>();
+  const auto enable = [this, shapeRow] {
+    shapeRow->setEnabled(Shape->currentData().toInt() == ShapeFromFile);
+  };
+  QObject::connect(Shape, &QComboBox::currentIndexChanged, &Dialog, enable);
+  enable();
+}
 
-  auto* message = new QLineEdit(QString::fromStdString(p.Message), &dialog);
-  message->setObjectName(QStringLiteral("Message"));
-  message->setPlaceholderText(QStringLiteral("Spelled by the letters no word uses"));
-  form->addRow(QStringLiteral("Hidden &message:"), message);
-  auto* avoidFile =
-      FileRow(dialog, form, QStringLiteral("Words to &avoid:"), QStringLiteral("AvoidFile"),
-              QString::fromStdString(proposed.Request.AvoidFile),
-              QStringLiteral("Word lists (*.txt);;All files (*)"))
-          ->findChild<QLineEdit*>();
-  auto* builtIn = new QCheckBox(QStringLiteral("Avoid &offensive English words too"), &dialog);
-  builtIn->setObjectName(QStringLiteral("BuiltInAvoid"));
-  builtIn->setChecked(p.BuiltInAvoid);
-  form->addRow(builtIn);
+// A word search's own rows, kept but greyed out for a crossword, which has no free cells.
+void TMeasureForm::AddWordSearchRows(bool enabled) {
+  const TPuzzleRequest& p = Proposed.Request;
+  Message = new QLineEdit(QString::fromStdString(p.Message), &Dialog);
+  Message->setObjectName(QStringLiteral("Message"));
+  Message->setPlaceholderText(QStringLiteral("Spelled by the letters no word uses"));
+  Form->addRow(QStringLiteral("Hidden &message:"), Message);
+  QWidget* avoidRow = FileRow(Dialog, Form, QStringLiteral("Words to &avoid:"),
+                              QStringLiteral("AvoidFile"), QString::fromStdString(p.AvoidFile),
+                              QStringLiteral("Word lists (*.txt);;All files (*)"));
+  AvoidFile = avoidRow->findChild<QLineEdit*>();
+  BuiltIn = new QCheckBox(QStringLiteral("Avoid &offensive English words too"), &Dialog);
+  BuiltIn->setObjectName(QStringLiteral("BuiltInAvoid"));
+  BuiltIn->setChecked(p.BuiltInAvoid);
+  Form->addRow(BuiltIn);
+  for (QWidget* w : {static_cast<QWidget*>(Message), avoidRow, static_cast<QWidget*>(BuiltIn)})
+    w->setEnabled(enabled);
+}
 
-  auto* letters = new QComboBox(&dialog);
-  letters->setObjectName(QStringLiteral("Case"));
-  letters->addItem(QStringLiteral("Capitals"), static_cast<int>(TLetterCase::Upper));
-  letters->addItem(QStringLiteral("Lower case, for beginners"),
-                   static_cast<int>(TLetterCase::Lower));
-  letters->setCurrentIndex(letters->findData(static_cast<int>(proposed.Presentation.Case)));
-  form->addRow(QStringLiteral("&Letters:"), letters);
-
-  auto* variant = new QComboBox(&dialog);
-  variant->setObjectName(QStringLiteral("Variant"));
-  variant->addItem(QStringLiteral("Numbered, with clues"), static_cast<int>(TVariant::Clues));
-  variant->addItem(QStringLiteral("To fill in: the words by length, one given"),
+// A crossword's own rows, greyed out for a word search.
+void TMeasureForm::AddCrosswordRows(bool enabled) {
+  const TPresentation& p = Proposed.Presentation;
+  Variant = new QComboBox(&Dialog);
+  Variant->setObjectName(QStringLiteral("Variant"));
+  Variant->addItem(QStringLiteral("Numbered, with clues"), static_cast<int>(TVariant::Clues));
+  Variant->addItem(QStringLiteral("To fill in: the words by length, one given"),
                    static_cast<int>(TVariant::FillIn));
-  variant->setCurrentIndex(variant->findData(static_cast<int>(proposed.Presentation.Variant)));
-  form->addRow(QStringLiteral("&Crossword pages:"), variant);
-  auto* reveal = new QSpinBox(&dialog);
-  reveal->setObjectName(QStringLiteral("Reveal"));
-  reveal->setRange(0, 10000);
-  reveal->setSpecialValueText(QStringLiteral("None"));
-  reveal->setValue(proposed.Presentation.Reveal);
-  form->addRow(QStringLiteral("Letters &given in the grid:"), reveal);
+  Variant->setCurrentIndex(Variant->findData(static_cast<int>(p.Variant)));
+  Form->addRow(QStringLiteral("&Crossword pages:"), Variant);
+  Reveal = new QSpinBox(&Dialog);
+  Reveal->setObjectName(QStringLiteral("Reveal"));
+  Reveal->setRange(0, RevealMost);
+  Reveal->setSpecialValueText(QStringLiteral("None"));
+  Reveal->setValue(p.Reveal);
+  Form->addRow(QStringLiteral("Letters &given in the grid:"), Reveal);
+  for (QWidget* w : {static_cast<QWidget*>(Variant), static_cast<QWidget*>(Reveal)})
+    w->setEnabled(enabled);
+}
 
-  auto* note = new QLabel(QStringLiteral("A size, a shape, a message or words of your own are "
-                                         "made by the compact search. The message and the words "
-                                         "to avoid are a word search's; the pages and the letters "
-                                         "given, a crossword's."),
-                          &dialog);
+std::optional<TMeasure> TMeasureForm::Chosen(std::string& error) const {
+  TMeasure m = Proposed;
+  TPuzzleRequest& r = m.Request;
+  // A size has both sides or neither.
+  r.Width = Width->value() > 0 && Height->value() > 0 ? Width->value() : 0;
+  r.Height = r.Width > 0 ? Height->value() : 0;
+  const int s = Shape->currentData().toInt();
+  r.ShapeName.reset();
+  r.ShapeCells.reset();
+  // A file's name names the shape only while the shape is chosen from a file: the step would read
+  // it.
+  r.ShapeFile = s == ShapeFromFile ? ShapeFile->text().trimmed().toStdString() : std::string();
+  r.AvoidFile = AvoidFile->text().trimmed().toStdString();
+  r.Avoid.clear();
+  if (s >= 0) r.ShapeName = static_cast<TShapeName>(s);
+  if (s == ShapeFromFile && r.ShapeFile.empty()) {
+    error = "give the shape's file, or choose a drawn shape";
+    return std::nullopt;
+  }
+  // The files are read as every puzzle's are, now, so that a fault is said while the dialog is
+  // open, and the shape stays when its file has gone.
+  if (!ReadRequestFiles(r, error)) return std::nullopt;
+  r.Message = Message->text().toStdString();
+  r.BuiltInAvoid = BuiltIn->isChecked();
+  m.Presentation.Case = static_cast<TLetterCase>(Letters->currentData().toInt());
+  m.Presentation.Variant = static_cast<TVariant>(Variant->currentData().toInt());
+  m.Presentation.Reveal = Reveal->value();
+  if (const std::vector<std::string> faults = EitherKindFaults(m); !faults.empty()) {
+    error = faults.front();
+    return std::nullopt;
+  }
+  return m;
+}
+
+} // namespace
+
+std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& proposed,
+                                         TPuzzleKind kind) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("MeasureDialog"));
+  dialog.setWindowTitle(QStringLiteral("Made to Measure"));
+  const TMeasureForm measure(dialog, proposed, kind);
+  auto* form = static_cast<QFormLayout*>(dialog.layout());
+  auto* note = new QLabel(
+      QStringLiteral("A size or a shape gives the puzzle its outline; puzzles made to it may "
+                     "take a little longer to make. The hidden message and the words to avoid "
+                     "are for a word search; the crossword pages and the letters given, for a "
+                     "crossword."),
+      &dialog);
   note->setWordWrap(true);
   form->addRow(note);
   auto* fault = new QLabel(&dialog);
@@ -136,53 +220,23 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
   fault->setWordWrap(true);
   fault->hide();
   form->addRow(fault);
-
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   form->addRow(buttons);
-  const auto enable = [&] { shapeRow->setEnabled(shape->currentData().toInt() == ShapeFromFile); };
-  QObject::connect(shape, &QComboBox::currentIndexChanged, &dialog, enable);
-  enable();
 
-  TMeasure chosen = proposed;
+  std::optional<TMeasure> chosen;
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
-    TMeasure m = proposed;
-    TPuzzleRequest& r = m.Request;
-    // A size has both sides or neither.
-    r.Width = width->value() > 0 && height->value() > 0 ? width->value() : 0;
-    r.Height = r.Width > 0 ? height->value() : 0;
-    const int s = shape->currentData().toInt();
-    r.ShapeName.reset();
-    r.ShapeCells.reset();
-    // A file's name names the shape only while the shape is chosen from a file: the step would
-    // read it.
-    r.ShapeFile = s == ShapeFromFile ? shapeFile->text().trimmed().toStdString() : std::string();
-    r.AvoidFile = avoidFile->text().trimmed().toStdString();
-    r.Avoid.clear();
     std::string error;
-    if (s >= 0) r.ShapeName = static_cast<TShapeName>(s);
-    if (s == ShapeFromFile && r.ShapeFile.empty())
-      error = "give the shape's file, or choose a drawn shape";
-    // The files are read as every puzzle's are, now, so that a fault is said while the dialog is
-    // open, and the shape stays when its file has gone.
-    if (error.empty()) ReadRequestFiles(r, error);
-    r.Message = message->text().toStdString();
-    r.BuiltInAvoid = builtIn->isChecked();
-    m.Presentation.Case = static_cast<TLetterCase>(letters->currentData().toInt());
-    m.Presentation.Variant = static_cast<TVariant>(variant->currentData().toInt());
-    m.Presentation.Reveal = reveal->value();
-    if (const std::vector<std::string> faults = EitherKindFaults(m);
-        error.empty() && !faults.empty())
-      error = faults.front();
-    if (!error.empty()) {
-      fault->setText(QString::fromStdString(error));
-      fault->show();
+    chosen = measure.Chosen(error);
+    if (chosen) {
+      dialog.accept();
       return;
     }
-    chosen = m;
-    dialog.accept();
+    fault->setText(QString::fromStdString(error));
+    fault->show();
+    // The fault's line takes room of its own rather than covering the note above it.
+    dialog.adjustSize();
   });
-
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return chosen;
 }

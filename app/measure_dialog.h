@@ -17,8 +17,10 @@ namespace lexi {
 // controls of their own.
 using TMeasure = TPuzzleChoices;
 
-// A modal dialog over parent that starts from proposed. A shape or a file of words to avoid that
-// cannot be read is said in the dialog, which stays open; nothing when the user cancels.
-std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& proposed);
+// A modal dialog over parent that starts from proposed, with the rows of the other kind than the
+// one chosen greyed out. A shape or a file of words to avoid that cannot be read is said in the
+// dialog, which stays open; nothing when the user cancels.
+std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& proposed,
+                                         TPuzzleKind kind = TPuzzleKind::Superword);
 
 } // namespace lexi

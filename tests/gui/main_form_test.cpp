@@ -794,6 +794,32 @@ private slots:
     QVERIFY(Form->OutOfDateBanner->text().contains("other measures"));
   }
 
+  // Each kind's own rows of Made to Measure are greyed out for the other kind; what they hold is
+  // kept for when the kind comes back.
+  void theOtherKindsMeasuresAreGreyedOut() {
+    TMeasure proposed;
+    proposed.Request.Message = "Hi";
+    for (const TPuzzleKind kind : {TPuzzleKind::Crossword, TPuzzleKind::Superword}) {
+      const bool superword = kind == TPuzzleKind::Superword;
+      QMap<QString, bool> enabled;
+      QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (const char* name : {"Message", "AvoidFile", "BuiltInAvoid", "Variant", "Reveal", "Case"})
+          enabled[name] = dialog->findChild<QWidget*>(name)->isEnabled();
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      });
+      const std::optional<TMeasure> chosen = AskMeasureChoice(Form.get(), proposed, kind);
+      QVERIFY(chosen);
+      QCOMPARE(chosen->Request.Message, std::string("Hi"));
+      for (const char* name : {"Message", "AvoidFile", "BuiltInAvoid"})
+        QVERIFY2(enabled.value(name) == superword, name);
+      for (const char* name : {"Variant", "Reveal"})
+        QVERIFY2(enabled.value(name) == !superword, name);
+      QVERIFY(enabled.value("Case"));
+    }
+  }
+
   // Measures that this list cannot be made to are said before any search, and Make comes back up.
   void measuresThatCannotBeMadeAreSaid() {
     Form->eWords->setPlainText("elephant\ncat");
