@@ -366,6 +366,14 @@ void TMainForm::CreateMenus() {
                    [this] { SetViewSize(ViewSize16.width(), ViewSize16.height()); });
   MenuBar->addMenu(Files->FileMenu());
   MenuBar->addMenu(Zoom->ViewMenu());
+  CreateFileMenuEntries();
+  CreateCluePanel();
+  CreateSearchMenu();
+  CreatePuzzleMenu();
+}
+
+// Export, Book and Print, which read the window's choices when they make their files.
+void TMainForm::CreateFileMenuEntries() {
   const TPageChoices pageChoices{
       [this] { return LabelsChosen(); },
       [this] { return CluePanel->Clues(); },
@@ -382,6 +390,9 @@ void TMainForm::CreateMenus() {
   PrintPage = new TPrintPage(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   // Nothing to print until Make has made a puzzle.
   PrintPage->PrintAction->setEnabled(false);
+}
+
+void TMainForm::CreateCluePanel() {
   CluePanel = new TCluePanel(
       nullptr, *eWords, *Files, Engine, Errors, [this] { return LabelsChosen(); },
       Measure.Presentation);
@@ -409,7 +420,10 @@ void TMainForm::CreateMenus() {
       ShowCluePanelWhole();
     }
   });
-  // The search Make runs: the classic one by default, or the compact one.
+}
+
+// The search Make runs: the classic one by default, or the compact one.
+void TMainForm::CreateSearchMenu() {
   QMenu* searchMenu = MenuBar->addMenu(tr("&Search"));
   searchMenu->setObjectName(QStringLiteral("SearchMenu"));
   auto* searches = new QActionGroup(searchMenu);
@@ -428,8 +442,10 @@ void TMainForm::CreateMenus() {
   connect(aClassicSearch, &QAction::triggered, this, [this] { SearchChosen.reset(); });
   connect(aCompactSearch, &QAction::triggered, this,
           [this] { SearchChosen = TSearchKind::Compact; });
+}
 
-  // The word search's level: how many ways its words run.
+// The word search's level, how many ways its words run, and the puzzle made to measure.
+void TMainForm::CreatePuzzleMenu() {
   QMenu* puzzleMenu = MenuBar->addMenu(tr("&Puzzle"));
   puzzleMenu->setObjectName(QStringLiteral("PuzzleMenu"));
   QMenu* levelMenu = puzzleMenu->addMenu(tr("Word Search &Level"));

@@ -166,6 +166,10 @@ private:
   void CreateToolbar();
   int FitToolbarText();
   void CreateMenus();
+  void CreateFileMenuEntries();
+  void CreateCluePanel();
+  void CreateSearchMenu();
+  void CreatePuzzleMenu();
   void PlaceAligned();
   int ClientTop() const;
   // Opening the clue panel makes room for it: the window grows, as far as the screen allows,
