@@ -98,7 +98,27 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   Splitter->setHandleWidth(SplitterWidth);
   Splitter->setOpaqueResize(true);
   Splitter->setChildrenCollapsible(false);
+  CreateWordList();
+  QWidget* viewPane = CreateViewPane();
+  Splitter->addWidget(eWords);
+  Splitter->addWidget(viewPane);
+  Splitter->setStretchFactor(0, 0); // the word list keeps its width when the window is resized
+  Splitter->setStretchFactor(1, 1);
+  Splitter->handle(1)->setObjectName(QStringLiteral("SplitterHandle"));
 
+  StatusBar = new TStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+
+  CreateMenus();
+
+  resize(clientWidth, ClientTop() + MainFormClientHeight);
+  move(5, 3);
+  PlaceAligned();
+  Splitter->setSizes({WordsWidth, 0, clientWidth - WordsWidth - SplitterWidth});
+  ConnectControls();
+}
+
+void TMainForm::CreateWordList() {
   eWords = new QPlainTextEdit(Splitter);
   eWords->setObjectName(QStringLiteral("eWords"));
   eWords->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -110,9 +130,12 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
   eWords->setAccessibleName(QStringLiteral("Word list"));
   // A TAB in the list would start a clue in its file: Tab moves on, as in any form.
   eWords->setTabChangesFocus(true);
+  eWords->setPlaceholderText(QStringLiteral("Type or paste words, one to a line"));
+}
 
-  // The view with the banner that says when its puzzle is out of date: above the puzzle, so it
-  // never hides a row of it.
+// The view with the banner that says when its puzzle is out of date: above the puzzle, so it
+// never hides a row of it.
+QWidget* TMainForm::CreateViewPane() {
   auto* viewPane = new QWidget(Splitter);
   viewPane->setObjectName(QStringLiteral("ViewPane"));
   viewPane->setMinimumWidth(SplitterMinimum);
@@ -145,23 +168,11 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
     PaintBoxPaint(painter, clip);
   };
   ScrollBox->setWidget(PaintBox);
+  return viewPane;
+}
 
-  Splitter->addWidget(eWords);
-  Splitter->addWidget(viewPane);
-  Splitter->setStretchFactor(0, 0); // the word list keeps its width when the window is resized
-  Splitter->setStretchFactor(1, 1);
-  Splitter->handle(1)->setObjectName(QStringLiteral("SplitterHandle"));
-
-  StatusBar = new TStatusBar(this);
-  StatusBar->setObjectName(QStringLiteral("StatusBar"));
-
-  CreateMenus();
-
-  resize(clientWidth, ClientTop() + MainFormClientHeight);
-  move(5, 3);
-  PlaceAligned();
-  Splitter->setSizes({WordsWidth, 0, clientWidth - WordsWidth - SplitterWidth});
-
+// The buttons, and the questions the window asks, which tests replace.
+void TMainForm::ConnectControls() {
   connect(bMake, &QAbstractButton::clicked, this, [this] { bMakeClick(); });
   connect(bMake, &TSpeedButton::ShortcutPressed, this, [this] { bMakeClick(); });
   connect(bCopyText, &QAbstractButton::clicked, this, [this] { bCopyTextClick(); });

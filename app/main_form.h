@@ -165,6 +165,9 @@ protected:
 private:
   void CreateToolbar();
   int FitToolbarText();
+  void CreateWordList();
+  QWidget* CreateViewPane();
+  void ConnectControls();
   void CreateMenus();
   void CreateFileMenuEntries();
   void CreateCluePanel();
