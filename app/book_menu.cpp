@@ -66,6 +66,7 @@ bool TBookMenu::AddToBookAt(const QString& path) {
     return false;
   }
   LastBook = file;
+  SayIfAsked(Choices, "Puzzle added to " + ShortFileName(file));
   return true;
 }
 
@@ -108,6 +109,8 @@ bool TBookMenu::ExportBookTo(const QString& book, const QString& pdf) {
     Errors.ShowError("Cannot export the book to " + pdf.toStdString() + ": " + error);
     return false;
   }
+  SayIfAsked(Choices, ShortFileName(pdf) + " written, " + QString::number(puzzles.size()) +
+                          (puzzles.size() == 1 ? " puzzle" : " puzzles"));
   return true;
 }
 

@@ -94,6 +94,10 @@ bool TExportMenu::ExportTo(const TOutputFormat& format, const QString& path,
     Errors.ShowError("Cannot export to " + failed + ": " + ec.message());
     return false;
   }
+  const QString key = QString::fromStdString(written.size() > 1 ? written[1].Path : std::string());
+  SayIfAsked(Choices, key.isEmpty()
+                          ? ShortFileName(path) + " written"
+                          : ShortFileName(path) + " and " + ShortFileName(key) + " written");
   return true;
 }
 

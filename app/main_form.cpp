@@ -252,13 +252,31 @@ bool TMainForm::MayPrintPuzzle(bool pages) {
   case TStaleAnswer::UseOldOne:
     return !pages || MayPrintCells();
   case TStaleAnswer::MakeAgain:
-    // After the menu's handler has returned, as if the user had pressed Make.
-    if (!IsMakeDown()) QTimer::singleShot(0, this, [this] { bMake->click(); });
-    return false;
+    if (!MakeForAWhile()) {
+      Say(QStringLiteral("Nothing written: no puzzle of the list as it stands was made"));
+      return false;
+    }
+    return !pages || MayPrintCells();
   case TStaleAnswer::Cancel:
     break;
   }
   return false;
+}
+
+bool TMainForm::MakeForAWhile() {
+  // A search already running is the user's: it goes on, and what it has made is not final.
+  if (IsMakeDown()) return false;
+  QTimer release;
+  release.setSingleShot(true);
+  connect(&release, &QTimer::timeout, this, [this] { SetMakeUp(); });
+  release.start(CompactPagesMs);
+  bMake->setChecked(true);
+  bMakeClick();
+  return HasPuzzle() && !IsOutOfDate();
+}
+
+void TMainForm::Say(const QString& text) {
+  StatusBar->SetProgress(text);
 }
 
 bool TMainForm::MayPrintCells() {
@@ -284,16 +302,8 @@ bool TMainForm::MayPrintCells() {
   case TSmallCellsAnswer::MakeSmaller:
     break;
   }
-  // Make is pressed for the user, and released after a while unless they release it first; the
-  // pages then go on with the smaller puzzle.
   SetSearchChoice(TSearchKind::Compact);
-  QTimer release;
-  release.setSingleShot(true);
-  connect(&release, &QTimer::timeout, this, [this] { SetMakeUp(); });
-  release.start(CompactPagesMs);
-  bMake->setChecked(true);
-  bMakeClick();
-  return HasPuzzle() && !IsOutOfDate();
+  return MakeForAWhile();
 }
 
 void TMainForm::ShowProgress(bool running) {
@@ -393,7 +403,8 @@ void TMainForm::CreateFileMenuEntries() {
       [this] { return std::pair(Measure.Presentation.Variant, Measure.Presentation.Reveal); },
       [this] { return ExportMenu->PagesProposed().NameLine; },
       [this] { return Measure.Presentation.Case; },
-      [this] { return CreditsOf(Measure.Presentation); }};
+      [this] { return CreditsOf(Measure.Presentation); },
+      [this](const QString& text) { Say(text); }};
   Files->FileMenu()->addSeparator();
   ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   BookMenu = new TBookMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices,
@@ -401,6 +412,13 @@ void TMainForm::CreateFileMenuEntries() {
   PrintPage = new TPrintPage(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   // Nothing to print until Make has made a puzzle.
   PrintPage->PrintAction->setEnabled(false);
+  Files->FileMenu()->addSeparator();
+  // Closing asks about unsaved work and keeps the state, as the window's close button does. Ctrl+Q
+  // in so many words: some desktops give the standard Quit key none.
+  QuitAction = Files->FileMenu()->addAction(tr("&Quit"), this, [this] { close(); });
+  QuitAction->setObjectName(QStringLiteral("QuitAction"));
+  QuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  addAction(QuitAction);
 }
 
 void TMainForm::CreateCluePanel() {

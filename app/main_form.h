@@ -118,6 +118,7 @@ public:
   const TMeasure& MeasureChoice() const { return Measure; }
   void SetMeasureChoice(const TMeasure& measure);
   QAction* aMeasure;
+  QAction* QuitAction; // File > Quit
   std::function<std::optional<TMeasure>(const TMeasure& proposed)> AskMeasure;
 
   // The handlers. bMakeClick runs the whole search, nested, when Make is down: a step at a time,
@@ -137,7 +138,8 @@ public:
   bool HasPuzzle() const { return !MadeFrom.Words.empty(); }
   bool IsOutOfDate();
   // Asked before a puzzle leaves the window as a page: true to go on with the puzzle shown. When
-  // it is out of date the user may have it made again instead (Make is pressed for them).
+  // it is out of date the user may have it made again instead: Make is pressed for them for
+  // CompactPagesMs, or until they release it, and the export goes on with the puzzle made.
   std::function<TStaleAnswer()> AskStale;
   // Asked before pages whose cells print under the size that is easy to write in (the question
   // says how large they are), unless the compact search made the puzzle: Make Smaller runs the
@@ -199,6 +201,11 @@ private:
   bool MayPrintPuzzle(bool pages);
   // Whether pages of the puzzle shown have cells large enough, or the user chose to go on.
   bool MayPrintCells();
+  // Presses Make for the user and releases it after CompactPagesMs unless they release it first;
+  // whether the view then shows a puzzle of the list and the kind as they stand.
+  bool MakeForAWhile();
+  // A word on what was done, in the status bar.
+  void Say(const QString& text);
   // The search's time and the best layout's size, beside the status panels.
   void ShowProgress(bool running);
   TKeepAnswer AskKeepStateInABox(const QString& question, bool conflict);

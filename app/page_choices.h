@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include <QString>
+
 #include "formats/formats.h"
 #include "output/crossword_numbers.h"
 #include "puzzle/char_map.h"
@@ -29,7 +31,18 @@ struct TPageChoices {
   std::function<bool()> NameLine;
   std::function<TLetterCase()> Case;
   std::function<TCredits()> Credits; // none: no credits
+  // Says in a word what was written or why nothing was; none: nothing is said.
+  std::function<void(const QString&)> Say;
 };
+
+// A file's name as the status bar names it: its last part.
+inline QString ShortFileName(const QString& path) {
+  return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+inline void SayIfAsked(const TPageChoices& choices, const QString& text) {
+  if (choices.Say) choices.Say(text);
+}
 
 // The result as the window stands, for formats and pages on paper. clues is the caller's, since
 // the result points to it.

@@ -96,6 +96,7 @@ bool TPrintPage::PrintOn(QPrinter& printer) {
     Errors.ShowError("Cannot print: the printer could not be started");
     return false;
   }
+  SayIfAsked(Choices, QStringLiteral("Sent to the printer"));
   return true;
 }
 

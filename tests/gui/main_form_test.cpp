@@ -794,6 +794,12 @@ private slots:
     QVERIFY(Form->OutOfDateBanner->text().contains("other measures"));
   }
 
+  // File > Quit closes the window as its close button does, from Ctrl+Q too.
+  void quitClosesTheWindow() {
+    QTest::keyClick(Form.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!Form->isVisible());
+  }
+
   // Each kind's own rows of Made to Measure are greyed out for the other kind; what they hold is
   // kept for when the kind comes back.
   void theOtherKindsMeasuresAreGreyedOut() {
@@ -805,7 +811,8 @@ private slots:
       QTimer::singleShot(0, this, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
-        for (const char* name : {"Message", "AvoidFile", "BuiltInAvoid", "Variant", "Reveal", "Case"})
+        for (const char* name :
+             {"Message", "AvoidFile", "BuiltInAvoid", "Variant", "Reveal", "Case"})
           enabled[name] = dialog->findChild<QWidget*>(name)->isEnabled();
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
       });
@@ -950,13 +957,39 @@ private slots:
     QVERIFY(!QFile::exists(pdf));
     QVERIFY(Form->ExportMenu->Export(pdfFormat));
     QVERIFY(QFile::exists(pdf));
-    // Make Again presses Make as the user would: the new puzzle is of the list on screen.
+    QCOMPARE(Form->StatusBar->Progress(), QString("puzzle.pdf written"));
+    // Make Again presses Make for a while, as the pages' search runs, and the export goes on with
+    // the new puzzle, which is of the list on screen.
+    QFile::remove(pdf);
+    Form->CompactPagesMs = 200;
     Form->AskStale = [] { return TStaleAnswer::MakeAgain; };
-    QVERIFY(!Form->ExportMenu->Export(pdfFormat));
-    ReleaseMakeAtVisit(3);
-    QTRY_VERIFY(!Form->IsOutOfDate());
-    QTRY_VERIFY(!Form->bMake->isChecked());
+    QVERIFY(Form->ExportMenu->Export(pdfFormat));
+    QVERIFY(QFile::exists(pdf));
+    QVERIFY(!Form->IsOutOfDate());
+    QVERIFY(!Form->bMake->isChecked());
     QCOMPARE(Engine->Table.WordCount, 4);
+    // Released by the user before its time, Make leaves its best puzzle to go on with.
+    QFile::remove(pdf);
+    Form->eWords->appendPlainText("tan");
+    Form->CompactPagesMs = 60000;
+    Form->AskSmallCells = [](const QString&) { return TSmallCellsAnswer::UseThisOne; };
+    ReleaseMakeAtVisit(3);
+    QVERIFY(Form->ExportMenu->Export(pdfFormat));
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(Engine->Table.WordCount, 5);
+    // A list that makes no puzzle writes nothing, and says so.
+    QFile::remove(pdf);
+    Form->eWords->setPlainText("   ");
+    Form->CompactPagesMs = 200;
+    Errors->Messages.clear();
+    QVERIFY(!Form->ExportMenu->Export(pdfFormat));
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY2(Form->StatusBar->Progress().startsWith("Nothing written"),
+             qPrintable(Form->StatusBar->Progress()));
+    Errors->Messages.clear();
+    Form->eWords->setPlainText("cat\ntea\neat\nact");
+    ReleaseMakeAtVisit(3);
+    ClickMake();
 
     // The kind chosen since is out of date too, and a search of it is current again.
     Form->rbSuperword->click();
