@@ -54,7 +54,7 @@ std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
 }
 
 std::optional<std::string> WriteIpuz(const TResult& r, std::string&) {
-  return IpuzText(SolverPuzzleOf(SheetSource(r)), r.IpuzBlocks);
+  return IpuzText(SolverPuzzleOf(SheetSource(r)), r.Ipuz);
 }
 
 std::optional<std::string> WritePuz(const TResult& r, std::string& error) {
