@@ -10,6 +10,7 @@
 
 #include "output/across_lite.h"
 #include "output/ipuz.h"
+#include "output/jpz.h"
 #include "output/pictures.h"
 #include "output/text_export.h"
 #include "output/word_label.h"
@@ -564,6 +565,36 @@ TEST(SolverFiles, IpuzAsSolverProgramsReadIt) {
       EXPECT_EQ(v->Text, f.Text) << f.Path.back() << "\n" << ipuz;
     }
   }
+}
+
+// The JPZ's text is XML text whatever was typed: markup characters as references, and a control
+// character, which no XML file can hold, as U+FFFD.
+TEST(SolverFiles, JpzTextIsPlainXmlText) {
+  const TLayout l = CatTeaEat();
+  const TWordTable table = test::MakeTable({"CAT", "TEA", "EAT"});
+  TClues clues;
+  clues.ByWord = {{"CAT", "<i>pet</i> & \"co\"\x01"}};
+  TSheetSource source{&l,
+                      &l,
+                      &table,
+                      &table.CharMap,
+                      &clues,
+                      true,
+                      TPageLabels::Numbers,
+                      TPaper::A4,
+                      "Tom & Jerry <b>"};
+  source.Credits = {"A\x0B", "", "In pen"};
+  const std::string jpz = JpzText(SolverPuzzleOf(source));
+  for (const char* text :
+       {"<title>Tom &amp; Jerry &lt;b&gt;</title>", "<creator>A\xEF\xBF\xBD</creator>",
+        "<description>In pen</description>",
+        ">&lt;i&gt;pet&lt;/i&gt; &amp; &quot;co&quot;\xEF\xBF\xBD</clue>",
+        "<cell x=\"1\" y=\"2\" type=\"void\"/>",
+        "<cell x=\"1\" y=\"1\" solution=\"E\" number=\"1\"/>", "<word id=\"2\" x=\"2-4\" y=\"3\"/>",
+        "<word id=\"3\" x=\"3\" y=\"1-3\"/>"})
+    EXPECT_NE(jpz.find(text), std::string::npos) << text << "\n" << jpz;
+  EXPECT_EQ(jpz.find("<copyright>"), std::string::npos) << "no copyright when none is given";
+  EXPECT_EQ(jpz.find('\x01'), std::string::npos);
 }
 
 } // namespace
