@@ -18,8 +18,8 @@ struct TIpuzOptions {
 // A crossword: its cells to fill (numbered where a word starts), its solution in capitals and
 // its clues by number, Across and Down; a cell of the rectangle that is no cell of the freeform
 // crossword is null, or a block. A word search: its letters in capitals, null outside its shape,
-// and the words to find. A word without a clue gets its length, "(5)", as its clue. Titles, clues
-// and credits are text, never markup.
+// and the words to find. A word without a clue gets its length, "(5)", as its clue, or with
+// enumerations an empty clue beside them. Titles, clues and credits are text, never markup.
 std::string IpuzText(const TSolverPuzzle& puzzle, TIpuzOptions options = {});
 
 } // namespace lexi
