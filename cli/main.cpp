@@ -220,7 +220,7 @@ int Run(int argc, char** argv) {
                  &clues,           o.Page().Paper.value_or(LocalePaper()),
                  o.Page().Title,   cli::PageLabelsOf(o),
                  o.Page().NameLine};
-  result.IpuzBlocks = o.IpuzBlocks;
+  result.Ipuz = {o.IpuzBlocks, o.IpuzEnumerations};
   result.Variant = o.Page().Variant;
   result.Reveal = o.Page().Reveal;
   result.Choices = &made;

@@ -122,6 +122,9 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
       ->type_name("FILE");
   app->add_flag("--ipuz-blocks", o.IpuzBlocks,
                 "ipuz: a freeform crossword's missing cells as blocks (#) instead of null");
+  app->add_flag("--ipuz-enumerations", o.IpuzEnumerations,
+                "ipuz: each clue with its enumeration (\"3,5\"), for solver programs that show "
+                "it after the clue; a few others (react-crossword) read only clues without one");
   app->add_flag("--verbose", o.Verbose, "print the status texts of the search to standard error");
   app->add_flag("--version", o.Version, "print the version and exit");
   app->add_option("--book", o.Book,
@@ -160,7 +163,8 @@ bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) 
       error = std::string(other) + " is made for one puzzle at a time, not yet for a book";
       return false;
     }
-  for (const char* other : {"--format", "--output", "--key", "--ipuz-blocks"})
+  for (const char* other :
+       {"--format", "--output", "--key", "--ipuz-blocks", "--ipuz-enumerations"})
     if (app.count(other) > 0) {
       error = std::string("--book writes a PDF of its own, with the answers after the puzzles; "
                           "leave out ") +

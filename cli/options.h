@@ -35,10 +35,11 @@ struct TOptions {
   std::optional<double> Seconds; // > 0
   int Threads = 0;               // 0: one per core
   std::optional<std::uint32_t> Seed;
-  std::string Clues;           // a clue file to read; empty: none
-  bool IpuzBlocks = false;     // --ipuz-blocks
-  std::string Format = "text"; // a row of OutputFormats()
-  std::string Input;           // empty or "-": standard input
+  std::string Clues;             // a clue file to read; empty: none
+  bool IpuzBlocks = false;       // --ipuz-blocks
+  bool IpuzEnumerations = false; // --ipuz-enumerations
+  std::string Format = "text";   // a row of OutputFormats()
+  std::string Input;             // empty or "-": standard input
   // A book: the PDF to write (empty: one puzzle), its word lists or book files, how many puzzles
   // each list makes, and how many of a list's words each of them takes (0: all of them).
   std::string Book;

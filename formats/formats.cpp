@@ -8,6 +8,7 @@
 #include "output/across_lite.h"
 #include "output/emf_canvas.h"
 #include "output/ipuz.h"
+#include "output/jpz.h"
 #include "output/svg_canvas.h"
 #include "output/text_export.h"
 #include "output/web_page.h"
@@ -54,7 +55,16 @@ std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
 }
 
 std::optional<std::string> WriteIpuz(const TResult& r, std::string&) {
-  return IpuzText(SolverPuzzleOf(SheetSource(r)), r.IpuzBlocks);
+  return IpuzText(SolverPuzzleOf(SheetSource(r)), r.Ipuz);
+}
+
+std::optional<std::string> WriteJpz(const TResult& r, std::string& error) {
+  const TSolverPuzzle puzzle = SolverPuzzleOf(SheetSource(r));
+  if (!puzzle.Crossword || puzzle.Width < 1) {
+    error = "a JPZ file holds a crossword of one cell or more";
+    return std::nullopt;
+  }
+  return JpzText(puzzle);
 }
 
 std::optional<std::string> WritePuz(const TResult& r, std::string& error) {
@@ -81,16 +91,18 @@ constexpr TFormatWriter WritePdf = nullptr;
 #endif
 
 // The window's Export menu offers the rows that have a menu entry, in this order.
-constexpr std::array<TOutputFormat, 10> Formats{{
+constexpr std::array<TOutputFormat, 11> Formats{{
     // The printable pages: the puzzle with its clues or words, and the answer key.
     {"pdf", true, true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg",
      false, "&PDF Pages…", "PDF files", "pdf"},
     {"sheet-svg", true, true, WriteSheetSvg, ""},
     // The puzzle to solve in a browser, one file that needs nothing else.
     {"html", true, false, WriteHtml, "", false, "&Web Page to Solve…", "Web pages", "html"},
-    // For solver programs: ipuz (JSON, both kinds) and Across Lite (binary, crosswords).
+    // For solver programs: ipuz (JSON, both kinds), Across Lite (binary, crosswords) and JPZ
+    // (XML, crosswords).
     {"ipuz", false, false, WriteIpuz, "", false, "&ipuz…", "ipuz files", "ipuz"},
     {"puz", true, false, WritePuz, "", true, "Across &Lite (.puz)…", "Across Lite files", "puz"},
+    {"jpz", false, false, WriteJpz, "", true, "&JPZ…", "JPZ files", "jpz"},
     // The picture that Copy Image copies.
     {"svg", true, false, WriteSvg, "", false, "&SVG Picture…", "SVG pictures", "svg"},
     {"png", true, false, WritePng,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "output/crossword_numbers.h"
+#include "output/ipuz.h"
 #include "output/sheet.h"
 #include "puzzle/clues.h"
 #include "puzzle/engine.h"
@@ -25,7 +26,7 @@ struct TResult {
   TPageLabels PageLabels = TPageLabels::Numbers;
   bool NameLine = false;
   TSheetPart Part = TSheetPart::Whole;
-  bool IpuzBlocks = false; // ipuz: a freeform crossword's missing cells as blocks, not null
+  TIpuzOptions Ipuz = {};
   // The pages of a crossword: with clues or to fill in, and letters its blank grid gives.
   TVariant Variant = TVariant::Clues;
   int Reveal = 0;

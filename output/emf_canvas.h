@@ -11,12 +11,14 @@
 
 namespace lexi {
 
-// The reference device every picture is recorded for, since there is no screen to ask: a 96-dpi
-// screen of 1024 x 768 pixels, so that one logical unit of the picture is one pixel.
-inline constexpr int EmfDeviceWidth = 1024;
-inline constexpr int EmfDeviceHeight = 768;
-inline constexpr int EmfDeviceMicrometresX = 270933;
-inline constexpr int EmfDeviceMicrometresY = 203200;
+// The reference device every picture is recorded for, since there is no screen to ask: a screen
+// of exactly 96 dpi, so that one logical unit of the picture is one pixel. Its size in whole
+// millimetres is what some readers scale by, and 1920 x 1440 pixels are 508 x 381 mm to the
+// micrometre, where 1024 x 768 (270 x 203 mm) made Inkscape import 225 pixels as 224.46.
+inline constexpr int EmfDeviceWidth = 1920;
+inline constexpr int EmfDeviceHeight = 1440;
+inline constexpr int EmfDeviceMicrometresX = 508000;
+inline constexpr int EmfDeviceMicrometresY = 381000;
 inline constexpr int EmfDevicePixelsPerInch = 96;
 
 // The inclusive right or bottom edge, in hundredths of a millimetre, of a frame `pixels` wide.

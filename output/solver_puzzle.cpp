@@ -12,10 +12,16 @@ namespace lexi {
 
 namespace {
 
+// Capitals whatever case the pages show: solver programs turn what is typed into capitals and
+// compare it with the solution exactly, so a solution in lower case could never be finished.
+char32_t Capital(std::uint8_t b, const TCharMap& map) {
+  return CapitalOf(map.CharOf(b));
+}
+
 std::u32string Capitals(const TSheetSource& s, int n) {
   std::u32string out;
   for (const char b : s.Table->Words[static_cast<std::size_t>(n)])
-    out.push_back(ShownLetter(static_cast<std::uint8_t>(b), *s.Map));
+    out.push_back(Capital(static_cast<std::uint8_t>(b), *s.Map));
   return out;
 }
 
@@ -67,7 +73,7 @@ TSolverPuzzle SolverPuzzleOf(const TSheetSource& s) {
     std::u32string row;
     for (int x = l.MinX; x <= l.MaxX; ++x) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
-      row.push_back(b == 0 ? U'\0' : ShownLetter(b, *s.Map));
+      row.push_back(b == 0 ? U'\0' : Capital(b, *s.Map));
     }
     p.Rows.push_back(std::move(row));
   }

@@ -409,8 +409,8 @@ std::vector<TRequestField> MakeFields() {
       {"case",
        "--case",
        "",
-       "the letters in capitals or in lower case, in every output (an Across Lite file "
-       "keeps capitals, which solver programs compare)",
+       "the letters in capitals or in lower case, in every output (the ipuz, JPZ and "
+       "Across Lite files keep capitals, which solver programs compare)",
        "Letters",
        TFieldType::Choice,
        {"upper", "lower"},
@@ -474,8 +474,8 @@ std::vector<TRequestField> MakeFields() {
       {"author",
        "--author",
        "TEXT",
-       "who made the puzzle: under the pages' title, and in the web page, ipuz and Across "
-       "Lite files",
+       "who made the puzzle: under the pages' title, and in the web page, ipuz, Across "
+       "Lite and JPZ files",
        "Author",
        TFieldType::Text,
        {},
@@ -484,8 +484,8 @@ std::vector<TRequestField> MakeFields() {
       {"copyright",
        "--copyright",
        "TEXT",
-       "the copyright line: at the foot of the pages, and in the web page, ipuz and "
-       "Across Lite files",
+       "the copyright line: at the foot of the pages, and in the web page, ipuz, "
+       "Across Lite and JPZ files",
        "Copyright",
        TFieldType::Text,
        {},
@@ -494,7 +494,7 @@ std::vector<TRequestField> MakeFields() {
       {"notes",
        "--notes",
        "TEXT",
-       "a note for the solver: in the web page, ipuz and Across Lite files",
+       "a note for the solver: in the web page, ipuz, Across Lite and JPZ files",
        "Notes",
        TFieldType::Text,
        {},

@@ -1,5 +1,4 @@
-// Word labels, the text export, the view's drawing and the solver files' credits, on hand-made
-// layouts.
+// Word labels, the text export, the view's drawing and the solver files, on hand-made layouts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "output/across_lite.h"
 #include "output/ipuz.h"
+#include "output/jpz.h"
 #include "output/pictures.h"
 #include "output/text_export.h"
 #include "output/word_label.h"
@@ -450,6 +450,151 @@ TEST(SolverFiles, CreditsWhereGiven) {
               textSum(grids))
         << "the file's checksum";
   }
+}
+
+// The value at path in a JSON document: object keys and array indexes; nullptr when none is.
+const TJsonValue* JsonAt(const TJsonValue& root, const std::vector<std::string>& path) {
+  const TJsonValue* v = &root;
+  for (const std::string& step : path) {
+    if (v->Kind == TJsonValue::TKind::Array) {
+      const std::size_t i = std::stoul(step);
+      v = i < v->Items.size() ? &v->Items[i] : nullptr;
+    } else {
+      v = v->Find(step);
+    }
+    if (v == nullptr) return nullptr;
+  }
+  return v;
+}
+
+// What solver programs make of an ipuz field: a null cell is no cell, a letter is compared with
+// what is typed in capitals, and a text is read as HTML.
+TEST(SolverFiles, IpuzAsSolverProgramsReadIt) {
+  using TKind = TJsonValue::TKind;
+  struct TField {
+    std::vector<std::string> Path;
+    TKind Kind;
+    std::string Text = {}; // a string's, or a number as written
+  };
+  struct TCase {
+    const char* Name;
+    bool Crossword = true;
+    TLetterCase Case = TLetterCase::Upper;
+    std::string Title = "Pets";
+    std::map<std::string, std::string> Clues = {}, Answers = {};
+    TIpuzOptions Options = {};
+    std::vector<TField> Fields;
+  } cases[] = {
+      {"a word search's cells outside its shape are null",
+       false,
+       TLetterCase::Upper,
+       "Pets",
+       {},
+       {},
+       {},
+       {{{"puzzle", "1", "0"}, TKind::Null},
+        {{"puzzle", "2", "0"}, TKind::Null},
+        {{"puzzle", "0", "0"}, TKind::String, "E"}}},
+      {"a title and clues with markup are text",
+       true,
+       TLetterCase::Upper,
+       "Tom & Jerry <b>",
+       {{"CAT", "<i>pet</i> & co"}},
+       {},
+       {},
+       {{{"title"}, TKind::String, "Tom &amp; Jerry &lt;b&gt;"},
+        {{"clues", "Across", "1", "1"}, TKind::String, "&lt;i&gt;pet&lt;/i&gt; &amp; co"}}},
+      {"lower case on the pages, capitals in the file",
+       true,
+       TLetterCase::Lower,
+       "Pets",
+       {},
+       {},
+       {},
+       {{{"solution", "0", "0"}, TKind::String, "E"},
+        {{"solution", "2", "1"}, TKind::String, "C"}}},
+      {"a word search in lower case",
+       false,
+       TLetterCase::Lower,
+       "Pets",
+       {},
+       {},
+       {},
+       {{{"puzzle", "0", "0"}, TKind::String, "E"}, {{"solution", "0"}, TKind::String, "CAT"}}},
+      {"each clue with its enumeration, a phrase's apart from its text",
+       true,
+       TLetterCase::Upper,
+       "Pets",
+       {{"TEA", "A drink"}},
+       {{"TEA", "t ea"}},
+       {false, true},
+       {{{"clues", "Down", "0", "number"}, TKind::Number, "2"},
+        {{"clues", "Down", "0", "clue"}, TKind::String, "A drink"},
+        {{"clues", "Down", "0", "enumeration"}, TKind::String, "1,2"},
+        {{"clues", "Across", "0", "clue"}, TKind::String, ""},
+        {{"clues", "Across", "0", "enumeration"}, TKind::String, "3"}}},
+      {"without enumerations, a phrase's lengths in its clue",
+       true,
+       TLetterCase::Upper,
+       "Pets",
+       {{"TEA", "A drink"}},
+       {{"TEA", "t ea"}},
+       {},
+       {{{"clues", "Down", "0", "1"}, TKind::String, "A drink (1,2)"},
+        {{"clues", "Across", "0", "1"}, TKind::String, "(3)"}}},
+  };
+  const TLayout l = CatTeaEat();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TWordTable table = test::MakeTable({"CAT", "TEA", "EAT"});
+    table.CharMap.Case = c.Case;
+    TClues clues;
+    clues.ByWord = c.Clues;
+    clues.Answers = c.Answers;
+    const TSheetSource source{
+        &l,         &l,     &table, &table.CharMap, &clues, c.Crossword, TPageLabels::Numbers,
+        TPaper::A4, c.Title};
+    const std::string ipuz = IpuzText(SolverPuzzleOf(source), c.Options);
+    std::string error;
+    const std::optional<TJsonValue> read = ParseJson(ipuz, error);
+    ASSERT_TRUE(read) << error << "\n" << ipuz;
+    for (const TField& f : c.Fields) {
+      const TJsonValue* v = JsonAt(*read, f.Path);
+      ASSERT_NE(v, nullptr) << f.Path.back() << "\n" << ipuz;
+      EXPECT_EQ(v->Kind, f.Kind) << f.Path.back() << "\n" << ipuz;
+      EXPECT_EQ(v->Text, f.Text) << f.Path.back() << "\n" << ipuz;
+    }
+  }
+}
+
+// The JPZ's text is XML text whatever was typed: markup characters as references, and a control
+// character, which no XML file can hold, as U+FFFD.
+TEST(SolverFiles, JpzTextIsPlainXmlText) {
+  const TLayout l = CatTeaEat();
+  const TWordTable table = test::MakeTable({"CAT", "TEA", "EAT"});
+  TClues clues;
+  clues.ByWord = {{"CAT", "<i>pet</i> & \"co\"\x01"}};
+  TSheetSource source{&l,
+                      &l,
+                      &table,
+                      &table.CharMap,
+                      &clues,
+                      true,
+                      TPageLabels::Numbers,
+                      TPaper::A4,
+                      "Tom & Jerry <b>"};
+  source.Credits = {"A\x0B", "", "In pen"};
+  const std::string jpz = JpzText(SolverPuzzleOf(source));
+  for (const char* text :
+       {"<title>Tom &amp; Jerry &lt;b&gt;</title>", "<creator>A\xEF\xBF\xBD</creator>",
+        "<description>In pen</description>",
+        ">&lt;i&gt;pet&lt;/i&gt; &amp; &quot;co&quot;\xEF\xBF\xBD</clue>",
+        "<cell x=\"1\" y=\"2\" type=\"void\"/>",
+        "<cell x=\"1\" y=\"1\" solution=\"E\" number=\"1\"/>", "<word id=\"2\" x=\"2-4\" y=\"3\"/>",
+        "<word id=\"3\" x=\"3\" y=\"1-3\"/>"})
+    EXPECT_NE(jpz.find(text), std::string::npos) << text << "\n" << jpz;
+  EXPECT_EQ(jpz.find("<copyright>"), std::string::npos) << "no copyright when none is given";
+  EXPECT_EQ(jpz.find('\x01'), std::string::npos);
 }
 
 } // namespace

@@ -235,12 +235,13 @@ TEST(PictureEmf, HeaderFields) {
     EXPECT_EQ(h.PalEntries, 0u) << c.Name;
     EXPECT_EQ(h.PixelFormat, 0u) << c.Name;
     EXPECT_EQ(h.OpenGl, 0u) << c.Name;
-    EXPECT_EQ(h.DevicePixels[0], 1024) << c.Name;
-    EXPECT_EQ(h.DevicePixels[1], 768) << c.Name;
-    EXPECT_EQ(h.DeviceMillimetres[0], 270) << c.Name;
-    EXPECT_EQ(h.DeviceMillimetres[1], 203) << c.Name;
-    EXPECT_EQ(h.DeviceMicrometres[0], 270933) << c.Name;
-    EXPECT_EQ(h.DeviceMicrometres[1], 203200) << c.Name;
+    // A reference device of exactly 96 dpi, in whole millimetres as in micrometres.
+    EXPECT_EQ(h.DevicePixels[0], 1920) << c.Name;
+    EXPECT_EQ(h.DevicePixels[1], 1440) << c.Name;
+    EXPECT_EQ(h.DeviceMillimetres[0], 508) << c.Name;
+    EXPECT_EQ(h.DeviceMillimetres[1], 381) << c.Name;
+    EXPECT_EQ(h.DeviceMicrometres[0], 508000) << c.Name;
+    EXPECT_EQ(h.DeviceMicrometres[1], 381000) << c.Name;
     EXPECT_EQ(emf.Types.back(), Eof) << c.Name;
     EXPECT_EQ(Count(emf.Types, DeleteObject), c.Handles - 1) << c.Name << ": all released";
   }

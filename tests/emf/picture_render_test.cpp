@@ -3,6 +3,7 @@
 // belong, and nothing of a letter outside its cell's face.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,9 +61,9 @@ bool ReadPpm(const fs::path& path, TImage& image) {
 }
 
 // Renders each file with LibreOffice, in one run, into a PDF page, and that page with poppler
-// at ten pixels to each of the picture's; the picture is read back from it at its own size.
-bool RenderWithLibreOffice(const std::vector<fs::path>& files, std::vector<TImage>& images,
-                           std::string& error) {
+// at ten pixels to each of the picture's, cut to the picture with a margin of white.
+bool RenderPagesWithLibreOffice(const std::vector<fs::path>& files, std::vector<TImage>& images,
+                                std::string& error) {
   const fs::path dir = files.front().parent_path();
   const fs::path out = dir / "libreoffice", log = dir / "libreoffice.log";
   fs::create_directories(out);
@@ -99,8 +100,38 @@ bool RenderWithLibreOffice(const std::vector<fs::path>& files, std::vector<TImag
       error = "poppler cannot render " + pdf.string() + "; see " + log.string();
       return false;
     }
-    const TPictureSize size = PictureSize(CatTeaEat());
-    images.push_back(SamplePicture(picture, size.Width, size.Height));
+    images.push_back(std::move(picture));
+  }
+  return true;
+}
+
+// The worked example's pictures as LibreOffice renders them, read back at their own size.
+bool RenderWithLibreOffice(const std::vector<fs::path>& files, std::vector<TImage>& images,
+                           std::string& error) {
+  if (!RenderPagesWithLibreOffice(files, images, error)) return false;
+  const TPictureSize size = PictureSize(CatTeaEat());
+  for (TImage& image : images)
+    image = SamplePicture(image, size.Width, size.Height);
+  return true;
+}
+
+// The size Inkscape imports file at, in its pixels (96 an inch): what it says when asked for the
+// drawing's width and height.
+bool InkscapeSize(const fs::path& file, double& width, double& height, std::string& error) {
+  const fs::path home = file.parent_path() / "inkscape-home";
+  fs::create_directories(home);
+  const std::string command = "XDG_CONFIG_HOME='" + home.string() + "' XDG_CACHE_HOME='" +
+                              home.string() + "' '" + LEXIGRID_INKSCAPE + "' '" + file.string() +
+                              "' --query-width --query-height 2>/dev/null";
+  FILE* out = ::popen(command.c_str(), "r");
+  if (out == nullptr) {
+    error = "cannot start Inkscape";
+    return false;
+  }
+  const int read = std::fscanf(out, "%lf %lf", &width, &height);
+  if (::pclose(out) != 0 || read != 2) {
+    error = "Inkscape cannot say the size of " + file.string();
+    return false;
   }
   return true;
 }
@@ -252,6 +283,56 @@ TEST(PictureRender, InkscapeKeepsLettersInsideTheirCells) {
     ASSERT_TRUE(Render(files[i], image, error)) << error;
     ExpectNoFaults(image, Kinds[i / 2], "Inkscape, " + files[i].filename().string());
   }
+}
+
+// A picture of 16-pixel cells, width by height cells, with a letter in each corner.
+TLayout GridOfCells(int width, int height) {
+  TLayout l{};
+  l.MinX = l.MinY = 10;
+  l.MaxX = 10 + width - 1, l.MaxY = 10 + height - 1;
+  for (const auto& [x, y] :
+       {std::pair{l.MinX, l.MinY}, {l.MaxX, l.MinY}, {l.MinX, l.MaxY}, {l.MaxX, l.MaxY}})
+    l.Cell(x, y) = 'A';
+  return l;
+}
+
+// Both readers take the picture at its size in pixels, to a hundredth of a pixel for Inkscape and
+// to the tenth that a render at ten times shows for LibreOffice: the reference device is 96 dpi
+// exactly, in whole millimetres as in micrometres.
+TEST(PictureRender, EveryReaderImportsThePictureAtItsSize) {
+  const fs::path dir = fs::path(LEXIGRID_PICTURE_DIR) / "sizes";
+  fs::create_directories(dir);
+  const struct {
+    const char* Name;
+    TLayout Layout;
+  } cases[] = {{"worked-example", CatTeaEat()},
+               {"fourteen-square", GridOfCells(14, 14)}, // 225 x 225 pixels
+               {"wide", GridOfCells(40, 3)}};
+  std::vector<fs::path> files;
+  for (const auto& c : cases) {
+    files.push_back(dir / (std::string(c.Name) + ".emf"));
+    std::ofstream(files.back(), std::ios::binary)
+        << PictureEmf(c.Layout, 0, TCharMap{}, TPictureKind::Superword);
+  }
+  std::vector<TImage> pages;
+  std::string error;
+  const bool office = !std::string(LEXIGRID_SOFFICE).empty();
+  if (office) {
+    ASSERT_TRUE(RenderPagesWithLibreOffice(files, pages, error)) << error;
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(cases[i].Name);
+    const TPictureSize size = PictureSize(cases[i].Layout);
+    double width = 0, height = 0;
+    ASSERT_TRUE(InkscapeSize(files[i], width, height, error)) << error;
+    EXPECT_NEAR(width, size.Width, 0.01) << "Inkscape";
+    EXPECT_NEAR(height, size.Height, 0.01) << "Inkscape";
+    if (!office) continue;
+    const TRect ink = InkBounds(pages[i]);
+    EXPECT_NEAR((ink.Right - ink.Left) / 10.0, size.Width, 0.15) << "LibreOffice";
+    EXPECT_NEAR((ink.Bottom - ink.Top) / 10.0, size.Height, 0.15) << "LibreOffice";
+  }
+  if (!office) GTEST_SKIP() << "LibreOffice is not installed; Inkscape alone took the sizes";
 }
 
 TEST(PictureRender, LibreOfficeKeepsLettersInsideTheirCells) {

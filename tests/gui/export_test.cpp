@@ -89,7 +89,7 @@ private slots:
                  format.Name.data());
     Make("cat\ntea\neat\nact");
     QTemporaryDir dir;
-    for (const char* name : {"pdf", "html", "ipuz", "puz", "svg", "png", "emf"}) {
+    for (const char* name : {"pdf", "html", "ipuz", "puz", "jpz", "svg", "png", "emf"}) {
       const TOutputFormat& format = *FindOutputFormat(name);
       QVERIFY2(Form->ExportMenu->Action(name)->isEnabled(), name);
       const QString path = dir.filePath(QStringLiteral("puzzle.") + name);
@@ -107,6 +107,8 @@ private slots:
         QVERIFY(ipuz.object().contains("solution"));
       } else if (n == "puz") {
         QCOMPARE(bytes.mid(2, 12), QByteArray("ACROSS&DOWN\0", 12));
+      } else if (n == "jpz") {
+        QVERIFY(bytes.contains("<crossword-compiler "));
       } else if (n == "svg") {
         QVERIFY(bytes.contains("<svg"));
       } else if (n == "png") {
@@ -117,10 +119,11 @@ private slots:
     }
     QVERIFY(Errors->Messages.empty());
 
-    // A word search cannot go to Across Lite; everything else still can.
+    // A word search cannot go to Across Lite or JPZ; everything else still can.
     Form->rbSuperword->click();
     Make("cat\ntea\neat\nact");
     QVERIFY(!Form->ExportMenu->Action("puz")->isEnabled());
+    QVERIFY(!Form->ExportMenu->Action("jpz")->isEnabled());
     QVERIFY(Form->ExportMenu->Action("ipuz")->isEnabled());
   }
 
