@@ -111,6 +111,7 @@
     function callOff() {
       if (!asking) return;
       asking.button.textContent = asking.label;
+      asking.button.classList.remove('asking');
       asking = null;
     }
     // A message of the tone given stays: "solved" stands while the puzzle is.
@@ -130,6 +131,7 @@
           callOff();
           asking = { button, label: b.label };
           button.textContent = b.question;
+          button.classList.add('asking');
           say(`Press "${b.question}" to go on, or any other button to ${b.otherwise}.`);
           return;
         }
@@ -171,10 +173,20 @@
     ];
   }
 
-  // The board's size in squares, which the style sheet fits to the screen.
+  // The board's size in squares, which the style sheet fits to the screen; and the screen's
+  // height, taken again only when its width changes, so that a phone's keyboard coming up does
+  // not shrink the grid under the player's finger.
   function sized(board) {
     board.style.setProperty('--cols', String(width));
     board.style.setProperty('--rows', String(height));
+    let seenWidth = -1;
+    const fit = () => {
+      if (window.innerWidth === seenWidth) return;
+      seenWidth = window.innerWidth;
+      board.style.setProperty('--screen-height', `${window.innerHeight}px`);
+    };
+    window.addEventListener('resize', fit);
+    fit();
     return board;
   }
 

@@ -917,10 +917,14 @@ async function crosswordOnPhone(browser, puzzle, [width, height]) {
     const lowest = clues.flatMap((c) => c.cells).reduce((a, b) => (b.y > a.y ? b : a));
     await tapCell(page, lowest);
     await expectBarAndSquare(page, `${size}, the lowest square`);
+    const squareWidth = () => page.$eval('table.grid td', (td) => td.getBoundingClientRect().width);
+    const before = await squareWidth();
     // A keyboard that takes the lower half of the screen, as Chrome on a phone shrinks the page.
     await page.setViewport({ ...phone(width, Math.round(height / 2)) });
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
     await expectBarAndSquare(page, `${size}, with the keyboard up`);
+    assert.equal(await squareWidth(), before, `${size}: the grid keeps its size`);
+    await screenshot(page, `${name}-keyboard`, false);
     await page.setViewport(phone(width, height));
   });
   await step(`${size}: Reveal all from the menu asks first`, async () => {
