@@ -74,16 +74,28 @@ int WordCountOf(const TSheetSource& s) {
   return std::clamp(s.Table->WordCount, 0, MaxWords);
 }
 
+std::string SizeJson(const TBox& box) {
+  return "\"width\":" + IntStr(box.Width) + ",\"height\":" + IntStr(box.Height);
+}
+
 // Every cell's capital in reading order, "" where the grid has no letter.
-std::string CellsJson(const TSheetSource& s, const TBox& box) {
-  std::string j =
-      "\"width\":" + IntStr(box.Width) + ",\"height\":" + IntStr(box.Height) + ",\"cells\":[";
+std::string LettersJson(const TSheetSource& s, const TBox& box) {
+  std::string j = "[";
   for (int y = 0; y < box.Height; ++y)
     for (int x = 0; x < box.Width; ++x) {
       if (x + y > 0) j += ',';
       j += JsonChars(Chars(Capital(s.Layout->CellOrEmpty(box.X0 + x, box.Y0 + y), *s.Map)));
     }
   return j + "]";
+}
+
+// A crossword's shape without its letters, in reading order: '.' a square to fill, '#' none.
+std::string SquaresJson(const TSheetSource& s, const TBox& box) {
+  std::string j = "\"squares\":\"";
+  for (int y = 0; y < box.Height; ++y)
+    for (int x = 0; x < box.Width; ++x)
+      j += s.Layout->CellOrEmpty(box.X0 + x, box.Y0 + y) != 0 ? '.' : '#';
+  return j + "\"";
 }
 
 // The capital of every character the list was typed with, for the script to read the player's
@@ -160,17 +172,26 @@ std::vector<TFindWord> WordsToFind(const TSheetSource& s) {
   return words;
 }
 
-std::string WordSearchJson(const TSheetSource& s, const TBox& box) {
-  std::string j = "\"words\":[";
+// The words to find, shown in the list, and apart from them their places, which the page keeps
+// hidden: each as [x, y, dx, dy], in the list's order.
+struct TWordSearchParts {
+  std::string Shown, Places;
+};
+
+TWordSearchParts WordSearchJson(const TSheetSource& s, const TBox& box) {
+  TWordSearchParts parts{"\"words\":[", "\"places\":["};
   bool first = true;
   for (const TFindWord& w : WordsToFind(s)) {
-    j += std::string(first ? "" : ",") + "{\"text\":" + JsonChars(w.Text) +
-         ",\"x\":" + IntStr(w.Place.X - box.X0) + ",\"y\":" + IntStr(w.Place.Y - box.Y0) +
-         ",\"dx\":" + IntStr(w.Place.DX) + ",\"dy\":" + IntStr(w.Place.DY) +
-         ",\"length\":" + IntStr(w.Place.Length) + "}";
+    const std::string comma = first ? "" : ",";
+    parts.Shown +=
+        comma + "{\"text\":" + JsonChars(w.Text) + ",\"length\":" + IntStr(w.Place.Length) + "}";
+    parts.Places += comma + "[" + IntStr(w.Place.X - box.X0) + "," + IntStr(w.Place.Y - box.Y0) +
+                    "," + IntStr(w.Place.DX) + "," + IntStr(w.Place.DY) + "]";
     first = false;
   }
-  return j + "]";
+  parts.Shown += "]";
+  parts.Places += "]";
+  return parts;
 }
 
 // FNV-1a: the puzzle's own text names its progress in the browser, so two puzzles never share
@@ -184,13 +205,9 @@ std::uint64_t Fnv1a(std::string_view text) {
   return hash;
 }
 
-std::string Base64OfHex(std::string_view hex) {
+std::string Base64(const std::vector<std::uint8_t>& bytes) {
   static const char* const Alphabet =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  const auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-  std::vector<std::uint8_t> bytes;
-  for (std::size_t k = 0; k + 1 < hex.size(); k += 2)
-    bytes.push_back(static_cast<std::uint8_t>(nibble(hex[k]) * 16 + nibble(hex[k + 1])));
   std::string out;
   for (std::size_t k = 0; k < bytes.size(); k += 3) {
     const std::size_t left = bytes.size() - k;
@@ -202,6 +219,41 @@ std::string Base64OfHex(std::string_view hex) {
                  : '=';
   }
   return out;
+}
+
+std::string Base64OfHex(std::string_view hex) {
+  const auto nibble = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+  std::vector<std::uint8_t> bytes;
+  for (std::size_t k = 0; k + 1 < hex.size(); k += 2)
+    bytes.push_back(static_cast<std::uint8_t>(nibble(hex[k]) * 16 + nibble(hex[k + 1])));
+  return Base64(bytes);
+}
+
+// The page's key, drawn from the puzzle's id by SplitMix64: every puzzle has its own, and the
+// same puzzle written again has the same one, so that its page is the same file.
+std::vector<std::uint8_t> PageKey(std::uint64_t id) {
+  std::vector<std::uint8_t> key;
+  for (int half = 0; half < 2; ++half) {
+    id += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = id;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    for (int k = 0; k < 8; ++k)
+      key.push_back(static_cast<std::uint8_t>(z >> (8 * k)));
+  }
+  return key;
+}
+
+// The answers, XORed with the page's key and written in base64, so that a child who opens the
+// page's source does not read them there. The key stands in the page beside them, as the script
+// must find it offline: this keeps the answers from a glance, not from anyone who sets out to
+// decode them, and is no kind of encryption.
+std::string HiddenJson(std::string_view text, const std::vector<std::uint8_t>& key) {
+  std::vector<std::uint8_t> bytes(text.begin(), text.end());
+  for (std::size_t k = 0; k < bytes.size(); ++k)
+    bytes[k] ^= key[k % key.size()];
+  return "\"key\":\"" + Base64(key) + "\",\"answers\":\"" + Base64(bytes) + "\"";
 }
 
 // No address at all: the page runs its own script and style sheet and nothing else, and can
@@ -267,14 +319,24 @@ std::string HtmlText(std::string_view text) {
 
 std::string WebPuzzleJson(const TSheetSource& s) {
   const TBox box = BoxOf(*s.Layout);
-  std::string body = std::string("\"kind\":") + (s.Crossword ? "\"crossword\"" : "\"wordsearch\"") +
-                     (s.Map->Case == TLetterCase::Lower ? ",\"lowercase\":true" : "") +
-                     ",\"title\":" + ScriptJsonString(SheetTitle(s)) + "," + CellsJson(s, box) +
-                     "," + CapitalsJson(*s.Map) + "," +
-                     (s.Crossword ? CrosswordJson(s, box) : WordSearchJson(s, box));
-  const std::uint64_t id = Fnv1a(body);
+  std::string shown = std::string("\"kind\":") +
+                      (s.Crossword ? "\"crossword\"" : "\"wordsearch\"") +
+                      (s.Map->Case == TLetterCase::Lower ? ",\"lowercase\":true" : "") +
+                      ",\"title\":" + ScriptJsonString(SheetTitle(s)) + "," + SizeJson(box) + ",";
+  std::string answers;
+  if (s.Crossword) {
+    shown += SquaresJson(s, box) + "," + CrosswordJson(s, box);
+    answers = "{\"cells\":" + LettersJson(s, box) + "}";
+  } else {
+    const TWordSearchParts words = WordSearchJson(s, box);
+    shown += "\"cells\":" + LettersJson(s, box) + "," + words.Shown;
+    answers = "{" + words.Places + "}";
+  }
+  shown += "," + CapitalsJson(*s.Map);
+  const std::uint64_t id = Fnv1a(shown + answers);
   return "{\"id\":\"" + HexDigits(static_cast<std::uint32_t>(id >> 32), 8) +
-         HexDigits(static_cast<std::uint32_t>(id), 8) + "\"," + body + "}";
+         HexDigits(static_cast<std::uint32_t>(id), 8) + "\"," + shown + "," +
+         HiddenJson(answers, PageKey(id)) + "}";
 }
 
 std::string WebPage(const TSheetSource& s) {

@@ -16,7 +16,10 @@ namespace lexi {
 std::string WebPage(const TSheetSource& source);
 
 // The puzzle the page carries, as the JSON text of its data block: every character that could
-// close the block or start markup is escaped, so no text of the user's can become markup.
+// close the block or start markup is escaped, so no text of the user's can become markup. The
+// answers (a crossword's letters, a word search's places) are not in it as text: "answers" holds
+// them as JSON XORed with the bytes of "key", both in base64, against a glance at the source.
+// The same puzzle always gives the same text.
 std::string WebPuzzleJson(const TSheetSource& source);
 
 // UTF-8 text (read as code page 1252 where it is not UTF-8) as a JSON string fit to stand inside

@@ -1,6 +1,7 @@
 // The web page's generator: what it escapes, and the puzzle it embeds for the script to read.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,39 @@ std::string Field(const std::string& json, const std::string& name) {
   return "";
 }
 
+// The value of a string field, "" where there is none.
+std::string StringField(const std::string& json, const std::string& name) {
+  const std::string opening = "\"" + name + "\":\"";
+  const std::size_t start = json.find(opening);
+  if (start == std::string::npos) return "";
+  const std::size_t from = start + opening.size();
+  return json.substr(from, json.find('"', from) - from);
+}
+
+std::vector<std::uint8_t> FromBase64(const std::string& text) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::vector<std::uint8_t> bytes;
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (const char c : text) {
+    const std::size_t value = alphabet.find(c);
+    if (value == std::string::npos) break; // padding
+    bits = (bits << 6) | static_cast<std::uint32_t>(value);
+    if ((count += 6) >= 8) bytes.push_back(static_cast<std::uint8_t>(bits >> (count -= 8)));
+  }
+  return bytes;
+}
+
+// The answers as the page's script reads them: XORed with the key, byte by byte in turn.
+std::string Answers(const std::string& json) {
+  const std::vector<std::uint8_t> key = FromBase64(StringField(json, "key"));
+  std::vector<std::uint8_t> hidden = FromBase64(StringField(json, "answers"));
+  if (key.empty()) return "";
+  for (std::size_t k = 0; k < hidden.size(); ++k)
+    hidden[k] ^= key[k % key.size()];
+  return std::string(hidden.begin(), hidden.end());
+}
+
 // CAT across and CAR down from one corner, TÉA down from the other, one cell in from the grid's
 // edge:  CAT
 //        A.É
@@ -94,7 +128,6 @@ TEST(WebPage, CrosswordCarriesItsNumbersCluesAndCapitals) {
     const char* Field;
     std::string Value;
   } cases[] = {
-      {"cells", R"(["C","A","T","A","","É","R","","A"])"},
       {"numbers", "[1,0,2,0,0,0,0,0,0]"},
       {"capitals", R"({"é":"É"})"},
       // Across first, then down, each by number, with the answer's length as the pages print it;
@@ -111,6 +144,10 @@ TEST(WebPage, CrosswordCarriesItsNumbersCluesAndCapitals) {
   EXPECT_NE(json.find(R"("title":"Crossword")"), std::string::npos);
   EXPECT_NE(json.find(R"("width":3,"height":3)"), std::string::npos);
   EXPECT_EQ(json.find("words"), std::string::npos);
+  // The shape shown; the letters only through the key.
+  EXPECT_EQ(StringField(json, "squares"), "....#..#.");
+  EXPECT_EQ(Field(json, "cells"), "");
+  EXPECT_EQ(Answers(json), R"({"cells":["C","A","T","A","","É","R","","A"]})");
 }
 
 TEST(WebPage, WordSearchListsEachPlacedWordOnceWithTheKeysPlace) {
@@ -125,8 +162,9 @@ TEST(WebPage, WordSearchListsEachPlacedWordOnceWithTheKeysPlace) {
   const TSheetSource source{
       &l, &l, &table, &table.CharMap, &clues, false, TPageLabels::Numbers, TPaper::A4, "Find them"};
   const std::string json = WebPuzzleJson(source);
-  EXPECT_EQ(Field(json, "words"), R"([{"text":"CAT","x":0,"y":0,"dx":1,"dy":0,"length":3},)"
-                                  R"({"text":"DOC","x":2,"y":2,"dx":-1,"dy":-1,"length":3}])");
+  // The words shown, and where they stand only through the key: [x, y, dx, dy] of each.
+  EXPECT_EQ(Field(json, "words"), R"([{"text":"CAT","length":3},{"text":"DOC","length":3}])");
+  EXPECT_EQ(Answers(json), R"({"places":[[0,0,1,0],[2,2,-1,-1]]})");
   EXPECT_EQ(Field(json, "cells"), R"(["C","A","T","Q","O","Z","G","Y","D"])");
   EXPECT_NE(json.find(R"("kind":"wordsearch","title":"Find them")"), std::string::npos);
   EXPECT_EQ(json.find("numbers"), std::string::npos);
@@ -147,6 +185,22 @@ TEST(WebPage, EachPuzzleHasItsOwnId) {
   otherTitle.Source.Title = "Pets";
   for (const TCrossword* other : {&otherClue, &otherTitle})
     EXPECT_EQ(WebPuzzleJson(other->Source).find(id), std::string::npos);
+}
+
+// The answers are not in the page as text, and every puzzle hides them with a key of its own;
+// the same puzzle written again is the same page.
+TEST(WebPage, TheAnswersAreNotInThePageAsText) {
+  const TCrossword c;
+  const std::string page = WebPage(c.Source);
+  for (const char* answer : {"CAT", "CAR", "TÉA", R"("C","A","T")", R"("T","","A")"})
+    EXPECT_EQ(page.find(answer), std::string::npos) << answer;
+  EXPECT_EQ(page, WebPage(TCrossword().Source));
+  TCrossword other;
+  other.Clues.ByWord["cat"] = "Purring pets";
+  const std::string key = StringField(WebPuzzleJson(c.Source), "key");
+  EXPECT_EQ(FromBase64(key).size(), 16u);
+  EXPECT_NE(StringField(WebPuzzleJson(other.Source), "key"), key);
+  EXPECT_EQ(Answers(WebPuzzleJson(other.Source)), Answers(WebPuzzleJson(c.Source)));
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {

@@ -23,6 +23,16 @@
     return node;
   }
 
+  // The answers come XORed with the page's key, so that they do not stand in the page's source
+  // as text. That keeps them from a child's glance at the source, and from nobody who means to
+  // read them: the key is in the page beside them.
+  function answers() {
+    const bytes = (base64) => Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const key = bytes(data.key);
+    const text = bytes(data.answers).map((b, k) => b ^ key[k % key.length]);
+    return JSON.parse(new TextDecoder().decode(text));
+  }
+
   // Storage may be switched off or full: the puzzle then works for this visit alone.
   function loadProgress() {
     try {
@@ -44,62 +54,140 @@
   // The capital the grid shows for a typed character, read as the program reads it: its own table
   // first (it shows ß as ẞ where JavaScript's upper case is SS), then the lower case of a capital
   // the grid holds, then JavaScript's upper case where that is one character.
-  const typedCapitals = new Map(Object.entries(data.capitals));
-  const byLowerCase = new Map();
-  for (const capital of new Set(data.cells)) {
-    const lower = capital.toLowerCase();
-    if (capital !== '' && [...lower].length === 1) byLowerCase.set(lower, capital);
+  function capitals(letters) {
+    const typedCapitals = new Map(Object.entries(data.capitals));
+    const byLowerCase = new Map();
+    for (const capital of new Set(letters)) {
+      const lower = capital.toLowerCase();
+      if (capital !== '' && [...lower].length === 1) byLowerCase.set(lower, capital);
+    }
+    return (character) => {
+      if (typedCapitals.has(character)) return typedCapitals.get(character);
+      if (byLowerCase.has(character)) return byLowerCase.get(character);
+      const upper = character.toUpperCase();
+      return [...upper].length === 1 ? upper : character;
+    };
   }
-  function capitalOf(character) {
-    if (typedCapitals.has(character)) return typedCapitals.get(character);
-    if (byLowerCase.has(character)) return byLowerCase.get(character);
-    const upper = character.toUpperCase();
-    return [...upper].length === 1 ? upper : character;
+
+  // The help in the words of the hand that solves: taps on a touch screen, keys elsewhere.
+  function showHelp(help, texts) {
+    const touch = window.matchMedia('(pointer: coarse)');
+    const show = () => {
+      help.textContent = touch.matches ? texts.touch : texts.keys;
+    };
+    touch.addEventListener('change', show);
+    show();
   }
 
   // The page's frame: help, the buttons, a live region for what they did, and the board beside
-  // its list. Returns the parts the puzzle fills in.
-  function frame(helpText, buttons) {
+  // its list. On a narrow screen the buttons marked primary stay in a row and the others fold
+  // into a menu. A button with a question asks once more before it acts: the first press says
+  // so, the second acts, and anything else the player does calls it off. A message stands until
+  // the player's next action.
+  function frame(helpTexts, buttons) {
     root.className = data.kind + (data.lowercase ? ' lowercase' : '');
-    const help = element('p', { id: 'help', className: 'help' }, helpText);
+    const help = element('p', { id: 'help', className: 'help' });
+    showHelp(help, helpTexts);
     const actions = element('div', { className: 'actions', role: 'group', 'aria-label': 'Puzzle' });
-    for (const b of buttons) {
-      const button = element('button', { type: 'button' }, b.label);
-      button.addEventListener('click', (event) => b.action(event, button));
-      actions.append(button);
-    }
+    const more = element('div', { className: 'more', id: 'more-actions' });
+    const primary = buttons.filter((b) => b.primary).length;
+    const toggle = element('button', {
+      type: 'button',
+      className: 'menu-toggle',
+      'aria-expanded': 'false',
+      'aria-controls': 'more-actions',
+    }, primary ? 'More' : 'Menu');
     const status = element('p', { className: 'status', role: 'status' });
     const layout = element('div', { className: 'layout' });
-    root.append(help, actions, status, layout);
-    return { layout, status, actions };
-  }
+    let asking = null; // the button waiting for its second press, and its label
+    let pointer = 'mouse'; // what pressed the last button: a finger leaves the keyboard down
 
-  // A button that asks once more before it throws progress away: the first press says so, the
-  // second clears; any other button in between calls it off.
-  function confirming(label, question, clear, say) {
-    let disarm = null;
-    return {
-      label,
-      action(event, button) {
-        const group = button.parentElement;
-        if (disarm) {
-          group.removeEventListener('click', disarm, true);
-          disarm = null;
-          button.textContent = label;
-          clear(event);
+    let saidTone = '';
+    function say(text, tone = '') {
+      status.textContent = text;
+      status.className = tone ? `status ${tone}` : 'status';
+      saidTone = tone;
+    }
+    function callOff() {
+      if (!asking) return;
+      asking.button.textContent = asking.label;
+      asking.button.classList.remove('asking');
+      asking = null;
+    }
+    // A message of the tone given stays: "solved" stands while the puzzle is.
+    function hush(keep = undefined) {
+      callOff();
+      if (status.textContent !== '' && saidTone !== keep) say('');
+    }
+    function open(opened) {
+      actions.classList.toggle('open', opened);
+      toggle.setAttribute('aria-expanded', String(opened));
+    }
+
+    for (const b of buttons) {
+      const button = element('button', { type: 'button' }, b.label);
+      button.addEventListener('click', (event) => {
+        if (b.question && asking?.button !== button) {
+          callOff();
+          asking = { button, label: b.label };
+          button.textContent = b.question;
+          button.classList.add('asking');
+          say(`Press "${b.question}" to go on, or any other button to ${b.otherwise}.`);
           return;
         }
-        button.textContent = question;
-        say(`Press "${question}" to go on, or any other button to keep your work.`);
-        disarm = (other) => {
-          if (other.target === button) return;
-          group.removeEventListener('click', disarm, true);
-          disarm = null;
-          button.textContent = label;
-        };
-        group.addEventListener('click', disarm, true);
-      },
+        callOff();
+        open(false);
+        b.action(event, pointer);
+      });
+      (b.primary ? actions : more).append(button);
+    }
+    actions.addEventListener('pointerdown', (event) => {
+      pointer = event.pointerType;
+    });
+    toggle.addEventListener('click', () => open(!actions.classList.contains('open')));
+    actions.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape' || !actions.classList.contains('open')) return;
+      open(false);
+      toggle.focus();
+    });
+    document.addEventListener('click', (event) => {
+      if (actions.contains(event.target)) return;
+      open(false);
+      if (asking) hush();
+    });
+    actions.append(toggle, more);
+    root.append(help, actions, status, layout);
+    return { layout, say, hush };
+  }
+
+  // Printing gives the blank puzzle, or the puzzle as the player has it when they ask for that.
+  function printButtons(filledLabel) {
+    const print = (filled) => {
+      root.classList.toggle('print-filled', filled);
+      window.print();
     };
+    window.addEventListener('afterprint', () => root.classList.remove('print-filled'));
+    return [
+      { label: 'Print blank', action: () => print(false) },
+      { label: filledLabel, action: () => print(true) },
+    ];
+  }
+
+  // The board's size in squares, which the style sheet fits to the screen; and the screen's
+  // height, taken again only when its width changes, so that a phone's keyboard coming up does
+  // not shrink the grid under the player's finger.
+  function sized(board) {
+    board.style.setProperty('--cols', String(width));
+    board.style.setProperty('--rows', String(height));
+    let seenWidth = -1;
+    const fit = () => {
+      if (window.innerWidth === seenWidth) return;
+      seenWidth = window.innerWidth;
+      board.style.setProperty('--screen-height', `${window.innerHeight}px`);
+    };
+    window.addEventListener('resize', fit);
+    fit();
+    return board;
   }
 
   function table(label) {
@@ -117,7 +205,8 @@
   // ---- Crossword
 
   function crossword() {
-    const solution = data.cells;
+    const solution = answers().cells;
+    const capitalOf = capitals(solution);
     const clues = data.clues.map((clue, index) => {
       const across = clue.direction === 'across';
       const cells = [];
@@ -144,23 +233,42 @@
     restore();
 
     const ui = frame(
-      'Type to fill a square. Arrow keys move; Enter, or a click on the current square, turns ' +
-        'between Across and Down; Tab and Shift+Tab go to the next and previous clue, and past ' +
-        'the last or first leave the grid; Backspace clears. Your progress stays in this browser.',
+      {
+        keys:
+          'Type to fill a square. Arrow keys move; Enter, or a click on the current square, ' +
+          'turns between Across and Down; Tab and Shift+Tab go to the next and previous clue, ' +
+          'and past the last or first leave the grid; Backspace clears. Your progress stays in ' +
+          'this browser.',
+        touch:
+          'Tap a square and type to fill it; tap it again to turn between Across and Down. Tap ' +
+          'a clue, or the arrows beside the clue on show, to go to another clue. Your progress ' +
+          'stays in this browser.',
+      },
       [
-        { label: 'Check word', action: (e) => act(e, () => onWord(check)) },
-        { label: 'Check all', action: (e) => act(e, () => check(allCells(), 'The puzzle')) },
-        { label: 'Reveal word', action: (e) => act(e, () => onWord(reveal)) },
-        { label: 'Reveal all', action: (e) => act(e, () => reveal(allCells(), 'the puzzle')) },
-        { label: 'Clear word', action: (e) => act(e, () => onWord(clear)) },
-        confirming(
-          'Clear all',
-          'Clear every square?',
-          (e) => act(e, () => clear(allCells(), 'every square')),
-          say
-        ),
+        { label: 'Check word', primary: true, action: (e, p) => act(e, p, () => onWord(check)) },
+        {
+          label: 'Check all',
+          primary: true,
+          action: (e, p) => act(e, p, () => check(allCells(), 'The puzzle')),
+        },
+        { label: 'Reveal word', action: (e, p) => act(e, p, () => onWord(reveal)) },
+        {
+          label: 'Reveal all',
+          question: 'Reveal every answer?',
+          otherwise: 'keep solving',
+          action: (e, p) => act(e, p, () => reveal(allCells(), 'the puzzle')),
+        },
+        { label: 'Clear word', action: (e, p) => act(e, p, () => onWord(clear)) },
+        {
+          label: 'Clear all',
+          question: 'Clear every square?',
+          otherwise: 'keep your work',
+          action: (e, p) => act(e, p, () => clear(allCells(), 'every square')),
+        },
+        ...printButtons('Print as filled in'),
       ]
     );
+    const say = ui.say;
     const currentLine = element('p', {
       className: 'current-clue',
       'aria-live': 'polite',
@@ -168,13 +276,65 @@
     });
     const { grid, body } = table(`Crossword, ${width} by ${height} squares`);
     const cells = buildGrid(body);
-    const board = element('div', { className: 'board' });
-    board.style.setProperty('--cols', String(width));
-    board.append(currentLine, grid);
+    const bar = clueBar(currentLine);
+    const board = sized(element('div', { className: 'board' }));
+    board.append(bar, grid);
     const { list, items } = buildClueList();
     ui.layout.append(board, list);
     wireGrid(grid);
+    keepAboveKeyboard(bar);
     render();
+
+    // The current clue between buttons to the previous and the next one. A press on them leaves
+    // the focus in the grid, so that a phone's keyboard stays up.
+    function clueBar(line) {
+      const step = (by, label, arrow) => {
+        const attributes = { type: 'button', className: 'step', 'aria-label': label };
+        const button = element('button', attributes, arrow);
+        button.addEventListener('mousedown', (event) => event.preventDefault());
+        button.addEventListener('click', () => {
+          const next = (currentClue().index + by + clues.length) % clues.length;
+          goToClue(clues[next]);
+        });
+        return button;
+      };
+      const made = element('div', { className: 'clue-bar' });
+      made.append(step(-1, 'Previous clue', '\u2039'), line, step(1, 'Next clue', '\u203a'));
+      return made;
+    }
+
+    // On a phone the clue bar stands at the foot of the screen. Where the on-screen keyboard
+    // covers the foot of the page rather than shrinking it, the bar rises above the keyboard, and
+    // the current square is kept clear of the bar.
+    function keepAboveKeyboard(clueBarElement) {
+      const view = window.visualViewport;
+      const place = () => {
+        const covered = view
+          ? document.documentElement.clientHeight - view.offsetTop - view.height
+          : 0;
+        clueBarElement.style.setProperty('--covered', `${Math.max(0, covered)}px`);
+      };
+      // A keyboard that comes up shrinks the view: the square being typed in stays in it. A
+      // scroll of the player's own is left alone.
+      const resized = () => {
+        place();
+        if (document.activeElement === cells[state.cell]?.input) keepInView(state.cell);
+      };
+      view?.addEventListener('resize', resized);
+      view?.addEventListener('scroll', place);
+      window.addEventListener('resize', resized);
+      place();
+    }
+
+    function keepInView(i) {
+      if (getComputedStyle(bar).position !== 'fixed') return;
+      const square = cells[i].td.getBoundingClientRect();
+      const top = window.visualViewport?.offsetTop ?? 0;
+      const bottom = bar.getBoundingClientRect().top;
+      const margin = 4;
+      if (square.bottom + margin > bottom) window.scrollBy(0, square.bottom + margin - bottom);
+      else if (square.top - margin < top) window.scrollBy(0, square.top - margin - top);
+    }
 
     function restore() {
       const saved = loadProgress();
@@ -192,7 +352,8 @@
     function changed(typing = false) {
       saveProgress({ entries: state.entries, revealed: state.revealed });
       const solved = isSolved();
-      if (typing && solved && !state.solved) say('Solved: every square is right.');
+      if (typing && solved && !state.solved) say('Solved: every square is right.', 'solved');
+      if (typing && !solved && state.solved) ui.hush();
       state.solved = solved;
       render();
     }
@@ -256,7 +417,9 @@
           ol.append(li);
           made[clue.index] = li;
         }
-        list.append(element('h2', {}, heading), ol);
+        const group = element('div', { className: 'clue-group' });
+        group.append(element('h2', {}, heading), ol);
+        list.append(group);
       }
       return { list, items: made };
     }
@@ -308,8 +471,11 @@
       else if (event.key === 'Tab') {
         if (!nextClue(event.shiftKey ? -1 : 1)) return; // past either end: leave the grid
       } else if (event.key === 'Backspace') backspace();
-      else if (event.key === 'Delete') erase(state.cell);
-      else if (event.key === ' ') {
+      else if (event.key === 'Delete') {
+        ui.hush();
+        erase(state.cell);
+      } else if (event.key === ' ') {
+        ui.hush();
         erase(state.cell);
         advance();
       } else if (event.key === 'Home' || event.key === 'End') {
@@ -324,6 +490,7 @@
     function typed(input) {
       const i = cellOf(input);
       if (i < 0) return;
+      ui.hush('solved');
       const characters = [...input.value.normalize('NFC')].filter((c) => c.trim() !== '');
       const old = characters.indexOf(state.entries[i]);
       if (characters.length > 1 && old >= 0) characters.splice(old, 1);
@@ -344,12 +511,16 @@
       return clues[words[state.axis] >= 0 ? words[state.axis] : words[1 - state.axis]];
     }
 
+    // Another word is the player's next action: the last one's message goes.
     function select(i, axis) {
+      const before = currentClue();
       state.cell = i;
       state.axis = wordsAt[i][axis] >= 0 ? axis : 1 - axis;
+      if (currentClue() !== before) ui.hush();
       render();
       cells[i].input.focus();
       selectAll(cells[i].input);
+      keepInView(i);
     }
 
     function move(dx, dy) {
@@ -373,6 +544,7 @@
     }
 
     function backspace() {
+      ui.hush();
       const i = state.cell;
       if (state.entries[i] !== '' && !state.revealed[i]) return erase(i);
       const word = currentClue().cells;
@@ -403,11 +575,12 @@
     }
 
     // A button pressed with the mouse gives the grid its keys back; pressed from the keyboard it
-    // keeps the focus, so the player's place in the page stays where it was.
-    function act(event, what) {
+    // keeps the focus, so the player's place in the page stays where it was; tapped, it leaves
+    // a phone's keyboard down, so that the grid can be seen whole.
+    function act(event, pointer, what) {
       what();
       changed();
-      if (event.detail > 0) select(state.cell, state.axis);
+      if (event.detail > 0 && pointer !== 'touch') select(state.cell, state.axis);
     }
 
     function onWord(what) {
@@ -441,7 +614,7 @@
         }
         state.marks[i] = '';
       }
-      say(`Revealed ${name}.`);
+      say(`Revealed ${name}.`, 'revealed');
     }
 
     function clear(which, name) {
@@ -451,10 +624,6 @@
         state.marks[i] = '';
       }
       say(`Cleared ${name}.`);
-    }
-
-    function say(text) {
-      ui.status.textContent = text;
     }
 
     // What a screen reader says of a square: the words through it, the current direction's first.
@@ -502,7 +671,10 @@
 
   function wordSearch() {
     const letters = data.cells;
+    const places = answers().places;
     const words = data.words.map((word, index) => {
+      const [x, y, dx, dy] = places[index];
+      word = { ...word, x, y, dx, dy };
       let capitals = '';
       for (let k = 0; k < word.length; ++k)
         capitals += letters[(word.y + k * word.dy) * width + word.x + k * word.dx];
@@ -516,19 +688,36 @@
     let focusCell = 0;
 
     const ui = frame(
-      'Drag across a word with the mouse or a finger. From the keyboard, move with the arrow ' +
-        'keys and press Enter or Space on the first and on the last letter of a word; Escape ' +
-        'lets go. Your progress stays in this browser.',
+      {
+        keys:
+          'Drag across a word with the mouse or a finger. From the keyboard, move with the ' +
+          'arrow keys and press Enter or Space on the first and on the last letter of a word; ' +
+          'Escape lets go. Your progress stays in this browser.',
+        touch:
+          'Drag your finger across a word, from its first letter to its last, to mark it. ' +
+          'Your progress stays in this browser.',
+      },
       [
-        { label: 'Reveal all', action: () => revealAll() },
-        confirming('Clear all', 'Clear every word found?', () => clearAll(), say),
+        {
+          label: 'Reveal all',
+          question: 'Reveal every word?',
+          otherwise: 'keep looking',
+          action: () => revealAll(),
+        },
+        {
+          label: 'Clear all',
+          question: 'Clear every word found?',
+          otherwise: 'keep your work',
+          action: () => clearAll(),
+        },
+        ...printButtons('Print as marked'),
       ]
     );
+    const say = ui.say;
     const { grid, body } = table(`Word search, ${width} by ${height} letters`);
     const cells = buildGrid(body);
     const bands = element('div', { className: 'bands', 'aria-hidden': 'true' });
-    const board = element('div', { className: 'board' });
-    board.style.setProperty('--cols', String(width));
+    const board = sized(element('div', { className: 'board' }));
     board.append(grid, bands);
     const list = element('section', { className: 'words', 'aria-label': 'Words to find' });
     const ul = element('ul');
@@ -619,6 +808,7 @@
         const at = cellAt(event, gridElement, false);
         if (!at) return;
         event.preventDefault();
+        ui.hush();
         pointer = event.pointerId;
         gridElement.setPointerCapture(pointer);
         anchor = null;
@@ -663,6 +853,7 @@
       const x = focusCell % width;
       const y = Math.floor(focusCell / width);
       if (event.key in moves) {
+        if (!anchor) ui.hush();
         const [dx, dy] = moves[event.key];
         const nx = Math.min(width - 1, Math.max(0, x + dx));
         const ny = Math.min(height - 1, Math.max(0, y + dy));
@@ -717,8 +908,9 @@
       else {
         found[word.index] = { ...s, revealed: false };
         const count = found.filter(Boolean).length;
-        const tally = count < words.length ? `${count} of ${words.length}` : 'every word is found';
-        say(`Found ${word.text}: ${tally}.`);
+        const all = count === words.length;
+        const tally = all ? 'every word is found' : `${count} of ${words.length}`;
+        say(`Found ${word.text}: ${tally}.`, all ? 'solved' : '');
         save();
       }
       render();
@@ -730,7 +922,7 @@
         if (!found[index]) found[index] = { x0: w.x, y0: w.y, x1, y1, revealed: true };
       });
       save();
-      say('Revealed every word.');
+      say('Revealed every word.', 'revealed');
       render();
     }
 
@@ -739,10 +931,6 @@
       save();
       say('Cleared every word found.');
       render();
-    }
-
-    function say(text) {
-      ui.status.textContent = text;
     }
 
     // A rounded band from the centre of the first letter to the centre of the last.

@@ -1,10 +1,11 @@
 #!/usr/bin/env node
 // Solves the web pages that lexigrid-cli writes in headless Chromium, as a person would: typing
 // and checking a crossword, revealing a word, the keyboard alone, dragging across a word search
-// with a mouse and with a finger, and the progress found again in a new browser on the same
-// profile. Every page is opened from a file and must ask for nothing from the network, open no
-// dialog and log no error or warning. The answers come from the tool's JSON for the same seed,
-// not from the page. Screenshots go to --out.
+// with a mouse and with a finger, the progress found again in a new browser on the same
+// profile, printing blank or filled in, and both puzzles on a phone's screen by touch. Every page
+// is opened from a file and must ask for nothing from the network, open no dialog and log no
+// error or warning. The answers come from the tool's JSON for the same seed, not from the page,
+// whose source must not hold them as text. Screenshots go to --out.
 //
 // Usage: node solve_page.js --cli FILE --readers DIR --chromium FILE --samples DIR --out DIR
 // Exits 77 (skipped) when Chromium or the readers are missing.
@@ -74,7 +75,28 @@ function make(name, args) {
   execFileSync(options.cli, [...args, '--format', 'html', '--output', html]);
   const json = execFileSync(options.cli, [...args, '--format', 'json'], { encoding: 'utf8' });
   const crossword = !args.includes('superword');
-  return { url: pathToFileURL(html).href, answers: answersOf(JSON.parse(json), crossword) };
+  const answers = answersOf(JSON.parse(json), crossword);
+  answersNotInSource(fs.readFileSync(html, 'utf8'), answers, crossword);
+  return { url: pathToFileURL(html).href, answers };
+}
+
+// A child who opens the page's source finds no answer there: neither a crossword's words, nor
+// its letters as the grid holds them, nor where a word search hides its words.
+function answersNotInSource(source, answers, crossword) {
+  const data = source.match(/<script type="application\/json" id="puzzle-data">(.*?)<\/script>/s);
+  assert.ok(data, 'the page carries its puzzle');
+  const puzzle = JSON.parse(data[1]);
+  if (crossword) {
+    for (const w of answers.words) {
+      assert.ok(!source.includes(w.answer.join('')), `${w.text} is not in the source`);
+      const letters = w.answer.map((c) => JSON.stringify(c)).join(',');
+      assert.ok(!data[1].includes(letters), `the letters of ${w.text} are not in the data`);
+    }
+    assert.equal(puzzle.cells, undefined, "the crossword's letters are not shown");
+  } else {
+    for (const word of puzzle.words)
+      assert.deepEqual(Object.keys(word).sort(), ['length', 'text'], `${word.text} has no place`);
+  }
 }
 
 // Word-search directions clockwise from north, as the JSON numbers them.
@@ -151,9 +173,13 @@ const problems = [];
 
 // A page that fails the run on any request off the disk, any dialog, and any error or warning
 // that the page logs.
-async function open(browser, url, touch = false) {
+const Desktop = { width: 1280, height: 900 };
+// A phone's screen, held upright, as the page sees it.
+const phone = (width, height) => ({ width, height, isMobile: true, hasTouch: true });
+
+async function open(browser, url, touch = false, viewport = { ...Desktop, hasTouch: touch }) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1100, height: 860, hasTouch: touch });
+  await page.setViewport(viewport);
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     const address = request.url();
@@ -193,15 +219,50 @@ async function press(page, key, times = 1, shift = false) {
   if (shift) await page.keyboard.up('Shift');
 }
 
-async function pressButton(page, label) {
+async function buttonNamed(page, label) {
   const [button] = await page.$$(`xpath/.//button[normalize-space()="${label}"]`);
   assert.ok(button, `a button named ${label}`);
-  await button.click();
+  return button;
 }
 
-async function screenshot(page, name) {
+async function pressButton(page, label) {
+  await (await buttonNamed(page, label)).click();
+}
+
+// A finger's tap on the middle of what is named, scrolled first to the middle of the screen as
+// a person would, clear of the clue bar at its foot.
+async function tap(page, handle) {
+  assert.ok(await handle.isVisible(), 'what is tapped is on show');
+  await handle.evaluate((node) => node.scrollIntoView({ block: 'center' }));
+  await handle.tap();
+}
+
+// A button tapped as on a phone, from the menu when it is folded there.
+async function tapButton(page, label) {
+  const button = await buttonNamed(page, label);
+  if (!(await button.isVisible())) await tap(page, await page.$('.menu-toggle'));
+  await tap(page, button);
+}
+
+async function statusColour(page) {
+  return page.$eval('.status', (node) => getComputedStyle(node).color);
+}
+
+// The page's own colours, as the browser computes them.
+async function colourOf(page, variable) {
+  return page.evaluate((name) => {
+    const probe = document.createElement('span');
+    probe.style.color = `var(${name})`;
+    document.body.append(probe);
+    const colour = getComputedStyle(probe).color;
+    probe.remove();
+    return colour;
+  }, variable);
+}
+
+async function screenshot(page, name, fullPage = true) {
   const file = path.join(options.out, `${name}.png`);
-  await page.screenshot({ path: file, fullPage: true });
+  await page.screenshot({ path: file, fullPage });
   console.log(`screenshot: ${file}`);
 }
 
@@ -409,6 +470,25 @@ async function revealWord(page, clue) {
   await expectMarks(page, clue, 'revealed');
   const cells = await crosswordCells(page);
   for (const c of clue.cells) assert.match(cells[c.y][c.x].label, /, revealed$/);
+  assert.equal(await text(page, '.status'), `Revealed ${clue.name}.`);
+  assert.equal(await statusColour(page), await colourOf(page, '--revealed'));
+}
+
+// A button's message stands until the player does something else: types, or goes to another
+// word.
+async function messagesGo(page, answers) {
+  const [first, second] = answers.clues;
+  const next = [
+    { name: 'typing in the same word', go: () => page.keyboard.type(first.text[0]) },
+    { name: 'another word', go: () => clickClue(page, second) },
+  ];
+  for (const action of next) {
+    await clickClue(page, first);
+    await pressButton(page, 'Check word');
+    assert.match(await text(page, '.status'), /right/, action.name);
+    await action.go();
+    assert.equal(await text(page, '.status'), '', `the message goes after ${action.name}`);
+  }
 }
 
 async function solveCrossword(browser, puzzle, clues) {
@@ -427,8 +507,11 @@ async function solveCrossword(browser, puzzle, clues) {
   await step('typing after a click: é is checked as É, a wrong letter is marked wrong', () =>
     typeAndCheck(page, accented, wrong)
   );
-  await step('Reveal word fills the word and marks it revealed', () => revealWord(page, revealed));
+  await step('Reveal word fills the word and marks it revealed, in a colour of its own', () =>
+    revealWord(page, revealed)
+  );
   await screenshots(page, 'crossword');
+  await step('a message goes at the next action', () => messagesGo(page, answers));
   const left = await crosswordCells(page);
   await page.close();
   return { left, accented, revealed };
@@ -455,6 +538,15 @@ async function crosswordKept(browser, puzzle, other, solved) {
     assert.ok(cells.every((cell) => cell.value === '' && !cell.classes.includes('revealed')));
     await page.close();
   });
+  await step('Reveal all asks first, and says what it did in a colour of its own', async () => {
+    const page = await open(browser, puzzle.url);
+    await revealAllAsks(page, 'Reveal every answer?', 'Revealed the puzzle.');
+    const cells = (await crosswordCells(page)).flat().filter(Boolean);
+    assert.ok(cells.every((cell) => cell.value !== '' && cell.classes.includes('revealed')));
+    await pressButton(page, 'Clear all');
+    await pressButton(page, 'Clear every square?');
+    await page.close();
+  });
   await step('the last answer typed solves the puzzle, and the page says so', async () => {
     const page = await open(browser, puzzle.url);
     for (const clue of puzzle.answers.clues) {
@@ -463,6 +555,7 @@ async function crosswordKept(browser, puzzle, other, solved) {
       await page.keyboard.type(clue.text);
     }
     assert.equal(await text(page, '.status'), 'Solved: every square is right.');
+    assert.equal(await statusColour(page), await colourOf(page, '--right'));
     await page.close();
   });
   await step('another puzzle keeps progress of its own', async () => {
@@ -472,6 +565,128 @@ async function crosswordKept(browser, puzzle, other, solved) {
     assert.ok(cells.every((cell) => cell.value === ''), 'the other puzzle starts empty');
     await page.close();
   });
+}
+
+// The first press of Reveal all asks and shows nothing; another button calls it off; asked
+// again and pressed twice, it reveals and says so in the revealed letters' colour, not in the
+// green of a solved puzzle.
+async function revealAllAsks(page, question, done) {
+  await pressButton(page, 'Reveal all');
+  assert.equal(await text(page, '.status'), `Press "${question}" to go on, or any other ` +
+    `button to ${question.includes('word?') ? 'keep looking' : 'keep solving'}.`);
+  assert.equal(await page.$$eval('.revealed', (nodes) => nodes.length), 0, 'nothing revealed yet');
+  await pressButton(page, 'Clear all');
+  assert.ok(await buttonNamed(page, 'Reveal all'), 'another button calls the question off');
+  await pressButton(page, 'Reveal all');
+  await pressButton(page, question);
+  assert.equal(await text(page, '.status'), done);
+  const colour = await statusColour(page);
+  assert.equal(colour, await colourOf(page, '--revealed'));
+  assert.notEqual(colour, await colourOf(page, '--right'));
+}
+
+// ---- Printing
+
+// window.print is only recorded: what matters is the page as the print media shows it.
+async function stubPrint(page) {
+  await page.evaluate(() => {
+    window.printedAs = [];
+    window.print = () => window.printedAs.push(document.getElementById('puzzle').className);
+  });
+}
+
+// Under print media: where each list's heading and items stand.
+async function printedLists(page) {
+  await page.emulateMediaType('print');
+  const lists = await page.$$eval('.clue-group', (groups) =>
+    groups.map((group) => {
+      const box = (node) => node.getBoundingClientRect().toJSON();
+      const items = [...group.querySelectorAll('li')].map(box);
+      return { heading: box(group.querySelector('h2')), items };
+    })
+  );
+  await page.emulateMediaType(null);
+  return lists;
+}
+
+async function printedLetters(page, clue) {
+  await page.emulateMediaType('print');
+  const shown = await page.$eval(cellSelector(clue.cells[0]), (td) => {
+    const input = td.querySelector('input');
+    return input.value !== '' && getComputedStyle(input).visibility === 'visible';
+  });
+  await page.emulateMediaType(null);
+  return shown;
+}
+
+// Across in a column of its own and Down in the other, each list under its heading; blank, or
+// as filled in when asked, and blank again after.
+async function printCrossword(browser, puzzle) {
+  const page = await open(browser, puzzle.url);
+  await page.evaluate(() => window.localStorage.clear());
+  await page.reload({ waitUntil: 'load' });
+  await step('printed, each clue list stands whole in a column of its own', async () => {
+    const lists = await printedLists(page);
+    assert.equal(lists.length, 2, 'Across and Down');
+    for (const { heading, items } of lists)
+      for (const item of items) {
+        const column = Math.abs(item.left - heading.left) < heading.width;
+        assert.ok(column, 'in the column of its heading');
+        assert.ok(item.top > heading.top, 'under its heading');
+      }
+    assert.ok(lists[1].heading.left > lists[0].items[0].right, 'Down beside Across');
+    assert.equal(Math.round(lists[1].heading.top), Math.round(lists[0].heading.top));
+  });
+  await step('Print blank gives the empty grid; Print as filled in, the letters', async () => {
+    const clue = puzzle.answers.clues[0];
+    await clickClue(page, clue);
+    await page.keyboard.type(clue.text);
+    await stubPrint(page);
+    await pressButton(page, 'Print blank');
+    assert.equal(await printedLetters(page, clue), false, 'the blank puzzle hides the letters');
+    await pressButton(page, 'Print as filled in');
+    assert.equal(await printedLetters(page, clue), true, 'the letters typed are printed');
+    await page.emulateMediaType('print');
+    await screenshot(page, 'crossword-print-filled');
+    await page.emulateMediaType(null);
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    assert.equal(await printedLetters(page, clue), false, 'after printing, the blank one again');
+    const printed = await page.evaluate(() => window.printedAs);
+    assert.deepEqual(printed.map((classes) => classes.includes('print-filled')), [false, true]);
+  });
+  await page.close();
+}
+
+async function printWordSearch(browser, puzzle) {
+  const page = await open(browser, puzzle.url, true);
+  await step('a word search prints blank, or with the words found marked', async () => {
+    const word = puzzle.answers.words[0];
+    await drag(page, word, 'mouse');
+    await stubPrint(page);
+    // The bands on paper, and the words struck from the list.
+    const marks = async () => {
+      await page.emulateMediaType('print');
+      const shown = await page.evaluate(() => ({
+        bands: [...document.querySelectorAll('.band.found')].filter((band) => {
+          const box = band.getBoundingClientRect();
+          return box.width > 0 && box.height > 0;
+        }).length,
+        struck: [...document.querySelectorAll('.words li')]
+          .filter((li) => getComputedStyle(li).textDecorationLine === 'line-through')
+          .map((li) => li.firstChild.textContent),
+      }));
+      await page.emulateMediaType(null);
+      return shown;
+    };
+    await pressButton(page, 'Print blank');
+    assert.deepEqual(await marks(), { bands: 0, struck: [] });
+    await pressButton(page, 'Print as marked');
+    assert.deepEqual(await marks(), { bands: 1, struck: [word.text] });
+    await page.emulateMediaType('print');
+    await screenshot(page, 'wordsearch-print-marked');
+    await page.emulateMediaType(null);
+  });
+  await page.close();
 }
 
 // ---- Word search
@@ -592,12 +807,164 @@ async function wordSearchKept(browser, puzzle, found) {
     assert.deepEqual((await foundWords(page)).sort(), found.map((w) => w.text).sort());
     for (const word of found) await expectMarked(page, word);
   });
-  await step('Reveal marks every word', async () => {
-    await pressButton(page, 'Reveal all');
+  await step('Reveal all asks first, then marks every word', async () => {
+    await revealAllAsks(page, 'Reveal every word?', 'Revealed every word.');
     const listed = await page.$$eval('.words li', (items) => items.length);
     assert.equal((await foundWords(page)).length, listed, 'every word struck');
     assert.equal(await page.$$eval('.band.found, .band.revealed', (bands) => bands.length), listed);
   });
+  await page.close();
+}
+
+// ---- On a phone
+
+// Where the page's parts stand on the screen, and whether it scrolls sideways.
+async function phoneLayout(page) {
+  return page.evaluate(() => {
+    const box = (node) => node && node.getBoundingClientRect().toJSON();
+    const shown = (node) => node.getClientRects().length > 0;
+    const root = document.documentElement;
+    return {
+      screen: { width: root.clientWidth, height: window.innerHeight },
+      scrollWidth: root.scrollWidth,
+      title: box(document.querySelector('h1')),
+      grid: box(document.querySelector('table.grid')),
+      cells: [...document.querySelectorAll('table.grid td')].map(box),
+      buttons: [...document.querySelectorAll('.actions button')].filter(shown).map(box),
+      help: document.querySelector('.help').textContent,
+      bar: box(document.querySelector('.clue-bar')),
+    };
+  });
+}
+
+function within(inner, outer) {
+  return inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 &&
+    inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
+}
+
+// The grid first, under the title, every square of it on the screen and clear of the clue bar,
+// nothing to scroll sideways, the buttons in one row, and help that speaks of taps.
+function expectPhoneLayout(layout, size) {
+  const screen = { left: 0, top: 0, right: layout.screen.width, bottom: layout.screen.height };
+  assert.ok(layout.scrollWidth <= layout.screen.width, `${size}: nothing to scroll sideways`);
+  assert.ok(layout.grid.top >= layout.title.bottom, `${size}: the grid under the title`);
+  for (const button of layout.buttons)
+    assert.ok(button.top > layout.grid.bottom, `${size}: the grid before the buttons`);
+  const rows = new Set(layout.buttons.map((b) => Math.round(b.top)));
+  assert.equal(rows.size, 1, `${size}: the buttons in one row`);
+  const clear = layout.bar ? { ...screen, bottom: layout.bar.top } : screen;
+  layout.cells.forEach((cell, k) =>
+    assert.ok(within(cell, clear), `${size}: square ${k} on the screen`)
+  );
+  assert.match(layout.help, /\bTap\b|\bfinger\b/, `${size}: the help speaks of taps`);
+  assert.doesNotMatch(layout.help, /arrow keys|Tab|Enter|click/i, `${size}: and not of keys`);
+}
+
+// The clue bar on the screen and the focused square clear of it.
+async function expectBarAndSquare(page, where) {
+  const seen = await page.evaluate(() => {
+    const box = (node) => node.getBoundingClientRect().toJSON();
+    const square = document.activeElement.closest('td');
+    return {
+      bar: box(document.querySelector('.clue-bar')),
+      square: square && box(square),
+      screen: { width: document.documentElement.clientWidth, height: window.innerHeight },
+    };
+  });
+  const screen = { left: 0, top: 0, right: seen.screen.width, bottom: seen.screen.height };
+  assert.ok(seen.square, `${where}: a square has the focus`);
+  assert.ok(within(seen.bar, screen), `${where}: the clue bar is on the screen`);
+  const above = { ...screen, bottom: seen.bar.top };
+  assert.ok(within(seen.square, above), `${where}: the square above it`);
+}
+
+async function tapCell(page, cell) {
+  await tap(page, await page.$(cellSelector(cell)));
+}
+
+async function crosswordOnPhone(browser, puzzle, [width, height]) {
+  const size = `${width} × ${height}`;
+  const page = await open(browser, puzzle.url, true, phone(width, height));
+  await page.evaluate(() => window.localStorage.clear());
+  await page.reload({ waitUntil: 'load' });
+  const { clues } = puzzle.answers;
+  const name = `${path.basename(puzzle.url, '.html')}-phone-${width}x${height}`;
+  const layoutStep = `${size}: the crossword's grid first, whole on the screen; a row of buttons`;
+  await step(layoutStep, async () => expectPhoneLayout(await phoneLayout(page), size));
+  await step(`${size}: a word typed by tapping and keys, then checked right`, async () => {
+    const clue = clues[0];
+    await tapCell(page, clue.cells[0]);
+    if (!(await text(page, '.current-clue')).startsWith(clue.name))
+      await tapCell(page, clue.cells[0]); // the current square: turn
+    await expectCurrentClue(page, clue);
+    await expectBarAndSquare(page, size);
+    await page.keyboard.type(clue.text);
+    await tapButton(page, 'Check word');
+    await expectMarks(page, clue, 'right');
+    const status = `${clue.name}: ${clue.cells.length} right, 0 wrong, 0 empty.`;
+    assert.equal(await text(page, '.status'), status);
+  });
+  await step(`${size}: the next and previous clue a tap away in the clue bar`, async () => {
+    await tapCell(page, clues[1].cells[0]);
+    await expectCurrentClue(page, clues[1]);
+    await tap(page, await page.$('.clue-bar button[aria-label="Next clue"]'));
+    await expectCurrentClue(page, clues[2]);
+    assert.deepEqual(await focusedCell(page), clues[2].cells[0], 'the focus stays in the grid');
+    await tap(page, await page.$('.clue-bar button[aria-label="Previous clue"]'));
+    await expectCurrentClue(page, clues[1]);
+  });
+  await step(`${size}: the clue bar stays on show above a keyboard, with the square`, async () => {
+    const lowest = clues.flatMap((c) => c.cells).reduce((a, b) => (b.y > a.y ? b : a));
+    await tapCell(page, lowest);
+    await expectBarAndSquare(page, `${size}, the lowest square`);
+    const squareWidth = () => page.$eval('table.grid td', (td) => td.getBoundingClientRect().width);
+    const before = await squareWidth();
+    // A keyboard that takes the lower half of the screen, as Chrome on a phone shrinks the page.
+    await page.setViewport({ ...phone(width, Math.round(height / 2)) });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+    await expectBarAndSquare(page, `${size}, with the keyboard up`);
+    assert.equal(await squareWidth(), before, `${size}: the grid keeps its size`);
+    await screenshot(page, `${name}-keyboard`, false);
+    await page.setViewport(phone(width, height));
+  });
+  await step(`${size}: Reveal all from the menu asks first`, async () => {
+    await tapButton(page, 'Reveal all');
+    assert.match(await text(page, '.status'), /^Press "Reveal every answer\?"/);
+    const asking = await buttonNamed(page, 'Reveal every answer?');
+    assert.ok(await asking.isVisible(), 'the menu stays open');
+    await screenshot(page, `${name}-menu`, false);
+    await tap(page, await page.$('h1'));
+    assert.ok(await (await buttonNamed(page, 'Reveal all')).isHidden(), 'a tap elsewhere shuts it');
+    assert.equal(await text(page, '.status'), '', 'and calls the question off');
+  });
+  await page.evaluate(() => window.scrollTo(0, 0));
+  await screenshot(page, name, false);
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  await screenshot(page, `${name}-foot`, false);
+  await page.close();
+}
+
+async function wordSearchOnPhone(browser, puzzle, [width, height]) {
+  const size = `${width} × ${height}`;
+  const page = await open(browser, puzzle.url, true, phone(width, height));
+  await page.evaluate(() => window.localStorage.clear());
+  await page.reload({ waitUntil: 'load' });
+  await step(`${size}: the word search's grid first, whole on the screen; a finger finds a word`,
+    async () => {
+      expectPhoneLayout(await phoneLayout(page), size);
+      const word = puzzle.answers.words[0];
+      await drag(page, word, 'touch');
+      await page.waitForFunction(
+        (text) => {
+          const found = document.querySelectorAll('.words li.found');
+          return [...found].some((li) => li.firstChild.textContent === text);
+        },
+        {},
+        word.text
+      );
+      await expectMarked(page, word);
+    });
+  await screenshot(page, `${path.basename(puzzle.url, '.html')}-phone-${width}x${height}`, false);
   await page.close();
 }
 
@@ -608,6 +975,14 @@ async function main() {
   const crossword = make('crossword', ['--seed', '1', '--title', 'Animals', lists.clued]);
   const other = make('crossword-other', ['--seed', '2', '--title', 'Animals', lists.clued]);
   const wordSearch = make('wordsearch', ['--seed', '1', '--kind', 'superword', lists.words]);
+  // Wider than tall, with more Down clues than Across; and a word search of 14 columns, which
+  // is wider than a phone's screen at the squares' smallest size elsewhere.
+  const wide = make('crossword-wide', ['--seed', '4', '--title', 'Animals', lists.clued]);
+  const square = ['--size', '14x14', '--threads', '1', '--trials', '20'];
+  const wideSearch = make('wordsearch-wide', [
+    ...['--seed', '1', '--kind', 'superword', ...square],
+    lists.words,
+  ]);
 
   let browser = await launch();
   let solved, found;
@@ -621,6 +996,13 @@ async function main() {
   try {
     await crosswordKept(browser, crossword, other, solved);
     await wordSearchKept(browser, wordSearch, found);
+    await printCrossword(browser, wide);
+    await printWordSearch(browser, wordSearch);
+    for (const screen of [[360, 640], [390, 844]]) {
+      await crosswordOnPhone(browser, wide, screen);
+      await crosswordOnPhone(browser, crossword, screen);
+      await wordSearchOnPhone(browser, wideSearch, screen);
+    }
   } finally {
     await browser.close();
   }
