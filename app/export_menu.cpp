@@ -60,10 +60,13 @@ bool TExportMenu::Export(const TOutputFormat& format) {
   if (Choices.MayExport && !Choices.MayExport(format.Pages)) return false;
   TPagesChoice pages{LocalePaper()};
   if (format.Pages) {
-    const std::optional<TPagesChoice> chosen = AskPages(PagesProposed());
+    TPagesChoice proposed = PagesProposed();
+    proposed.Title = Choices.Title ? Choices.Title() : std::string();
+    const std::optional<TPagesChoice> chosen = AskPages(proposed);
     if (!chosen) return false;
     pages = *chosen;
     LastPages = pages;
+    KeepTitle(Choices, pages.Title);
   }
   TClues clues;
   const QString start = QString::fromStdString(SheetTitle(

@@ -399,6 +399,10 @@ void TMainForm::CreateFileMenuEntries() {
       [this] { return LabelsChosen(); },
       [this] { return CluePanel->Clues(); },
       [this] { return Measure.Presentation.Title; },
+      [this](const std::string& title) {
+        Measure.Presentation.Title = title;
+        CluePanel->ShowCredits();
+      },
       [this](bool pages) { return MayPrintPuzzle(pages); },
       [this] { return std::pair(Measure.Presentation.Variant, Measure.Presentation.Reveal); },
       [this] { return ExportMenu->PagesProposed().NameLine; },

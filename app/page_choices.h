@@ -18,7 +18,8 @@ namespace lexi {
 struct TPageChoices {
   std::function<TLabels()> Labels;
   std::function<TClues()> Clues;
-  std::function<std::string()> Title; // empty: the kind's default
+  std::function<std::string()> Title;               // empty: the kind's default
+  std::function<void(const std::string&)> SetTitle; // as the pages' dialog changed it
   // Whether the puzzle shown may leave the window now; pages is true for printed pages, for which
   // the window may first offer a puzzle whose cells are large enough to write in.
   std::function<bool(bool pages)> MayExport;
@@ -38,6 +39,11 @@ struct TPageChoices {
 // A file's name as the status bar names it: its last part.
 inline QString ShortFileName(const QString& path) {
   return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The title a dialog of the pages chose, for the window to keep.
+inline void KeepTitle(const TPageChoices& choices, const std::string& title) {
+  if (choices.SetTitle && (!choices.Title || choices.Title() != title)) choices.SetTitle(title);
 }
 
 inline void SayIfAsked(const TPageChoices& choices, const QString& text) {

@@ -1,19 +1,29 @@
 #include "app/pages_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace lexi {
 
-std::optional<TPagesChoice> AskPagesChoice(QWidget* parent, const TPagesChoice& proposed) {
+std::optional<TPagesChoice> AskPagesChoice(QWidget* parent, const TPagesChoice& proposed,
+                                           TPagesUse use) {
+  const bool print = use == TPagesUse::Print;
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("PagesDialog"));
-  dialog.setWindowTitle(QStringLiteral("PDF Pages"));
+  dialog.setWindowTitle(print ? QStringLiteral("Print Pages") : QStringLiteral("PDF Pages"));
   auto* form = new QFormLayout(&dialog);
+
+  auto* title = new QLineEdit(QString::fromStdString(proposed.Title), &dialog);
+  title->setObjectName(QStringLiteral("Title"));
+  title->setPlaceholderText(QStringLiteral("Crossword or Word Search"));
+  form->addRow(QStringLiteral("&Title:"), title);
 
   auto* paper = new QComboBox(&dialog);
   paper->setObjectName(QStringLiteral("Paper"));
@@ -25,10 +35,11 @@ std::optional<TPagesChoice> AskPagesChoice(QWidget* parent, const TPagesChoice& 
   auto* key = new QComboBox(&dialog);
   key->setObjectName(QStringLiteral("Key"));
   key->addItem(QStringLiteral("On the last page"), static_cast<int>(TKeyPlace::Last));
-  key->addItem(QStringLiteral("In a file of its own (name-key.pdf)"),
-               static_cast<int>(TKeyPlace::Separate));
+  if (!print)
+    key->addItem(QStringLiteral("In a file of its own (name-key.pdf)"),
+                 static_cast<int>(TKeyPlace::Separate));
   key->addItem(QStringLiteral("None"), static_cast<int>(TKeyPlace::None));
-  key->setCurrentIndex(key->findData(static_cast<int>(proposed.Key)));
+  key->setCurrentIndex(std::max(0, key->findData(static_cast<int>(proposed.Key))));
   form->addRow(QStringLiteral("Answer &key:"), key);
 
   auto* nameLine = new QCheckBox(QStringLiteral("A line for the &name and the date"), &dialog);
@@ -37,14 +48,16 @@ std::optional<TPagesChoice> AskPagesChoice(QWidget* parent, const TPagesChoice& 
   form->addRow(nameLine);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Export…"));
+  buttons->button(QDialogButtonBox::Ok)
+      ->setText(print ? QStringLiteral("&Preview…") : QStringLiteral("&Export…"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   form->addRow(buttons);
 
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return TPagesChoice{static_cast<TPaper>(paper->currentData().toInt()),
-                      static_cast<TKeyPlace>(key->currentData().toInt()), nameLine->isChecked()};
+                      static_cast<TKeyPlace>(key->currentData().toInt()), nameLine->isChecked(),
+                      title->text().trimmed().toStdString()};
 }
 
 } // namespace lexi

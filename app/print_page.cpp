@@ -64,6 +64,10 @@ TPrintPage::TPrintPage(QWidget& window, QMenu& menu, const TEngine& engine, TErr
   PrintAction->setObjectName(QStringLiteral("PrintAction"));
   PrintAction->setShortcut(QKeySequence::Print);
   window.addAction(PrintAction);
+  Pages.Paper = LocalePaper();
+  AskPages = [this](const TPagesChoice& proposed) {
+    return AskPagesChoice(&Window, proposed, TPagesUse::Print);
+  };
   AskPrinter = [this](QPrinter& printer) {
     return PreviewThenAsk(Window, printer, [this](QPrinter& p) { PaintPages(p); });
   };
@@ -71,8 +75,14 @@ TPrintPage::TPrintPage(QWidget& window, QMenu& menu, const TEngine& engine, TErr
 
 bool TPrintPage::Print() {
   if (Choices.MayExport && !Choices.MayExport(true)) return false;
+  TPagesChoice proposed = Pages;
+  proposed.Title = Choices.Title ? Choices.Title() : std::string();
+  const std::optional<TPagesChoice> chosen = AskPages(proposed);
+  if (!chosen) return false;
+  Pages = *chosen;
+  KeepTitle(Choices, Pages.Title);
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QtPageSize(LocalePaper()));
+  printer.setPageSize(QtPageSize(Pages.Paper));
   printer.setFullPage(true);
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
   TClues clues;
@@ -87,8 +97,10 @@ bool TPrintPage::PaintPages(QPrinter& printer) {
   printer.setFullPage(true);
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
   TClues clues;
-  return PaintSheet(printer,
-                    SheetSource(WindowResult(Engine, Choices, PrinterPaper(printer), clues)));
+  TResult result = WindowResult(Engine, Choices, PrinterPaper(printer), clues);
+  result.NameLine = Pages.NameLine;
+  if (Pages.Key == TKeyPlace::None) result.Part = TSheetPart::Puzzle;
+  return PaintSheet(printer, SheetSource(result));
 }
 
 bool TPrintPage::PrintOn(QPrinter& printer) {

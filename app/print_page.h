@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "app/page_choices.h"
+#include "app/pages_dialog.h"
 #include "output/sheet.h"
 #include "puzzle/clues.h"
 #include "puzzle/engine.h"
@@ -27,9 +28,13 @@ public:
 
   QAction* PrintAction;
 
-  // Shows the pages as they will print and, when the user goes on, the print dialog; false when
-  // they cancel either. Tests replace it.
+  // Asks for the pages' choices, as PDF Pages does, then shows the pages as they will print and,
+  // when the user goes on, the print dialog; each gives nothing or false when the user cancels.
+  // Tests replace them.
+  std::function<std::optional<TPagesChoice>(const TPagesChoice& proposed)> AskPages;
   std::function<bool(QPrinter& printer)> AskPrinter;
+  // The choices the pages print with, as asked last; at first the locale's paper, the key last.
+  TPagesChoice Pages;
 
   // Each returns whether the pages were printed; a failure has been shown in the error box.
   bool Print();

@@ -36,7 +36,7 @@ xdotool type --delay 10 "${words[*]}"
 xdotool key ctrl+l
 sleep 1
 import -window "$window" "$out/page-clue-panel.png"
-click_at 350 124
+click_at 350 203 # the first clue cell, under the title and the credits
 for clue in "${clues[@]}"; do
   xdotool type --delay 5 "$clue"
   xdotool key Return Down
@@ -86,6 +86,9 @@ click_at 800 400
 main_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
 wait_for "the window to take the keyboard back" main_has_keyboard
 xdotool key ctrl+p
+# The same choices as the PDF's, as proposed, and on to the preview.
+wait_for_dialog "Print Pages" "$out/page-dialog-Print-Pages.png"
+xdotool key Return
 wait_for_dialog "Print Preview" "$out/page-dialog-Print-Preview.png"
 echo "e2e: screenshot: $(realpath "$out/page-dialog-Print-Preview.png")"
 xdotool key Return # Print…

@@ -3,11 +3,14 @@
 // offered the compact search first; and the pages shown before they print.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
@@ -352,8 +355,42 @@ private slots:
       pages = widget->pageCount();
       preview->reject();
     });
+    Form->PrintPage->AskPages = [](const TPagesChoice& proposed) { return proposed; };
     QVERIFY(!Form->PrintPage->Print());
     QCOMPARE(pages, 2);
+  }
+
+  // Print… asks what PDF Pages asks, in the same dialog: the title, which the window keeps, the
+  // name line and the key, which the printer has on the last page or nowhere.
+  void printAsksForThePagesChoices() {
+    Make("cat\ntea\neat\nact");
+    QStringList keys;
+    QString title;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog && dialog->objectName() == "PagesDialog");
+      auto* key = dialog->findChild<QComboBox*>("Key");
+      for (int i = 0; i < key->count(); ++i)
+        keys << key->itemText(i);
+      key->setCurrentIndex(key->findData(static_cast<int>(TKeyPlace::None)));
+      dialog->findChild<QLineEdit*>("Title")->setText("Tea Time");
+      dialog->findChild<QCheckBox*>("NameLine")->setChecked(true);
+      dialog->accept();
+    });
+    QTemporaryDir dir;
+    const QString printed = dir.filePath("printed.pdf");
+    Form->PrintPage->AskPrinter = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(printed);
+      return true;
+    };
+    QVERIFY(Form->PrintPage->Print());
+    QCOMPARE(keys, QStringList({"On the last page", "None"}));
+    QCOMPARE(Form->CluePanel->eTitle->text(), QString("Tea Time"));
+    QCOMPARE(PdfPages(printed), 1);
+    const QString text = PdfText(printed);
+    QVERIFY2(text.contains("Tea Time") && text.contains("Name"), qPrintable(text));
+    QCOMPARE(Form->StatusBar->Progress(), QString("Sent to the printer"));
   }
 };
 
