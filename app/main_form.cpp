@@ -426,6 +426,14 @@ void TMainForm::CreateFileMenuEntries() {
 }
 
 void TMainForm::CreateCluePanel() {
+  // The title belongs to its list: saved with it, and given back when it is opened again.
+  connect(Files, &TWordListFiles::ListReplaced, this, [this](const QString& title) {
+    Measure.Presentation.Title = title.toStdString();
+    CluePanel->ShowCredits();
+  });
+  connect(Files, &TWordListFiles::Saved, this, [this](const QString& path) {
+    Files->KeepTitle(path, QString::fromStdString(Measure.Presentation.Title));
+  });
   CluePanel = new TCluePanel(
       nullptr, *eWords, *Files, Engine, Errors, [this] { return LabelsChosen(); },
       Measure.Presentation);

@@ -119,6 +119,10 @@ TWindowState WindowStateOf(const QJsonObject& o) {
   s.Modified = o.value(QLatin1String("modified")).toBool(false);
   for (const QJsonValue p : o.value(QLatin1String("recent")).toArray())
     if (p.isString()) s.Recent.append(p.toString());
+  const QJsonObject titles = o.value(QLatin1String("titles")).toObject();
+  for (auto t = titles.begin(); t != titles.end(); ++t)
+    if (t.value().isString() && !t.value().toString().isEmpty())
+      s.ListTitles.insert(t.key(), t.value().toString());
   s.Crossword = Choice(o, "kind", "crossword", "superword", true);
   s.Size = Choice(o, "goal", "size", "intersections", true);
   s.Indexes = Choice(o, "labels", "indexes", "contents", true);
@@ -145,6 +149,12 @@ QByteArray FormatWindowState(const TWindowState& s) {
   o[QStringLiteral("file")] = s.File;
   o[QStringLiteral("modified")] = s.Modified;
   o[QStringLiteral("recent")] = QJsonArray::fromStringList(s.Recent);
+  if (!s.ListTitles.isEmpty()) {
+    QJsonObject titles;
+    for (auto t = s.ListTitles.begin(); t != s.ListTitles.end(); ++t)
+      titles[t.key()] = t.value();
+    o[QStringLiteral("titles")] = titles;
+  }
   o[QStringLiteral("kind")] = s.Crossword ? "crossword" : "superword";
   o[QStringLiteral("goal")] = s.Size ? "size" : "intersections";
   o[QStringLiteral("labels")] = s.Numbers ? "numbers" : s.Indexes ? "indexes" : "contents";
@@ -172,6 +182,7 @@ TWindowState CaptureWindowState(const TMainForm& form) {
       if (!e.Clue.empty() || IsPhraseEntry(e)) s.Clues.push_back(e);
   }
   s.Recent = files.Recent();
+  s.ListTitles = files.ListTitles();
   s.Crossword = form.rbCrossword->isChecked();
   s.Size = form.rbSize->isChecked();
   s.Indexes = form.rbIndexes->isChecked();
@@ -193,6 +204,7 @@ void ApplyWindowState(TMainForm& form, const TWindowState& s) {
   }
   form.Files->Restore(s.File, s.Words, std::move(clues), s.Modified);
   form.Files->SetRecent(s.Recent);
+  form.Files->SetListTitles(s.ListTitles);
   (s.Crossword ? form.rbCrossword : form.rbSuperword)->setChecked(true);
   (s.Size ? form.rbSize : form.rbIntersections)->setChecked(true);
   (s.Numbers ? form.rbNumbers : s.Indexes ? form.rbIndexes : form.rbContents)->setChecked(true);

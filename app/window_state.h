@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,7 @@ struct TWindowState {
   QString File;                      // the list's file; empty when it has none
   bool Modified = false;             // the list differs from its file
   QStringList Recent;                // most recent first
+  QMap<QString, QString> ListTitles; // the pages' title saved with each list, by its file
   bool Crossword = true;
   bool Size = true;
   bool Indexes = true;

@@ -156,6 +156,7 @@ void TWordListFiles::ReplaceList(const QString& path, std::vector<TWordListEntry
     SetPath(path);
   }
   emit CluesChanged();
+  emit ListReplaced(TitleOf(path));
 }
 
 void TWordListFiles::FollowUndo() {
@@ -202,7 +203,22 @@ bool TWordListFiles::SaveTo(const QString& path) {
   }
   ClueList = entries;
   SetPath(path);
+  emit Saved(path);
   return true;
+}
+
+void TWordListFiles::KeepTitle(const QString& path, const QString& title) {
+  if (title.isEmpty())
+    Titles.remove(path);
+  else
+    Titles[path] = title;
+}
+
+QMap<QString, QString> TWordListFiles::ListTitles() const {
+  QMap<QString, QString> kept;
+  for (auto t = Titles.begin(); t != Titles.end(); ++t)
+    if (t.key() == Path || RecentPaths.contains(t.key())) kept.insert(t.key(), t.value());
+  return kept;
 }
 
 std::vector<TWordListEntry> TWordListFiles::Entries() const {

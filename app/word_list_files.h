@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QMap>
 #include <QMenu>
 #include <QObject>
 #include <QPlainTextEdit>
@@ -69,6 +70,13 @@ public:
   QStringList Recent() const { return RecentPaths; }
   void SetRecent(const QStringList& paths);
 
+  // The title each list's pages were given when it was last saved, by its file; the files of the
+  // recent list and the list's own are kept.
+  QString TitleOf(const QString& path) const { return Titles.value(path); }
+  void KeepTitle(const QString& path, const QString& title);
+  QMap<QString, QString> ListTitles() const;
+  void SetListTitles(const QMap<QString, QString>& titles) { Titles = titles; }
+
   // Brings back a list from an earlier run: its words, clues and file, and whether it differed
   // from that file.
   void Restore(const QString& path, const std::string& words, std::vector<TWordListEntry> clues,
@@ -78,6 +86,11 @@ signals:
   // The clues changed other than through SetClues: a file was opened, or undo or redo went back
   // across an opening.
   void CluesChanged();
+  // Another list replaced the one shown (Open, New, a dropped file): its title, as saved with it,
+  // or empty.
+  void ListReplaced(const QString& title);
+  // The list was saved to path.
+  void Saved(const QString& path);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +129,7 @@ private:
   QString Path;
   std::vector<TWordListEntry> ClueList;
   QStringList RecentPaths;
+  QMap<QString, QString> Titles;
   std::vector<TStretch> Stretches{{0, {}, {}}};
   std::size_t Current = 0; // the stretch that Path and ClueList belong to
   bool Opening = false;

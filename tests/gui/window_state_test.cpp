@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -423,6 +424,36 @@ private slots:
     QCOMPARE(ReadFile(Path("copy.txt")), ReadFile(Path("list.txt")));
     QCOMPARE(Form->windowTitle(), QString("copy.txt[*] - Lexigrid"));
     QCOMPARE(Form->Files->Recent(), (QStringList{Path("copy.txt"), Path("list.txt")}));
+    QVERIFY(Errors->Messages.empty());
+  }
+
+  // The pages' title belongs to its list: a new list has none, a list saved with one has it
+  // again when it is opened, also at a later start.
+  void theTitleComesBackWithItsList() {
+    QLineEdit* title = Form->CluePanel->eTitle;
+    Type("cat\ntea");
+    title->setText("Animals for Class 2");
+    Answers << Path("animals.txt");
+    Key(Qt::Key_S);
+    Key(Qt::Key_N);
+    QCOMPARE(title->text(), QString());
+    QCOMPARE(Form->MeasureChoice().Presentation.Title, std::string());
+    WriteFile("numbers.txt", "one\ntwo\n");
+    Answers << Path("numbers.txt");
+    Key(Qt::Key_O);
+    QCOMPARE(title->text(), QString()); // never saved with a title
+    Answers << Path("animals.txt");
+    Key(Qt::Key_O);
+    QCOMPARE(title->text(), QString("Animals for Class 2"));
+    Answers << Path("numbers.txt");
+    Key(Qt::Key_O);
+    QCOMPARE(title->text(), QString());
+    Exit();
+
+    Start();
+    Answers << Path("animals.txt");
+    Key(Qt::Key_O);
+    QCOMPARE(Form->CluePanel->eTitle->text(), QString("Animals for Class 2"));
     QVERIFY(Errors->Messages.empty());
   }
 
