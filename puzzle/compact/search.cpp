@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "puzzle/avoid_words.h"
+
 namespace lexi::compact {
 
 TBox FixedBox(int width, int height) {
@@ -32,9 +34,7 @@ TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& setti
     words.Avoid = settings.Avoid;
     std::erase_if(words.Avoid, [](const std::u32string& a) { return a.empty(); });
   }
-  for (int b = 0; b < 256; ++b)
-    words.Capital[static_cast<std::size_t>(b)] =
-        b == 0 ? 0 : CapitalOf(table.CharMap.CharOf(static_cast<std::uint8_t>(b)));
+  words.Capital = CapitalsOf(table.CharMap);
   return words;
 }
 

@@ -1,0 +1,118 @@
+// What a hostile-use probe of the tool found, each a command replayed as it was run, with what it
+// must give now: the fill, and the messages that must say what went wrong.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "puzzle/avoid_words.h"
+#include "puzzle/char_map.h"
+#include "support/json_value.h"
+#include "tests/cli_run.h"
+
+namespace lexi {
+namespace {
+
+using test::RunCli;
+using test::TRun;
+
+const std::string Samples = LEXIGRID_SAMPLES;
+const std::string Words10 = Samples + "/words10.txt";
+const std::string Words40 = Samples + "/words40.txt";
+
+// A scratch file for the command, removed when the test ends.
+class TScratch {
+public:
+  TScratch(const std::string& name, const std::string& bytes)
+      : Path(std::filesystem::temp_directory_path() /
+             ("lexigrid-findings-" + std::to_string(::getpid()) + "-" + name)) {
+    std::ofstream(Path, std::ios::binary) << bytes;
+  }
+  ~TScratch() { std::filesystem::remove(Path); }
+  std::string Name() const { return Path.string(); }
+
+private:
+  std::filesystem::path Path;
+};
+
+std::vector<std::string> JsonGrid(const std::string& json) {
+  std::string error;
+  const std::optional<TJsonValue> v = ParseJson(json, error);
+  std::vector<std::string> rows;
+  if (!v || v->Find("grid") == nullptr) return rows;
+  for (const TJsonValue& row : v->Find("grid")->Items)
+    rows.push_back(row.Text);
+  return rows;
+}
+
+// The words of the program's list to avoid that the fill spells in a word search's JSON grid of
+// an ASCII list written in lower case: there the fill's letters are the capitals.
+std::vector<std::string> FillSpells(const std::string& json) {
+  const std::vector<std::string> rows = JsonGrid(json);
+  const int h = static_cast<int>(rows.size());
+  const int w = h > 0 ? static_cast<int>(rows[0].size()) : 0;
+  const auto at = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h ? '\0' : rows[y][x];
+  };
+  std::vector<std::string> found;
+  for (const std::u32string& bad : BuiltInAvoidWords())
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            bool reads = true, fill = false;
+            for (std::size_t k = 0; k < bad.size() && reads; ++k) {
+              const char c = at(x + static_cast<int>(k) * dx, y + static_cast<int>(k) * dy);
+              reads = CapitalOf(static_cast<unsigned char>(c)) == bad[k];
+              fill |= c >= 'A' && c <= 'Z';
+            }
+            if (reads && fill) found.push_back(Utf8Of(bad));
+          }
+  return found;
+}
+
+struct TFinding {
+  const char* name;
+  std::string args;
+  std::string input;
+  int exit;
+  std::string errorHas; // a part of standard error, when it must say something
+  std::function<void(const TRun&)> check = {};
+};
+
+void Replay(const std::vector<TFinding>& findings) {
+  for (const TFinding& f : findings) {
+    SCOPED_TRACE(std::string(f.name) + ": " + f.args);
+    const TRun run = RunCli(f.args, f.input);
+    EXPECT_EQ(run.Exit, f.exit) << run.Err;
+    if (!f.errorHas.empty()) {
+      EXPECT_NE(run.Err.find(f.errorHas), std::string::npos) << run.Err;
+    }
+    if (f.check) f.check(run);
+  }
+}
+
+// Seed 2 of the 40 words: the classic search's fill alone spelled ASS, while the JSON said the
+// program's words were avoided.
+TEST(Findings, TheClassicFillKeepsTheProgramsWordsToAvoid) {
+  const std::string search = "--kind superword --seed 2 --format json " + Words40;
+  Replay({
+      {"the fill avoids them", search, "", 0, "",
+       [](const TRun& run) {
+         EXPECT_EQ(FillSpells(run.Out), std::vector<std::string>{});
+         EXPECT_NE(run.Out.find("\"builtin_avoid\":true"), std::string::npos);
+       }},
+      {"asked not to, the fill is the one it always was", search + " --no-builtin-avoid", "", 0, "",
+       [](const TRun& run) {
+         EXPECT_EQ(FillSpells(run.Out), std::vector<std::string>{"ASS"});
+         EXPECT_NE(run.Out.find("\"builtin_avoid\":false"), std::string::npos);
+       }},
+  });
+}
+
+} // namespace
+} // namespace lexi
