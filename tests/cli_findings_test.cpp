@@ -114,5 +114,69 @@ TEST(Findings, TheClassicFillKeepsTheProgramsWordsToAvoid) {
   });
 }
 
+// The bounds of the JSON's layout: width and height in cells.
+std::pair<int, int> JsonSize(const std::string& json) {
+  std::string error;
+  const std::optional<TJsonValue> v = ParseJson(json, error);
+  if (!v || v->Find("bounds") == nullptr || v->Find("bounds")->Items.size() != 4) return {0, 0};
+  const auto at = [&](std::size_t i) {
+    return static_cast<int>(v->Find("bounds")->Items[i].Integer(0, 9999).value_or(0));
+  };
+  return {at(2) - at(0) + 1, at(3) - at(1) + 1};
+}
+
+std::string Letters(int count) {
+  const std::string pangram = "pack my box with five dozen liquor jugs ";
+  std::string text;
+  for (int n = 0; n < count; ++n)
+    text += pangram[static_cast<std::size_t>(n) % pangram.size()];
+  return "'" + text + "'";
+}
+
+// Grown one way only, a long message made a strip (17 x 44 cells of the 40 words); 800 letters of
+// two short words could not fit under the 98 rows.
+void ExpectNearSquare(const TRun& run) {
+  const auto [w, h] = JsonSize(run.Out);
+  EXPECT_GT(w, 0) << run.Out;
+  EXPECT_LE(std::max(w, h) * 2, std::min(w, h) * 3) << w << " x " << h;
+}
+
+// The fill never writes a digit for a letter it may not use: it refuses, before the search.
+void ExpectNoDigit(const TRun& run) {
+  EXPECT_EQ(run.Out.find_first_of("0123456789"), std::string::npos) << run.Out;
+}
+
+TEST(Findings, TheFillAndTheMessage) {
+  std::string az;
+  for (char c = 'A'; c <= 'Z'; ++c)
+    az += std::string(1, c) + "\n";
+  const TScratch letters("az.txt", az);
+  const TScratch lettersAndE("aze.txt", az + "\xC3\x89\n");
+  const TScratch ete("ete.txt", "\xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9s\n");
+  const std::string search = "--kind superword --seed 1 --trials 50 ";
+  const std::string refusal = "every letter the fill could use is a word to avoid";
+  Replay({
+      {"all 26 letters avoided, text", search + "--avoid " + letters.Name() + " " + Words10, "", 2,
+       refusal, ExpectNoDigit},
+      {"all 26 letters avoided, ipuz",
+       search + "--format ipuz --avoid " + letters.Name() + " " + Words10, "", 2, refusal,
+       ExpectNoDigit},
+      {"the list's own letter avoided too",
+       search + "--avoid " + lettersAndE.Name() + " " + ete.Name(), "", 2, refusal, ExpectNoDigit},
+      {"the list's own letter is left to the fill",
+       search + "--avoid " + letters.Name() + " " + ete.Name(), "", 0, "", ExpectNoDigit},
+      {"a long message grows both ways",
+       "--kind superword --seed 1 --trials 100 --format json "
+       "--message " +
+           Letters(700) + " " + Words40,
+       "", 0, "", ExpectNearSquare},
+      {"a longer message fits a square",
+       "--kind superword --seed 1 --trials 100 --format json "
+       "--message " +
+           Letters(1000),
+       "cat\ndog\n", 0, "", ExpectNearSquare},
+  });
+}
+
 } // namespace
 } // namespace lexi

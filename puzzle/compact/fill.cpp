@@ -121,9 +121,11 @@ int CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random) {
   std::stable_sort(letters.begin(), letters.end(), [&](std::uint8_t a, std::uint8_t b) {
     return words.ByteCount[a] > words.ByteCount[b];
   });
-  // A byte that no word holds can never complete a reading: the last resort, letters first.
+  // A byte that no word holds can never complete a reading: the last resort. Letters only: a
+  // digit or a sign among the letters would stand out at once (a fill whose every letter is a
+  // word to avoid is refused before the search).
   std::vector<std::uint8_t> spare;
-  for (const auto& [from, to] : {std::pair{'A', 'Z'}, {'a', 'z'}, {'0', '9'}, {'!', '~'}})
+  for (const auto& [from, to] : {std::pair{'A', 'Z'}, {'a', 'z'}})
     for (int b = from; b <= to; ++b)
       if (words.ByteCount[b] == 0) spare.push_back(static_cast<std::uint8_t>(b));
   const auto clean = [&](int x, int y) {
@@ -152,7 +154,8 @@ int CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random) {
         cell = spare[i];
         done = words.Avoid.empty() || !CompletesAvoided(layout, words, x, y);
       }
-      // Only a list that holds every printable ASCII character gets here.
+      // Only readings that hem in every letter at this cell get here; a word to avoid read
+      // here is counted with those that no fill can mend.
       if (!done) cell = letters.back();
     }
   return clashes;
