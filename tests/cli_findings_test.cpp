@@ -178,5 +178,46 @@ TEST(Findings, TheFillAndTheMessage) {
   });
 }
 
+std::function<void(const TRun&)> ErrorLacks(std::string part) {
+  return [part](const TRun& run) { EXPECT_EQ(run.Err.find(part), std::string::npos) << run.Err; };
+}
+
+TEST(Findings, TheMessagesSayWhatWentWrong) {
+  using namespace std::string_literals;
+  const TScratch nulClue("clues.txt", "cat\tA pet\ndog\tA \0friend\n"s);
+  const TScratch markedShape("shape.txt", "\xEF\xBB\xBF###\n###\n###\n");
+  const std::string eastOnly = "--kind superword --directions E --seed 1 --trials 200";
+  Replay({
+      {"no direction", "--kind superword --directions ''", "cat", 2,
+       "--directions: no direction given", ErrorLacks("between two commas")},
+      {"a reverse of another word", eastOnly, "stop\npots\nhorse\n", 0,
+       "\"stop\": it reads as \"pots\" backwards", ErrorLacks("no free place")},
+      {"a word inside, backwards", eastOnly, "tac\ncatalog\nhorse\n", 0,
+       "\"catalog\": it holds \"tac\" backwards", ErrorLacks("no free place")},
+      {"a word inside twice", eastOnly, "on\nnone\nhorse\n", 0, "\"none\": it holds \"on\" twice",
+       ErrorLacks("no free place")},
+      {"a word inside, shown already", eastOnly, "cat\ncatalog\nscatter\nhorse\n", 0,
+       "it holds \"cat\", which the puzzle shows already", ErrorLacks("no free place")},
+      {"more letters given than the grid has",
+       "--reveal 1000 --seed 1 --format pdf --output /dev/null " + Words10, "", 0,
+       "--reveal 1000: the grid has 47 letters to give, and all 47 are given"},
+      {"a line separator in an Across Lite title",
+       "--seed 1 --format puz --output - --title 'A\xE2\x80\xA8"
+       "B'",
+       "cat\ntac\n", 1, "the title holds U+2028,", ErrorLacks("\xE2\x80\xA8")},
+      {"a line break in an Across Lite title",
+       "--seed 1 --format puz --output - --title \"$(printf 'Two\\nlines')\"", "cat\ntac\n", 0, "",
+       [](const TRun& run) {
+         EXPECT_NE(run.Out.find("Two lines"s + '\0'), std::string::npos);
+         EXPECT_EQ(run.Out.find("Two\n"), std::string::npos);
+       }},
+      {"a NUL in a clue file",
+       "--seed 1 --format html --output /dev/null --clues " + nulClue.Name(), "cat\ndog\n", 1,
+       "clue file, line 2: it holds a NUL", ErrorLacks("not UTF-8")},
+      {"a byte-order mark before a shape",
+       "--kind superword --seed 1 --trials 5 --shape " + markedShape.Name(), "cat\ndog\n", 0, ""},
+  });
+}
+
 } // namespace
 } // namespace lexi

@@ -33,6 +33,7 @@ void TClassicSearch::Start(TEngine& engine, TPuzzleKind kind) {
   best.BestScore = -1;
   best.BestArea = NoArea;
   best.Outline.reset();
+  best.ReadOnceIn.reset();
   // The working record starts all zero, so entries that no trial writes never point anywhere.
   Work = TLayout{};
 }
