@@ -744,7 +744,8 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
       if (!leftOutShown && Engine.Best.LeftOut.any()) {
         leftOutShown = true;
         std::string detail;
-        for (const std::string& line : LeftOutLines(Engine.Best.LeftOut, Engine.Table, kind))
+        for (const std::string& line :
+             LeftOutLines(Engine.Best.LeftOut, Engine.Table, kind, Engine.Best.ReadOnceIn))
           detail += (detail.empty() ? "" : "\n") + line;
         Errors.ShowError(BestBelowZeroMessage, detail);
       }

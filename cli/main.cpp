@@ -154,6 +154,18 @@ void SayCellSize(const cli::TOptions& o, const TResult& result) {
             << '\n';
 }
 
+// Says when --reveal asks for more letters than the blank grid has to give: every one is then
+// given, and the page shows the solution.
+void SayRevealed(const cli::TOptions& o, const TResult& result) {
+  const int asked = o.Page().Reveal;
+  const int given = RevealedLetters(SheetSource(result));
+  if (asked <= 0 || given >= asked || !o.Crossword()) return;
+  std::cerr << "lexigrid-cli: --reveal " << asked << ": the grid has " << given
+            << " letters to give"
+            << (o.Page().Variant == TVariant::FillIn ? " beside the word given" : "")
+            << ", and all " << given << " are given, so the blank grid shows the solution\n";
+}
+
 // Everything but the last resort: each failure says what went wrong and gives its exit code.
 int Run(int argc, char** argv) {
   std::string error;
@@ -229,7 +241,10 @@ int Run(int argc, char** argv) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;
   }
-  if (format.Pages) SayCellSize(o, result);
+  if (format.Pages) {
+    SayCellSize(o, result);
+    SayRevealed(o, result);
+  }
   return 0;
 }
 

@@ -69,7 +69,7 @@ private:
 
 TRunResult SayLeftOut(const TEngine& engine, std::ostream& errors) {
   const std::vector<std::string> lines =
-      LeftOutLines(engine.Best.LeftOut, engine.Table, engine.Best.Kind);
+      LeftOutLines(engine.Best.LeftOut, engine.Table, engine.Best.Kind, engine.Best.ReadOnceIn);
   for (std::size_t i = 0; i < lines.size(); ++i)
     errors << "lexigrid-cli: " << (i == 0 ? std::string(BestBelowZeroMessage) + ": " : "  ")
            << lines[i] << '\n';

@@ -85,7 +85,10 @@ void TPuzzleMaking::LeaveEveryWordOut() {
 void TPuzzleMaking::Start(TEngine& engine, TPuzzleKind kind) {
   Engine = &engine;
   if (Search() == TSearchKind::Classic) {
-    Steps = std::make_unique<classic::TClassicSearch>();
+    // The classic fill keeps the program's own words unreadable as the compact fill does.
+    Steps = std::make_unique<classic::TClassicSearch>(
+        kind == TPuzzleKind::Superword ? RequestAvoidWords(Made.Request)
+                                       : std::vector<std::u32string>{});
   } else {
     compact::TCompactStepsSettings settings = compact::StepsSettingsOf(Made.Request, engine.Table);
     settings.Refused = Run.Refused;

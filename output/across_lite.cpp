@@ -4,6 +4,7 @@
 #include "output/across_lite.h"
 
 #include <array>
+#include <cstdio>
 #include <tuple>
 #include <vector>
 
@@ -37,6 +38,33 @@ bool Latin1(const std::string& utf8, std::string& out, char32_t& refused) {
     return false;
   }
   return Latin1(chars, out, refused);
+}
+
+// A character as a message names it: itself where it shows as a mark of its own, else its code
+// point (a line or paragraph separator, a control or a space printed raw shows as nothing, or
+// breaks the message's line).
+std::string Named(char32_t c) {
+  const bool unseen = c < 0xA1 || (c >= 0x2000 && c <= 0x206F) || c == 0x3000 || c == 0xFEFF ||
+                      (c >= 0xE000 && c <= 0xF8FF);
+  if (!unseen) return Utf8Of(std::u32string(1, c));
+  char point[16];
+  std::snprintf(point, sizeof point, "U+%04X", static_cast<unsigned>(c));
+  return point;
+}
+
+// A title, author or copyright line stands on one line in solver programs: a line break or another
+// control character in it becomes a space, and a run of them one space.
+void OneLine(std::string& latin1) {
+  std::string out;
+  for (const char ch : latin1) {
+    const auto b = static_cast<std::uint8_t>(ch);
+    const bool control = b < 0x20 || (b >= 0x7F && b <= 0x9F);
+    if (!control)
+      out.push_back(ch);
+    else if (out.empty() || out.back() != ' ')
+      out.push_back(' ');
+  }
+  latin1 = out;
 }
 
 void PutShort(std::string& bytes, std::size_t at, std::uint16_t value) {
@@ -125,7 +153,7 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
         continue;
       }
       if (!Latin1(std::u32string(1, c), row, refused)) {
-        error = "the letter " + Utf8Of(std::u32string(1, c)) +
+        error = "the letter " + Named(c) +
                 " cannot be written in an Across Lite file, whose text is ISO-8859-1";
         return std::nullopt;
       }
@@ -141,17 +169,17 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
         std::tuple{&p.Credits.Notes, &text.Notes, "notes"}})
     if (!Latin1(*from, *to, refused)) {
       error = std::string("the ") + name + (to == &text.Notes ? " hold " : " holds ") +
-              Utf8Of(std::u32string(1, refused)) +
-              ", which an Across Lite file, in ISO-8859-1, cannot hold";
+              Named(refused) + ", which an Across Lite file, in ISO-8859-1, cannot hold";
       return std::nullopt;
     }
+  for (std::string* line : {&text.Title, &text.Author, &text.Copyright})
+    OneLine(*line);
   for (const TSolverPuzzle::TClue& c : p.Clues) {
     const std::string clue = SolverClueText(c);
     std::string bytes;
     if (!Latin1(clue, bytes, refused)) {
       error = "the clue of " + IntStr(c.Number) + (c.Across ? " Across" : " Down") + " holds " +
-              Utf8Of(std::u32string(1, refused)) +
-              ", which an Across Lite file, in ISO-8859-1, cannot hold";
+              Named(refused) + ", which an Across Lite file, in ISO-8859-1, cannot hold";
       return std::nullopt;
     }
     text.Clues.push_back(std::move(bytes));

@@ -454,6 +454,13 @@ int PuzzleCell(const TSheetSource& s) {
   return PlanPuzzlePage(s, ListOf(s)).Cell;
 }
 
+int RevealedLetters(const TSheetSource& s) {
+  if (!s.Crossword || s.Reveal <= 0) return 0;
+  const std::vector<TWordPlace> places = PlacesOf(s);
+  return static_cast<int>(GivenCells(places, FillIn(s), s.Reveal).size() -
+                          GivenCells(places, FillIn(s), 0).size());
+}
+
 void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l, int wordCount,
                    const TCharMap& map, const std::vector<TWordPlace>& places,
                    const TPlacedShape* outline) {

@@ -117,6 +117,10 @@ TSheet BuildSheet(const TSheetSource& source);
 // 0 when the layout has no cells. Under ReadableCell the cells are hard to write in.
 int PuzzleCell(const TSheetSource& source);
 
+// The letters a crossword's blank grid gives of the Reveal asked for: all of them, or fewer when
+// the placed words have no more cells (beside a fill-in's given word). 0 for a word search.
+int RevealedLetters(const TSheetSource& source);
+
 // Draws a grid where the page's plan puts it: the layout's cells, and for the word search's key
 // a band over each word at its place (places[n] of word n).
 void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& layout,

@@ -80,6 +80,39 @@ std::vector<std::u32string> UnavoidableWords(const TWordTable& table,
   return held;
 }
 
+TCapitals CapitalsOf(const TCharMap& map) {
+  TCapitals capital{};
+  for (int b = 1; b < 256; ++b)
+    capital[static_cast<std::size_t>(b)] = CapitalOf(map.CharOf(static_cast<std::uint8_t>(b)));
+  return capital;
+}
+
+bool ReadsCapitals(const TLayout& layout, const TCapitals& capital, std::u32string_view s, int sx,
+                   int sy, int dx, int dy) {
+  for (std::size_t j = 0; j < s.size(); ++j) {
+    const std::uint8_t b =
+        layout.CellOrEmpty(sx + static_cast<int>(j) * dx, sy + static_cast<int>(j) * dy);
+    if (b == 0 || capital[b] != s[j]) return false;
+  }
+  return true;
+}
+
+bool CompletesAvoided(const TLayout& layout, const TCapitals& capital,
+                      const std::vector<std::u32string>& avoid, int x, int y) {
+  const char32_t c = capital[layout.Cell(x, y)];
+  for (const std::u32string& a : avoid) {
+    const int len = static_cast<int>(a.size());
+    for (int k = 0; k < len; ++k) {
+      if (a[static_cast<std::size_t>(k)] != c) continue;
+      for (int d = 0; d < 8; ++d) {
+        const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
+        if (ReadsCapitals(layout, capital, a, x - k * dx, y - k * dy, dx, dy)) return true;
+      }
+    }
+  }
+  return false;
+}
+
 std::vector<TWordPlace> AvoidedReadings(const TLayout& layout, const TCharMap& map,
                                         const std::vector<TWordPlace>& places,
                                         const std::vector<std::u32string>& avoid) {

@@ -21,9 +21,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-// The line of the first byte that is not UTF-8 text (or is a NUL), counting a CR LF, a lone CR
-// and a lone LF each as one line end, as the word-list reader does.
-int FirstBadLine(std::string_view text) {
+// The first line that is not UTF-8 text or holds a NUL, and which it is, counting a CR LF, a lone
+// CR and a lone LF each as one line end, as the word-list reader does.
+TClueFileError FirstBadLine(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   int line = 1;
   std::size_t start = 0;
@@ -31,12 +31,13 @@ int FirstBadLine(std::string_view text) {
     if (i < text.size() && text[i] != '\n' && text[i] != '\r') continue;
     const std::string_view part = text.substr(start, i - start);
     std::u32string chars;
-    if (!DecodeUtf8Text(part, chars) || part.find('\0') != std::string_view::npos) return line;
+    if (part.find('\0') != std::string_view::npos) return {TClueFileError::TKind::Nul, line, {}};
+    if (!DecodeUtf8Text(part, chars)) return {TClueFileError::TKind::NotUtf8, line, {}};
     if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
     start = i + 1;
     ++line;
   }
-  return line;
+  return {TClueFileError::TKind::NotUtf8, line, {}};
 }
 
 bool IsWordOf(const TWordTable& table, std::string_view word) {
@@ -92,6 +93,8 @@ std::string ClueFileMessage(const TClueFileError& e) {
     return {};
   case TClueFileError::TKind::NotUtf8:
     return where + "the text is not UTF-8";
+  case TClueFileError::TKind::Nul:
+    return where + "it holds a NUL (a zero byte), which no clue can hold";
   case TClueFileError::TKind::UnknownWord:
     return where + "\"" + e.Word + "\" is not a word of the word list";
   case TClueFileError::TKind::TooLong:
@@ -111,8 +114,7 @@ TClueFileError ReadClueFile(std::string_view text,
                             const std::function<bool(std::string_view word)>& isWord, TClues& clues,
                             std::vector<std::string>* notes) {
   std::vector<TWordListEntry> entries;
-  if (ParseWordList(text, entries) != TWordListFileResult::Ok)
-    return {TClueFileError::TKind::NotUtf8, FirstBadLine(text), {}};
+  if (ParseWordList(text, entries) != TWordListFileResult::Ok) return FirstBadLine(text);
   struct TRead {
     std::string Word, Clue, Answer; // Answer: the phrase as written, or empty
   };

@@ -41,7 +41,7 @@ std::string WordText(const TWordTable& table, int n);
 
 // What went wrong with a clue file, and where: Line counts from 1.
 struct TClueFileError {
-  enum class TKind { None, NotUtf8, UnknownWord, TooLong };
+  enum class TKind { None, NotUtf8, Nul, UnknownWord, TooLong };
   TKind Kind = TKind::None;
   int Line = 0;
   std::string Word;

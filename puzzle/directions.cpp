@@ -45,6 +45,10 @@ std::string_view DirectionName(int direction) {
 }
 
 std::optional<TDirections> ParseDirections(std::string_view text, std::string& error) {
+  if (Trimmed(text).empty()) {
+    error = "no direction given; the directions are N, NE, E, SE, S, SW, W and NW";
+    return std::nullopt;
+  }
   TDirections set = 0;
   while (true) {
     const std::size_t comma = text.find(',');

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "puzzle/directions.h"
 #include "puzzle/layout.h"
 #include "puzzle/random.h"
 #include "puzzle/search_steps.h"
@@ -29,6 +30,10 @@ struct TBest {
   // The shape the layout was made inside, where it stands in the grid; none for the classic
   // search, which knows no shapes.
   std::optional<TPlacedShape> Outline;
+  // A word search whose every word is read exactly once, and only along these directions (the
+  // compact search's rule), so that a word may be left out for how it reads; none for the classic
+  // search, which lays its words wherever they fit.
+  std::optional<TDirections> ReadOnceIn;
 };
 
 // The program-wide state of the engine; the program owns one, each test makes its own.

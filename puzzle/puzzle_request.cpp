@@ -36,6 +36,21 @@ int LongestFit(TDirections directions, int width, int height) {
   return longest;
 }
 
+// Whether every letter a word search's fill could write (A to Z, and the capitals of the list's
+// own characters) is itself a word to avoid: then no free cell could be filled with a letter.
+bool EveryFillLetterAvoided(const TPuzzleRequest& request, const TWordTable& table) {
+  std::u32string single;
+  for (const std::u32string& word : RequestAvoidWords(request))
+    if (word.size() == 1) single += word;
+  const auto avoided = [&](char32_t c) { return single.find(c) != std::u32string::npos; };
+  for (char32_t c = U'A'; c <= U'Z'; ++c)
+    if (!avoided(c)) return false;
+  for (int n = 1; n <= table.WordCount; ++n)
+    for (const char b : table.Words[static_cast<std::size_t>(n)])
+      if (!avoided(CapitalOf(table.CharMap.CharOf(static_cast<std::uint8_t>(b))))) return false;
+  return true;
+}
+
 } // namespace
 
 bool NeedsCompactSearch(const TPuzzleRequest& request) {
@@ -227,6 +242,10 @@ std::vector<std::string> RequestFaults(const TPuzzleChoices& choices, const TWor
       break;
     }
   }
+  if (table != nullptr && !crossword && !request.Avoid.empty() &&
+      EveryFillLetterAvoided(request, *table))
+    faults.push_back("every letter the fill could use is a word to avoid, so the cells that no "
+                     "word uses could not be filled: avoid fewer single letters");
   return faults;
 }
 

@@ -173,6 +173,9 @@ TShape DrawShape(TShapeName name, int width, int height) {
 }
 
 std::optional<TShape> ParseShapeText(std::string_view text, int limit, std::string& error) {
+  // A byte-order mark, as editors on Windows write it, is no character of the shape, as it is no
+  // part of a word list.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<std::string_view> rows;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

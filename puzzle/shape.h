@@ -53,9 +53,9 @@ std::string_view ShapeNameText(TShapeName name);
 TShape DrawShape(TShapeName name, int width, int height);
 
 // A shape written as text: one row a line, '#' a cell of the shape and '.' (or a space) none.
-// Shorter lines are filled out with no cells; blank lines at either end are dropped. Nothing when
-// the text has another character, more than limit rows or columns, or no cell, with error
-// saying why.
+// Shorter lines are filled out with no cells; blank lines at either end, and a byte-order mark
+// at the start, are dropped. Nothing when the text has another character, more than limit rows
+// or columns, or no cell, with error saying why.
 std::optional<TShape> ParseShapeText(std::string_view text, int limit, std::string& error);
 
 // The shape stretched or shrunk to width × height by taking, for each new cell, the old cell

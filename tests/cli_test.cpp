@@ -30,6 +30,7 @@
 #include "puzzle/request_fields.h"
 #include "puzzle/shape.h"
 #include "puzzle/word_places.h"
+#include "tests/cli_run.h"
 
 namespace lexi::cli {
 namespace {
@@ -313,35 +314,8 @@ TEST(ParseOptions, ThePagesDefaults) {
   EXPECT_EQ(ParseOptions({}, error)->Page().Key, TKeyPlace::Last);
 }
 
-struct TRun {
-  int Exit;
-  std::string Out, Err;
-};
-
-// Runs the built tool through the shell, with `input` on its standard input; `prefix` comes
-// before the tool's name on the command line (limits, the environment).
-TRun RunCli(const std::string& args, const std::string& input = "",
-            const std::string& prefix = "") {
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto tag = std::to_string(::getpid());
-  const auto in = dir / ("lexigrid-cli-in-" + tag), err = dir / ("lexigrid-cli-err-" + tag);
-  std::ofstream(in, std::ios::binary) << input;
-  const std::string command =
-      prefix + " " + LEXIGRID_CLI + " " + args + " <" + in.string() + " 2>" + err.string();
-  TRun run{};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    run.Out.append(buffer.data(), n);
-  const int status = ::pclose(pipe);
-  run.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::stringstream e;
-  e << std::ifstream(err).rdbuf();
-  run.Err = e.str();
-  std::filesystem::remove(in);
-  std::filesystem::remove(err);
-  return run;
-}
+using test::RunCli;
+using test::TRun;
 
 const std::string Sample = std::string(LEXIGRID_SAMPLES) + "/animals.txt";
 

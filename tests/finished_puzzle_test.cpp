@@ -203,6 +203,8 @@ TEST(ClueFile, ReadsLinesAndReportsTheFirstFault) {
        "clue file, line 2: \"cow\" is not a word of the word list"},
       {"not UTF-8", "CAT\tA pet\n\nDOG\tA \xE9t\xE9 dog\n", TClueFileError::TKind::NotUtf8, 3,
        "clue file, line 3: the text is not UTF-8"},
+      {"a NUL", std::string("CAT\tA pet\r\nDOG\tA \0dog\n", 22), TClueFileError::TKind::Nul, 2,
+       "clue file, line 2: it holds a NUL (a zero byte), which no clue can hold"},
       {"too long", "DOG\t" + longClue + "y", TClueFileError::TKind::TooLong, 1,
        "clue file, line 1: the clue of \"DOG\" is longer than 250 characters"},
   };

@@ -19,6 +19,7 @@
 
 #include "support/read_input.h"
 #include "cli/search_run.h"
+#include "puzzle/avoid_words.h"
 #include "tests/test_util.h"
 
 namespace lexi {
@@ -100,7 +101,10 @@ TEST(HostileInput, EachGivesWhatItShould) {
       EXPECT_NE(read, TWordListResult::Ok);
     } else {
       EXPECT_EQ(engine->Table.WordCount, c.words);
-      const test::TSearchRun run = test::RunClassic(*engine, kind, trials);
+      // The tool's search, whose word search fill keeps the program's own words unread.
+      const test::TSearchRun run =
+          test::RunClassic(*engine, kind, trials, TGoal::Size, {},
+                           c.crossword ? std::vector<std::u32string>{} : BuiltInAvoidWords());
       EXPECT_EQ(engine->Best.TrialCount, trials) << "the search stopped when asked";
       if (c.leftOut >= 0) {
         EXPECT_EQ(static_cast<int>(engine->Best.LeftOut.count()), c.leftOut);

@@ -101,11 +101,13 @@ struct TSearchRun {
 
 // A front end's loop of exactly `steps` steps (>= 1) of the classic search. visit(n) runs before
 // step n, where a window lets its messages run: it may switch nothing but what the caller
-// captured, press Make again (a nested search) or reseed as a release of Make does.
+// captured, press Make again (a nested search) or reseed as a release of Make does. A word
+// search's fill keeps from spelling fillAvoids, as the program's own search does with its list.
 inline TSearchRun RunClassic(TEngine& engine, TPuzzleKind kind, int steps, TGoal goal = TGoal::Size,
-                             const std::function<void(int)>& visit = {}) {
+                             const std::function<void(int)>& visit = {},
+                             const std::vector<std::u32string>& fillAvoids = {}) {
   TSearchRun run;
-  classic::TClassicSearch search;
+  classic::TClassicSearch search(fillAvoids);
   search.Start(engine, kind);
   for (int n = 1; n <= steps; ++n) {
     if (visit) visit(n);

@@ -9,6 +9,10 @@ namespace lexi::classic {
 
 namespace {
 
+// Draws at one cell before its capitals are tried in order. A word to avoid of the program's own
+// list is completed by a few letters at most, so a draw is seldom taken again even once.
+constexpr int RedrawsMost = 26;
+
 // The trial's message for a word that fits nowhere: the left-out words say it instead.
 class TUnshownErrors final : public TErrorBox {
 public:
@@ -29,6 +33,7 @@ void TClassicSearch::Start(TEngine& engine, TPuzzleKind kind) {
   best.BestScore = -1;
   best.BestArea = NoArea;
   best.Outline.reset();
+  best.ReadOnceIn.reset();
   // The working record starts all zero, so entries that no trial writes never point anywhere.
   Work = TLayout{};
 }
@@ -64,7 +69,7 @@ std::int32_t TClassicSearch::TrialCount() const {
 bool TClassicSearch::Finish() {
   if (Kind != TPuzzleKind::Superword) return false;
   Engine->Best.Unfilled = Engine->Best.BestLayout;
-  RandomFill(Engine->Best.BestLayout, Engine->Random);
+  RandomFill(Engine->Best.BestLayout, Engine->Random, FillAvoids, CapitalsOf(Engine->Best.CharMap));
   return true;
 }
 
@@ -74,14 +79,23 @@ bool AcceptsTrial(TGoal goal, std::int32_t score, std::int32_t area, const TBest
   return score > best.BestScore || (score == best.BestScore && area < best.BestArea);
 }
 
-void RandomFill(TLayout& layout, TRandom& random) {
+void RandomFill(TLayout& layout, TRandom& random, const std::vector<std::u32string>& avoid,
+                const TCapitals& capital) {
   // Clamp to the grid: a nested search can leave any bounds behind, and no cell outside exists.
   const int y0 = std::max(layout.MinY, 1), y1 = std::min(layout.MaxY, GridSize);
   const int x0 = std::max(layout.MinX, 1), x1 = std::min(layout.MaxX, GridSize);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
-      if (layout.Cell(x, y) == 0)
-        layout.Cell(x, y) = static_cast<std::uint8_t>(65 + random.Draw(26));
+      std::uint8_t& cell = layout.Cell(x, y);
+      if (cell != 0) continue;
+      cell = static_cast<std::uint8_t>(65 + random.Draw(26));
+      if (avoid.empty()) continue;
+      const auto spells = [&] { return CompletesAvoided(layout, capital, avoid, x, y); };
+      for (int draw = 1; draw < RedrawsMost && spells(); ++draw)
+        cell = static_cast<std::uint8_t>(65 + random.Draw(26));
+      // A cell where draw after draw spells a word: the first capital that spells none.
+      for (std::uint8_t c = 'A'; c <= 'Z' && spells(); ++c)
+        cell = c;
     }
 }
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "puzzle/avoid_words.h"
 #include "puzzle/engine.h"
 #include "puzzle/layout.h"
 #include "puzzle/random.h"
@@ -16,6 +19,11 @@ namespace lexi::classic {
 // TBest::LeftOut, once, instead of once per word and trial.
 class TClassicSearch final : public TSearchSteps {
 public:
+  TClassicSearch() = default;
+  // A word search whose fill keeps from spelling these words (in capitals, none empty).
+  explicit TClassicSearch(std::vector<std::u32string> fillAvoids)
+      : FillAvoids(std::move(fillAvoids)) {}
+
   void Start(TEngine& engine, TPuzzleKind kind) override;
   // Exactly one trial.
   bool Step(TGoal goal) override;
@@ -26,6 +34,7 @@ public:
 private:
   TEngine* Engine = nullptr;
   TPuzzleKind Kind = TPuzzleKind::Crossword;
+  std::vector<std::u32string> FillAvoids;
   // Reused by every trial of the search, never cleared between them.
   TLayout Work{};
 };
@@ -35,7 +44,11 @@ private:
 // smaller area. A tie on both keeps the earlier layout.
 bool AcceptsTrial(TGoal goal, std::int32_t score, std::int32_t area, const TBest& best);
 
-// Fills every empty cell inside the bounds with a random capital, row by row, left to right.
-void RandomFill(TLayout& layout, TRandom& random);
+// Fills every empty cell inside the bounds with a random capital, row by row, left to right, one
+// draw a cell. A letter that would complete a reading of a word to avoid (compared through the
+// capitals of the layout's bytes) is drawn again, so that a fill that spells none draws exactly
+// what it always drew.
+void RandomFill(TLayout& layout, TRandom& random, const std::vector<std::u32string>& avoid = {},
+                const TCapitals& capital = {});
 
 } // namespace lexi::classic

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "puzzle/avoid_words.h"
 #include "puzzle/compact/search.h"
 
 namespace lexi::compact {
@@ -13,17 +14,6 @@ namespace {
 
 bool Outside(const TCompactWords& words, int x, int y) {
   return words.OutsideAt(TCompactGrid::Index(x, y));
-}
-
-// Whether the letters of s stand from (sx, sy) in steps of (dx, dy), compared as capitals.
-bool ReadsCapitals(const TLayout& layout, const TCompactWords& words, std::u32string_view s, int sx,
-                   int sy, int dx, int dy) {
-  for (std::size_t j = 0; j < s.size(); ++j) {
-    const std::uint8_t b =
-        layout.CellOrEmpty(sx + static_cast<int>(j) * dx, sy + static_cast<int>(j) * dy);
-    if (b == 0 || words.Capital[b] != s[j]) return false;
-  }
-  return true;
 }
 
 // Whether the reading of length len from (sx, sy) along (dx, dy) lies on the cells of one placed
@@ -67,18 +57,7 @@ bool CompletesReading(const TLayout& layout, const TCompactWords& words, int x, 
 }
 
 bool CompletesAvoided(const TLayout& layout, const TCompactWords& words, int x, int y) {
-  const char32_t c = words.Capital[layout.Cell(x, y)];
-  for (const std::u32string& a : words.Avoid) {
-    const int len = static_cast<int>(a.size());
-    for (int k = 0; k < len; ++k) {
-      if (a[static_cast<std::size_t>(k)] != c) continue;
-      for (int d = 0; d < 8; ++d) {
-        const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
-        if (ReadsCapitals(layout, words, a, x - k * dx, y - k * dy, dx, dy)) return true;
-      }
-    }
-  }
-  return false;
+  return lexi::CompletesAvoided(layout, words.Capital, words.Avoid, x, y);
 }
 
 std::vector<std::pair<int, int>> FreeCellsOf(const TLayout& layout, const TCompactWords& words) {
@@ -118,7 +97,7 @@ int AvoidedAmongLetters(const TLayout& layout, const TCompactWords& words) {
         const int len = static_cast<int>(a.size());
         for (int d = 0; d < 8; ++d) {
           const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
-          if (ReadsCapitals(layout, words, a, x, y, dx, dy) &&
+          if (ReadsCapitals(layout, words.Capital, a, x, y, dx, dy) &&
               !WithinPlacedWord(layout, words, x, y, dx, dy, len))
             ++found;
         }
@@ -142,9 +121,11 @@ int CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random) {
   std::stable_sort(letters.begin(), letters.end(), [&](std::uint8_t a, std::uint8_t b) {
     return words.ByteCount[a] > words.ByteCount[b];
   });
-  // A byte that no word holds can never complete a reading: the last resort, letters first.
+  // A byte that no word holds can never complete a reading: the last resort. Letters only: a
+  // digit or a sign among the letters would stand out at once (a fill whose every letter is a
+  // word to avoid is refused before the search).
   std::vector<std::uint8_t> spare;
-  for (const auto& [from, to] : {std::pair{'A', 'Z'}, {'a', 'z'}, {'0', '9'}, {'!', '~'}})
+  for (const auto& [from, to] : {std::pair{'A', 'Z'}, {'a', 'z'}})
     for (int b = from; b <= to; ++b)
       if (words.ByteCount[b] == 0) spare.push_back(static_cast<std::uint8_t>(b));
   const auto clean = [&](int x, int y) {
@@ -173,7 +154,8 @@ int CleanFill(TLayout& layout, const TCompactWords& words, TRandom& random) {
         cell = spare[i];
         done = words.Avoid.empty() || !CompletesAvoided(layout, words, x, y);
       }
-      // Only a list that holds every printable ASCII character gets here.
+      // Only readings that hem in every letter at this cell get here; a word to avoid read
+      // here is counted with those that no fill can mend.
       if (!done) cell = letters.back();
     }
   return clashes;

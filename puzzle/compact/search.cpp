@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "puzzle/avoid_words.h"
+
 namespace lexi::compact {
 
 TBox FixedBox(int width, int height) {
@@ -32,9 +34,7 @@ TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& setti
     words.Avoid = settings.Avoid;
     std::erase_if(words.Avoid, [](const std::u32string& a) { return a.empty(); });
   }
-  for (int b = 0; b < 256; ++b)
-    words.Capital[static_cast<std::size_t>(b)] =
-        b == 0 ? 0 : CapitalOf(table.CharMap.CharOf(static_cast<std::uint8_t>(b)));
+  words.Capital = CapitalsOf(table.CharMap);
   return words;
 }
 
@@ -151,20 +151,53 @@ TCompactBest TCompactSearch::Finish() {
   return best;
 }
 
+namespace {
+
+// Tries of another shape when the message's letters spell a word: half of them taller, half wider.
+constexpr int SlantsMost = 12;
+
+// Grows a layout of no fixed size a line at a time until its free cells hold `needed` letters, on
+// either side in turn: a column while it is narrower than its height less slant, else a row.
+void GrowFor(TLayout& l, const TCompactWords& words, int needed, int slant) {
+  bool after = true;
+  while (static_cast<int>(FreeCellsOf(l, words).size()) < needed) {
+    const bool rowRoom = l.MinY > 2 || l.MaxY < GridSize - 1;
+    const bool columnRoom = l.MinX > 2 || l.MaxX < GridSize - 1;
+    if (!rowRoom && !columnRoom) break;
+    const bool column = columnRoom && (!rowRoom || l.MaxX - l.MinX + slant < l.MaxY - l.MinY);
+    std::int32_t& low = column ? l.MinX : l.MinY;
+    std::int32_t& high = column ? l.MaxX : l.MaxY;
+    if ((after && high < GridSize - 1) || low <= 2)
+      ++high;
+    else
+      --low;
+    after = !after;
+  }
+}
+
+} // namespace
+
 void FinishWordSearch(TCompactBest& best, const TCompactWords& words, std::uint32_t seed) {
   TLayout& l = best.Layout;
   const int needed = static_cast<int>(words.Message.size());
-  // A puzzle of no fixed size grows a line at a time, below and above in turn, until its free
-  // cells hold the message.
-  for (bool below = true; words.Fixed.Empty() && !l.Inverted() &&
-                          static_cast<int>(FreeCellsOf(l, words).size()) < needed;
-       below = !below) {
-    if (below && l.MaxY < GridSize - 1)
-      ++l.MaxY;
-    else if (!below && l.MinY > 2)
-      --l.MinY;
-    else if (l.MaxY >= GridSize - 1 && l.MinY <= 2)
-      break;
+  // A puzzle of no fixed size grows towards a square until its free cells hold the message: grown
+  // one way only, a long message makes a strip of tiny cells on the page. At another width the
+  // message's letters fall into other lines, so where they would spell a word, a shape a little
+  // taller or wider may spell none.
+  if (words.Fixed.Empty() && !l.Inverted() &&
+      static_cast<int>(FreeCellsOf(l, words).size()) < needed) {
+    const TLayout original = l;
+    for (int i = 0; i <= 2 * SlantsMost; ++i) {
+      const int slant = (i + 1) / 2 * (i % 2 == 1 ? 1 : -1); // 0, 1, -1, 2, -2, ...
+      TLayout grown = original;
+      GrowFor(grown, words, needed, slant);
+      // The square is kept when every shape tried spells a word, for the clash to be said.
+      if (i == 0) l = grown;
+      if (TLayout written = grown; WriteMessage(written, words) == 0) {
+        l = grown;
+        break;
+      }
+    }
   }
   best.MessageLeft = std::max(0, needed - static_cast<int>(FreeCellsOf(l, words).size()));
   // Its own generator, so that the fill too depends only on the seed and the layout.

@@ -106,6 +106,8 @@ bool TCompactSteps::Take(const TCompactBest& best) {
   b.Kind = Kind;
   b.TrialCount = TrialCount();
   b.Outline.reset();
+  b.ReadOnceIn.reset();
+  if (Kind == TPuzzleKind::Superword) b.ReadOnceIn = Search0.Directions;
   if (Search0.Shape) {
     const TBox box = FixedBox(Search0.Shape->Width(), Search0.Shape->Height());
     b.Outline = TPlacedShape{*Search0.Shape, box.X0, box.Y0};
