@@ -778,6 +778,25 @@ void TMainForm::ShowBest() {
   emit BestShown();
 }
 
+std::optional<TKeptPuzzle> TMainForm::KeptPuzzle() const {
+  if (!HasPuzzle()) return std::nullopt;
+  // Its clues and title are kept with the list and the choices, as they are without a puzzle.
+  return TKeptPuzzle{BookPuzzleOf(Engine, TClues{}, std::string(), MadeFrom.Seed), MadeFrom.Request,
+                     MadeFrom.Search, Engine.Best.BestScore};
+}
+
+bool TMainForm::ShowKeptPuzzle(const TKeptPuzzle& kept) {
+  std::string error;
+  if (IsMakeDown() || !RestoreBest(kept.Puzzle, kept.Score, Engine, error)) return false;
+  RunningRequest = kept.Request;
+  RunningSearch = kept.Search;
+  SeedAtMake = kept.Puzzle.Seed;
+  SetStatusText(0, WordCountText(Engine.Table.WordCount));
+  ShowBest();
+  Say(QStringLiteral("The puzzle kept from last time"));
+  return true;
+}
+
 void TMainForm::ShowCluePanelWhole() {
   constexpr int PanelWidth = 300;
   const QList<int> sizes = Splitter->sizes();

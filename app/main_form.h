@@ -20,6 +20,7 @@
 #include "app/book_menu.h"
 #include "app/clue_panel.h"
 #include "app/export_menu.h"
+#include "app/kept_puzzle.h"
 #include "app/measure_dialog.h"
 #include "app/paint_box.h"
 #include "app/print_page.h"
@@ -96,6 +97,12 @@ public:
 
   // The labels chosen beside the copy buttons.
   TLabels LabelsChosen() const;
+
+  // The puzzle shown, to keep for the next start; none when there is none.
+  std::optional<TKeptPuzzle> KeptPuzzle() const;
+  // Shows a puzzle kept from an earlier run as if it had just been made, and says so; one that
+  // does not lay out is dropped. Whether it is shown.
+  bool ShowKeptPuzzle(const TKeptPuzzle& kept);
 
   // The search chosen in the window: none for the default, the classic search unless the request
   // needs the compact one.

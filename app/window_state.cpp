@@ -133,6 +133,7 @@ TWindowState WindowStateOf(const QJsonObject& o) {
   s.Geometry = QByteArray::fromBase64(Text(o, "geometry").toLatin1());
   s.WordsWidth = Number(o, "wordsWidth", 0, 100000, 0);
   s.Zoom = Number(o, "zoom", TZoom::Levels.front(), TZoom::Levels.back(), TZoom::Levels.front());
+  s.Kept = KeptPuzzleOf(o.value(QLatin1String("puzzle")).toObject());
   return s;
 }
 
@@ -166,6 +167,7 @@ QByteArray FormatWindowState(const TWindowState& s) {
   o[QStringLiteral("geometry")] = QString::fromLatin1(s.Geometry.toBase64());
   o[QStringLiteral("wordsWidth")] = s.WordsWidth;
   o[QStringLiteral("zoom")] = s.Zoom;
+  if (s.Kept) o[QStringLiteral("puzzle")] = KeptPuzzleObject(*s.Kept);
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -193,6 +195,7 @@ TWindowState CaptureWindowState(const TMainForm& form) {
   s.Geometry = form.saveGeometry();
   s.WordsWidth = form.eWords->width();
   s.Zoom = form.Zoom->Cell();
+  s.Kept = form.KeptPuzzle();
   return s;
 }
 
@@ -218,6 +221,7 @@ void ApplyWindowState(TMainForm& form, const TWindowState& s) {
     form.Splitter->setSizes({s.WordsWidth, 0, std::max(0, total - s.WordsWidth)});
   }
   form.Zoom->SetCell(s.Zoom);
+  if (s.Kept) form.ShowKeptPuzzle(*s.Kept);
 }
 
 } // namespace lexi

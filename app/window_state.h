@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/kept_puzzle.h"
 #include "app/measure_dialog.h"
 #include "support/word_list_file.h"
 
@@ -38,6 +39,7 @@ struct TWindowState {
   QByteArray Geometry; // as the window saves it; empty for the place it opens at
   int WordsWidth = 0;  // of the word list beside the splitter; 0 for the width it opens with
   int Zoom = 16;       // pixels of a cell
+  std::optional<TKeptPuzzle> Kept; // the puzzle shown; none when there was none
 };
 
 // $XDG_CONFIG_HOME/lexigrid/state.json (through Qt's standard locations).

@@ -205,6 +205,25 @@ std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& p, std::string&
   return out;
 }
 
+bool RestoreBest(const TBookPuzzle& puzzle, std::int32_t score, TEngine& engine,
+                 std::string& error) {
+  const std::unique_ptr<TBookLayout> laid = LayOutBookPuzzle(puzzle, error);
+  if (!laid) return false;
+  TBest best;
+  best.BestLayout = laid->Layout;
+  // The fill is kept with the layout: the words are found again by their places.
+  best.Unfilled = laid->Layout;
+  best.BestScore = score;
+  best.BestArea = LayoutArea(laid->Layout);
+  best.CharMap = laid->Table.CharMap;
+  best.Kind = puzzle.Crossword ? TPuzzleKind::Crossword : TPuzzleKind::Superword;
+  for (std::size_t i = 0; i < puzzle.Places.size(); ++i)
+    if (puzzle.Places[i] == TBookPlace{}) best.LeftOut.set(i + 1);
+  engine.Table = laid->Table;
+  engine.Best = std::move(best);
+  return true;
+}
+
 TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layout, TPaper paper,
                              TPageLabels labels, bool nameLine) {
   TSheetSource source;

@@ -56,6 +56,12 @@ struct TBookLayout {
 // error set to a message that says which word or row.
 std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& puzzle, std::string& error);
 
+// The engine's best made again from a puzzle kept as a book keeps it: its table, layout, kind and
+// the words it leaves out, with the score its search gave it. False, with error set and the
+// engine as it was, for a puzzle that does not lay out as LayOutBookPuzzle checks it.
+bool RestoreBest(const TBookPuzzle& puzzle, std::int32_t score, TEngine& engine,
+                 std::string& error);
+
 // What the pages of a laid-out puzzle are made of; the pointers are into layout and puzzle.
 TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layout, TPaper paper,
                              TPageLabels labels, bool nameLine);

@@ -18,6 +18,7 @@
 #include "app/main_form.h"
 #include "app/state_file.h"
 #include "app/window_state.h"
+#include "output/text_export.h"
 #include "support/replace_file.h"
 #include "support/settings.h"
 #include "tests/gui/gui_util.h"
@@ -586,6 +587,43 @@ private slots:
     QCOMPARE(Form->Zoom->Cell(), 24);
     wheel(-240, Qt::ControlModifier);
     QCOMPARE(Form->Zoom->Cell(), 16);
+  }
+
+  // The puzzle shown comes back at the next start, the same puzzle, current and ready to export;
+  // one damaged in the file is dropped and the rest of the state kept.
+  void thePuzzleShownComesBackAtTheNextStart() {
+    for (const bool superword : {false, true}) {
+      Form->eWords->clear();
+      Type("cat\ntea\neat\nact\ntan");
+      if (superword) QTest::mouseClick(Form->rbSuperword, Qt::LeftButton);
+      test::AtVisit(5, [this] { QTest::mouseClick(Form->bMake, Qt::LeftButton); });
+      QTest::mouseClick(Form->bMake, Qt::LeftButton);
+      QVERIFY(Form->HasPuzzle());
+      const std::string grid = LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap);
+      const QString area = Form->StatusBar->Text(3);
+      Exit();
+
+      Start();
+      QVERIFY(Form->HasPuzzle());
+      QVERIFY(!Form->IsOutOfDate());
+      QCOMPARE(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap), grid);
+      QCOMPARE(Form->StatusBar->Text(3), area);
+      QCOMPARE(Form->StatusBar->Progress(), QString("The puzzle kept from last time"));
+      QVERIFY(Form->ExportMenu->Action("pdf")->isEnabled());
+    }
+
+    // The first word's place moved outside the kept grid: the puzzle is dropped, the list stays.
+    Exit();
+    QByteArray state = ReadFile(WindowStatePath());
+    const QByteArray places = "\\\"places\\\": [[";
+    const int at = state.indexOf(places);
+    QVERIFY2(at > 0, state.constData());
+    state.insert(at + places.size(), "9");
+    WriteFile("config/lexigrid/state.json", state);
+    Start();
+    QVERIFY(!Form->HasPuzzle());
+    QCOMPARE(Words(), QString("cat\ntea\neat\nact\ntan"));
+    QVERIFY(Errors->Messages.empty());
   }
 
   void aZoomedViewDrawsWholeCellsAtTheirSize() {
