@@ -19,7 +19,9 @@ QFont FamilyFont(const std::string& family) {
     f.setFamilies({"Liberation Serif", "Tinos", "Times New Roman"});
     f.setStyleHint(QFont::Serif);
   } else if (family == "MS Sans Serif" || family.empty()) {
-    f.setFamily("Sans Serif");
+    // DejaVu Sans by name: the desktop's sans-serif follows the fonts installed (Noto, once a
+    // script's fonts are), and with it every caption's width and the window's layout.
+    f.setFamilies({"DejaVu Sans", "Sans Serif"});
     f.setStyleHint(QFont::SansSerif);
   } else {
     f.setFamily(QString::fromStdString(family));
