@@ -643,7 +643,8 @@ TEST(CliTool, PngNeedsNoDisplay) {
   EXPECT_EQ(ReadFile(dir / "p.png").substr(0, 8), "\x89PNG\r\n\x1A\n");
 }
 
-// A word list larger than the memory the tool may use ends in a message, not an abort.
+// A word list larger than the memory the tool may use ends in a message, not an abort: it is
+// refused at the most a word list can take, long before the memory runs out.
 TEST(CliTool, OutOfMemoryIsReported) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit here";
@@ -653,7 +654,8 @@ TEST(CliTool, OutOfMemoryIsReported) {
     big += "abcdefghij\n";
   const TRun run = RunCli("--trials 1", big, "ulimit -v 153600;");
   EXPECT_EQ(run.Exit, 1) << run.Err;
-  EXPECT_NE(run.Err.find("out of memory"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err, "lexigrid-cli: cannot read the word list from standard input: it holds more "
+                     "than the 4 MB that a word list can take\n");
 #endif
 }
 
@@ -1093,7 +1095,9 @@ TEST(CliBook, ABadInputWritesNothing) {
   for (const std::string& book : books)
     for (const auto& c : cases) {
       const std::string args = std::regex_replace(c.Args, std::regex("BOOK"), book);
-      const TRun run = RunCli("--seed 1 --search classic --trials 5 --book " + book + " " + args);
+      // Asked to write over the file, which still keeps what it holds when an input is bad.
+      const TRun run =
+          RunCli("--seed 1 --search classic --trials 5 --replace --book " + book + " " + args);
       EXPECT_EQ(run.Exit, c.Exit) << c.Name << ": " << run.Err;
       EXPECT_NE(run.Err.find(c.Message), std::string::npos) << c.Name << ": " << run.Err;
       EXPECT_EQ(ReadFile(book), "old\n") << c.Name;
@@ -1110,7 +1114,7 @@ TEST(CliBook, CountMakesDifferentPuzzles) {
   for (const char* search : {"--search classic --trials 20", "--search compact --trials 1",
                              "--search compact --seconds 0.3"}) {
     SCOPED_TRACE(search);
-    const std::string args = std::string(search) + " --seed 5 --count 4 --book ";
+    const std::string args = std::string(search) + " --seed 5 --count 4 --replace --book ";
     const TRun run = RunCli(args + dir / "a.lexibook " + Sample);
     ASSERT_EQ(run.Exit, 0) << run.Err;
     for (const char* line : {"Puzzle 1 of 4\u2026\n", "Puzzle 4 of 4\u2026\n"})
