@@ -33,8 +33,10 @@ bool WaitToRead(int fd, const std::atomic<bool>* stop) {
   for (;;) {
     if (stop && stop->load()) return false;
     pollfd p{fd, POLLIN, 0};
-    // Woken by a signal (EINTR) or every tenth of a second, to look at stop again.
-    if (::poll(&p, 1, 100) != 0) return true;
+    // Woken by a signal (EINTR) or every tenth of a second, to look at stop again; a fault of
+    // poll itself is left for the read to report.
+    const int ready = ::poll(&p, 1, 100);
+    if (ready > 0 || (ready < 0 && errno != EINTR)) return true;
   }
 }
 
