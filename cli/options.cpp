@@ -133,15 +133,13 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                       "FILE named ." +
                       std::string(BookFileExtension) + " keeps the puzzles in a book file instead")
       ->type_name("FILE");
-  auto* append = app->add_flag(
-      "--append", o.Append,
-      "with --book FILE." + std::string(BookFileExtension) +
-          ": add the new puzzles after those the book file holds, as the window's Add Puzzle "
-          "to Book does");
+  app->add_flag("--append", o.Append,
+                "with --book FILE." + std::string(BookFileExtension) +
+                    ": add the new puzzles after those the book file holds, as the window's Add "
+                    "Puzzle to Book does");
   app->add_flag("--replace", o.Replace,
                 "with --book: write over a book file that holds puzzles (without --append or "
-                "--replace such a file is left as it is, and nothing is written)")
-      ->excludes(append);
+                "--replace such a file is left as it is, and nothing is written)");
   app->add_option("--count", o.Count, "with --book: N different puzzles of each word list")
       ->check(CLI::Range(1, 10000))
       ->type_name("N");
@@ -167,6 +165,10 @@ bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) 
       error = std::string(o.Append ? "--append" : "--replace") +
               " is for a book file: give --book FILE." + std::string(BookFileExtension);
     return error.empty();
+  }
+  if (o.Append && o.Replace) {
+    error = "--append keeps what the book file holds and --replace writes over it: give one";
+    return false;
   }
   if (o.Append && !IsBookFileName(o.Book)) {
     error = "--append adds to a book file (." + std::string(BookFileExtension) +
