@@ -80,14 +80,10 @@ bool TBookMenu::ExportBook() {
 }
 
 bool TBookMenu::ExportBookTo(const QString& book, const QString& pdf) {
-  const std::optional<std::string> text = ReadWholeFile(book.toStdString());
   std::vector<TBookPuzzle> puzzles;
   std::string error;
-  if (!text) {
-    error = "it cannot be read";
-  } else if (ReadBookFile(*text, puzzles, error) && puzzles.empty()) {
+  if (ReadBookAt(book.toStdString(), puzzles, error) != TBookAtPath::Unread && puzzles.empty())
     error = "it holds no puzzle";
-  }
   if (!error.empty()) {
     Errors.ShowError("Cannot print the book " + book.toStdString() + ": " + error);
     return false;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "output/word_label.h"
+#include "support/read_input.h"
 #include "support/text.h"
 
 namespace lexi {
@@ -228,20 +228,21 @@ void TCluePanel::ClueEdited(int row, int column) {
 }
 
 bool TCluePanel::ReadClueFileAt(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Errors.ShowError("Cannot read the clue file " + path.toStdString() + ": " +
-                     file.errorString().toStdString());
+  // Through the reader every named file takes: a FIFO or a device is refused, not waited on.
+  std::string error;
+  const std::optional<std::string> bytes = ReadInput(path.toStdString(), ClueFileInput(), error);
+  if (!bytes) {
+    error[0] = 'C';
+    Errors.ShowError(error);
     return false;
   }
-  const QByteArray bytes = file.read(static_cast<qint64>(MaxWordListFileBytes) + 1);
   TWordTable table;
   if (ReadWordList(WordListTextOf(Words), table) != TWordListResult::Ok) {
     Errors.ShowError("The clue file cannot be matched: the word list itself is not usable");
     return false;
   }
   TClues clues = Clues();
-  if (const TClueFileError e = ReadClueFile(bytes.toStdString(), table, clues)) {
+  if (const TClueFileError e = ReadClueFile(*bytes, table, clues)) {
     Errors.ShowError(path.toStdString() + ": " + ClueFileMessage(e));
     return false;
   }

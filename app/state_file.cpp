@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "support/read_input.h"
 #include "support/replace_file.h"
 #include "support/settings.h"
 
@@ -25,12 +26,13 @@ std::optional<QByteArray> StateBytes(const QString& path, bool& foreign) {
     foreign = true;
     return QByteArray();
   }
-  const std::optional<std::string> bytes = ReadWholeFile(path.toStdString());
-  if (!bytes || bytes->size() > static_cast<std::size_t>(MaxStateFileBytes)) {
+  const TInputBytes in =
+      ReadInputBytes(path.toStdString(), static_cast<std::size_t>(MaxStateFileBytes));
+  if (in.Fault != TReadFault::None) {
     foreign = true;
     return QByteArray();
   }
-  return QByteArray::fromStdString(*bytes);
+  return QByteArray::fromStdString(in.Bytes);
 }
 
 // A name beside path that nothing holds yet: path.bad, then path.bad-2, -3, ...

@@ -2,15 +2,15 @@
 // used, and each puzzle is laid out again before the book is accepted.
 #include "book/book_file.h"
 
-#include <filesystem>
+#include <cerrno>
 #include <optional>
 #include <system_error>
 #include <tuple>
 #include <utility>
 
 #include "support/json_value.h"
+#include "support/read_input.h"
 #include "support/replace_file.h"
-#include "support/settings.h"
 #include "support/text.h"
 
 namespace lexi {
@@ -157,23 +157,70 @@ std::string BookFileText(const std::vector<TBookPuzzle>& puzzles) {
   return j + "\n ]}\n";
 }
 
-bool LooksLikeBookFile(std::string_view text) {
+namespace {
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  // An editor may have put one before it.
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && text[first] == '{';
+  return text;
 }
 
-bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std::string& error) {
+// Where the text starts after white space and comments ("//" or "#" to the end of the line,
+// "/*" to "*/"); comment is set when there was one.
+std::size_t AfterComments(std::string_view text, bool& comment) {
+  comment = false;
+  std::size_t at = 0;
+  for (;;) {
+    at = text.find_first_not_of(" \t\r\n", at);
+    if (at == std::string_view::npos) return text.size();
+    const std::string_view rest = text.substr(at);
+    std::size_t end;
+    if (rest.starts_with("//") || rest.starts_with("#"))
+      end = text.find('\n', at);
+    else if (rest.starts_with("/*"))
+      end = text.find("*/", at + 2) == std::string_view::npos ? std::string_view::npos
+                                                              : text.find("*/", at + 2) + 1;
+    else
+      return at;
+    comment = true;
+    if (end == std::string_view::npos) return text.size();
+    at = end + 1;
+  }
+}
+
+} // namespace
+
+bool LooksLikeBookFile(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  bool comment = false;
+  const std::size_t first = AfterComments(text, comment);
+  return first < text.size() && (text[first] == '{' || text[first] == '[');
+}
+
+bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std::string& error,
+                  const std::atomic<bool>* stop) {
   if (text.size() > MaxBookFileBytes) {
     error = "a book file is at most " + CardStr(MaxBookFileBytes >> 20) + " MB";
     return false;
   }
-  // An editor may have put a byte-order mark before it.
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text = WithoutByteOrderMark(text);
+  bool comment = false;
+  const std::size_t first = AfterComments(text, comment);
+  if (comment) {
+    error = "it is not a book file as it stands: it starts with a comment, which JSON does not "
+            "allow; remove it";
+    return false;
+  }
   std::string why;
-  const std::optional<TJsonValue> root = ParseJson(text, why);
+  const std::optional<TJsonValue> root = ParseJson(text, why, stop);
   if (!root) {
-    error = "it is not a book file: " + why;
+    error = why == "interrupted" ? why : "it is not a book file: " + why;
+    return false;
+  }
+  if (root->Kind != TKind::Object) {
+    error = std::string("it is not a book file: it is JSON, but ") +
+            (first < text.size() && text[first] == '[' ? "an array" : "no object") +
+            ", where a book file is an object of \"lexibook\" and \"puzzles\"";
     return false;
   }
   const TJsonValue* version = root->Find("lexibook");
@@ -198,6 +245,10 @@ bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std:
   }
   std::vector<TBookPuzzle> read;
   for (const TJsonValue& item : list->Items) {
+    if (stop && stop->load()) {
+      error = "interrupted";
+      return false;
+    }
     TBookPuzzle p;
     if (!PuzzleOf(item, p, why)) {
       error = "puzzle " + CardStr(static_cast<std::uint32_t>(read.size() + 1)) + ": " + why;
@@ -209,6 +260,24 @@ bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std:
   return true;
 }
 
+TBookAtPath ReadBookAt(const std::string& path, std::vector<TBookPuzzle>& puzzles,
+                       std::string& error, const std::atomic<bool>* stop) {
+  const TInputBytes in = ReadInputBytes(path, MaxBookFileBytes, stop);
+  if (in.Fault == TReadFault::CannotOpen && in.Error == ENOENT) return TBookAtPath::None;
+  if (in.Fault != TReadFault::None) {
+    const TInputKind kind{"the book", MaxBookFileBytes, "a book file"};
+    ReadInput(path, kind, error, stop); // for the message, which the read above gives
+    return TBookAtPath::Unread;
+  }
+  if (in.Bytes.find_first_not_of(" \t\r\n") == std::string::npos) return TBookAtPath::None;
+  std::string why;
+  if (!ReadBookFile(in.Bytes, puzzles, why, stop)) {
+    error = "'" + path + "': " + why;
+    return TBookAtPath::Unread;
+  }
+  return TBookAtPath::Book;
+}
+
 bool AddToBookFile(const std::string& path, const TBookPuzzle& puzzle, std::string& error) {
   std::string why;
   if (!LayOutBookPuzzle(puzzle, why)) {
@@ -216,23 +285,13 @@ bool AddToBookFile(const std::string& path, const TBookPuzzle& puzzle, std::stri
     return false;
   }
   std::vector<TBookPuzzle> puzzles;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) {
-      error = "cannot read the book '" + path + "'";
-      return false;
-    }
-    if (!ReadBookFile(*text, puzzles, why)) {
-      error = "'" + path + "': " + why;
-      return false;
-    }
-  }
+  if (ReadBookAt(path, puzzles, error) == TBookAtPath::Unread) return false;
   if (puzzles.size() >= MaxBookPuzzles) {
     error = "the book '" + path + "' holds " + CardStr(MaxBookPuzzles) + " puzzles already";
     return false;
   }
   puzzles.push_back(puzzle);
+  std::error_code ec;
   if (ReplaceFile(path, BookFileText(puzzles), WriteAllBytes, &ec)) return true;
   error = "cannot write '" + path + "': " + ec.message();
   return false;

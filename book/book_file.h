@@ -9,6 +9,7 @@
 // when it has them; a file without them reads as a book of puzzles without credits.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,16 +30,30 @@ std::string BookFileText(const std::vector<TBookPuzzle>& puzzles);
 
 // Reads a book file's text. Every puzzle is checked as LayOutBookPuzzle checks it, so that what
 // is read is a puzzle that can be printed as it stands. On any fault returns false with error set
-// to one line that names the puzzle and what is wrong, and puzzles left as they were.
-bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std::string& error);
+// to one line that names the puzzle and what is wrong, and puzzles left as they were; the same,
+// with "interrupted", when stop is set while it reads.
+bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std::string& error,
+                  const std::atomic<bool>* stop = nullptr);
+
+// What is at a path where a book file is to be written.
+enum class TBookAtPath {
+  None,   // nothing, or a file of white space only: nothing to lose
+  Book,   // a book file, read into puzzles (which may be none)
+  Unread, // a file that is no book file, or cannot be read: error says why
+};
+
+// Reads the book file at path, if there is one, for adding to it or before writing over it.
+TBookAtPath ReadBookAt(const std::string& path, std::vector<TBookPuzzle>& puzzles,
+                       std::string& error, const std::atomic<bool>* stop = nullptr);
 
 // Adds the puzzle at the end of the book file at path, or starts a new book there when there is
 // no file. The file is replaced whole; one that cannot be read as a book is left as it is.
 // False on any fault, with error set to a one-line message.
 bool AddToBookFile(const std::string& path, const TBookPuzzle& puzzle, std::string& error);
 
-// Whether a file's text looks like a book file rather than a word list: its first character
-// that is not white space opens a JSON object.
+// Whether a file's text is to be read as a book file rather than a word list: it is JSON, an
+// object or an array, after any byte-order mark, white space and comments before it (which the
+// reader then refuses by name). A word list never starts so.
 bool LooksLikeBookFile(std::string_view text);
 
 } // namespace lexi

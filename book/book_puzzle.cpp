@@ -189,6 +189,23 @@ std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& p, std::string&
           return fail("row " + IntStr(y) + ", column " + IntStr(x) +
                       " of the grid holds a letter of no word");
       }
+  if (p.Crossword)
+    for (int y = 1; y <= height; ++y)
+      for (int x = 1; x <= width; ++x) {
+        const std::size_t cell = static_cast<std::size_t>((y - 1) * width + x - 1);
+        if (l.Cell(x + off, y + off) == 0) continue;
+        const std::string at = "row " + IntStr(y) + ", column " + IntStr(x);
+        // Letters side by side are one word's, running that way: words touch only where they
+        // cross, or the solver would read the two as one.
+        if (x < width && l.Cell(x + 1 + off, y + off) != 0 &&
+            (across[cell] == 0 || across[cell + 1] != across[cell]))
+          return fail(at + " of the grid and the letter to its right touch, and no word runs "
+                           "across both");
+        if (y < height && l.Cell(x + off, y + 1 + off) != 0 &&
+            (down[cell] == 0 || down[cell + static_cast<std::size_t>(width)] != down[cell]))
+          return fail(at + " of the grid and the letter below it touch, and no word runs down "
+                           "both");
+      }
   l = WithEntries(l, out->Places, p.Crossword);
 
   for (const auto& [word, clue] : p.Clues.ByWord) {

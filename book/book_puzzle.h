@@ -52,7 +52,8 @@ struct TBookLayout {
 // Lays the puzzle out again, checking everything that a damaged or made-up puzzle could get
 // wrong: the words, their places inside the grid and in their kind's directions, every letter of
 // each word where its place puts it, crossings that agree, no crossword letter that no word
-// explains, at least one word placed, the clues' words and lengths. Nothing on a fault, with
+// explains and no two that touch without a word running through both (the crossword's rule),
+// at least one word placed, the clues' words and lengths. Nothing on a fault, with
 // error set to a message that says which word or row.
 std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& puzzle, std::string& error);
 

@@ -33,12 +33,22 @@ struct TSource : TBookList {
   bool BookFile = false;
 };
 
+// An input of a book, a word list or a book file, is read as large as a book file can be; a
+// word list is then held to its own limit.
+TInputKind BookInput() {
+  TInputKind kind = WordListInput();
+  kind.MostBytes = MaxBookFileBytes;
+  kind.Holds = "a book file";
+  return kind;
+}
+
 // Reads and checks one input; false with the message said.
-bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std::ostream& errors) {
+bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std::ostream& errors,
+                const std::atomic<bool>* stop) {
   source.Path = path;
   source.Name = path.empty() || path == "-" ? "standard input" : "'" + path + "'";
   std::string error;
-  const std::optional<std::string> text = ReadInput(path, error);
+  const std::optional<std::string> text = ReadInput(path, BookInput(), error, stop);
   if (!text) {
     errors << "lexigrid-cli: " << error << '\n';
     return false;
@@ -49,10 +59,13 @@ bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std
   };
   if (LooksLikeBookFile(*text)) {
     source.BookFile = true;
-    if (!ReadBookFile(*text, source.Puzzles, error)) return fail(error);
+    if (!ReadBookFile(*text, source.Puzzles, error, stop)) return fail(error);
     if (source.Puzzles.empty()) return fail("the book file holds no puzzle");
     return true;
   }
+  if (const TInputKind list = WordListInput(); text->size() > list.MostBytes)
+    return fail("it is " + SizeText(text->size()) + " and no book file, more than the " +
+                SizeText(list.MostBytes) + " that " + list.Holds + " can take");
   source.Title = o.Page().Title.empty() ? ListTitle(path) : o.Page().Title;
   std::vector<TWordListEntry> entries;
   std::vector<std::string> notes;
@@ -85,9 +98,10 @@ bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std
 
 // The clue file, read against the words of every list: a clue goes to whichever puzzle has its
 // word. False with the message said.
-bool ReadBookClues(const TOptions& o, std::vector<TSource>& sources, std::ostream& errors) {
+bool ReadBookClues(const TOptions& o, std::vector<TSource>& sources, std::ostream& errors,
+                   const std::atomic<bool>* stop) {
   std::string error;
-  const std::optional<std::string> text = ReadInput(o.Clues, error, "the clue file");
+  const std::optional<std::string> text = ReadInput(o.Clues, ClueFileInput(), error, stop);
   if (!text) {
     errors << "lexigrid-cli: " << error << '\n';
     return false;
@@ -187,11 +201,12 @@ bool BookCanBeMade(const TOptions& o, const std::vector<std::string>& paths, std
 // Reads and checks every input, then the clue file against them all; false with the message
 // said.
 bool ReadSources(const TOptions& o, const std::vector<std::string>& paths,
-                 std::vector<TSource>& sources, std::ostream& errors) {
+                 std::vector<TSource>& sources, std::ostream& errors,
+                 const std::atomic<bool>* stop) {
   sources.resize(paths.size());
   for (std::size_t i = 0; i < paths.size(); ++i)
-    if (!ReadSource(o, paths[i], sources[i], errors)) return false;
-  if (!o.Clues.empty() && !ReadBookClues(o, sources, errors)) return false;
+    if (!ReadSource(o, paths[i], sources[i], errors, stop)) return false;
+  if (!o.Clues.empty() && !ReadBookClues(o, sources, errors, stop)) return false;
   if (!o.Crossword() && !o.Clues.empty())
     errors << "lexigrid-cli: clues are for crosswords; a word search lists its words without "
               "them\n";
@@ -210,11 +225,33 @@ std::vector<TSlot> BookSlots(const std::vector<TSource>& sources, int count) {
   return slots;
 }
 
-// Makes the count puzzles that next makes and keeps them in the book file at path; false with
-// error set.
-bool WriteBookFile(const std::string& path, int count, const TNextBookPuzzle& next,
-                   TProgress& progress, std::string& error) {
-  std::vector<TBookPuzzle> puzzles;
+// The puzzles of the book file that --book names, when they are to be kept (--append), checked
+// before anything is searched: a file that holds puzzles is written over only with --replace.
+// False with the message said.
+bool KeptPuzzles(const TOptions& o, std::vector<TBookPuzzle>& kept, std::ostream& errors,
+                 const std::atomic<bool>* stop) {
+  if (!IsBookFileName(o.Book) || o.Replace) return true;
+  std::string error;
+  const TBookAtPath there = ReadBookAt(o.Book, kept, error, stop);
+  if (there == TBookAtPath::None || (there == TBookAtPath::Book && (o.Append || kept.empty())))
+    return true;
+  if (there == TBookAtPath::Book)
+    errors << "lexigrid-cli: --book '" << o.Book << "' holds " << kept.size()
+           << (kept.size() == 1 ? " puzzle" : " puzzles")
+           << " already: give --append to add the new ones after them, or --replace to write "
+              "over them; nothing is written\n";
+  else if (o.Append)
+    errors << "lexigrid-cli: --append cannot add to it: " << error << '\n';
+  else
+    errors << "lexigrid-cli: --book '" << o.Book << "' is there and is no book file to add to ("
+           << error << "): give --replace to write over it; nothing is written\n";
+  return false;
+}
+
+// Makes the count puzzles that next makes and keeps them in the book file at path, after those
+// kept; false with error set.
+bool WriteBookFile(const std::string& path, std::vector<TBookPuzzle> puzzles, int count,
+                   const TNextBookPuzzle& next, TProgress& progress, std::string& error) {
   for (int number = 1; number <= count; ++number) {
     progress.Show(number, count);
     std::optional<TBookPuzzle> puzzle = next(number, error);
@@ -242,9 +279,20 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
   const TOptions o = WithFormatDefaults(given, *FindOutputFormat("pdf"));
   const std::vector<std::string> paths = BookPaths(o);
   if (!BookCanBeMade(o, paths, errors)) return 2;
+  std::vector<TBookPuzzle> kept;
+  if (!KeptPuzzles(o, kept, errors, stop)) return 1;
   std::vector<TSource> sources;
-  if (!ReadSources(o, paths, sources, errors)) return 1;
+  if (!ReadSources(o, paths, sources, errors, stop)) return 1;
   const std::vector<TSlot> slots = BookSlots(sources, o.Count);
+  // A book file holds what its reader reads back, which is said before the first search.
+  if (const std::size_t total = kept.size() + slots.size();
+      IsBookFileName(o.Book) && total > MaxBookPuzzles) {
+    errors << "lexigrid-cli: the book would hold " << total << " puzzles"
+           << (kept.empty() ? "" : ", with those it holds already,")
+           << " and a book file holds at most " << MaxBookPuzzles
+           << ": ask for fewer (--count), or make two books\n";
+    return 2;
+  }
 
   TProgress progress(errors);
   const auto said = [&](const std::string& text) {
@@ -265,6 +313,11 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
   TDifferentPuzzles different({o.Crossword(), o.Count, o.Pick}, o.Seed ? *o.Seed : ClockSeed(),
                               search);
   const auto next = [&](int number, std::string& error) -> std::optional<TBookPuzzle> {
+    // A book file's puzzles need no search, which would look at the stop: it is looked at here.
+    if (stop && stop->load()) {
+      error = "interrupted: the book is not written";
+      return std::nullopt;
+    }
     const TSlot slot = slots[static_cast<std::size_t>(number - 1)];
     TSource& source = sources[slot.Source];
     // A book file's puzzle keeps its own credits, as it keeps its own title.
@@ -277,7 +330,7 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
   std::string error;
   const bool written =
       IsBookFileName(o.Book)
-          ? WriteBookFile(o.Book, count, next, progress, error)
+          ? WriteBookFile(o.Book, std::move(kept), count, next, progress, error)
           : WriteBookPdf(
                 o.Book, count, next, BookSettingsOf(o, paper),
                 [&](int number, int total) { progress.Show(number, total); }, error);

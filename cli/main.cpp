@@ -66,7 +66,7 @@ std::string WordsAndClues(const std::string& text, TClues& clues, std::vector<st
 // what.
 bool ReadClues(const std::string& path, const std::string& words, TClues& clues,
                std::vector<std::string>& notes, std::string& error) {
-  const std::optional<std::string> text = ReadInput(path, error, "the clue file");
+  const std::optional<std::string> text = ReadInput(path, ClueFileInput(), error);
   if (!text) return false;
   TWordTable table;
   if (ReadWordList(words, table) != TWordListResult::Ok) return true; // the search says why
@@ -195,7 +195,7 @@ int Run(int argc, char** argv) {
   const TOutputFormat& format = *FindOutputFormat(parsed->Format);
   cli::TOptions o = cli::WithFormatDefaults(*parsed, format);
   if (!OptionsUsable(o, format)) return 2;
-  const std::optional<std::string> text = ReadInput(o.Input, error);
+  const std::optional<std::string> text = ReadInput(o.Input, WordListInput(), error);
   if (!text) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "book/book_file.h"
+#include "book/book_rules.h"
 #include "formats/formats.h"
 #include "puzzle/request_fields.h"
 
@@ -135,6 +136,13 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                       "FILE named ." +
                       std::string(BookFileExtension) + " keeps the puzzles in a book file instead")
       ->type_name("FILE");
+  app->add_flag("--append", o.Append,
+                "with --book FILE." + std::string(BookFileExtension) +
+                    ": add the new puzzles after those the book file holds, as the window's Add "
+                    "Puzzle to Book does");
+  app->add_flag("--replace", o.Replace,
+                "with --book: write over a book file that holds puzzles (without --append or "
+                "--replace such a file is left as it is, and nothing is written)");
   app->add_option("--count", o.Count, "with --book: N different puzzles of each word list")
       ->check(CLI::Range(1, 10000))
       ->type_name("N");
@@ -156,7 +164,19 @@ bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) 
     else if (app.count("--count") > 0 || app.count("--pick") > 0)
       error = std::string(app.count("--count") > 0 ? "--count" : "--pick") +
               " is for a book of puzzles: give --book FILE.pdf";
+    else if (o.Append || o.Replace)
+      error = std::string(o.Append ? "--append" : "--replace") +
+              " is for a book file: give --book FILE." + std::string(BookFileExtension);
     return error.empty();
+  }
+  if (o.Append && o.Replace) {
+    error = "--append keeps what the book file holds and --replace writes over it: give one";
+    return false;
+  }
+  if (o.Append && !IsBookFileName(o.Book)) {
+    error = "--append adds to a book file (." + std::string(BookFileExtension) +
+            "); a PDF book is written whole";
+    return false;
   }
   for (const char* other : {"--shape", "--message", "--avoid", "--variant", "--reveal"})
     if (app.count(other) > 0) {

@@ -46,6 +46,10 @@ struct TOptions {
   std::vector<std::string> Inputs;
   int Count = 1;
   int Pick = 0;
+  // A book file (.lexibook) that holds puzzles already is added to, or written over, only when
+  // asked: without either it is left as it is.
+  bool Append = false;
+  bool Replace = false;
   std::string Output; // empty: not given; "-": standard output
   bool Verbose = false;
   bool Help = false;

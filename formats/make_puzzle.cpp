@@ -13,9 +13,31 @@
 
 namespace lexi {
 
+namespace {
+
+// A shape of the most cells is a few KB as text, and less as a picture: the limit leaves room
+// for margins, blank lines and what a drawing program writes into a PNG besides its pixels.
+constexpr std::size_t MaxShapeFileBytes = 1u << 20;
+// The most words to avoid, each as long as a puzzle's longest line, in letters of four bytes.
+constexpr std::size_t MaxAvoidFileBytes = AvoidMost * (FixedSideMost * 4 + 1);
+
+TInputKind ShapeFileInput() {
+  const std::string side = std::to_string(FixedSideMost);
+  return {"the shape file", MaxShapeFileBytes,
+          "a shape of at most " + side + " × " + side + " cells"};
+}
+
+TInputKind AvoidFileInput() {
+  return {"the file of words to avoid", MaxAvoidFileBytes,
+          std::to_string(AvoidMost) + " words to avoid of " + std::to_string(FixedSideMost) +
+              " letters"};
+}
+
+} // namespace
+
 bool ReadRequestFiles(TPuzzleRequest& request, std::string& error) {
   if (!request.ShapeFile.empty() && !request.ShapeCells && !request.ShapeName) {
-    const std::optional<std::string> text = ReadInput(request.ShapeFile, error, "the shape file");
+    const std::optional<std::string> text = ReadInput(request.ShapeFile, ShapeFileInput(), error);
     if (!text) return false;
     std::optional<TShape> shape = ReadShapeFile(*text, FixedSideMost, error);
     if (!shape) {
@@ -25,8 +47,7 @@ bool ReadRequestFiles(TPuzzleRequest& request, std::string& error) {
     request.ShapeCells = std::move(shape);
   }
   if (!request.AvoidFile.empty() && request.Avoid.empty()) {
-    const std::optional<std::string> text =
-        ReadInput(request.AvoidFile, error, "the file of words to avoid");
+    const std::optional<std::string> text = ReadInput(request.AvoidFile, AvoidFileInput(), error);
     if (!text) return false;
     const std::optional<std::vector<std::u32string>> words = ReadAvoidWords(*text, error);
     if (!words) {

@@ -11,9 +11,9 @@
 
 #include "cli/options.h"
 #include "cli/output_file.h"
-#include "support/read_input.h"
 #include "formats/formats.h"
 #include "fuzz/fuzz_check.h"
+#include "support/read_input.h"
 #include "support/replace_file.h"
 
 using namespace lexi;
@@ -66,7 +66,7 @@ void CheckFiles(std::string_view oldBytes, std::string_view newBytes, std::size_
   std::ofstream(file, std::ios::binary)
       .write(oldBytes.data(), static_cast<std::streamsize>(oldBytes.size()));
   std::string error;
-  const auto read = ReadInput(file.string(), error);
+  const auto read = ReadInput(file.string(), WordListInput(), error);
   FUZZ_CHECK(read && *read == oldBytes);
 
   // A write that fails part way leaves the old file whole and nothing beside it.
@@ -78,11 +78,11 @@ void CheckFiles(std::string_view oldBytes, std::string_view newBytes, std::size_
   };
   FUZZ_CHECK(!ReplaceFile(file.string(), newBytes, failing, &why));
   FUZZ_CHECK(why == std::errc::no_space_on_device);
-  FUZZ_CHECK(ReadInput(file.string(), error) == std::string(oldBytes));
+  FUZZ_CHECK(ReadInput(file.string(), WordListInput(), error) == std::string(oldBytes));
   FUZZ_CHECK(FilesIn(Dir()) == 1);
 
   FUZZ_CHECK(cli::WriteOutput(file.string(), newBytes, error));
-  FUZZ_CHECK(ReadInput(file.string(), error) == std::string(newBytes));
+  FUZZ_CHECK(ReadInput(file.string(), WordListInput(), error) == std::string(newBytes));
   FUZZ_CHECK(FilesIn(Dir()) == 1);
 }
 

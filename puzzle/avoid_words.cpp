@@ -1,6 +1,7 @@
 #include "puzzle/avoid_words.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "puzzle/readable_words.h"
 
@@ -47,10 +48,11 @@ std::optional<std::vector<std::u32string>> ReadAvoidWords(std::string_view utf8,
     return std::nullopt;
   }
   std::vector<std::u32string> words;
+  // Hashed, so that a file of many words is read in linear time.
+  std::unordered_set<std::u32string> seen;
   std::u32string word;
   const auto end = [&] {
-    if (!word.empty() && std::find(words.begin(), words.end(), word) == words.end())
-      words.push_back(word);
+    if (!word.empty() && seen.insert(word).second) words.push_back(word);
     word.clear();
   };
   for (const char32_t c : chars) {

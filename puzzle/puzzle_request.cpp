@@ -1,6 +1,7 @@
 #include "puzzle/puzzle_request.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "puzzle/avoid_words.h"
 #include "puzzle/hidden_message.h"
@@ -124,11 +125,13 @@ std::optional<TShape> ShapeForList(const TPuzzleRequest& request, const TWordTab
 std::vector<std::u32string> RequestAvoidWords(const TPuzzleRequest& request) {
   std::vector<std::u32string> avoid;
   if (request.BuiltInAvoid) avoid = BuiltInAvoidWords();
+  // Hashed, so that many words are taken in linear time.
+  std::unordered_set<std::u32string> seen(avoid.begin(), avoid.end());
   for (const std::string& word : request.Avoid) {
     std::u32string chars;
     if (!DecodeUtf8Text(word, chars) || chars.empty()) continue;
-    const std::u32string capitals = Capitals(chars);
-    if (std::find(avoid.begin(), avoid.end(), capitals) == avoid.end()) avoid.push_back(capitals);
+    std::u32string capitals = Capitals(chars);
+    if (seen.insert(capitals).second) avoid.push_back(std::move(capitals));
   }
   return avoid;
 }

@@ -2,6 +2,8 @@
 #include "support/json_value.h"
 
 #include <charconv>
+#include <string>
+#include <unordered_set>
 
 #include "support/text.h"
 
@@ -11,7 +13,7 @@ namespace {
 
 class TParser {
 public:
-  explicit TParser(std::string_view text) : Text(text) {}
+  TParser(std::string_view text, const std::atomic<bool>* stop) : Text(text), Stop(stop) {}
 
   std::optional<TJsonValue> Document(std::string& error) {
     TJsonValue value;
@@ -20,7 +22,7 @@ public:
       if (At == Text.size()) return value;
       Fail("text after the value");
     }
-    error = Why + " at byte " + CardStr(static_cast<std::uint32_t>(At));
+    error = Interrupted ? Why : Why + " at byte " + CardStr(static_cast<std::uint32_t>(At));
     return std::nullopt;
   }
 
@@ -43,6 +45,11 @@ private:
   }
 
   bool Value(TJsonValue& v, int depth) {
+    // A file of tens of megabytes takes a while: a stop is looked at every few thousand values.
+    if (Stop && ++Values % 4096 == 0 && Stop->load()) {
+      Interrupted = true;
+      return Fail("interrupted");
+    }
     Space();
     if (At >= Text.size()) return Fail("the text ends before its value");
     switch (Text[At]) {
@@ -255,12 +262,14 @@ private:
       ++At;
       return true;
     }
+    // The keys so far, hashed, so that an object of many keys is read in linear time.
+    std::unordered_set<std::string> keys;
     for (;;) {
       Space();
       if (At >= Text.size() || Text[At] != '"') return Fail("an object's key is not a string");
       std::string key;
       if (!String(key)) return false;
-      if (v.Find(key)) return Fail("a key twice in one object");
+      if (!keys.insert(key).second) return Fail("a key twice in one object");
       Space();
       if (At >= Text.size() || Text[At] != ':') return Fail("a key without a colon after it");
       ++At;
@@ -280,7 +289,10 @@ private:
   }
 
   std::string_view Text;
+  const std::atomic<bool>* Stop;
   std::size_t At = 0;
+  std::uint64_t Values = 0;
+  bool Interrupted = false;
   std::string Why;
 };
 
@@ -301,8 +313,9 @@ std::optional<std::int64_t> TJsonValue::Integer(std::int64_t low, std::int64_t h
   return n;
 }
 
-std::optional<TJsonValue> ParseJson(std::string_view text, std::string& error) {
-  return TParser(text).Document(error);
+std::optional<TJsonValue> ParseJson(std::string_view text, std::string& error,
+                                    const std::atomic<bool>* stop) {
+  return TParser(text, stop).Document(error);
 }
 
 } // namespace lexi

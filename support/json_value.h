@@ -2,6 +2,7 @@
 // or a message that says where the text stops being JSON, within bounds of depth and size.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,7 +37,9 @@ inline constexpr int MaxJsonDepth = 32;
 // Reads text as one JSON value (RFC 8259: UTF-8, no comments, nothing but white space after it).
 // A key that appears twice in an object, arrays or objects nested deeper than MaxJsonDepth, and a
 // string that is not UTF-8 or holds a lone surrogate are refused. On failure returns nothing and
-// sets error to a message with the byte offset where reading stopped.
-std::optional<TJsonValue> ParseJson(std::string_view text, std::string& error);
+// sets error to a message with the byte offset where reading stopped; "interrupted" when stop is
+// set while it reads.
+std::optional<TJsonValue> ParseJson(std::string_view text, std::string& error,
+                                    const std::atomic<bool>* stop = nullptr);
 
 } // namespace lexi

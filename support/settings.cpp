@@ -11,29 +11,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/read_input.h"
 #include "support/text.h"
 
 namespace lexi {
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  // Opened without waiting: a FIFO with no writer would otherwise hold the start-up forever.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> result;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    std::string bytes;
-    char buffer[1 << 16];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) break;
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    if (n == 0) result = std::move(bytes);
-  }
-  ::close(fd);
-  return result;
+  // The name is a file's: standard input is never read here.
+  if (path.empty() || path == "-") return std::nullopt;
+  TInputBytes in = ReadInputBytes(path, MaxSettingsFileBytes);
+  if (in.Fault != TReadFault::None) return std::nullopt;
+  return std::move(in.Bytes);
 }
 
 std::string DefaultTitle(std::string_view exePath) {

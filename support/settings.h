@@ -2,6 +2,7 @@
 // exit.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,8 +26,12 @@ struct TSettings {
 // Reads a whole file; nothing when it cannot be opened or read.
 using TReadFile = std::function<std::optional<std::string>(const std::string& path)>;
 
-// Reads a whole regular file, or a link to one; anything else (a FIFO, a device, a directory)
-// gives nothing at once, without waiting on it or reading from it.
+// A settings file of more is something else.
+inline constexpr std::size_t MaxSettingsFileBytes = 1u << 20;
+
+// Reads a whole regular file, or a link to one, of at most MaxSettingsFileBytes (through
+// ReadInputBytes); anything else (a FIFO, a device, a directory, a larger file) gives nothing at
+// once, without waiting on it or reading from it.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // The application title the platform gives by default: the executable's file name cut before its

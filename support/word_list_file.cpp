@@ -7,6 +7,7 @@
 #include <map>
 #include <system_error>
 
+#include "support/read_input.h"
 #include "support/replace_file.h"
 #include "support/settings.h"
 
@@ -94,23 +95,27 @@ std::string FormatWordList(const std::vector<TWordListEntry>& entries) {
 
 TWordListFileResult ReadWordListFile(const std::string& path, std::vector<TWordListEntry>& entries,
                                      std::error_code* error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    if (error) *error = std::make_error_code(std::errc::is_a_directory);
+  // A name is a file's here: standard input is the tool's alone.
+  if (path.empty() || path == "-") {
+    if (error) *error = std::make_error_code(std::errc::no_such_file_or_directory);
     return TWordListFileResult::CannotOpen;
   }
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size > MaxWordListFileBytes) return TWordListFileResult::TooLarge;
-  errno = 0;
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
-    // Opened but not read: a FIFO or a device, which the reader does not wait on.
-    if (error) *error = std::error_code(errno != 0 ? errno : EINVAL, std::generic_category());
+  const TInputBytes in = ReadInputBytes(path, MaxWordListFileBytes);
+  switch (in.Fault) {
+  case TReadFault::None:
+    return ParseWordList(in.Bytes, entries);
+  case TReadFault::TooLarge:
+    return TWordListFileResult::TooLarge;
+  case TReadFault::NotAFile:
+    if (error)
+      *error = std::make_error_code(std::string_view(in.NotAFile) == "a directory"
+                                        ? std::errc::is_a_directory
+                                        : std::errc::invalid_argument);
+    return TWordListFileResult::CannotOpen;
+  default:
+    if (error) *error = std::error_code(in.Error != 0 ? in.Error : EIO, std::generic_category());
     return TWordListFileResult::CannotOpen;
   }
-  // The size asked before the read can be wrong for a file that grows, or a pipe.
-  if (bytes->size() > MaxWordListFileBytes) return TWordListFileResult::TooLarge;
-  return ParseWordList(*bytes, entries);
 }
 
 TWordListFileResult WriteWordListFile(const std::string& path,

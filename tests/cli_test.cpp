@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -31,6 +32,7 @@
 #include "puzzle/shape.h"
 #include "puzzle/word_places.h"
 #include "tests/cli_run.h"
+#include "tests/shell_run.h"
 
 namespace lexi::cli {
 namespace {
@@ -617,7 +619,8 @@ TEST(CliTool, PngNeedsNoDisplay) {
   EXPECT_EQ(ReadFile(dir / "p.png").substr(0, 8), "\x89PNG\r\n\x1A\n");
 }
 
-// A word list larger than the memory the tool may use ends in a message, not an abort.
+// A word list larger than the memory the tool may use ends in a message, not an abort: it is
+// refused at the most a word list can take, long before the memory runs out.
 TEST(CliTool, OutOfMemoryIsReported) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves far more address space than any limit here";
@@ -627,7 +630,8 @@ TEST(CliTool, OutOfMemoryIsReported) {
     big += "abcdefghij\n";
   const TRun run = RunCli("--trials 1", big, "ulimit -v 153600;");
   EXPECT_EQ(run.Exit, 1) << run.Err;
-  EXPECT_NE(run.Err.find("out of memory"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Err, "lexigrid-cli: cannot read the word list from standard input: it holds more "
+                     "than the 4 MB that a word list can take\n");
 #endif
 }
 
@@ -1067,7 +1071,9 @@ TEST(CliBook, ABadInputWritesNothing) {
   for (const std::string& book : books)
     for (const auto& c : cases) {
       const std::string args = std::regex_replace(c.Args, std::regex("BOOK"), book);
-      const TRun run = RunCli("--seed 1 --search classic --trials 5 --book " + book + " " + args);
+      // Asked to write over the file, which still keeps what it holds when an input is bad.
+      const TRun run =
+          RunCli("--seed 1 --search classic --trials 5 --replace --book " + book + " " + args);
       EXPECT_EQ(run.Exit, c.Exit) << c.Name << ": " << run.Err;
       EXPECT_NE(run.Err.find(c.Message), std::string::npos) << c.Name << ": " << run.Err;
       EXPECT_EQ(ReadFile(book), "old\n") << c.Name;
@@ -1084,7 +1090,7 @@ TEST(CliBook, CountMakesDifferentPuzzles) {
   for (const char* search : {"--search classic --trials 20", "--search compact --trials 1",
                              "--search compact --seconds 0.3"}) {
     SCOPED_TRACE(search);
-    const std::string args = std::string(search) + " --seed 5 --count 4 --book ";
+    const std::string args = std::string(search) + " --seed 5 --count 4 --replace --book ";
     const TRun run = RunCli(args + dir / "a.lexibook " + Sample);
     ASSERT_EQ(run.Exit, 0) << run.Err;
     for (const char* line : {"Puzzle 1 of 4\u2026\n", "Puzzle 4 of 4\u2026\n"})
@@ -1171,6 +1177,207 @@ TEST(CliTool, LowerCaseReachesEveryOutput) {
   EXPECT_NE(puz.Out.find("\xC9LAN"), std::string::npos);
   // Capitals stay the default.
   EXPECT_TRUE(hasCapital(RunCli("--seed 3 --trials 20 --kind superword", list).Out));
+}
+
+// A PNG's signature and header, as large as it says, with no pixel after it: the size is read
+// from the header before anything is unpacked.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (const std::uint32_t n : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8)
+      png += static_cast<char>(n >> shift & 0xFF);
+  return png + std::string("\x01\0\0\0\0\0\0\0\0", 9);
+}
+
+// A book file of one crossword, with its grid and places as given.
+std::string OneCrosswordBook(const std::string& words, const std::string& grid,
+                             const std::string& places) {
+  return "{\"lexibook\": 1, \"puzzles\": [{\"title\": \"T\", \"kind\": \"crossword\", \"seed\": 1, "
+         "\"words\": " +
+         words + ", \"grid\": " + grid + ", \"places\": " + places + "}]}";
+}
+
+// What a hostile use of the named files found, each replayed: the files a puzzle names that are
+// no files, or too large for what they hold; words to avoid by the hundred thousand; book files
+// that do not start with their object, or whose words touch. Each is refused at once with a
+// message that says what it is, or for a limit, the limit; none is read whole, waited on, or
+// taken as something else. The outer timeout turns a hang into a failure.
+TEST(CliHostileFiles, EachIsRefusedWithWhatItIs) {
+  const TTempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir / "folder");
+  std::filesystem::resize_file((std::ofstream(dir / "huge.txt"), dir / "huge.txt"),
+                               std::uintmax_t{3} << 30); // sparse
+  std::ofstream(dir / "big.png", std::ios::binary) << PngHeader(8000, 8000);
+  std::string manyWords, longWords;
+  for (int i = 0; i < 100000; ++i)
+    manyWords += "w" + std::to_string(i) + "\n";
+  for (int i = 0; i < 10000; ++i)
+    longWords += std::string(1000, static_cast<char>('a' + i % 26)) + std::to_string(i) + "\n";
+  std::ofstream(dir / "many.txt") << manyWords;
+  std::ofstream(dir / "long.txt") << longWords;
+  const std::string book = OneCrosswordBook("[\"cat\", \"tea\"]", "[\"cat\", \"  e\", \"  a\"]",
+                                            "[[1, 1, 0], [3, 1, 1]]");
+  std::ofstream(dir / "array.lexibook") << "[" << book << "]";
+  std::ofstream(dir / "comment.lexibook") << "// the week's puzzles\n" << book;
+  std::ofstream(dir / "spaced.lexibook") << "\n\n   \t" << book;
+  std::ofstream(dir / "other.lexibook") << "{\"title\": \"not a book\"}";
+  std::ofstream(dir / "touching.lexibook")
+      << OneCrosswordBook("[\"cat\", \"dog\"]", "[\"catdog\"]", "[[1, 1, 0], [4, 1, 0]]");
+  const std::string word = " --kind superword " + Sample;
+  const struct {
+    const char* Name;
+    std::string Args;
+    int Exit;
+    std::string Said; // the end of the message, or "" for a run that writes its puzzle
+  } cases[] = {
+      {"a shape of /dev/zero", "--shape /dev/zero" + word, 1, "it is a device; give a file\n"},
+      {"a shape of a FIFO", "--shape " + dir / "fifo" + word, 1, "it is a FIFO; give a file\n"},
+      {"a shape of a directory", "--shape " + dir / "folder" + word, 1,
+       "it is a directory; give a file\n"},
+      {"a shape of 3 GB", "--shape " + dir / "huge.txt" + word, 1,
+       "it is 3 GB, more than the 1 MB that a shape of at most 98 × 98 cells can take\n"},
+      {"a shape of 8000 x 8000 pixels", "--shape " + dir / "big.png" + word, 1,
+       "the picture is 8000 × 8000 pixels, one a cell; a puzzle has at most 98 × 98\n"},
+      {"words to avoid of /dev/zero", "--avoid /dev/zero" + word, 1,
+       "it is a device; give a file\n"},
+      {"words to avoid of a FIFO", "--avoid " + dir / "fifo" + word, 1,
+       "it is a FIFO; give a file\n"},
+      {"10,000 words to avoid of 1,000 letters", "--avoid " + dir / "long.txt" + word, 1,
+       "it is 9.5 MB, more than the 3.7 MB that 10000 words to avoid of 98 letters can take\n"},
+      {"100,000 words to avoid", "--avoid " + dir / "many.txt" + word, 2,
+       "there are 100000 words to avoid; at most 10000 are kept apart\n"},
+      {"a clue file of a FIFO", "--clues " + dir / "fifo" + " " + Sample, 1,
+       "it is a FIFO; give a file\n"},
+      {"a book file in an array", "--book " + dir / "b.lexibook " + dir / "array.lexibook", 1,
+       "it is not a book file: it is JSON, but an array, where a book file is an object of "
+       "\"lexibook\" and \"puzzles\"\n"},
+      {"a book file after a comment", "--book " + dir / "b.lexibook " + dir / "comment.lexibook", 1,
+       "it starts with a comment, which JSON does not allow; remove it\n"},
+      {"JSON that is no book", "--book " + dir / "b.lexibook " + dir / "other.lexibook", 1,
+       "it is not a book file: it has no \"lexibook\" version\n"},
+      {"a book file whose words touch", "--book " + dir / "b.lexibook " + dir / "touching.lexibook",
+       1,
+       "puzzle 1: row 1, column 3 of the grid and the letter to its right touch, and no word "
+       "runs across both\n"},
+      {"a book file after blank lines", "--book " + dir / "b.lexibook " + dir / "spaced.lexibook",
+       0, ""},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(dir / "b.lexibook");
+    const TRun run = RunCli("--seed 1 --trials 5 " + c.Args, "", "timeout -s KILL 120");
+    EXPECT_EQ(run.Exit, c.Exit) << c.Name << ": " << run.Err;
+    EXPECT_TRUE(run.Err.ends_with(c.Said)) << c.Name << ": " << run.Err;
+    EXPECT_EQ(run.Err.find("standard input"), std::string::npos) << c.Name << ": " << run.Err;
+    if (c.Exit == 0) {
+      EXPECT_EQ(BookOf(dir / "b.lexibook").size(), 1u) << c.Name;
+    }
+  }
+}
+
+// A book file that holds puzzles loses none of them: written over only with --replace, added to
+// with --append (as the window's Add Puzzle to Book adds), and otherwise left as it is with
+// nothing written. What the reader would refuse, more puzzles than a book file holds, is refused
+// before the first search.
+TEST(CliBook, ABookFileThatHoldsPuzzlesIsKept) {
+  const TTempDir dir;
+  const std::string week = dir / "week.lexibook", make = "--seed 1 --trials 5 --book " + week;
+  ASSERT_EQ(RunCli(make + " " + Sample).Exit, 0);
+  const std::string first = ReadFile(week);
+  ASSERT_EQ(BookOf(week).size(), 1u);
+  const TBookPuzzle kept = BookOf(week).front();
+  const struct {
+    const char* Name;
+    std::string Args;
+    int Exit;
+    std::string Said;
+    std::size_t Puzzles; // in the file after the run
+  } cases[] = {
+      {"neither", Sample, 1,
+       "holds 1 puzzle already: give --append to add the new ones after them, or --replace to "
+       "write over them; nothing is written\n",
+       1},
+      {"too many for a book file", "--append --count 6000 " + Sample + " " + Sample, 2,
+       "the book would hold 12001 puzzles, with those it holds already, and a book file holds at "
+       "most 10000: ask for fewer (--count), or make two books\n",
+       1},
+      {"--append", "--append --count 2 " + Sample, 0, "", 3},
+      {"--replace", "--replace " + Sample, 0, "", 1},
+  };
+  for (const auto& c : cases) {
+    const TRun run = RunCli(make + " " + c.Args);
+    EXPECT_EQ(run.Exit, c.Exit) << c.Name << ": " << run.Err;
+    EXPECT_TRUE(run.Err.ends_with(c.Said)) << c.Name << ": " << run.Err;
+    const std::vector<TBookPuzzle> puzzles = BookOf(week);
+    EXPECT_EQ(puzzles.size(), c.Puzzles) << c.Name;
+    // Written over, the book is the one these options make, as it was first.
+    if (c.Exit != 0 || c.Puzzles == 1) {
+      EXPECT_EQ(ReadFile(week), first) << c.Name;
+    } else {
+      ASSERT_FALSE(puzzles.empty());
+      EXPECT_EQ(puzzles.front(), kept) << c.Name << ": added after what it held, kept as it was";
+    }
+  }
+  const TRun pdf = RunCli("--append --book " + dir / "week.pdf " + Sample);
+  EXPECT_EQ(pdf.Exit, 2) << pdf.Err;
+  EXPECT_NE(pdf.Err.find("--append adds to a book file (.lexibook); a PDF book is written whole"),
+            std::string::npos)
+      << pdf.Err;
+  // The count alone, of lists only, is refused too: there is nothing to lose, and nothing made.
+  const TRun run = RunCli("--seed 1 --trials 5 --count 6000 --book " + dir / "new.lexibook " +
+                          Sample + " " + Sample);
+  EXPECT_EQ(run.Exit, 2) << run.Err;
+  EXPECT_NE(run.Err.find("the book would hold 12000 puzzles and a book file holds at most 10000"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "new.lexibook"));
+}
+
+// Long work ends on a real signal: the search of a 98 x 98 word search with 10,000 words to avoid
+// of 98 letters each, whose fill once took minutes after the search had stopped; and a book whose
+// list comes on standard input from a program that writes nothing, whose read once went on
+// waiting through every Ctrl+C. The outer timeout turns a stop that is not taken into a failure.
+TEST(CliTool, LongWorkEndsOnASignal) {
+  const TTempDir dir;
+  std::string avoid;
+  std::mt19937 random(1);
+  for (int i = 0; i < 10000; ++i) {
+    std::string w(98, 'a');
+    for (char& ch : w)
+      ch = static_cast<char>('a' + random() % 26);
+    avoid += w + "\n";
+  }
+  std::ofstream(dir / "avoid.txt") << avoid;
+  for (const char* signal : {"INT", "TERM"}) {
+    SCOPED_TRACE(signal);
+    const std::string out = dir / "search.txt";
+    const TRun run =
+        RunCli("--kind superword --size 98x98 --seconds 600 --threads 2 --avoid " +
+                   dir / "avoid.txt" + " --output " + out + " " + Sample,
+               "", std::string("timeout -s KILL 60 timeout --preserve-status -s ") + signal + " 2");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    EXPECT_NE(run.Err.find("interrupted: writing the best layout found so far"), std::string::npos)
+        << run.Err;
+    const std::string grid = ReadFile(out);
+    EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 98) << grid.substr(0, 400);
+  }
+
+  // The writer keeps the FIFO open, and writes nothing, for longer than the test waits.
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  for (const char* signal : {"INT", "TERM"}) {
+    SCOPED_TRACE(signal);
+    int exit = 0;
+    const std::string said = test::Shell(
+        "sleep 60 > " + dir / "fifo" + " & writer=$!; timeout --preserve-status -s " + signal +
+            " 1 " + LEXIGRID_CLI + " --book " + dir / "b.lexibook" + " < " + dir / "fifo" +
+            " 2>&1; echo \"exit $?\"; kill $writer && echo 'the writer was still there'",
+        exit);
+    EXPECT_NE(said.find("cannot read the word list from standard input: interrupted\nexit 1\n"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("the writer was still there"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.lexibook"));
+  }
 }
 
 } // namespace

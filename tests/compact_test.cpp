@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -379,6 +380,108 @@ TEST(CompactSearchTest, FillLetsNoWordBeReadTwice) {
                                std::string::npos;
                       }));
     }
+  }
+}
+
+// The literal check of words to avoid, every word at every letter that matches, which the fill's
+// index of letters must agree with.
+bool LiterallyCompletesAvoided(const TLayout& l, const TCompactWords& words, int x, int y) {
+  const char32_t c = words.Capital[l.Cell(x, y)];
+  for (const std::u32string& a : words.Avoid)
+    for (int k = 0; k < static_cast<int>(a.size()); ++k) {
+      if (a[static_cast<std::size_t>(k)] != c) continue;
+      for (int d = 0; d < 8; ++d) {
+        const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
+        bool reads = true;
+        for (int j = 0; j < static_cast<int>(a.size()) && reads; ++j) {
+          const std::uint8_t b = l.CellOrEmpty(x + (j - k) * dx, y + (j - k) * dy);
+          reads = b != 0 && words.Capital[b] == a[static_cast<std::size_t>(j)];
+        }
+        if (reads) return true;
+      }
+    }
+  return false;
+}
+
+int LiterallyAvoidedAmongLetters(const TLayout& l, const TCompactWords& words) {
+  int found = 0;
+  for (int y = l.MinY; y <= l.MaxY; ++y)
+    for (int x = l.MinX; x <= l.MaxX; ++x)
+      for (const std::u32string& a : words.Avoid)
+        for (int d = 0; d < 8; ++d) {
+          bool reads = true;
+          for (int j = 0; j < static_cast<int>(a.size()) && reads; ++j) {
+            const std::uint8_t b =
+                l.CellOrEmpty(x + j * SuperDelta.DX[d], y + j * SuperDelta.DY[d]);
+            reads = b != 0 && words.Capital[b] == a[static_cast<std::size_t>(j)];
+          }
+          found += reads;
+        }
+  return found;
+}
+
+// Random grids of three letters with holes, and words to avoid of one to six of them: the index
+// finds what the literal scan finds, at every cell, and counts the same readings.
+TEST(CompactSearchTest, TheIndexOfWordsToAvoidAgreesWithTheLiteralScan) {
+  std::mt19937 random(CompactSeed());
+  const TWordTable table = MakeTable({"ABC"});
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    TCompactSettings s;
+    s.Crossword = false;
+    const int count = 1 + static_cast<int>(random() % 12);
+    for (int n = 0; n < count; ++n) {
+      std::u32string word(1 + random() % 6, U'A');
+      for (char32_t& c : word)
+        c = U'A' + static_cast<char32_t>(random() % 3);
+      s.Avoid.push_back(word);
+    }
+    const TCompactWords words = SearchWords(table, s);
+    TLayout l{};
+    l.MinX = l.MinY = 5;
+    l.MaxX = l.MaxY = 5 + static_cast<int>(random() % 10);
+    for (int y = l.MinY; y <= l.MaxY; ++y)
+      for (int x = l.MinX; x <= l.MaxX; ++x)
+        l.Cell(x, y) = random() % 5 == 0 ? 0 : static_cast<std::uint8_t>('A' + random() % 3);
+    for (int y = l.MinY - 1; y <= l.MaxY + 1; ++y)
+      for (int x = l.MinX - 1; x <= l.MaxX + 1; ++x)
+        ASSERT_EQ(CompletesAvoided(l, words, x, y), LiterallyCompletesAvoided(l, words, x, y))
+            << x << ", " << y;
+    EXPECT_EQ(AvoidedAmongLetters(l, words), LiterallyAvoidedAmongLetters(l, words));
+  }
+}
+
+// A word to avoid longer than every line of the grid cannot be read in it, and is not looked
+// for: in a fixed size, in a shape (whose longest run may be shorter than its box), and in a grid
+// of no size, which no word of more than its side fits.
+TEST(CompactSearchTest, WordsToAvoidLongerThanTheGridAreDropped) {
+  const TWordTable table = MakeTable({"ABC"});
+  const std::u32string two(2, U'A'), five(5, U'A'), six(6, U'A'), hundred(GridSize, U'A'),
+      longer(GridSize + 1, U'A');
+  // Two cells in a corner and one in the other: a box of 5 x 5 whose longest line is 2.
+  TShape corners(5, 5);
+  corners.Set(0, 0, true);
+  corners.Set(1, 0, true);
+  corners.Set(4, 4, true);
+  struct Case {
+    const char* Name;
+    int Width, Height;
+    std::optional<TShape> Shape;
+    std::vector<std::u32string> Kept;
+  } cases[] = {
+      {"a fixed size of 4 x 5", 4, 5, std::nullopt, {two, five}},
+      {"a shape whose longest line is 2", 5, 5, corners, {two}},
+      {"no size", 0, 0, std::nullopt, {two, five, six, hundred}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCompactSettings s;
+    s.Crossword = false;
+    s.Width = c.Width;
+    s.Height = c.Height;
+    s.Shape = c.Shape;
+    s.Avoid = {two, five, six, hundred, longer};
+    EXPECT_EQ(SearchWords(table, s).Avoid, c.Kept);
   }
 }
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "support/read_input.h"
 #include "cli/search_run.h"
 #include "puzzle/avoid_words.h"
+#include "support/read_input.h"
 #include "tests/test_util.h"
 
 namespace lexi {
@@ -206,7 +206,7 @@ TEST(HostileInput, WordListFilesThatAreNotFiles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    const std::optional<std::string> text = ReadInput(c.path, error);
+    const std::optional<std::string> text = ReadInput(c.path, WordListInput(), error);
     if (text) {
       EXPECT_EQ(*text, c.result);
       continue;

@@ -57,7 +57,28 @@ bool CompletesReading(const TLayout& layout, const TCompactWords& words, int x, 
 }
 
 bool CompletesAvoided(const TLayout& layout, const TCompactWords& words, int x, int y) {
-  return lexi::CompletesAvoided(layout, words.Capital, words.Avoid, x, y);
+  const char32_t here = words.Capital[layout.Cell(x, y)];
+  if (here == 0) return false;
+  for (int d = 0; d < 8; ++d) {
+    const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
+    const char32_t before = words.Capital[layout.CellOrEmpty(x - dx, y - dy)];
+    const char32_t after = words.Capital[layout.CellOrEmpty(x + dx, y + dy)];
+    // The letters that can stand here in this direction: within a word, with the letters on
+    // both sides as they are; a word's first, last or only letter, with nothing on that side.
+    for (const char32_t b : {before, char32_t{0}}) {
+      for (const char32_t a : {after, char32_t{0}}) {
+        for (const TAvoidLetter& at : words.AvoidIndex.At(b, here, a)) {
+          const int k = static_cast<int>(at.Position);
+          if (ReadsCapitals(layout, words.Capital, words.Avoid[at.Word], x - k * dx, y - k * dy, dx,
+                            dy))
+            return true;
+        }
+        if (after == 0) break;
+      }
+      if (before == 0) break;
+    }
+  }
+  return false;
 }
 
 std::vector<std::pair<int, int>> FreeCellsOf(const TLayout& layout, const TCompactWords& words) {
@@ -92,14 +113,19 @@ int AvoidedAmongLetters(const TLayout& layout, const TCompactWords& words) {
     for (int x = std::max(layout.MinX, 1); x <= std::min(layout.MaxX, GridSize); ++x) {
       const std::uint8_t b = layout.Cell(x, y);
       if (b == 0) continue;
-      for (const std::u32string& a : words.Avoid) {
-        if (a[0] != words.Capital[b]) continue;
-        const int len = static_cast<int>(a.size());
-        for (int d = 0; d < 8; ++d) {
-          const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
-          if (ReadsCapitals(layout, words.Capital, a, x, y, dx, dy) &&
-              !WithinPlacedWord(layout, words, x, y, dx, dy, len))
-            ++found;
+      const char32_t here = words.Capital[b];
+      for (int d = 0; d < 8; ++d) {
+        const int dx = SuperDelta.DX[d], dy = SuperDelta.DY[d];
+        const char32_t next = words.Capital[layout.CellOrEmpty(x + dx, y + dy)];
+        // The words that start here: their second letter is the next cell's, or they have none.
+        for (const char32_t after : {next, char32_t{0}}) {
+          for (const TAvoidLetter& at : words.AvoidIndex.At(0, here, after)) {
+            const std::u32string& a = words.Avoid[at.Word];
+            if (ReadsCapitals(layout, words.Capital, a, x, y, dx, dy) &&
+                !WithinPlacedWord(layout, words, x, y, dx, dy, static_cast<int>(a.size())))
+              ++found;
+          }
+          if (next == 0) break;
         }
       }
     }

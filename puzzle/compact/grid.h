@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/compact/avoid_index.h"
 #include "puzzle/directions.h"
 #include "puzzle/layout.h"
 #include "puzzle/word_table.h"
@@ -54,6 +55,7 @@ struct TCompactWords {
   // Word search: words that must not be readable anywhere, in capitals, and the capital each of
   // the grid's bytes shows as, to compare them with.
   std::vector<std::u32string> Avoid;
+  TAvoidIndex AvoidIndex; // of Avoid, built with it (SearchWords)
   std::array<char32_t, 256> Capital{};
   // Word search: words never placed. A copy of an earlier word, and a word that holds another
   // word of the list twice, which could never be placed without that word being read twice.

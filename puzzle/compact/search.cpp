@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "puzzle/avoid_words.h"
+#include "puzzle/puzzle_request.h"
 
 namespace lexi::compact {
 
@@ -32,7 +33,15 @@ TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& setti
   if (!settings.Crossword) {
     words.Message = settings.Message;
     words.Avoid = settings.Avoid;
-    std::erase_if(words.Avoid, [](const std::u32string& a) { return a.empty(); });
+    // A word longer than every line of the grid can never be read in it: dropped here, it costs
+    // the fill nothing. Words to avoid are read every way, whatever ways the words run.
+    const std::size_t longest = static_cast<std::size_t>(
+        settings.Shape ? LongestRunAlong(*settings.Shape, TPuzzleKind::Superword, AllDirections)
+        : width > 0    ? std::max(width, height)
+                       : GridSize);
+    std::erase_if(words.Avoid,
+                  [&](const std::u32string& a) { return a.empty() || a.size() > longest; });
+    words.AvoidIndex.Build(words.Avoid);
   }
   words.Capital = CapitalsOf(table.CharMap);
   return words;

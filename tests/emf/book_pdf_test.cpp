@@ -63,7 +63,8 @@ TEST_F(BookPdf, HeadingsSeedsAndKeys) {
     const std::string options =
         std::string("--kind ") + kind + " --seed 3 --search classic --trials 40 --count 4";
     const fs::path kept = Dir / "book.lexibook", pdf = Dir / "book.pdf", again = Dir / "again.pdf";
-    Run(options + " --book '" + kept.string() + "'" + lists);
+    // The second kind writes over the first's book file.
+    Run(options + " --replace --book '" + kept.string() + "'" + lists);
     Run(options + " --book '" + pdf.string() + "'" + lists);
     std::vector<TBookPuzzle> puzzles;
     std::string error;

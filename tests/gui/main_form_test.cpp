@@ -24,6 +24,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
@@ -887,6 +890,69 @@ private slots:
     QCOMPARE(QString::fromStdString(chosen->Request.ShapeFile), good);
     QCOMPARE(chosen->Request.Message, std::string("Hi there"));
     QVERIFY(!chosen->Request.FixedSize());
+  }
+
+  // Files that are no files, named in the window: /dev/zero, which never ends, and a FIFO that
+  // no program writes to, as the dialog's shape file and words to avoid (and the names the
+  // measures keep for the next Make), the clue file and the book to print. Each is refused at
+  // once with what it is: none freezes the window or runs it out of memory.
+  void namedFilesThatAreNoFilesAreRefused_data() {
+    QTest::addColumn<QString>("use");
+    QTest::addColumn<QString>("path"); // "FIFO": one made for the row
+    for (const char* use : {"shape", "avoid", "clues", "book"})
+      for (const char* path : {"/dev/zero", "FIFO"})
+        QTest::newRow((std::string(use) + " " + path).c_str()) << use << path;
+  }
+  void namedFilesThatAreNoFilesAreRefused() {
+    QFETCH(QString, use);
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    if (path == "FIFO") {
+      path = dir.filePath("fifo");
+      QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    }
+    const QString what = path.endsWith("fifo") ? "it is a FIFO; give a file" : "it is a device";
+    ::alarm(60); // a read that waits ends the test here rather than hanging it
+    Form->eWords->setPlainText("apple\nriver\nbread\ntiger");
+    if (use == "shape" || use == "avoid") {
+      QString fault;
+      QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != "MeasureDialog") return;
+        if (use == "shape") {
+          auto* shape = dialog->findChild<QComboBox*>("Shape");
+          shape->setCurrentIndex(shape->count() - 1); // From a file
+        }
+        dialog->findChild<QLineEdit*>(use == "shape" ? "ShapeFile" : "AvoidFile")->setText(path);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        fault = dialog->findChild<QLabel*>("Fault")->text();
+        dialog->reject();
+      });
+      QVERIFY(!AskMeasureChoice(Form.get(), TMeasure{}));
+      QVERIFY2(fault.contains(what) && !fault.contains("standard input"), qPrintable(fault));
+      // The name kept in the measures, as the state file brings it back, is read at Make.
+      TMeasure measure;
+      (use == "shape" ? measure.Request.ShapeFile : measure.Request.AvoidFile) = path.toStdString();
+      Form->rbSuperword->click();
+      Form->SetMeasureChoice(measure);
+      ClickMake();
+      QCOMPARE(Errors->Messages, std::vector<std::string>{"This puzzle cannot be made as asked"});
+      QVERIFY2(QString::fromStdString(Errors->Details[0]).contains(what),
+               Errors->Details[0].c_str());
+      QVERIFY(!Form->bMake->isChecked());
+    } else if (use == "clues") {
+      QVERIFY(!Form->CluePanel->ReadClueFileAt(path));
+      QCOMPARE(Errors->Messages.size(), size_t{1});
+      QVERIFY2(QString::fromStdString(Errors->Messages[0]).contains(what),
+               Errors->Messages[0].c_str());
+    } else {
+      QVERIFY(!Form->BookMenu->ExportBookTo(path, dir.filePath("book.pdf")));
+      QCOMPARE(Errors->Messages.size(), size_t{1});
+      QVERIFY2(QString::fromStdString(Errors->Messages[0]).contains(what),
+               Errors->Messages[0].c_str());
+      QVERIFY(!QFile::exists(dir.filePath("book.pdf")));
+    }
+    ::alarm(0);
   }
 
   // Typed over its word in the clue panel, an answer of several words keeps the word's letters:
