@@ -104,4 +104,22 @@ xdotool key Return
 wait_for "the printed PDF" pdfinfo "$printed"
 pdftoppm -r 60 -png -f 1 -l 1 "$printed" "$out/page-printed"
 check_pages "$printed"
+
+# The kind changed after Make: Export asks, Make Again makes a word search for a few seconds by
+# itself and goes on to the pages' choices, and the PDF is written.
+click_at 800 400
+wait_for "the window to take the keyboard back" main_has_keyboard
+click_at 84 32 # Super Word
+again="$work/again.pdf"
+xdotool key alt+f e p
+# The question's box is titled as the window is: the one window other than the main one.
+stale_box() { [ -n "$(xdotool search --onlyvisible --name '^Lexigrid$' | grep -vx "$window")" ]; }
+wait_for "the out-of-date question" stale_box
+sleep 0.5
+xdotool key alt+m
+wait_for_dialog "PDF Pages" "$out/page-dialog-PDF-Pages-again.png"
+xdotool key Return
+answer_dialog "Export PDF" "$again"
+wait_for "the PDF made again" pdfinfo "$again"
+pdftotext "$again" - | grep -q "Word Search" || fail "the PDF made again is not a word search"
 echo "e2e: page test passed"
