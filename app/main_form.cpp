@@ -27,6 +27,7 @@
 #include "puzzle/classic/search.h"
 #include "puzzle/compact/steps.h"
 #include "puzzle/hidden_message.h"
+#include "puzzle/language.h"
 #include "puzzle/left_out.h"
 
 namespace lexi {
@@ -527,7 +528,7 @@ void TMainForm::SetMeasureChoice(const TMeasure& measure) {
   Measure = measure;
   CluePanel->ShowCredits();
   // The case only shows the letters: the puzzle shown takes it at once.
-  Engine.Best.CharMap.Case = Measure.Presentation.Case;
+  ShowLettersAsChosen();
   Repaint();
   emit BestShown();
   ShowWhetherOutOfDate();
@@ -753,16 +754,21 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
   } while (IsMakeDown() && ChosenKind() == kind);
   search.Stop();
   if (search.Finish()) {
-    Engine.Best.CharMap.Case = Measure.Presentation.Case;
+    ShowLettersAsChosen();
     Repaint();
     emit BestShown();
   }
   ShowProgress(false);
 }
 
+void TMainForm::ShowLettersAsChosen() {
+  Engine.Best.CharMap.Case = Measure.Presentation.Case;
+  Engine.Best.CharMap.Rules = ShownCaseRules(Measure.Presentation.Language, Engine.Table);
+}
+
 void TMainForm::ShowBest() {
   // The search's map is the word table's; the case chosen is the window's.
-  Engine.Best.CharMap.Case = Measure.Presentation.Case;
+  ShowLettersAsChosen();
   const TBest& best = Engine.Best;
   SetStatusText(2, ScoreText(best.BestScore));
   SetStatusText(3, AreaText(best.BestArea));

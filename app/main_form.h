@@ -132,6 +132,9 @@ public:
 
   // Publishes the engine's best layout: panels 2 and 3, the view's size, a repaint.
   void ShowBest();
+  // The best layout's letters in the case and the language's capitals chosen: they only show the
+  // letters, so the puzzle shown takes them at once.
+  void ShowLettersAsChosen();
 
   // Whether the view shows a puzzle, and whether the word list or the kind has changed since it
   // was made (clues are read when the pages are made, so they never leave it behind).

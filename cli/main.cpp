@@ -16,6 +16,7 @@
 #include "formats/shape_file.h"
 #include "puzzle/avoid_words.h"
 #include "puzzle/clues.h"
+#include "puzzle/language.h"
 #include "support/read_input.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
@@ -228,6 +229,7 @@ int Run(int argc, char** argv) {
 
   // Every output reads the letters through the best layout's map, which carries the case.
   engine->Best.CharMap.Case = o.Page().Case;
+  engine->Best.CharMap.Rules = ShownCaseRules(o.Page().Language, engine->Table);
   TResult result{*engine,          cli::LabelsOf(o),
                  &clues,           o.Page().Paper.value_or(LocalePaper()),
                  o.Page().Title,   cli::PageLabelsOf(o),

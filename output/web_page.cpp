@@ -56,7 +56,7 @@ std::string JsonChars(std::u32string_view chars) {
 // sheet shows them in lower case when the map asks for it.
 std::string Capital(std::uint8_t b, const TCharMap& map) {
   std::string out;
-  if (b != 0) AppendUtf8(out, CapitalOf(map.CharOf(b)));
+  if (b != 0) AppendUtf8(out, CapitalOf(map.CharOf(b), map.Rules));
   return out;
 }
 
@@ -99,14 +99,21 @@ std::string SquaresJson(const TSheetSource& s, const TBox& box) {
 }
 
 // The capital of every character the list was typed with, for the script to read the player's
-// typing as the grid shows it: JavaScript's upper case of ß is SS, and the grid shows ẞ.
+// typing as the grid shows it: JavaScript's upper case of ß is SS, and the grid shows ẞ. The
+// language's own capitals of ASCII letters too (Turkish i as İ), which JavaScript's upper case
+// does not know.
 std::string CapitalsJson(const TCharMap& map) {
   std::string j = "\"capitals\":{";
-  for (int k = 0; k < std::clamp(map.Count, 0, TCharMap::Capacity); ++k) {
-    const char32_t c = map.Chars[static_cast<std::size_t>(k)];
-    if (k > 0) j += ',';
-    j += JsonChars(std::u32string(1, c)) + ":" + JsonChars(std::u32string(1, CapitalOf(c)));
-  }
+  bool first = true;
+  const auto add = [&](char32_t c) {
+    j += (first ? "" : ",") + JsonChars(std::u32string(1, c)) + ":" +
+         JsonChars(std::u32string(1, CapitalOf(c, map.Rules)));
+    first = false;
+  };
+  for (int k = 0; k < std::clamp(map.Count, 0, TCharMap::Capacity); ++k)
+    add(map.Chars[static_cast<std::size_t>(k)]);
+  for (char32_t c = U'a'; c <= U'z'; ++c)
+    if (CapitalOf(c, map.Rules) != CapitalOf(c)) add(c);
   return j + "}";
 }
 

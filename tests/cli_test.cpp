@@ -1173,5 +1173,53 @@ TEST(CliTool, LowerCaseReachesEveryOutput) {
   EXPECT_TRUE(hasCapital(RunCli("--seed 3 --trials 20 --kind superword", list).Out));
 }
 
+// The language's capitals reach every output that shows the letters; the search, which compares
+// them as typed, makes the same layout whatever the language.
+TEST(CliTool, TheLanguagesCapitalsInEveryOutput) {
+  const std::string words = "kitap\n";
+  const std::string plain = "LANG=C LC_ALL= LC_MESSAGES=";
+  const std::string dotted = "\xC4\xB0"; // İ
+  const TRun english = RunCli("--seed 3 --kind superword --trials 2", words, plain);
+  const TRun turkish = RunCli("--seed 3 --kind superword --trials 2 --language tr", words, plain);
+  ASSERT_EQ(turkish.Exit, 0) << turkish.Err;
+  EXPECT_EQ(turkish.Out.find('I'), std::string::npos) << turkish.Out;
+  std::string undotted = turkish.Out;
+  for (std::size_t at; (at = undotted.find(dotted)) != std::string::npos;)
+    undotted.replace(at, dotted.size(), "I");
+  EXPECT_EQ(undotted, english.Out) << "the same layout, only the i shown otherwise";
+  EXPECT_NE(turkish.Out.find(dotted), std::string::npos);
+
+  // The locale's language, where the option is not given, and the option over the locale.
+  const std::string super = "--seed 3 --trials 2 --kind superword";
+  EXPECT_NE(RunCli(super, words, "LC_ALL= LC_MESSAGES= LANG=tr_TR.UTF-8").Out.find(dotted),
+            std::string::npos);
+  EXPECT_EQ(RunCli(super + " --language en", words, "LC_ALL= LANG=tr_TR.UTF-8").Out.find(dotted),
+            std::string::npos);
+  EXPECT_EQ(RunCli(super, words, plain).Out.find(dotted), std::string::npos);
+
+  const std::string cross = "--seed 3 --trials 2 --labels contents";
+  TTempDir dir;
+  for (const char* format : {"ipuz", "jpz", "html", "sheet-svg", "svg", "json"}) {
+    const std::string out = dir / (std::string("kitap.") + format);
+    const TRun run =
+        RunCli(cross + " --language tr --format " + format + " --output " + out, words, plain);
+    ASSERT_EQ(run.Exit, 0) << format << ": " << run.Err;
+    const std::string file = ReadFile(out);
+    if (std::string(format) == "json") {
+      // The JSON gives the bytes as typed, and the language asked for.
+      EXPECT_NE(file.find("\"language\":\"tr\""), std::string::npos) << file;
+    } else if (std::string(format) != "svg") {
+      EXPECT_NE(file.find(dotted), std::string::npos) << format;
+    }
+  }
+  const std::string html = ReadFile(dir / "kitap.html");
+  EXPECT_NE(html.find("\"i\":\"" + dotted + "\""), std::string::npos)
+      << "the page reads a typed i as the İ the grid shows";
+  // Across Lite's letters are Latin-1: the Turkish i goes as the I its solvers type.
+  const std::string puz = dir / "kitap.puz";
+  ASSERT_EQ(RunCli(cross + " --language tr --format puz --output " + puz, words, plain).Exit, 0);
+  EXPECT_NE(ReadFile(puz).find("KITAP"), std::string::npos);
+}
+
 } // namespace
 } // namespace lexi::cli
