@@ -1223,3 +1223,26 @@ TEST(CliTool, TheLanguagesCapitalsInEveryOutput) {
 
 } // namespace
 } // namespace lexi::cli
+
+namespace lexi::cli {
+namespace {
+
+// Before a page or picture is written, the tool names the letters no installed font has; a
+// format that only holds the letters for another program says nothing.
+TEST(CliTool, LettersWithoutAFontAreNamedBeforeThePicture) {
+  TTempDir dir;
+  const std::string list = "ab\xF4\x8F\xBF\xBD cab\n"; // with U+10FFFD, of private use
+  const std::string said = "no installed font has the letter \xF4\x8F\xBF\xBD";
+  const TRun png =
+      RunCli("--seed 1 --kind superword --format png --output " + (dir / "a.png"), list);
+  ASSERT_EQ(png.Exit, 0) << png.Err;
+  EXPECT_NE(png.Err.find(said), std::string::npos) << png.Err;
+  EXPECT_EQ(RunCli("--seed 1 --kind superword --format json", list).Err.find(said),
+            std::string::npos);
+  const TRun plain =
+      RunCli("--seed 1 --kind superword --format png --output " + (dir / "b.png"), "ab cab\n");
+  EXPECT_EQ(plain.Err, "");
+}
+
+} // namespace
+} // namespace lexi::cli
