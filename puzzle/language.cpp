@@ -206,8 +206,12 @@ TCaseRules CaseRulesOf(std::string_view language) {
   return TCaseRules::Plain;
 }
 
+std::string ShownLanguage(std::string_view chosen, const TWordTable& table) {
+  return PuzzleLanguage(chosen, SystemLanguage(), table);
+}
+
 TCaseRules ShownCaseRules(std::string_view chosen, const TWordTable& table) {
-  return CaseRulesOf(PuzzleLanguage(chosen, SystemLanguage(), table));
+  return CaseRulesOf(ShownLanguage(chosen, table));
 }
 
 } // namespace lexi

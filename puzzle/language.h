@@ -32,6 +32,10 @@ std::string ListLanguage(const TWordTable& table);
 std::string PuzzleLanguage(std::string_view chosen, std::string_view locale,
                            const TWordTable& table);
 
+// The language of a puzzle of this table as the program runs: the one chosen, or else the
+// default one (the locale's, the list's). What the texts around the puzzle are written in.
+std::string ShownLanguage(std::string_view chosen, const TWordTable& table);
+
 // The capitals shown for a puzzle of this table: of the language chosen, or else of the default
 // one (the locale's, the list's).
 TCaseRules ShownCaseRules(std::string_view chosen, const TWordTable& table);
