@@ -52,11 +52,18 @@ std::string JsonChars(std::u32string_view chars) {
   return out + "\"";
 }
 
+// The capitals of the page's cells. In lower case the style sheet lowers them, so Greek keeps
+// its accented capitals there, which lower to the accented letters typed.
+TCaseRules PageRules(const TCharMap& map) {
+  return map.Case == TLetterCase::Lower && map.Rules == TCaseRules::Greek ? TCaseRules::Plain
+                                                                          : map.Rules;
+}
+
 // The page compares the player's letters in capitals whatever case the grid shows: its style
 // sheet shows them in lower case when the map asks for it.
 std::string Capital(std::uint8_t b, const TCharMap& map) {
   std::string out;
-  if (b != 0) AppendUtf8(out, CapitalOf(map.CharOf(b), map.Rules));
+  if (b != 0) AppendUtf8(out, CapitalOf(map.CharOf(b), PageRules(map)));
   return out;
 }
 
@@ -104,16 +111,17 @@ std::string SquaresJson(const TSheetSource& s, const TBox& box) {
 // does not know.
 std::string CapitalsJson(const TCharMap& map) {
   std::string j = "\"capitals\":{";
+  const TCaseRules rules = PageRules(map);
   bool first = true;
   const auto add = [&](char32_t c) {
     j += (first ? "" : ",") + JsonChars(std::u32string(1, c)) + ":" +
-         JsonChars(std::u32string(1, CapitalOf(c, map.Rules)));
+         JsonChars(std::u32string(1, CapitalOf(c, rules)));
     first = false;
   };
   for (int k = 0; k < std::clamp(map.Count, 0, TCharMap::Capacity); ++k)
     add(map.Chars[static_cast<std::size_t>(k)]);
   for (char32_t c = U'a'; c <= U'z'; ++c)
-    if (CapitalOf(c, map.Rules) != CapitalOf(c)) add(c);
+    if (CapitalOf(c, rules) != CapitalOf(c)) add(c);
   return j + "}";
 }
 
@@ -329,6 +337,9 @@ std::string WebPuzzleJson(const TSheetSource& s) {
   std::string shown = std::string("\"kind\":") +
                       (s.Crossword ? "\"crossword\"" : "\"wordsearch\"") +
                       (s.Map->Case == TLetterCase::Lower ? ",\"lowercase\":true" : "") +
+                      (s.Map->Case == TLetterCase::Lower && s.Map->Rules == TCaseRules::Turkic
+                           ? ",\"lettersLanguage\":\"tr\""
+                           : "") +
                       ",\"title\":" + ScriptJsonString(SheetTitle(s)) + "," + SizeJson(box) + ",";
   std::string answers;
   if (s.Crossword) {
