@@ -17,7 +17,9 @@
 #include "cli/search_run.h"
 #include "formats/book_pdf.h"
 #include "formats/formats.h"
+#include "output/font_coverage.h"
 #include "puzzle/char_map.h"
+#include "puzzle/language.h"
 #include "puzzle/left_out.h"
 #include "support/read_input.h"
 #include "support/word_list_file.h"
@@ -32,6 +34,25 @@ struct TSource : TBookList {
   std::vector<TBookPuzzle> Puzzles; // a book file's
   bool BookFile = false;
 };
+
+// Says which letters of the book's lists no installed font has, before its pages are written.
+void SayMissingFonts(const TOptions& o, const std::vector<TSource>& sources, std::ostream& errors) {
+  std::u32string shown;
+  for (const TSource& source : sources) {
+    std::string words = source.Words;
+    for (const TBookPuzzle& puzzle : source.Puzzles)
+      for (const std::string& word : puzzle.Words)
+        words += word + "\n";
+    TWordTable table;
+    if (ReadWordList(words, table) != TWordListResult::Ok) continue;
+    TCharMap map = table.CharMap;
+    map.Case = o.Page().Case;
+    map.Rules = ShownCaseRules(o.Page().Language, table);
+    shown += ShownChars(TLayout{}, table, map);
+  }
+  const std::string message = MissingFontMessage(CharsWithoutFont(shown));
+  if (!message.empty()) errors << "lexigrid-cli: " << message << '\n';
+}
 
 // Reads and checks one input; false with the message said.
 bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std::ostream& errors) {
@@ -275,6 +296,7 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
     return made;
   };
   const int count = static_cast<int>(slots.size());
+  if (!IsBookFileName(o.Book)) SayMissingFonts(o, sources, errors);
   std::string error;
   const bool written =
       IsBookFileName(o.Book)

@@ -1242,6 +1242,11 @@ TEST(CliTool, LettersWithoutAFontAreNamedBeforeThePicture) {
   const TRun plain =
       RunCli("--seed 1 --kind superword --format png --output " + (dir / "b.png"), "ab cab\n");
   EXPECT_EQ(plain.Err, "");
+  const std::string listFile = dir / "list.txt";
+  std::ofstream(listFile, std::ios::binary) << list;
+  const TRun book = RunCli("--seed 1 --seconds 0.2 --book " + (dir / "book.pdf") + " " + listFile);
+  ASSERT_EQ(book.Exit, 0) << book.Err;
+  EXPECT_NE(book.Err.find(said), std::string::npos) << book.Err;
 }
 
 } // namespace
