@@ -199,6 +199,16 @@ TEST(ClassicFill, AListBeyondAsciiIsFilledWithItsOwnLetters) {
             << "fill letter " << Utf8Of(std::u32string(1, ch)) << " is not the list's";
         EXPECT_TRUE(ch != U'-' && (ch < U'0' || ch > U'9')) << "no digit or sign in the fill";
       }
+      // Nor does the fill spell a word of the list where the words did not already.
+      const std::u32string filled = ShownGrid(e->Best.BestLayout, e->Best.CharMap);
+      const std::u32string unfilled = ShownGrid(e->Best.Unfilled, e->Best.CharMap);
+      for (int w = 1; w <= e->Table.WordCount; ++w) {
+        std::u32string capitals;
+        for (const char b : e->Table.Words[static_cast<std::size_t>(w)])
+          capitals += CapitalOf(e->Table.CharMap.CharOf(static_cast<std::uint8_t>(b)));
+        EXPECT_EQ(ReadingsOf(filled, capitals).size(), ReadingsOf(unfilled, capitals).size())
+            << Utf8Of(capitals) << " at seed " << seed;
+      }
     }
   }
 }

@@ -70,9 +70,26 @@ std::int32_t TClassicSearch::TrialCount() const {
 bool TClassicSearch::Finish() {
   if (Kind != TPuzzleKind::Superword) return false;
   Engine->Best.Unfilled = Engine->Best.BestLayout;
-  RandomFill(Engine->Best.BestLayout, Engine->Random, FillAvoids, CapitalsOf(Engine->Best.CharMap),
-             FillLettersOf(Engine->Table));
+  const TFillLetters own = FillLettersOf(Engine->Table);
+  RandomFill(Engine->Best.BestLayout, Engine->Random, FillAvoidsWith(own),
+             CapitalsOf(Engine->Best.CharMap), own);
   return true;
+}
+
+std::vector<std::u32string> TClassicSearch::FillAvoidsWith(const TFillLetters& own) const {
+  if (own.empty()) return FillAvoids;
+  // Drawn from the list's own letters, the fill would often spell a word of the list a second
+  // time, which the solver could not tell from the one hidden; a word of one letter is read
+  // wherever its letter stands.
+  std::vector<std::u32string> avoid = FillAvoids;
+  const TWordTable& table = Engine->Table;
+  for (int w = 1; w <= table.WordCount; ++w) {
+    std::u32string capitals;
+    for (const char b : table.Words[static_cast<std::size_t>(w)])
+      capitals += CapitalOf(table.CharMap.CharOf(static_cast<std::uint8_t>(b)));
+    if (capitals.size() > 1) avoid.push_back(std::move(capitals));
+  }
+  return avoid;
 }
 
 bool AcceptsTrial(TGoal goal, std::int32_t score, std::int32_t area, const TBest& best) {
