@@ -19,13 +19,15 @@ bool Asked(char32_t c) {
 }
 
 #ifdef LEXIGRID_FONTCONFIG
-// Every character some installed font has.
-struct TInstalledChars {
+// The installed fonts, read once through a configuration of the program's own, released at exit
+// without touching the one that Qt shares, and every character some font has.
+struct TInstalledFonts {
+  FcConfig* Config = FcInitLoadConfigAndFonts();
   FcCharSet* All = FcCharSetCreate();
-  TInstalledChars() {
+  TInstalledFonts() {
     FcPattern* any = FcPatternCreate();
     FcObjectSet* charsets = FcObjectSetBuild(FC_CHARSET, nullptr);
-    if (FcFontSet* fonts = FcFontList(nullptr, any, charsets)) {
+    if (FcFontSet* fonts = Config ? FcFontList(Config, any, charsets) : nullptr) {
       for (int i = 0; i < fonts->nfont; ++i) {
         FcCharSet* set = nullptr;
         if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &set) == FcResultMatch)
@@ -36,11 +38,21 @@ struct TInstalledChars {
     FcObjectSetDestroy(charsets);
     FcPatternDestroy(any);
   }
-  ~TInstalledChars() { FcCharSetDestroy(All); }
-  TInstalledChars(const TInstalledChars&) = delete;
-  TInstalledChars& operator=(const TInstalledChars&) = delete;
+  ~TInstalledFonts() {
+    FcCharSetDestroy(All);
+    if (Config) FcConfigDestroy(Config);
+  }
+  TInstalledFonts(const TInstalledFonts&) = delete;
+  TInstalledFonts& operator=(const TInstalledFonts&) = delete;
   bool Has(char32_t c) const { return FcCharSetHasChar(All, static_cast<FcChar32>(c)) != 0; }
 };
+
+// The fonts installed when the program first asks: those installed later are seen by its next
+// run, as by Qt's.
+const TInstalledFonts& Installed() {
+  static const TInstalledFonts installed;
+  return installed;
+}
 
 FcCharSet* CharSetOf(std::u32string_view chars) {
   FcCharSet* set = FcCharSetCreate();
@@ -63,13 +75,15 @@ std::string FamilyOf(FcPattern* font) {
 
 // The fonts in the order fontconfig prefers them for the family, with their characters.
 FcFontSet* SortedFonts(std::string_view preferred) {
+  FcConfig* config = Installed().Config;
+  if (!config) return nullptr;
   FcPattern* pattern = FcPatternCreate();
   const std::string family(preferred);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+  FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
   FcPatternDestroy(pattern);
   return sorted;
 }
@@ -102,8 +116,7 @@ std::string FontFamilyFor(std::u32string_view chars, std::string_view preferred)
 std::u32string CharsWithoutFont(std::u32string_view chars) {
   std::u32string missing;
 #ifdef LEXIGRID_FONTCONFIG
-  // The fonts installed while the program runs are seen by its next run, as by Qt's.
-  static const TInstalledChars installed;
+  const TInstalledFonts& installed = Installed();
   for (const char32_t c : chars)
     if (Asked(c) && !installed.Has(c) && missing.find(c) == std::u32string::npos)
       missing.push_back(c);

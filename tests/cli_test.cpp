@@ -1233,15 +1233,16 @@ TEST(CliTool, LettersWithoutAFontAreNamedBeforeThePicture) {
   TTempDir dir;
   const std::string list = "ab\xF4\x8F\xBF\xBD cab\n"; // with U+10FFFD, of private use
   const std::string said = "no installed font has the letter \xF4\x8F\xBF\xBD";
-  const TRun png =
-      RunCli("--seed 1 --kind superword --format png --output " + (dir / "a.png"), list);
-  ASSERT_EQ(png.Exit, 0) << png.Err;
-  EXPECT_NE(png.Err.find(said), std::string::npos) << png.Err;
+  const TRun svg =
+      RunCli("--seed 1 --kind superword --format svg --output " + (dir / "a.svg"), list);
+  ASSERT_EQ(svg.Exit, 0) << svg.Err;
+  EXPECT_NE(svg.Err.find(said), std::string::npos) << svg.Err;
   EXPECT_EQ(RunCli("--seed 1 --kind superword --format json", list).Err.find(said),
             std::string::npos);
   const TRun plain =
-      RunCli("--seed 1 --kind superword --format png --output " + (dir / "b.png"), "ab cab\n");
+      RunCli("--seed 1 --kind superword --format svg --output " + (dir / "b.svg"), "ab cab\n");
   EXPECT_EQ(plain.Err, "");
+  if (FindOutputFormat("pdf")->Write == nullptr) return; // a book is printed with Qt
   const std::string listFile = dir / "list.txt";
   std::ofstream(listFile, std::ios::binary) << list;
   const TRun book = RunCli("--seed 1 --seconds 0.2 --book " + (dir / "book.pdf") + " " + listFile);
