@@ -18,6 +18,7 @@
 #include "app/glyphs.h"
 #include "app/state_file.h"
 #include "app/window_state.h"
+#include "output/font_coverage.h"
 #include "output/pictures.h"
 #include "output/status_texts.h"
 #include "output/text_export.h"
@@ -27,6 +28,7 @@
 #include "puzzle/classic/search.h"
 #include "puzzle/compact/steps.h"
 #include "puzzle/hidden_message.h"
+#include "puzzle/language.h"
 #include "puzzle/left_out.h"
 
 namespace lexi {
@@ -371,12 +373,12 @@ int TMainForm::FitToolbarText() {
                                             {Panel2, {rbCrossword, rbSuperword}},
                                             {Panel1, {rbSize, rbIntersections}}});
   pCopy->move(pCopy->x() + makeGrowth, pCopy->y());
-  const int copyGrowth = FitTextRow(pCopy, {{nullptr, {bCopyText}},
-                                            {nullptr, {bCopyWMF}},
-                                            {nullptr, {rbIndexes, rbContents}},
-                                            {nullptr, {rbNumbers}}});
-  if (makeGrowth + copyGrowth == 0) return MainFormClientWidth;
-  return pCopy->geometry().right() + 1 + pMake->x();
+  FitTextRow(pCopy, {{nullptr, {bCopyText}},
+                     {nullptr, {bCopyWMF}},
+                     {nullptr, {rbIndexes, rbContents}},
+                     {nullptr, {rbNumbers}}});
+  // The copy panel holds the Numbers choice beyond the laid-out width, grown or not.
+  return std::max(MainFormClientWidth, pCopy->geometry().right() + 1 + pMake->x());
 }
 
 void TMainForm::CreateMenus() {
@@ -527,7 +529,7 @@ void TMainForm::SetMeasureChoice(const TMeasure& measure) {
   Measure = measure;
   CluePanel->ShowCredits();
   // The case only shows the letters: the puzzle shown takes it at once.
-  Engine.Best.CharMap.Case = Measure.Presentation.Case;
+  ShowLettersAsChosen();
   Repaint();
   emit BestShown();
   ShowWhetherOutOfDate();
@@ -716,6 +718,7 @@ void TMainForm::RunChosenSearch(TPuzzleKind kind) {
     return;
   }
   SetStatusText(0, WordCountText(Engine.Table.WordCount));
+  SayMissingFonts();
   RunningRequest = request;
   RunningSearch = making.Search();
   // A word search's level below hard, and the measures, are kept by the compact search alone.
@@ -753,16 +756,33 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
   } while (IsMakeDown() && ChosenKind() == kind);
   search.Stop();
   if (search.Finish()) {
-    Engine.Best.CharMap.Case = Measure.Presentation.Case;
+    ShowLettersAsChosen();
     Repaint();
     emit BestShown();
   }
   ShowProgress(false);
 }
 
+void TMainForm::SayMissingFonts() {
+  TCharMap shown = Engine.Table.CharMap;
+  shown.Case = Measure.Presentation.Case;
+  shown.Rules = ShownCaseRules(Measure.Presentation.Language, Engine.Table);
+  const std::u32string missing = CharsWithoutFont(ShownChars(TLayout{}, Engine.Table, shown));
+  if (missing.empty() || missing == MissingFontsSaid) return;
+  MissingFontsSaid = missing;
+  std::string detail = MissingFontMessage(missing) + ".";
+  detail[0] = 'N';
+  Errors.ShowError("Some letters have no font", detail);
+}
+
+void TMainForm::ShowLettersAsChosen() {
+  Engine.Best.CharMap.Case = Measure.Presentation.Case;
+  Engine.Best.CharMap.Rules = ShownCaseRules(Measure.Presentation.Language, Engine.Table);
+}
+
 void TMainForm::ShowBest() {
   // The search's map is the word table's; the case chosen is the window's.
-  Engine.Best.CharMap.Case = Measure.Presentation.Case;
+  ShowLettersAsChosen();
   const TBest& best = Engine.Best;
   SetStatusText(2, ScoreText(best.BestScore));
   SetStatusText(3, AreaText(best.BestArea));

@@ -139,6 +139,12 @@ public:
 
   // Publishes the engine's best layout: panels 2 and 3, the view's size, a repaint.
   void ShowBest();
+  // The best layout's letters in the case and the language's capitals chosen: they only show the
+  // letters, so the puzzle shown takes them at once.
+  void ShowLettersAsChosen();
+  // Says, once for each set of them, which letters of the list no installed font has: the view,
+  // the pages and the pictures would show boxes.
+  void SayMissingFonts();
 
   // Whether the view shows a puzzle, and whether the word list or the kind has changed since it
   // was made (clues are read when the pages are made, so they never leave it behind).
@@ -245,10 +251,11 @@ private:
   TMeasure Measure;                       // as chosen
   TPuzzleRequest RunningRequest;          // what the search Make runs now was asked
   TSearchKind RunningSearch = TSearchKind::Classic;
-  QString CompactFor;           // what makes it the compact search when the classic one is chosen
-  std::uint32_t SeedAtMake = 0; // the generator's seed when the running search started
-  QElapsedTimer SearchClock;    // since Make was pressed
-  qint64 ProgressShownAt = -1;  // the clock's second last shown
+  QString CompactFor; // what makes it the compact search when the classic one is chosen
+  std::u32string MissingFontsSaid; // the letters without a font last told of
+  std::uint32_t SeedAtMake = 0;    // the generator's seed when the running search started
+  QElapsedTimer SearchClock;       // since Make was pressed
+  qint64 ProgressShownAt = -1;     // the clock's second last shown
 };
 
 } // namespace lexi

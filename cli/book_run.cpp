@@ -17,7 +17,9 @@
 #include "cli/search_run.h"
 #include "formats/book_pdf.h"
 #include "formats/formats.h"
+#include "output/font_coverage.h"
 #include "puzzle/char_map.h"
+#include "puzzle/language.h"
 #include "puzzle/left_out.h"
 #include "support/read_input.h"
 #include "support/word_list_file.h"
@@ -40,6 +42,25 @@ TInputKind BookInput() {
   kind.MostBytes = MaxBookFileBytes;
   kind.Holds = "a book file";
   return kind;
+}
+
+// Says which letters of the book's lists no installed font has, before its pages are written.
+void SayMissingFonts(const TOptions& o, const std::vector<TSource>& sources, std::ostream& errors) {
+  std::u32string shown;
+  for (const TSource& source : sources) {
+    std::string words = source.Words;
+    for (const TBookPuzzle& puzzle : source.Puzzles)
+      for (const std::string& word : puzzle.Words)
+        words += word + "\n";
+    TWordTable table;
+    if (ReadWordList(words, table) != TWordListResult::Ok) continue;
+    TCharMap map = table.CharMap;
+    map.Case = o.Page().Case;
+    map.Rules = ShownCaseRules(o.Page().Language, table);
+    shown += ShownChars(TLayout{}, table, map);
+  }
+  const std::string message = MissingFontMessage(CharsWithoutFont(shown));
+  if (!message.empty()) errors << "lexigrid-cli: " << message << '\n';
 }
 
 // Reads and checks one input; false with the message said.
@@ -269,6 +290,7 @@ TBookSettings BookSettingsOf(const TOptions& o, TPaper paper) {
   settings.Labels = PageLabelsOf(o);
   settings.NameLine = o.Page().NameLine;
   settings.Case = o.Page().Case;
+  settings.Language = o.Page().Language;
   return settings;
 }
 
@@ -327,6 +349,7 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
     return made;
   };
   const int count = static_cast<int>(slots.size());
+  if (!IsBookFileName(o.Book)) SayMissingFonts(o, sources, errors);
   std::string error;
   const bool written =
       IsBookFileName(o.Book)

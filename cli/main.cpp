@@ -1,4 +1,5 @@
 // lexigrid-cli: the puzzle engine without a window, for scripts, documents and tests.
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -14,8 +15,10 @@
 #include "cli/search_run.h"
 #include "formats/formats.h"
 #include "formats/shape_file.h"
+#include "output/font_coverage.h"
 #include "puzzle/avoid_words.h"
 #include "puzzle/clues.h"
+#include "puzzle/language.h"
 #include "support/read_input.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
@@ -154,6 +157,16 @@ void SayCellSize(const cli::TOptions& o, const TResult& result) {
             << '\n';
 }
 
+// Says, before a page or picture is written, which of its letters no installed font has: they
+// would print as boxes.
+void SayMissingFonts(const TOutputFormat& format, const TEngine& engine) {
+  constexpr std::string_view drawn[] = {"pdf", "sheet-svg", "html", "svg", "png", "emf"};
+  if (std::find(std::begin(drawn), std::end(drawn), format.Name) == std::end(drawn)) return;
+  const std::string message = MissingFontMessage(
+      CharsWithoutFont(ShownChars(engine.Best.BestLayout, engine.Table, engine.Best.CharMap)));
+  if (!message.empty()) std::cerr << "lexigrid-cli: " << message << '\n';
+}
+
 // Says when --reveal asks for more letters than the blank grid has to give: every one is then
 // given, and the page shows the solution.
 void SayRevealed(const cli::TOptions& o, const TResult& result) {
@@ -228,6 +241,7 @@ int Run(int argc, char** argv) {
 
   // Every output reads the letters through the best layout's map, which carries the case.
   engine->Best.CharMap.Case = o.Page().Case;
+  engine->Best.CharMap.Rules = ShownCaseRules(o.Page().Language, engine->Table);
   TResult result{*engine,          cli::LabelsOf(o),
                  &clues,           o.Page().Paper.value_or(LocalePaper()),
                  o.Page().Title,   cli::PageLabelsOf(o),
@@ -237,6 +251,7 @@ int Run(int argc, char** argv) {
   result.Reveal = o.Page().Reveal;
   result.Choices = &made;
   result.Credits = CreditsOf(made.Presentation);
+  SayMissingFonts(format, *engine);
   if (!WriteResult(o, format, result, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;

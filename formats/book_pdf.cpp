@@ -13,6 +13,7 @@
 #include "formats/offscreen_qt.h"
 #include "output/book_pages.h"
 #include "platform/qt_page_canvas.h"
+#include "puzzle/language.h"
 #include "support/replace_file.h"
 
 namespace lexi {
@@ -69,7 +70,9 @@ private:
   // The puzzle laid out, its letters read in the book's case.
   std::unique_ptr<TBookLayout> LaidOut(const TBookPuzzle& puzzle, std::string& error) const {
     std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(puzzle, error);
-    if (layout) layout->Table.CharMap.Case = Settings.Case;
+    if (!layout) return layout;
+    layout->Table.CharMap.Case = Settings.Case;
+    layout->Table.CharMap.Rules = ShownCaseRules(Settings.Language, layout->Table);
     return layout;
   }
 

@@ -146,7 +146,9 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
   for (const std::u32string& r : p.Rows) {
     // Solver programs compare the solution in capitals, whatever case the other outputs show.
     for (const char32_t shown : r) {
-      const char32_t c = CapitalOf(shown);
+      // The file's letters are Latin-1, which has no dotted capital İ: the Turkish i is
+      // written as the I its solvers type.
+      const char32_t c = shown == U'İ' ? U'I' : CapitalOf(shown);
       if (c == 0) {
         solution.push_back(Block);
         grid.push_back(Block);

@@ -15,7 +15,7 @@ namespace {
 // Capitals whatever case the pages show: solver programs turn what is typed into capitals and
 // compare it with the solution exactly, so a solution in lower case could never be finished.
 char32_t Capital(std::uint8_t b, const TCharMap& map) {
-  return CapitalOf(map.CharOf(b));
+  return CapitalOf(map.CharOf(b), map.Rules);
 }
 
 std::u32string Capitals(const TSheetSource& s, int n) {

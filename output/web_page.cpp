@@ -52,11 +52,18 @@ std::string JsonChars(std::u32string_view chars) {
   return out + "\"";
 }
 
+// The capitals of the page's cells. In lower case the style sheet lowers them, so Greek keeps
+// its accented capitals there, which lower to the accented letters typed.
+TCaseRules PageRules(const TCharMap& map) {
+  return map.Case == TLetterCase::Lower && map.Rules == TCaseRules::Greek ? TCaseRules::Plain
+                                                                          : map.Rules;
+}
+
 // The page compares the player's letters in capitals whatever case the grid shows: its style
 // sheet shows them in lower case when the map asks for it.
 std::string Capital(std::uint8_t b, const TCharMap& map) {
   std::string out;
-  if (b != 0) AppendUtf8(out, CapitalOf(map.CharOf(b)));
+  if (b != 0) AppendUtf8(out, CapitalOf(map.CharOf(b), PageRules(map)));
   return out;
 }
 
@@ -99,14 +106,22 @@ std::string SquaresJson(const TSheetSource& s, const TBox& box) {
 }
 
 // The capital of every character the list was typed with, for the script to read the player's
-// typing as the grid shows it: JavaScript's upper case of ß is SS, and the grid shows ẞ.
+// typing as the grid shows it: JavaScript's upper case of ß is SS, and the grid shows ẞ. The
+// language's own capitals of ASCII letters too (Turkish i as İ), which JavaScript's upper case
+// does not know.
 std::string CapitalsJson(const TCharMap& map) {
   std::string j = "\"capitals\":{";
-  for (int k = 0; k < std::clamp(map.Count, 0, TCharMap::Capacity); ++k) {
-    const char32_t c = map.Chars[static_cast<std::size_t>(k)];
-    if (k > 0) j += ',';
-    j += JsonChars(std::u32string(1, c)) + ":" + JsonChars(std::u32string(1, CapitalOf(c)));
-  }
+  const TCaseRules rules = PageRules(map);
+  bool first = true;
+  const auto add = [&](char32_t c) {
+    j += (first ? "" : ",") + JsonChars(std::u32string(1, c)) + ":" +
+         JsonChars(std::u32string(1, CapitalOf(c, rules)));
+    first = false;
+  };
+  for (int k = 0; k < std::clamp(map.Count, 0, TCharMap::Capacity); ++k)
+    add(map.Chars[static_cast<std::size_t>(k)]);
+  for (char32_t c = U'a'; c <= U'z'; ++c)
+    if (CapitalOf(c, rules) != CapitalOf(c)) add(c);
   return j + "}";
 }
 
@@ -322,6 +337,9 @@ std::string WebPuzzleJson(const TSheetSource& s) {
   std::string shown = std::string("\"kind\":") +
                       (s.Crossword ? "\"crossword\"" : "\"wordsearch\"") +
                       (s.Map->Case == TLetterCase::Lower ? ",\"lowercase\":true" : "") +
+                      (s.Map->Case == TLetterCase::Lower && s.Map->Rules == TCaseRules::Turkic
+                           ? ",\"lettersLanguage\":\"tr\""
+                           : "") +
                       ",\"title\":" + ScriptJsonString(SheetTitle(s)) + "," + SizeJson(box) + ",";
   std::string answers;
   if (s.Crossword) {

@@ -2,9 +2,14 @@
 #include "platform/qt_canvas.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
+
+#include "output/font_coverage.h"
 
 namespace lexi {
 
@@ -29,10 +34,29 @@ QFont FamilyFont(const std::string& family) {
   return f;
 }
 
+// The family to put first for text, or none, asked once for each family and text.
+QString ScriptFamily(const QFont& asked, std::u32string_view text) {
+  static std::map<std::pair<QString, std::u32string>, QString> chosen;
+  const QString preferred = asked.families().isEmpty() ? asked.family() : asked.families().front();
+  const auto key = std::make_pair(preferred, std::u32string(text));
+  const auto it = chosen.find(key);
+  if (it != chosen.end()) return it->second;
+  const QString family = QString::fromStdString(FontFamilyFor(text, preferred.toStdString()));
+  chosen.emplace(key, family);
+  return family;
+}
+
 } // namespace
 
-QFont QtFont(const TFont& font) {
+QFont QtFont(const TFont& font, std::u32string_view text) {
   QFont f = FamilyFont(font.Family);
+  if (!text.empty()) {
+    if (const QString first = ScriptFamily(f, text); !first.isEmpty()) {
+      QStringList families = f.families().isEmpty() ? QStringList{f.family()} : f.families();
+      families.prepend(first);
+      f.setFamilies(families);
+    }
+  }
   if (font.Height <= 0) return f;
   // The em is smaller than the cell by the internal leading, which differs between families:
   // scale once by the measured ratio, then step down until the cell fits.
@@ -52,21 +76,24 @@ void TQtPainterCalls::PaintRect(const TRect& r, TColor colour) {
   Painter.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(colour));
 }
 
-void TQtPainterCalls::Resolve(const TFont& font) {
-  if (LastMetrics && font == LastFont) return;
+void TQtPainterCalls::Resolve(const TFont& font, char32_t character) {
+  const std::u32string_view text(&character, 1);
+  const QString family = ScriptFamily(FamilyFont(font.Family), text);
+  if (LastMetrics && font == LastFont && family == LastFamily) return;
   LastFont = font;
-  LastQFont = QtFont(font);
+  LastFamily = family;
+  LastQFont = QtFont(font, text);
   LastMetrics.emplace(LastQFont);
 }
 
 TCharCell TQtPainterCalls::MeasureChar(char32_t character, const TFont& font) {
-  Resolve(font);
+  Resolve(font, character);
   return {LastMetrics->horizontalAdvance(QString::fromUcs4(&character, 1)), LastMetrics->height()};
 }
 
 void TQtPainterCalls::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
                                 const TRect& clip) {
-  Resolve(font);
+  Resolve(font, character);
   Painter.save();
   Painter.setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top),
                       Qt::IntersectClip);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -15,7 +16,10 @@ namespace lexi {
 // included, so the pixel size is chosen so that ascent + descent come to at most that height.
 // "MS Sans Serif" maps to the desktop's sans-serif family, "Arial" to an Arial-metric sans
 // (Liberation Sans), "Times New Roman" to its metric twin (Liberation Serif).
-QFont QtFont(const TFont& font);
+// With text, a family that has all its characters goes first where the family asked for lacks
+// one, so that Qt shapes a Devanagari or Thai letter with a font of its script instead of
+// leaving it to a fallback that cannot join it.
+QFont QtFont(const TFont& font, std::u32string_view text = {});
 
 // A canvas's three drawing calls on a painter that the caller has begun on a device; the
 // painter's own clip and transform apply as well. Measures with the fonts Qt finds, and keeps the
@@ -31,10 +35,11 @@ public:
                  const TRect& clip);
 
 private:
-  void Resolve(const TFont& font);
+  void Resolve(const TFont& font, char32_t character);
 
   QPainter& Painter;
   TFont LastFont;
+  QString LastFamily; // the family put first for the last character, or none
   QFont LastQFont;
   std::optional<QFontMetrics> LastMetrics;
 };

@@ -39,7 +39,7 @@ void TQtPageCanvas::ScaleToPageUnits() {
 
 void TQtPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont& font,
                             TColor colour) {
-  const QFont qfont = QtFont(font);
+  const QFont qfont = QtFont(font, text);
   const QFontMetrics metrics(qfont);
   Painter.setFont(qfont);
   Painter.setPen(ToQColor(colour));

@@ -106,14 +106,45 @@ TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map) {
   return TTextResult::Ok;
 }
 
-char32_t CapitalOf(char32_t c) {
+namespace {
+
+char32_t UnicodeCapital(char32_t c) {
   if (c < 128) return c >= U'a' && c <= U'z' ? c - 32 : c;
   if (c > 0x10FFFF) return c;
   const utf8proc_int32_t upper = utf8proc_toupper(static_cast<utf8proc_int32_t>(c));
   return upper > 0 ? static_cast<char32_t>(upper) : c;
 }
 
-char32_t LowerOf(char32_t c) {
+bool IsGreek(char32_t c) {
+  return (c >= 0x370 && c <= 0x3FF) || (c >= 0x1F00 && c <= 0x1FFF);
+}
+
+// A Greek capital as all-capital Greek is printed: the base letter without its accents,
+// breathings or iota subscript, with a diaeresis kept, which tells a reader that two vowels are
+// read apart.
+char32_t GreekCapital(char32_t c) {
+  utf8proc_int32_t parts[8];
+  int last = 0;
+  const utf8proc_ssize_t n = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(c), parts, 8,
+                                                     UTF8PROC_DECOMPOSE, &last);
+  if (n < 1 || n > 8) return UnicodeCapital(c);
+  const char32_t base = UnicodeCapital(static_cast<char32_t>(parts[0]));
+  const bool diaeresis = std::find(parts + 1, parts + n, 0x308) != parts + n;
+  if (diaeresis && base == U'Ι') return U'Ϊ';
+  if (diaeresis && base == U'Υ') return U'Ϋ';
+  return base;
+}
+
+} // namespace
+
+char32_t CapitalOf(char32_t c, TCaseRules rules) {
+  if (rules == TCaseRules::Turkic && c == U'i') return U'İ';
+  if (rules == TCaseRules::Greek && IsGreek(c)) return GreekCapital(c);
+  return UnicodeCapital(c);
+}
+
+char32_t LowerOf(char32_t c, TCaseRules rules) {
+  if (rules == TCaseRules::Turkic && c == U'I') return U'ı';
   if (c < 128) return c >= U'A' && c <= U'Z' ? c + 32 : c;
   if (c > 0x10FFFF) return c;
   const utf8proc_int32_t lower = utf8proc_tolower(static_cast<utf8proc_int32_t>(c));

@@ -12,6 +12,11 @@ namespace lexi {
 // beginners.
 enum class TLetterCase { Upper, Lower };
 
+// The capitals and lower case of a language where they differ from Unicode's own, one character
+// for one: Turkish and Azerbaijani dotted and dotless i (i and İ, ı and I), and Greek capitals,
+// which drop their accents but keep a diaeresis (ά as Α, ΐ as Ϊ).
+enum class TCaseRules { Plain, Turkic, Greek };
+
 // ASCII stands for itself; every other character gets a byte 128..254 in order of first
 // appearance. Byte 255 is never given out, so no typed character can end a word list.
 struct TCharMap {
@@ -21,6 +26,9 @@ struct TCharMap {
   // How every output shows the letters read through this map: the map goes wherever a layout's
   // bytes are shown, so the case chosen reaches them all.
   TLetterCase Case = TLetterCase::Upper;
+  // The language's own capitals, shown by every output; the search compares the letters as
+  // typed, whatever these are.
+  TCaseRules Rules = TCaseRules::Plain;
 
   // The character a byte stands for: ASCII as itself, an assigned high byte as its character,
   // an unassigned one as the Western code page 1252 reads it.
@@ -46,17 +54,19 @@ std::string Utf8Of(std::u32string_view chars);
 bool DecodeUtf8Text(std::string_view utf8, std::u32string& chars);
 
 // The capital a character shows as: its uppercase in Unicode (é as É, a as A, ß as ẞ), one
-// character for one; a character without one (a capital, a digit) as itself.
-char32_t CapitalOf(char32_t c);
+// character for one, or the language's where its rules differ; a character without one (a
+// capital, a digit) as itself.
+char32_t CapitalOf(char32_t c, TCaseRules rules = TCaseRules::Plain);
 
-// The lower case of a character (É as é, A as a), one character for one; a character without one
-// as itself.
-char32_t LowerOf(char32_t c);
+// The lower case of a character (É as é, A as a), one character for one, or the language's; a
+// character without one as itself.
+char32_t LowerOf(char32_t c, TCaseRules rules = TCaseRules::Plain);
 
 // The letter that a layout's byte shows as, read through the map it was made with: its capital,
 // which for ASCII bytes is exactly what UpLetter gives, or its lower case when the map says so.
 inline char32_t ShownLetter(std::uint8_t b, const TCharMap& map) {
-  return map.Case == TLetterCase::Lower ? LowerOf(map.CharOf(b)) : CapitalOf(map.CharOf(b));
+  return map.Case == TLetterCase::Lower ? LowerOf(map.CharOf(b), map.Rules)
+                                        : CapitalOf(map.CharOf(b), map.Rules);
 }
 
 // The text in Unicode's composed normal form (NFC): a letter typed as e and a combining acute

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "puzzle/language.h"
 #include "support/text.h"
 
 namespace lexi {
@@ -415,6 +416,31 @@ std::vector<TRequestField> MakeFields() {
        TFieldType::Choice,
        {"upper", "lower"},
        All}));
+  f.push_back({"language",
+               "--language",
+               "CODE",
+               "the language the puzzle is for, such as tr, el or pt-BR: its capitals, as "
+               "Turkish dotted İ (default: the locale's if it writes the list's letters, else "
+               "the list's own)",
+               "Language",
+               TFieldType::Other,
+               {},
+               UseOption | UseJsonIfSet,
+               [](TConst c) { return c.Presentation.Language; },
+               [](TChoicesRef c, const std::string& text, std::string& error) {
+                 if (!IsLanguageCode(text)) {
+                   error = "\"" + text + "\" is not a language code, such as en, tr or pt-BR";
+                   return false;
+                 }
+                 c.Presentation.Language = text;
+                 return true;
+               },
+               [](TConst c) { return Quoted(c.Presentation.Language); },
+               [](TChoicesRef c, const TJsonValue& v) {
+                 const bool code = IsString(v) && (v.Text.empty() || IsLanguageCode(v.Text));
+                 if (code) c.Presentation.Language = v.Text;
+                 return code;
+               }});
   f.push_back(WithCodec<TChoice<&TPresentation::Variant, VariantNames>>(
       {"variant",
        "--variant",

@@ -5,6 +5,7 @@
 // The run prints its seed ("Random seed = N"); LEXIGRID_FILL_SEED=N replays it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -148,6 +149,119 @@ TEST(ClassicFill, ReadsTheWordsLettersAsCapitals) {
     classic::RandomFill(l, r, BuiltInAvoidWords(), CapitalsOf(TCharMap{}));
     EXPECT_NE(l.Cell(gap, 10), c.refused);
     EXPECT_NE(l.Cell(gap, 10), 0);
+  }
+}
+
+// The grid's fill cells: empty before the fill, inside the bounds.
+std::vector<std::uint8_t> FillCellsOf(const TLayout& filled, const TLayout& unfilled) {
+  std::vector<std::uint8_t> cells;
+  for (int y = filled.MinY; y <= filled.MaxY; ++y)
+    for (int x = filled.MinX; x <= filled.MaxX; ++x)
+      if (unfilled.Cell(x, y) == 0) cells.push_back(filled.Cell(x, y));
+  return cells;
+}
+
+// A list in another script, or with letters beyond A to Z, is filled with its own letters only:
+// no Latin letter in a Russian grid, no W, Q or X in a Turkish one.
+TEST(ClassicFill, AListBeyondAsciiIsFilledWithItsOwnLetters) {
+  struct TCase {
+    const char* Name;
+    const char* Words;
+  };
+  const TCase cases[] = {
+      {"Russian", "кошка собака молоко школа\n"},
+      {"Greek", "γάτα σκύλος πουλί θάλασσα\n"},
+      {"Hebrew", "חתול כלב ספר בית\n"},
+      {"Thai", "ช้าง แมว หมา ปลา\n"},
+      {"Turkish", "kitap çiçek kız ağaç\n"},
+      {"Russian with a digit and a dash", "кошка-1 собака\n"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (std::uint32_t seed : {1u, 2u, 77u, 4096u}) {
+      auto e = std::make_unique<TEngine>();
+      e->Random.FixedReseed = seed;
+      ASSERT_EQ(test::PressMake(*e, c.Words), TWordListResult::Ok);
+      classic::TClassicSearch search(BuiltInAvoidWords());
+      search.Start(*e, TPuzzleKind::Superword);
+      for (int step = 0; step < 3; ++step)
+        search.Step(TGoal::Size);
+      ASSERT_TRUE(search.Finish());
+      std::u32string listed;
+      for (int w = 1; w <= e->Table.WordCount; ++w)
+        for (const char b : e->Table.Words[static_cast<std::size_t>(w)])
+          listed += e->Table.CharMap.CharOf(static_cast<std::uint8_t>(b));
+      const std::vector<std::uint8_t> cells = FillCellsOf(e->Best.BestLayout, e->Best.Unfilled);
+      ASSERT_FALSE(cells.empty());
+      for (const std::uint8_t b : cells) {
+        const char32_t ch = e->Table.CharMap.CharOf(b);
+        EXPECT_NE(listed.find(ch), std::u32string::npos)
+            << "fill letter " << Utf8Of(std::u32string(1, ch)) << " is not the list's";
+        EXPECT_TRUE(ch != U'-' && (ch < U'0' || ch > U'9')) << "no digit or sign in the fill";
+      }
+      // Nor does the fill spell a word of the list where the words did not already.
+      const std::u32string filled = ShownGrid(e->Best.BestLayout, e->Best.CharMap);
+      const std::u32string unfilled = ShownGrid(e->Best.Unfilled, e->Best.CharMap);
+      for (int w = 1; w <= e->Table.WordCount; ++w) {
+        std::u32string capitals;
+        for (const char b : e->Table.Words[static_cast<std::size_t>(w)])
+          capitals += CapitalOf(e->Table.CharMap.CharOf(static_cast<std::uint8_t>(b)));
+        EXPECT_EQ(ReadingsOf(filled, capitals).size(), ReadingsOf(unfilled, capitals).size())
+            << Utf8Of(capitals) << " at seed " << seed;
+      }
+    }
+  }
+}
+
+// The list's letters are drawn as often as the list holds them, as the compact fill draws.
+TEST(ClassicFill, OwnLettersAreDrawnAsOftenAsTheListHoldsThem) {
+  TWordTable table;
+  ASSERT_EQ(ReadWordList("аааааа бб в", table), TWordListResult::Ok);
+  const classic::TFillLetters own = classic::FillLettersOf(table);
+  ASSERT_EQ(own.Letters.size(), 3u);
+  EXPECT_EQ(own.Total, 9u);
+  EXPECT_EQ(table.CharMap.CharOf(own.Letters[0]), U'а') << "most often first";
+  TLayout l{};
+  l.MinX = l.MinY = 1, l.MaxX = l.MaxY = GridSize;
+  TRandom r;
+  r.Seed = 5;
+  classic::RandomFill(l, r, {}, {}, own);
+  std::map<char32_t, int> seen;
+  for (const std::uint8_t b : l.Grid)
+    ++seen[table.CharMap.CharOf(b)];
+  ASSERT_EQ(seen.size(), 3u);
+  // 10,000 draws: within a few standard deviations (about 47 for а) of 6/9, 2/9, 1/9.
+  EXPECT_NEAR(seen[U'а'], 6667, 250);
+  EXPECT_NEAR(seen[U'б'], 2222, 250);
+  EXPECT_NEAR(seen[U'в'], 1111, 200);
+}
+
+// A list whose letters are all ASCII keeps the fill of A to Z, whatever else it holds.
+TEST(ClassicFill, AsciiLettersWithOtherSignsKeepTheFillOfAToZ) {
+  TWordTable table;
+  for (const char* words : {"cat dog", "CAT-1 DOG", "don\u2019t stop", "caf\u00e9"}) {
+    ASSERT_EQ(ReadWordList(words, table), TWordListResult::Ok);
+    EXPECT_EQ(classic::FillLettersOf(table).empty(), std::string(words) != "caf\u00e9") << words;
+  }
+}
+
+// With its own letters the fill still spells no word to avoid, taking another of them where
+// draw after draw would.
+TEST(ClassicFill, OwnLettersSpellNoWordToAvoid) {
+  TWordTable table;
+  ASSERT_EQ(ReadWordList("aba bab ç", table), TWordListResult::Ok);
+  const classic::TFillLetters own = classic::FillLettersOf(table);
+  // ç completes neither, so that every cell has a letter that spells none.
+  const std::vector<std::u32string> avoid = {U"ABA", U"BAB"};
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    TLayout l{};
+    l.MinX = l.MinY = 10, l.MaxX = l.MaxY = 19;
+    TRandom r;
+    r.Seed = seed;
+    classic::RandomFill(l, r, avoid, CapitalsOf(table.CharMap), own);
+    const std::u32string shown = ShownGrid(l, table.CharMap);
+    for (const std::u32string& bad : avoid)
+      EXPECT_TRUE(ReadingsOf(shown, bad).empty()) << Utf8Of(bad) << " at seed " << seed;
   }
 }
 

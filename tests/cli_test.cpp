@@ -1380,5 +1380,82 @@ TEST(CliTool, LongWorkEndsOnASignal) {
   }
 }
 
+// The language's capitals reach every output that shows the letters; the search, which compares
+// them as typed, makes the same layout whatever the language.
+TEST(CliTool, TheLanguagesCapitalsInEveryOutput) {
+  const std::string words = "kitap\n";
+  const std::string plain = "LANG=C LC_ALL= LC_MESSAGES=";
+  const std::string dotted = "\xC4\xB0"; // İ
+  const TRun english = RunCli("--seed 3 --kind superword --trials 2", words, plain);
+  const TRun turkish = RunCli("--seed 3 --kind superword --trials 2 --language tr", words, plain);
+  ASSERT_EQ(turkish.Exit, 0) << turkish.Err;
+  EXPECT_EQ(turkish.Out.find('I'), std::string::npos) << turkish.Out;
+  std::string undotted = turkish.Out;
+  for (std::size_t at; (at = undotted.find(dotted)) != std::string::npos;)
+    undotted.replace(at, dotted.size(), "I");
+  EXPECT_EQ(undotted, english.Out) << "the same layout, only the i shown otherwise";
+  EXPECT_NE(turkish.Out.find(dotted), std::string::npos);
+
+  // The locale's language, where the option is not given, and the option over the locale.
+  const std::string super = "--seed 3 --trials 2 --kind superword";
+  EXPECT_NE(RunCli(super, words, "LC_ALL= LC_MESSAGES= LANG=tr_TR.UTF-8").Out.find(dotted),
+            std::string::npos);
+  EXPECT_EQ(RunCli(super + " --language en", words, "LC_ALL= LANG=tr_TR.UTF-8").Out.find(dotted),
+            std::string::npos);
+  EXPECT_EQ(RunCli(super, words, plain).Out.find(dotted), std::string::npos);
+
+  const std::string cross = "--seed 3 --trials 2 --labels contents";
+  TTempDir dir;
+  for (const char* format : {"ipuz", "jpz", "html", "sheet-svg", "svg", "json"}) {
+    const std::string out = dir / (std::string("kitap.") + format);
+    const TRun run =
+        RunCli(cross + " --language tr --format " + format + " --output " + out, words, plain);
+    ASSERT_EQ(run.Exit, 0) << format << ": " << run.Err;
+    const std::string file = ReadFile(out);
+    if (std::string(format) == "json") {
+      // The JSON gives the bytes as typed, and the language asked for.
+      EXPECT_NE(file.find("\"language\":\"tr\""), std::string::npos) << file;
+    } else if (std::string(format) != "svg") {
+      EXPECT_NE(file.find(dotted), std::string::npos) << format;
+    }
+  }
+  const std::string html = ReadFile(dir / "kitap.html");
+  EXPECT_NE(html.find("\"i\":\"" + dotted + "\""), std::string::npos)
+      << "the page reads a typed i as the İ the grid shows";
+  // Across Lite's letters are Latin-1: the Turkish i goes as the I its solvers type.
+  const std::string puz = dir / "kitap.puz";
+  ASSERT_EQ(RunCli(cross + " --language tr --format puz --output " + puz, words, plain).Exit, 0);
+  EXPECT_NE(ReadFile(puz).find("KITAP"), std::string::npos);
+}
+
+} // namespace
+} // namespace lexi::cli
+
+namespace lexi::cli {
+namespace {
+
+// Before a page or picture is written, the tool names the letters no installed font has; a
+// format that only holds the letters for another program says nothing.
+TEST(CliTool, LettersWithoutAFontAreNamedBeforeThePicture) {
+  TTempDir dir;
+  const std::string list = "ab\xF4\x8F\xBF\xBD cab\n"; // with U+10FFFD, of private use
+  const std::string said = "no installed font has the letter \xF4\x8F\xBF\xBD";
+  const TRun svg =
+      RunCli("--seed 1 --kind superword --format svg --output " + (dir / "a.svg"), list);
+  ASSERT_EQ(svg.Exit, 0) << svg.Err;
+  EXPECT_NE(svg.Err.find(said), std::string::npos) << svg.Err;
+  EXPECT_EQ(RunCli("--seed 1 --kind superword --format json", list).Err.find(said),
+            std::string::npos);
+  const TRun plain =
+      RunCli("--seed 1 --kind superword --format svg --output " + (dir / "b.svg"), "ab cab\n");
+  EXPECT_EQ(plain.Err, "");
+  if (FindOutputFormat("pdf")->Write == nullptr) return; // a book is printed with Qt
+  const std::string listFile = dir / "list.txt";
+  std::ofstream(listFile, std::ios::binary) << list;
+  const TRun book = RunCli("--seed 1 --seconds 0.2 --book " + (dir / "book.pdf") + " " + listFile);
+  ASSERT_EQ(book.Exit, 0) << book.Err;
+  EXPECT_NE(book.Err.find(said), std::string::npos) << book.Err;
+}
+
 } // namespace
 } // namespace lexi::cli

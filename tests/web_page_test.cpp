@@ -171,6 +171,48 @@ TEST(WebPage, WordSearchListsEachPlacedWordOnceWithTheKeysPlace) {
   EXPECT_EQ(json.find("clues"), std::string::npos);
 }
 
+// The language's capitals in the cells and in the table that reads the player's typing; in lower
+// case the style sheet lowers them as the language does, and Greek keeps the accented capitals
+// that lower to the letters typed.
+TEST(WebPage, TheLanguagesCapitalsInTheCellsAndTheTyping) {
+  struct TCase {
+    const char* Words;
+    TCaseRules Rules;
+    TLetterCase Case;
+    const char* Cells;
+    const char* Capitals;
+    bool Turkish;
+  };
+  const TCase cases[] = {
+      {"kıta", TCaseRules::Turkic, TLetterCase::Upper, R"(["K","I","T","A"])",
+       R"({"ı":"I","i":"İ"})", false},
+      {"kita", TCaseRules::Turkic, TLetterCase::Lower, R"(["K","İ","T","A"])", R"({"i":"İ"})",
+       true},
+      {"kita", TCaseRules::Plain, TLetterCase::Lower, R"(["K","I","T","A"])", "{}", false},
+      {"γάτα", TCaseRules::Greek, TLetterCase::Upper, R"(["Γ","Α","Τ","Α"])",
+       R"({"γ":"Γ","ά":"Α","τ":"Τ","α":"Α"})", false},
+      {"γάτα", TCaseRules::Greek, TLetterCase::Lower, R"(["Γ","Ά","Τ","Α"])",
+       R"({"γ":"Γ","ά":"Ά","τ":"Τ","α":"Α"})", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Words);
+    TWordTable table;
+    ASSERT_EQ(ReadWordList(c.Words, table), TWordListResult::Ok);
+    table.CharMap.Rules = c.Rules;
+    table.CharMap.Case = c.Case;
+    TLayout l{};
+    test::Put(l, table.Words[1], 2, 2, 1, 0);
+    l.MinX = l.MinY = l.MaxY = 2, l.MaxX = 5;
+    const TClues clues;
+    const TSheetSource source{
+        &l, &l, &table, &table.CharMap, &clues, false, TPageLabels::Numbers, TPaper::A4, ""};
+    const std::string json = WebPuzzleJson(source);
+    EXPECT_EQ(Field(json, "cells"), c.Cells);
+    EXPECT_EQ(Field(json, "capitals"), c.Capitals);
+    EXPECT_EQ(StringField(json, "lettersLanguage"), c.Turkish ? "tr" : "");
+  }
+}
+
 // The id names the puzzle's progress in the browser: the same puzzle finds it again, another
 // puzzle never shares it.
 TEST(WebPage, EachPuzzleHasItsOwnId) {

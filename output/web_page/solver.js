@@ -197,6 +197,8 @@
       'aria-label': label,
       'aria-describedby': 'help',
     });
+    // The style sheet's lower case is the language's: Turkish I as ı, İ as i.
+    if (data.lettersLanguage) grid.lang = data.lettersLanguage;
     const body = element('tbody');
     grid.append(body);
     return { grid, body };

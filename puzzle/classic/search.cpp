@@ -2,6 +2,7 @@
 #include "puzzle/classic/search.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "puzzle/classic/trials.h"
 
@@ -69,8 +70,26 @@ std::int32_t TClassicSearch::TrialCount() const {
 bool TClassicSearch::Finish() {
   if (Kind != TPuzzleKind::Superword) return false;
   Engine->Best.Unfilled = Engine->Best.BestLayout;
-  RandomFill(Engine->Best.BestLayout, Engine->Random, FillAvoids, CapitalsOf(Engine->Best.CharMap));
+  const TFillLetters own = FillLettersOf(Engine->Table);
+  RandomFill(Engine->Best.BestLayout, Engine->Random, FillAvoidsWith(own),
+             CapitalsOf(Engine->Best.CharMap), own);
   return true;
+}
+
+std::vector<std::u32string> TClassicSearch::FillAvoidsWith(const TFillLetters& own) const {
+  if (own.empty()) return FillAvoids;
+  // Drawn from the list's own letters, the fill would often spell a word of the list a second
+  // time, which the solver could not tell from the one hidden; a word of one letter is read
+  // wherever its letter stands.
+  std::vector<std::u32string> avoid = FillAvoids;
+  const TWordTable& table = Engine->Table;
+  for (int w = 1; w <= table.WordCount; ++w) {
+    std::u32string capitals;
+    for (const char b : table.Words[static_cast<std::size_t>(w)])
+      capitals += CapitalOf(table.CharMap.CharOf(static_cast<std::uint8_t>(b)));
+    if (capitals.size() > 1) avoid.push_back(std::move(capitals));
+  }
+  return avoid;
 }
 
 bool AcceptsTrial(TGoal goal, std::int32_t score, std::int32_t area, const TBest& best) {
@@ -79,8 +98,28 @@ bool AcceptsTrial(TGoal goal, std::int32_t score, std::int32_t area, const TBest
   return score > best.BestScore || (score == best.BestScore && area < best.BestArea);
 }
 
+namespace {
+
+// One draw of the fill at a cell: of A to Z, or of the list's own letters.
+std::uint8_t FillDraw(TRandom& random, const TFillLetters& own) {
+  return own.empty() ? static_cast<std::uint8_t>(65 + random.Draw(26)) : own.Draw(random);
+}
+
+// Where draw after draw spells a word: the first letter, in order, that spells none, or the last.
+void FirstClean(std::uint8_t& cell, const TFillLetters& own, const std::function<bool()>& spells) {
+  if (own.empty()) {
+    for (std::uint8_t c = 'A'; c <= 'Z' && spells(); ++c)
+      cell = c;
+    return;
+  }
+  for (std::size_t i = 0; i < own.Letters.size() && spells(); ++i)
+    cell = own.Letters[i];
+}
+
+} // namespace
+
 void RandomFill(TLayout& layout, TRandom& random, const std::vector<std::u32string>& avoid,
-                const TCapitals& capital) {
+                const TCapitals& capital, const TFillLetters& own) {
   // Clamp to the grid: a nested search can leave any bounds behind, and no cell outside exists.
   const int y0 = std::max(layout.MinY, 1), y1 = std::min(layout.MaxY, GridSize);
   const int x0 = std::max(layout.MinX, 1), x1 = std::min(layout.MaxX, GridSize);
@@ -88,14 +127,12 @@ void RandomFill(TLayout& layout, TRandom& random, const std::vector<std::u32stri
     for (int x = x0; x <= x1; ++x) {
       std::uint8_t& cell = layout.Cell(x, y);
       if (cell != 0) continue;
-      cell = static_cast<std::uint8_t>(65 + random.Draw(26));
+      cell = FillDraw(random, own);
       if (avoid.empty()) continue;
       const auto spells = [&] { return CompletesAvoided(layout, capital, avoid, x, y); };
       for (int draw = 1; draw < RedrawsMost && spells(); ++draw)
-        cell = static_cast<std::uint8_t>(65 + random.Draw(26));
-      // A cell where draw after draw spells a word: the first capital that spells none.
-      for (std::uint8_t c = 'A'; c <= 'Z' && spells(); ++c)
-        cell = c;
+        cell = FillDraw(random, own);
+      FirstClean(cell, own, spells);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "puzzle/avoid_words.h"
+#include "puzzle/classic/fill_letters.h"
 #include "puzzle/engine.h"
 #include "puzzle/layout.h"
 #include "puzzle/random.h"
@@ -32,6 +33,9 @@ public:
   bool Finish() override;
 
 private:
+  // The words the fill keeps from spelling: with the list's own letters, the list's words too.
+  std::vector<std::u32string> FillAvoidsWith(const TFillLetters& own) const;
+
   TEngine* Engine = nullptr;
   TPuzzleKind Kind = TPuzzleKind::Crossword;
   std::vector<std::u32string> FillAvoids;
@@ -45,10 +49,11 @@ private:
 bool AcceptsTrial(TGoal goal, std::int32_t score, std::int32_t area, const TBest& best);
 
 // Fills every empty cell inside the bounds with a random capital, row by row, left to right, one
-// draw a cell. A letter that would complete a reading of a word to avoid (compared through the
-// capitals of the layout's bytes) is drawn again, so that a fill that spells none draws exactly
-// what it always drew.
+// draw a cell; or, given the list's own letters, with one of them, drawn as often as the list
+// holds it (the search then keeps the fill from spelling the list's words again, too). A letter
+// that would complete a reading of a word to avoid (compared through the capitals of the layout's
+// bytes) is drawn again, so that a fill that spells none draws exactly what it always drew.
 void RandomFill(TLayout& layout, TRandom& random, const std::vector<std::u32string>& avoid = {},
-                const TCapitals& capital = {});
+                const TCapitals& capital = {}, const TFillLetters& own = {});
 
 } // namespace lexi::classic

@@ -493,6 +493,24 @@ private slots:
     }
   }
 
+  // A letter that no installed font has is told of before the search, once for the same
+  // letters, so that the user knows why the view shows a box, and which package would draw it.
+  void aLetterWithoutAFontIsSaidOnce() {
+    Form->rbSuperword->click();
+    Form->eWords->setPlainText(QString::fromUcs4(U"ab\U0010FFFD cab"));
+    for (int press = 1; press <= 2; ++press) {
+      ReleaseMakeAtVisit(2);
+      ClickMake();
+      QCOMPARE(Errors->Messages, std::vector<std::string>{"Some letters have no font"});
+    }
+    QVERIFY2(Errors->Details[0].find("\U0010FFFD") != std::string::npos,
+             Errors->Details[0].c_str());
+    Form->eWords->setPlainText("cab");
+    ReleaseMakeAtVisit(2);
+    ClickMake();
+    QCOMPARE(Errors->Messages.size(), size_t{1});
+  }
+
   // With the real box: the user dismisses it once, then releases Make and closes the window.
   void aWordThatNeverFitsLeavesMakeAndClosingInReach() {
     TMessageBoxErrors boxErrors;

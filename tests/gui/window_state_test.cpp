@@ -644,15 +644,23 @@ private slots:
     QCOMPARE(at32.pixel(2, 20), face);
     QCOMPARE(at32.pixel(31, 20), face);
     QCOMPARE(at32.pixel(33, 20), gap);
-    // Its letter is drawn at twice the size: it spans more than 16 rows of the cell.
-    int inked = 0;
-    for (int y = 2; y < 32; ++y)
-      for (int x = 2; x < 32; ++x)
-        if (at32.pixel(x, y) != face) {
-          ++inked;
-          break;
-        }
-    QVERIFY2(inked > 12, qPrintable(QString::number(inked)));
+    // Its letter is drawn at twice the size, whatever the desktop's font: it spans half as many
+    // rows again as at 16 and more (whole pixel sizes and hinting keep it from exactly twice),
+    // where a letter left at its size would span as many.
+    const auto inkedRows = [](const QImage& image, int from, int to, QRgb faceColour) {
+      int inked = 0;
+      for (int y = from; y < to; ++y)
+        for (int x = from; x < to; ++x)
+          if (image.pixel(x, y) != faceColour) {
+            ++inked;
+            break;
+          }
+      return inked;
+    };
+    const int rows16 = inkedRows(at16, 1, 16, at16.pixel(10, 2));
+    const int rows32 = inkedRows(at32, 2, 32, face);
+    QVERIFY2(rows16 >= 5 && rows32 > rows16 * 3 / 2,
+             qPrintable(QString("%1 rows at 16, %2 at 32").arg(rows16).arg(rows32)));
   }
 };
 
