@@ -214,6 +214,7 @@ TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layou
   source.Map = &layout.Table.CharMap;
   source.Clues = &puzzle.Clues;
   source.Crossword = puzzle.Crossword;
+  source.Variant = std::nullopt; // a crossword without clues is filled in
   source.Labels = labels;
   source.Paper = paper;
   source.Title = puzzle.Title;

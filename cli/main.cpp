@@ -162,8 +162,21 @@ void SayRevealed(const cli::TOptions& o, const TResult& result) {
   if (asked <= 0 || given >= asked || !o.Crossword()) return;
   std::cerr << "lexigrid-cli: --reveal " << asked << ": the grid has " << given
             << " letters to give"
-            << (o.Page().Variant == TVariant::FillIn ? " beside the word given" : "")
+            << (SheetFillIn(SheetSource(result)) ? " beside the word given" : "")
             << ", and all " << given << " are given, so the blank grid shows the solution\n";
+}
+
+// Names the words of a crossword with clues that have none, which the pages clue by their length
+// alone.
+void SayUnclued(const TResult& result) {
+  const std::vector<std::string> words = WordsWithoutClues(SheetSource(result));
+  if (words.empty()) return;
+  std::cerr << "lexigrid-cli: " << words.size() << (words.size() == 1 ? " word has" : " words have")
+            << " no clue, and " << (words.size() == 1 ? "its length stands in for it" : "their lengths stand in for them")
+            << ": ";
+  for (std::size_t i = 0; i < words.size(); ++i)
+    std::cerr << (i == 0 ? "" : ", ") << words[i];
+  std::cerr << '\n';
 }
 
 // Everything but the last resort: each failure says what went wrong and gives its exit code.
@@ -233,7 +246,8 @@ int Run(int argc, char** argv) {
                  o.Page().Title,   cli::PageLabelsOf(o),
                  o.Page().NameLine};
   result.Ipuz = {o.IpuzBlocks, o.IpuzEnumerations};
-  result.Variant = o.Page().Variant;
+  // Without --variant the pages follow the clues: a list without any is filled in.
+  result.Variant = o.VariantGiven ? std::optional(o.Page().Variant) : std::nullopt;
   result.Reveal = o.Page().Reveal;
   result.Choices = &made;
   result.Credits = CreditsOf(made.Presentation);
@@ -245,6 +259,7 @@ int Run(int argc, char** argv) {
     SayCellSize(o, result);
     SayRevealed(o, result);
   }
+  if (format.Pages || format.Name == "ipuz" || format.Name == "jpz") SayUnclued(result);
   return 0;
 }
 

@@ -78,8 +78,10 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
     if (field.Type == TFieldType::Choice) {
       option->check(
           CLI::IsMember(std::vector<std::string>(field.Choices.begin(), field.Choices.end())));
-      // A choice that always has a value shows it in the help.
-      if (const std::string given = field.Get(TPuzzleChoices{}); !given.empty())
+      // A choice that always has a value shows it in the help; the variant's follows the clues,
+      // which its help says.
+      if (const std::string given = field.Get(TPuzzleChoices{});
+          !given.empty() && field.Option != "--variant")
         option->default_str(given);
     } else {
       option->type_name(std::string(field.ValueName));
@@ -213,6 +215,7 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
   if (app->count("--seed") > 0) o.Seed = c.Seed;
   o.TrialsGiven = app->count("--trials") > 0;
   o.SearchGiven = app->count("--search") > 0;
+  o.VariantGiven = app->count("--variant") > 0;
   if (app->count("--seconds") > 0) o.Seconds = c.Seconds;
   if (!o.Inputs.empty()) o.Input = o.Inputs.front();
   if (!BookOptionsFit(*app, o, error)) return std::nullopt;

@@ -32,6 +32,7 @@ struct TOptions {
   std::int64_t Trials = 1000;    // 1 <= Trials <= 2147483647
   bool TrialsGiven = false;      // --trials was on the command line
   bool SearchGiven = false;      // --search was on the command line
+  bool VariantGiven = false;     // --variant was: else the pages follow the clues
   std::optional<double> Seconds; // > 0
   int Threads = 0;               // 0: one per core
   std::optional<std::uint32_t> Seed;

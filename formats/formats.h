@@ -27,8 +27,9 @@ struct TResult {
   bool NameLine = false;
   TSheetPart Part = TSheetPart::Whole;
   TIpuzOptions Ipuz = {};
-  // The pages of a crossword: with clues or to fill in, and letters its blank grid gives.
-  TVariant Variant = TVariant::Clues;
+  // The pages of a crossword: with clues or to fill in (none: as the clues have it, see
+  // TSheetSource), and letters its blank grid gives.
+  std::optional<TVariant> Variant = TVariant::Clues;
   int Reveal = 0;
   // What the puzzle was asked to be, as the search made it, for the JSON.
   const TPuzzleChoices* Choices = nullptr;

@@ -114,7 +114,7 @@ std::vector<TSection> ClueSections(const TSheetSource& s) {
 }
 
 bool FillIn(const TSheetSource& s) {
-  return s.Crossword && s.Variant == TVariant::FillIn;
+  return SheetFillIn(s);
 }
 
 // A fill-in's words: a section for each length, shortest first ("3 letters"), each
@@ -132,6 +132,12 @@ std::vector<TSection> WordsByLength(const TSheetSource& s) {
     TSection& section = byLength[length];
     section.Heading = PageText(std::to_string(length) + (length == 1 ? " letter" : " letters"));
     section.Entries.push_back({std::u32string(), text});
+  }
+  // The word the grid gives is struck out, as a solver strikes each word once it is placed.
+  if (const int given = GivenWord(places); given > 0) {
+    const std::u32string text = PageText(WordText(*s.Table, given));
+    for (TEntry& entry : byLength[places[static_cast<std::size_t>(given)].Length].Entries)
+      entry.Struck = entry.Struck || entry.Text == text;
   }
   for (auto& [length, section] : byLength) {
     std::sort(section.Entries.begin(), section.Entries.end(),
@@ -421,7 +427,22 @@ void AddCopyright(const TSheetSource& s, TSheetPage& page) {
 
 std::string SheetTitle(const TSheetSource& s) {
   if (s.Title.find_first_not_of(" \t\r\n") != std::string::npos) return s.Title;
-  return !s.Crossword ? "Word Search" : s.Variant == TVariant::FillIn ? "Fill-In" : "Crossword";
+  return !s.Crossword ? "Word Search" : FillIn(s) ? "Fill-In" : "Crossword";
+}
+
+bool SheetFillIn(const TSheetSource& s) {
+  if (!s.Crossword) return false;
+  return s.Variant.value_or(HasClues(s) ? TVariant::Clues : TVariant::FillIn) == TVariant::FillIn;
+}
+
+std::vector<std::string> WordsWithoutClues(const TSheetSource& s) {
+  std::vector<std::string> words;
+  if (!s.Crossword || FillIn(s) || !HasClues(s)) return words;
+  const std::vector<TWordPlace> places = PlacesOf(s);
+  for (int n = 1; n <= WordCountOf(s); ++n)
+    if (places[static_cast<std::size_t>(n)].Length > 0 && s.Clues->ClueOf(*s.Table, n).empty())
+      words.push_back(WordText(*s.Table, n));
+  return words;
 }
 
 TPaper PaperForLocale(std::string_view name) {
@@ -485,8 +506,16 @@ void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l
 }
 
 void DrawSheetTexts(TPageCanvas& canvas, const std::vector<TSheetText>& texts) {
-  for (const TSheetText& t : texts)
+  for (const TSheetText& t : texts) {
     canvas.TextRun(t.X, t.Y, t.Text, t.Font, Ink);
+    if (!t.Struck) continue;
+    // Through the middle of the small letters and the capitals alike, a little past each end.
+    const int height = t.Font.Height, rule = std::max(1, height / 14);
+    canvas.FillRect({t.X - height / 8, t.Y + height * 52 / 100 - rule / 2,
+                     t.X + TextWidth(t.Text, t.Font) + height / 8,
+                     t.Y + height * 52 / 100 - rule / 2 + rule},
+                    Ink);
+  }
 }
 
 void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) {

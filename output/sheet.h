@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,8 +74,9 @@ struct TSheetSource {
   bool NameLine = false; // "Name ___  Date ___" under the title
   TSheetPart Part = TSheetPart::Whole;
   // A crossword with its clues, or to fill in from its words grouped by length with one of them
-  // given; and letters its blank grid gives, spread over different words.
-  TVariant Variant = TVariant::Clues;
+  // given; none: with its clues when it has any, else to fill in, since numbers that lead to no
+  // clue cannot be solved. And letters its blank grid gives, spread over different words.
+  std::optional<TVariant> Variant = TVariant::Clues;
   int Reveal = 0;
   const TPlacedShape* Outline = nullptr; // the shape the layout was made in; none: a rectangle
   // The pages print the author under the title and the copyright at each page's foot; the notes
@@ -106,6 +108,14 @@ struct TSheet {
 // The title the pages carry: the source's, or the default for its kind when it has none (or
 // only spaces).
 std::string SheetTitle(const TSheetSource& source);
+
+// Whether the pages are a fill-in: the variant asked for, or without one, a crossword none of
+// whose placed words has a clue.
+bool SheetFillIn(const TSheetSource& source);
+
+// The placed words of a crossword with clues that have none, which the pages clue by their
+// length alone ("(5)"), in the list's order; empty for a word search, or a list without clues.
+std::vector<std::string> WordsWithoutClues(const TSheetSource& source);
 
 // The paper a locale name ("en_US.UTF-8", "de_DE", "C") prints on: Letter in the countries that
 // use it, A4 everywhere else.

@@ -21,7 +21,7 @@ TSetEntry SetEntry(const TEntry& entry, int indent, int width) {
   TSetEntry set;
   if (!entry.Label.empty()) set.Lines.push_back({0, 0, entry.Label, BodyFont});
   for (std::u32string& line : WrapText(entry.Text, width - indent, BodyFont)) {
-    set.Lines.push_back({indent, set.Height, std::move(line), BodyFont});
+    set.Lines.push_back({indent, set.Height, std::move(line), BodyFont, entry.Struck});
     set.Height += LinePitch(BodyFont);
   }
   return set;
@@ -127,7 +127,7 @@ void PlaceColumns(const std::vector<TSetEntry>& entries, const std::vector<TColu
     int y = top;
     for (std::size_t k = 0; k < filled[column].Count; ++k, ++e) {
       for (const TSheetText& line : entries[e].Lines)
-        texts.push_back({left + line.X, y + line.Y, line.Text, line.Font});
+        texts.push_back({left + line.X, y + line.Y, line.Text, line.Font, line.Struck});
       y += entries[e].Height + gap;
     }
   }

@@ -15,12 +15,14 @@ struct TSheetText {
   int X = 0, Y = 0; // top-left of the first character cell
   std::u32string Text;
   TFont Font;
+  bool Struck = false; // ruled through: a fill-in's word given in the grid
   friend bool operator==(const TSheetText&, const TSheetText&) = default;
 };
 
 struct TEntry {
   std::u32string Label; // a number or an index, set in a column of its own; empty: none
   std::u32string Text;
+  bool Struck = false; // its text ruled through, as a word the solver need not place
 };
 
 struct TSection {

@@ -76,6 +76,7 @@ TEST(BookFile, ReadsBackWhatItWrites) {
     ASSERT_TRUE(layout) << error;
     TResult result{*made[i].Engine, TLabels::Indexes,     &made[i].Clues, TPaper::A4,
                    read[i].Title,   TPageLabels::Numbers, false};
+    result.Variant = std::nullopt; // as the book has it: a crossword without clues is filled in
     const TSheetSource searched = SheetSource(result);
     const TSheetSource again =
         BookSheetSource(read[i], *layout, TPaper::A4, TPageLabels::Numbers, false);

@@ -719,7 +719,8 @@ TEST(CliTool, TwoFilesWholeOrNeither) {
                           puzzle + " " + Sample);
   ASSERT_EQ(run.Exit, 0) << run.Err;
   EXPECT_EQ(ReadFile(puzzle).find("answers"), std::string::npos);
-  EXPECT_NE(ReadFile(key).find("Crossword: answers"), std::string::npos);
+  // A list without clues makes a fill-in.
+  EXPECT_NE(ReadFile(key).find("Fill-In: answers"), std::string::npos);
   EXPECT_NE(ReadFile(key).find("</svg>"), std::string::npos);
 }
 
@@ -762,7 +763,8 @@ TEST(CliTool, ReadsTheWindowsWordListFiles) {
       RunCli("--seed 1 --trials 3 --labels numbers --format sheet-svg --output - " + list);
   ASSERT_EQ(page.Exit, 0) << page.Err;
   EXPECT_NE(page.Out.find("Purring pet"), std::string::npos);
-  EXPECT_TRUE(page.Err.empty()) << page.Err;
+  // The word without a clue is clued by its length, and named.
+  EXPECT_EQ(page.Err, "lexigrid-cli: 1 word has no clue, and its length stands in for it: cow\n");
 }
 
 // A fixed size: a word search fills it exactly, a crossword stays within it, and a size that a

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,6 +215,21 @@ struct TColumnsSource {
   }
 };
 
+// A page that keeps the rectangles drawn on it, and lets the rest go.
+class TRulesCanvas final : public TPageCanvas {
+public:
+  explicit TRulesCanvas(TPaperSize size) : TPageCanvas(size) {}
+  std::vector<TRect> Rules;
+  void TextRun(int, int, std::u32string_view, const TFont&, TColor) override {}
+  void Band(TPoint, TPoint, int, const TBandPaint&) override {}
+
+protected:
+  void StartPage(TPaperSize) override {}
+  void PaintRect(const TRect& r, TColor) override { Rules.push_back(r); }
+  TCharCell MeasureChar(char32_t, const TFont& f) override { return {f.Height / 2, f.Height}; }
+  void PaintChar(int, int, char32_t, const TFont&, TColor, const TRect&) override {}
+};
+
 // A fill-in lists its words by length, shortest first, each group alphabetical, with neither
 // numbers nor clues; its blank grid gives the longest word (the first of the list among equals),
 // and its key shows the letters alone.
@@ -233,6 +249,57 @@ TEST(Sheet, AFillInListsItsWordsByLengthAndGivesOne) {
   EXPECT_EQ(sheet.Pages[0].Grid.Given, zebra);
   EXPECT_EQ(sheet.Pages[1].Grid.Kind, TPictureKind::CrosswordContents);
   EXPECT_TRUE(sheet.Pages[1].Grid.Given.empty()) << "the key shows every letter anyway";
+  // The word given is struck out of its list, and no other.
+  for (const TSheetText& t : sheet.Pages[0].Texts)
+    EXPECT_EQ(t.Struck, t.Text == U"ZEBRA") << std::string(t.Text.begin(), t.Text.end());
+
+  // Drawn: a rule through the middle of the word's line, as wide as the word and a little more.
+  TRulesCanvas canvas(sheet.Pages[0].Size);
+  DrawSheetTexts(canvas, sheet.Pages[0].Texts);
+  const auto struck = std::find_if(sheet.Pages[0].Texts.begin(), sheet.Pages[0].Texts.end(),
+                                  [](const TSheetText& t) { return t.Struck; });
+  ASSERT_NE(struck, sheet.Pages[0].Texts.end());
+  ASSERT_EQ(canvas.Rules.size(), 1u);
+  const TRect rule = canvas.Rules.front();
+  EXPECT_LT(rule.Left, struck->X);
+  EXPECT_GT(rule.Right, struck->X + TextWidth(struck->Text, struck->Font));
+  EXPECT_GT(rule.Top, struck->Y + struck->Font.Height / 3);
+  EXPECT_LT(rule.Bottom, struck->Y + struck->Font.Height * 2 / 3);
+}
+
+// Without a variant asked for, a crossword's pages follow its clues: numbered with them when any
+// word has one, each word without one clued by its length alone; filled in when none has, since
+// numbers that lead to no clue cannot be solved. A variant asked for is kept.
+TEST(Sheet, TheVariantFollowsTheClues) {
+  struct Case {
+    const char* Name;
+    std::map<std::string, std::string> Clues;
+    std::optional<TVariant> Variant;
+    bool Crossword;
+    std::u32string Title;
+    std::vector<std::string> Unclued;
+  } cases[] = {
+      {"no clues", {}, std::nullopt, true, U"Fill-In", {}},
+      {"no clues, numbered as asked", {}, TVariant::Clues, true, U"Crossword", {}},
+      {"some clues", {{"CAT", "A pet"}}, std::nullopt, true, U"Crossword", {"ZEBRA", "DOGS"}},
+      {"every clue", {{"CAT", "A pet"}, {"ZEBRA", "Striped"}, {"DOGS", "Pets"}},
+       std::nullopt, true, U"Crossword", {}},
+      {"clues, filled in as asked", {{"CAT", "A pet"}}, TVariant::FillIn, true, U"Fill-In", {}},
+      {"a word search", {}, std::nullopt, false, U"Word Search", {}},
+  };
+  for (const Case& k : cases) {
+    TColumnsSource c({"ZEBRA", "CAT", "DOGS"});
+    c.Clues.ByWord = k.Clues;
+    c.Source.Variant = k.Variant;
+    c.Source.Crossword = k.Crossword;
+    const TSheet sheet = BuildSheet(c.Source);
+    const std::vector<std::u32string> texts = TextsOf(sheet.Pages[0]);
+    EXPECT_EQ(texts.front(), k.Title) << k.Name;
+    EXPECT_EQ(SheetFillIn(c.Source), k.Title == U"Fill-In") << k.Name;
+    EXPECT_EQ(WordsWithoutClues(c.Source), k.Unclued) << k.Name;
+    for (const std::string& word : k.Unclued)
+      EXPECT_TRUE(Has(texts, U("(" + std::to_string(word.size()) + ")"))) << k.Name << ": " << word;
+  }
 }
 
 // Letters given in a blank crossword come one to a word, spread over the list, before any word

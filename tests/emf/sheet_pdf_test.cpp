@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -295,9 +296,11 @@ TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
   } cases[] = {
       // A compact trial on a hundred words goes on for as long as it finds smaller layouts:
       // these take what two seconds reach, which any layout they could give must satisfy.
-      {"crossword", "--seed 1 --seconds 2", false},
+      // Numbered with the words beside: a fill-in's list of a hundred words, under a heading for
+      // each length, runs on to a page of its own.
+      {"crossword", "--seed 1 --seconds 2 --variant clues", false},
       {"word search", "--kind superword --seed 1 --seconds 2", false},
-      {"classic crossword", "--seed 1 --search classic --trials 200", true},
+      {"classic crossword", "--seed 1 --search classic --trials 200 --variant clues", true},
   };
   for (const Case& c : cases) {
     const fs::path pdf = Dir / "out.pdf";
@@ -314,6 +317,78 @@ TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
           << c.Name << ": " << word;
     EXPECT_NE(Text(2, pdf).find("answers"), std::string::npos) << c.Name;
   }
+}
+
+// The box pdftotext -bbox gives the first word of page 1 that is text, in points; none when no
+// word is.
+std::optional<std::array<double, 4>> WordBox(const fs::path& pdf, const std::string& text) {
+  int exit = 0;
+  const std::string boxes = Shell("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -", exit);
+  const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                        "yMax=\"([0-9.]+)\">" +
+                        text + "</word>");
+  std::smatch m;
+  if (!std::regex_search(boxes, m, word)) return std::nullopt;
+  return std::array<double, 4>{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
+// Whether some row of pixels across the box is dark from end to end: a rule through it.
+bool RuledThrough(const TImage& image, const std::array<double, 4>& box) {
+  const auto px = [](double points) { return static_cast<int>(std::lround(points * Dpi / 72)); };
+  for (int y = px(box[1]); y <= px(box[3]); ++y) {
+    bool dark = true;
+    for (int x = px(box[0]) + 1; x < px(box[2]) && dark; ++x)
+      dark = IsDark(image.At(x, y));
+    if (dark) return true;
+  }
+  return false;
+}
+
+// Asked for nothing but the pages, a crossword follows its clues: numbered with them when the
+// list has them, filled in when it has none, with the word it gives struck out of its list;
+// numbered without clues only when asked.
+TEST_F(SheetPdf, AFillInIsTheDefaultWithoutClues) {
+  std::ofstream(Dir / "fill.txt") << "cat\ndog\nhorse\nelephant\nmouse\ngoat\n";
+  struct Case {
+    const char* Name;
+    std::string Options;
+    std::string List;
+    std::vector<const char*> Has, Lacks;
+  } cases[] = {
+      {"no clues", "", (Dir / "fill.txt").string(), {"Fill-In", "8 letters"}, {"Across", "Words"}},
+      {"no clues, numbered as asked",
+       "--variant clues",
+       (Dir / "fill.txt").string(),
+       {"Crossword", "Words"},
+       {"Fill-In", "letters"}},
+      {"clues",
+       "--clues '" + (Dir / "clues.txt").string() + "'",
+       (Dir / "words.txt").string(),
+       {"Crossword", "Across", "Keeps the doctor away"},
+       {"Fill-In"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Run("--seed 1 --search classic --trials 30 --format pdf --output '" +
+                      (Dir / "out.pdf").string() + "' " + c.Options,
+                  c.List),
+              0)
+        << c.Name << ": " << Said;
+    const std::string first = Text(1);
+    for (const char* text : c.Has)
+      EXPECT_NE(first.find(text), std::string::npos) << c.Name << ": " << text << " in\n" << first;
+    for (const char* text : c.Lacks)
+      EXPECT_EQ(first.find(text), std::string::npos) << c.Name << ": " << text << " in\n" << first;
+  }
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 30 --format pdf --output '" + (Dir / "out.pdf").string() + "'",
+                (Dir / "fill.txt").string()),
+            0)
+      << Said;
+  const TImage page = Render(1);
+  const std::optional<std::array<double, 4>> given = WordBox(Dir / "out.pdf", "elephant");
+  const std::optional<std::array<double, 4>> other = WordBox(Dir / "out.pdf", "horse");
+  ASSERT_TRUE(given && other) << Text(1);
+  EXPECT_TRUE(RuledThrough(page, *given)) << "the word given is struck out";
+  EXPECT_FALSE(RuledThrough(page, *other)) << "the others are not";
 }
 
 // A fill-in's page as poppler reads it: its title, the words under their lengths, no clue
@@ -390,7 +465,7 @@ TEST_F(SheetPdf, TheKeyInAFileOfItsOwn) {
   EXPECT_EQ(PageSizes(puzzle).size(), 1u);
   EXPECT_EQ(PageSizes(key).size(), 1u);
   EXPECT_EQ(Text(1, puzzle).find("answers"), std::string::npos);
-  EXPECT_NE(Text(1, key).find("Crossword: answers"), std::string::npos);
+  EXPECT_NE(Text(1, key).find("Fill-In: answers"), std::string::npos);
 
   ASSERT_EQ(Run("--seed 1 --search classic --trials 20 --key none --format pdf --output '" +
                 puzzle.string() + "'"),
