@@ -24,7 +24,9 @@ namespace lexi {
 TPaperSize PaperSize(TPaper paper);
 
 inline constexpr int PageMargin = 1500;  // 15 mm on every side
-inline constexpr int LargestCell = 1000; // a small puzzle is not blown up past 10 mm a cell
+// A small puzzle grows to fill its page, but not past 14 mm a cell, where it stops looking like a
+// puzzle and starts looking like a poster.
+inline constexpr int LargestCell = 1400;
 // To keep the list on the puzzle's page, cells may shrink to 7 mm or to two thirds of what the
 // grid alone would get, whichever is smaller; past that the list runs on to pages of its own. A
 // list a page away from its grid costs a solver more than cells a third smaller do.
@@ -130,6 +132,12 @@ int PuzzleCell(const TSheetSource& source);
 // The letters a crossword's blank grid gives of the Reveal asked for: all of them, or fewer when
 // the placed words have no more cells (beside a fill-in's given word). 0 for a word search.
 int RevealedLetters(const TSheetSource& source);
+
+// The colour of each word's band in the word search's key (an index into the key's few colours),
+// by places[n] of word n: each differs from those of the words it crosses while the colours last,
+// and is the one fewest of them use after that; among equals, the one used least so far. A word
+// not placed takes the first.
+std::vector<int> BandColours(const std::vector<TWordPlace>& places);
 
 // Draws a grid where the page's plan puts it: the layout's cells, and for the word search's key
 // a band over each word at its place (places[n] of word n).

@@ -17,12 +17,12 @@ struct TSetEntry {
   int Height = 0;
 };
 
-TSetEntry SetEntry(const TEntry& entry, int indent, int width) {
+TSetEntry SetEntry(const TEntry& entry, int indent, int width, const TFont& font) {
   TSetEntry set;
-  if (!entry.Label.empty()) set.Lines.push_back({0, 0, entry.Label, BodyFont});
-  for (std::u32string& line : WrapText(entry.Text, width - indent, BodyFont)) {
-    set.Lines.push_back({indent, set.Height, std::move(line), BodyFont, entry.Struck});
-    set.Height += LinePitch(BodyFont);
+  if (!entry.Label.empty()) set.Lines.push_back({0, 0, entry.Label, font});
+  for (std::u32string& line : WrapText(entry.Text, width - indent, font)) {
+    set.Lines.push_back({indent, set.Height, std::move(line), font, entry.Struck});
+    set.Height += LinePitch(font);
   }
   return set;
 }
@@ -32,8 +32,8 @@ int LabelIndent(const TList& list) {
   int widest = 0;
   for (const TSection& section : list.Sections)
     for (const TEntry& entry : section.Entries)
-      if (!entry.Label.empty()) widest = std::max(widest, TextWidth(entry.Label, BodyFont));
-  return widest == 0 ? 0 : widest + TextWidth(U"  ", BodyFont);
+      if (!entry.Label.empty()) widest = std::max(widest, TextWidth(entry.Label, list.Font));
+  return widest == 0 ? 0 : widest + TextWidth(U"  ", list.Font);
 }
 
 struct TColumnFill {
@@ -149,12 +149,12 @@ TSetSection SetSection(const TList& list, const TSection& section, std::size_t f
       std::min<std::size_t>(section.Entries.size() - first, static_cast<std::size_t>(most));
   const int width = (region.Width - (most - 1) * ColumnGap) / most;
   const std::u32string heading = first == 0 ? section.Heading : section.Heading + U", continued";
-  const std::vector<std::u32string> headingLines = WrapText(heading, region.Width, HeadingFont);
+  const std::vector<std::u32string> headingLines = WrapText(heading, region.Width, list.Heading);
   const int entriesTop =
-      top + static_cast<int>(headingLines.size()) * LinePitch(HeadingFont) + HeadingGap;
+      top + static_cast<int>(headingLines.size()) * LinePitch(list.Heading) + HeadingGap;
   std::vector<TSetEntry> entries;
   for (std::size_t e = first; e < section.Entries.size(); ++e)
-    entries.push_back(SetEntry(section.Entries[e], indent, width));
+    entries.push_back(SetEntry(section.Entries[e], indent, width, list.Font));
   const std::vector<TColumnFill> filled =
       ColumnsFor(entries, list.EntryGap, columns, region.Bottom - entriesTop);
   TSetSection set{0, entriesTop};
@@ -164,21 +164,22 @@ TSetSection SetSection(const TList& list, const TSection& section, std::size_t f
   }
   if (set.Count == 0 || !texts) return set;
   for (std::size_t k = 0; k < headingLines.size(); ++k)
-    texts->push_back({region.X, top + static_cast<int>(k) * LinePitch(HeadingFont), headingLines[k],
-                      HeadingFont});
+    texts->push_back({region.X, top + static_cast<int>(k) * LinePitch(list.Heading),
+                      headingLines[k], list.Heading});
   PlaceColumns(entries, filled, list.EntryGap, region.X, entriesTop, width, *texts);
   return set;
 }
 
 } // namespace
 
-int ListColumnWidth(const std::vector<TSection>& sections, int narrowest, int widest) {
-  TList list{sections, 0, 0};
+int ListColumnWidth(const std::vector<TSection>& sections, int narrowest, int widest,
+                    const TFont& font) {
+  TList list{sections, 0, 0, font};
   const int indent = LabelIndent(list);
   int needed = 0;
   for (const TSection& section : sections)
     for (const TEntry& entry : section.Entries)
-      needed = std::max(needed, indent + TextWidth(entry.Text, BodyFont));
+      needed = std::max(needed, indent + TextWidth(entry.Text, font));
   return std::clamp(needed, narrowest, std::max(narrowest, widest));
 }
 

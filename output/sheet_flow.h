@@ -34,6 +34,8 @@ struct TList {
   std::vector<TSection> Sections;
   int ColumnWidth = 0; // the narrowest a column may be, in page units
   int EntryGap = 0;    // between two entries of a column: clues that wrap need one, words not
+  // The entries' type and the headings', sized to the grid beside them.
+  TFont Font = BodyFont, Heading = HeadingFont;
 };
 
 // Where the list stands: the next entry to set. Section == Sections.size() when all are set.
@@ -51,7 +53,8 @@ inline constexpr int ColumnGap = 600;
 
 // The widest the list's columns need to be: wide enough for every entry on one line, or for a
 // clue column of the given width, whichever is less, but at least narrowest.
-int ListColumnWidth(const std::vector<TSection>& sections, int narrowest, int widest);
+int ListColumnWidth(const std::vector<TSection>& sections, int narrowest, int widest,
+                    const TFont& font = BodyFont);
 
 // Sets the list from `from` on into region and returns where it stopped. A section takes as many
 // columns as the region's width allows at list.ColumnWidth, and never more than it has entries;

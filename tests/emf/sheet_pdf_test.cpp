@@ -3,7 +3,9 @@
 // and what the defaults give a user who asks for nothing but the PDF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -138,11 +140,25 @@ bool DarkIn(const TImage& image, int x0, int y0, int x1, int y1) {
   return false;
 }
 
-// Whether any pixel of the box is tinted with the key's blue, which neither ink nor paper has.
+// Whether the box is tinted by the key's bands: none of its pixels is the paper's white, which
+// shows between the strokes of a letter where no band lies over it. (Bands of two colours that
+// cross may mix to a grey, so the tint is not told by its colour.)
 bool TintedIn(const TImage& image, int x0, int y0, int x1, int y1) {
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      if (image.At(x, y).B > image.At(x, y).R + 30) return true;
+    for (int x = x0; x <= x1; ++x) {
+      const auto p = image.At(x, y);
+      if (std::min({p.R, p.G, p.B}) > 245) return false;
+    }
+  return true;
+}
+
+// Whether any pixel of the box has a colour, which neither the ink nor the paper has.
+bool ColouredIn(const TImage& image, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const auto p = image.At(x, y);
+      if (std::max({p.R, p.G, p.B}) - std::min({p.R, p.G, p.B}) > 30) return true;
+    }
   return false;
 }
 
@@ -243,7 +259,8 @@ TEST_F(SheetPdf, WordSearchKeyMarksEachWord) {
                    Pixels(left + 0.65 * grid.Cell), Pixels(top + 0.65 * grid.Cell));
       EXPECT_EQ(tinted, inWords.count({x, y}) == 1) << x << "," << y;
     }
-  EXPECT_FALSE(TintedIn(puzzle, 0, 0, puzzle.Width - 1, puzzle.Height - 1));
+  EXPECT_FALSE(ColouredIn(puzzle, 0, 0, puzzle.Width - 1, puzzle.Height - 1));
+  EXPECT_TRUE(ColouredIn(key, 0, 0, key.Width - 1, key.Height - 1));
 }
 
 // Clues that run on below the grid and on to a page of their own say which list they are.
@@ -312,9 +329,14 @@ TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
       EXPECT_EQ(pages[0], "842 x 595") << c.Name;
     }
     const std::string first = Text(1, pdf);
-    for (const std::string& word : words)
+    for (std::string word : words) {
+      // In the list, in capitals as the grid shows them.
+      std::transform(word.begin(), word.end(), word.begin(), [](char ch) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      });
       EXPECT_TRUE(std::regex_search(first, std::regex("\\b" + word + "\\b")))
           << c.Name << ": " << word;
+    }
     EXPECT_NE(Text(2, pdf).find("answers"), std::string::npos) << c.Name;
   }
 }
@@ -384,9 +406,10 @@ TEST_F(SheetPdf, AFillInIsTheDefaultWithoutClues) {
             0)
       << Said;
   const TImage page = Render(1);
-  const std::optional<std::array<double, 4>> given = WordBox(Dir / "out.pdf", "elephant");
-  const std::optional<std::array<double, 4>> other = WordBox(Dir / "out.pdf", "horse");
+  const std::optional<std::array<double, 4>> given = WordBox(Dir / "out.pdf", "ELEPHANT");
+  const std::optional<std::array<double, 4>> other = WordBox(Dir / "out.pdf", "HORSE");
   ASSERT_TRUE(given && other) << Text(1);
+  EXPECT_LT((*given)[3] - (*given)[1], 20) << "the list's word, not the grid's letters";
   EXPECT_TRUE(RuledThrough(page, *given)) << "the word given is struck out";
   EXPECT_FALSE(RuledThrough(page, *other)) << "the others are not";
 }
@@ -410,7 +433,10 @@ TEST_F(SheetPdf, AFillInPage) {
   int capitals = 0;
   for (const char c : first)
     capitals += c >= 'A' && c <= 'Z';
-  EXPECT_EQ(capitals, 8 + 3 + 2) << "and the F and the I of the title\n" << first;
+  EXPECT_EQ(capitals, 8 + 3 + 2 + 28)
+      << "and the F and the I of the title, and the list's 28 letters, in capitals as the grid "
+         "shows them\n"
+      << first;
 }
 
 // An empty list, or one none of whose words can be placed, is said, and no file is written.
