@@ -52,6 +52,14 @@ std::string FieldHelp(const TRequestField& field) {
   return help;
 }
 
+// The formats made by the search the pages use, for the help: "pdf, sheet-svg, html, …".
+std::string PagesSearchNames() {
+  std::string names;
+  for (const TOutputFormat& f : OutputFormats())
+    if (f.PagesSearch) names += (names.empty() ? "" : ", ") + std::string(f.Name);
+  return names;
+}
+
 std::string PictureNames() {
   std::string names;
   for (const TOutputFormat& f : OutputFormats())
@@ -93,7 +101,7 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
   app->add_option("--seconds", c.Seconds,
                   "search for S seconds (with --trials, whichever ends first; a compact search "
                   "given neither runs 10 s, or 3 s when it makes " +
-                      PageNames() + ")")
+                      PagesSearchNames() + ")")
       ->check(CLI::Validator(
           [](const std::string& given) {
             // A NaN passes every comparison of the range check below.
@@ -115,10 +123,14 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "page to solve in a browser")
       ->check(CLI::IsMember(FormatNames()))
       ->capture_default_str();
-  app->add_option("--output", o.Output,
+  app->add_option("--output", o.Outputs,
                   "write the output to FILE, '-' for standard output (needed for " +
-                      PictureNames() + ")")
-      ->type_name("FILE");
+                      PictureNames() +
+                      "); given more than once, each FILE from the one search, in the format its "
+                      "extension names (.pdf, .html, .ipuz, .puz, .jpz, .svg, .png, .emf, .txt, "
+                      ".json), or --format's for one without, all written or none")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
   app->add_option("--clues", o.Clues,
                   "clues for the pages and the web page: UTF-8 lines of a word, TAB, its clue")
       ->type_name("FILE");
@@ -218,12 +230,14 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
   o.VariantGiven = app->count("--variant") > 0;
   if (app->count("--seconds") > 0) o.Seconds = c.Seconds;
   if (!o.Inputs.empty()) o.Input = o.Inputs.front();
+  if (o.Outputs.size() == 1) o.Output = o.Outputs.front();
+  o.FormatGiven = app->count("--format") > 0;
   if (!BookOptionsFit(*app, o, error)) return std::nullopt;
   return o;
 }
 
 TOptions WithFormatDefaults(TOptions o, const TOutputFormat& format) {
-  if (!format.Pages || o.SearchGiven) return o;
+  if (!format.PagesSearch || o.SearchGiven) return o;
   o.Request().Search = TSearchKind::Compact;
   if (!o.Seconds && !o.TrialsGiven) o.Seconds = PagesSeconds;
   return o;

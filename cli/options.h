@@ -48,6 +48,9 @@ struct TOptions {
   int Count = 1;
   int Pick = 0;
   std::string Output; // empty: not given; "-": standard output
+  // Each --output given; more than one: several files from one search, each in its own format.
+  std::vector<std::string> Outputs;
+  bool FormatGiven = false; // --format was on the command line
   bool Verbose = false;
   bool Help = false;
   bool Version = false;
@@ -59,8 +62,9 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
 // The search of a format that makes pages, when neither --search nor --seconds says otherwise.
 inline constexpr double PagesSeconds = 3;
 
-// The options as the format takes them: the pages are made by the compact search for
-// PagesSeconds unless --search says otherwise (with --trials alone it counts those trials).
+// The options as the format takes them: the pages, and the web page and the solver files like
+// them, are made by the compact search for PagesSeconds unless --search says otherwise (with
+// --trials alone it counts those trials).
 TOptions WithFormatDefaults(TOptions options, const TOutputFormat& format);
 
 // How the pages name a crossword's words: numbered as crosswords are, unless --labels asks for

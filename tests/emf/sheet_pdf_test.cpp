@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -412,6 +413,75 @@ TEST_F(SheetPdf, AFillInIsTheDefaultWithoutClues) {
   EXPECT_LT((*given)[3] - (*given)[1], 20) << "the list's word, not the grid's letters";
   EXPECT_TRUE(RuledThrough(page, *given)) << "the word given is struck out";
   EXPECT_FALSE(RuledThrough(page, *other)) << "the others are not";
+}
+
+// The letters of a page's grid as pdftotext -bbox places them, row by row, a space for a cell
+// without one: each capital set alone, at its cell by its middle, the cells `width` across.
+std::vector<std::string> GridRead(const fs::path& pdf, int page, int width) {
+  int exit = 0;
+  const std::string boxes = Shell("pdftotext -f " + std::to_string(page) + " -l " +
+                                      std::to_string(page) + " -bbox '" + pdf.string() + "' -",
+                                  exit);
+  const std::regex letter("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                          "yMax=\"([0-9.]+)\">([A-Z])</word>");
+  std::vector<std::tuple<double, double, char>> letters;
+  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), letter);
+       it != std::sregex_iterator(); ++it)
+    letters.emplace_back((std::stod((*it)[1]) + std::stod((*it)[3])) / 2,
+                         (std::stod((*it)[2]) + std::stod((*it)[4])) / 2, (*it)[5].str()[0]);
+  if (letters.empty() || width < 2) return {};
+  double left = 1e9, right = -1e9, top = 1e9;
+  for (const auto& [x, y, c] : letters)
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y);
+  const double pitch = (right - left) / (width - 1);
+  std::vector<std::string> rows;
+  for (const auto& [x, y, c] : letters) {
+    const auto row = static_cast<std::size_t>(std::lround((y - top) / pitch));
+    const auto column = static_cast<std::size_t>(std::lround((x - left) / pitch));
+    if (rows.size() <= row) rows.resize(row + 1, std::string(static_cast<std::size_t>(width), ' '));
+    rows[row][column] = c;
+  }
+  return rows;
+}
+
+// The pages, the web page and the ipuz of one run are one puzzle: the key's grid, read back from
+// the PDF, is the ipuz file's solution and the JSON's grid, though the time-bound search that
+// made them gives another layout each time it runs.
+TEST_F(SheetPdf, SeveralOutputsShowOneGrid) {
+  ASSERT_EQ(Run("--seed 1 --seconds 0.5 --output '" + (Dir / "p.pdf").string() + "' --output '" +
+                (Dir / "p.ipuz").string() + "' --output '" + (Dir / "p.json").string() + "'"),
+            0)
+      << Said;
+  std::ifstream in(Dir / "p.json");
+  const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(json, m, std::regex("\"grid\":\\[([^\\]]*)\\]"))) << json;
+  std::vector<std::string> grid;
+  const std::string rows = m[1].str();
+  const std::regex quoted("\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(rows.begin(), rows.end(), quoted);
+       it != std::sregex_iterator(); ++it) {
+    std::string row = (*it)[1].str();
+    for (char& c : row)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    grid.push_back(row);
+  }
+  ASSERT_FALSE(grid.empty());
+  const int pages = static_cast<int>(PageSizes(Dir / "p.pdf").size());
+  EXPECT_EQ(GridRead(Dir / "p.pdf", pages, static_cast<int>(grid.front().size())), grid)
+      << "the key of the PDF";
+  std::ifstream ipuz(Dir / "p.ipuz");
+  std::string solver{std::istreambuf_iterator<char>(ipuz), std::istreambuf_iterator<char>()};
+  std::erase_if(solver, [](char c) { return c == ' ' || c == '\n'; });
+  std::string solution = "\"solution\":[";
+  for (std::size_t r = 0; r < grid.size(); ++r) {
+    solution += r == 0 ? "[" : ",[";
+    for (std::size_t c = 0; c < grid[r].size(); ++c)
+      solution += (c == 0 ? "" : ",") +
+                  (grid[r][c] == ' ' ? std::string("null") : "\"" + grid[r].substr(c, 1) + "\"");
+    solution += "]";
+  }
+  EXPECT_NE(solver.find(solution + "]"), std::string::npos) << solution << "\nin\n" << solver;
 }
 
 // A fill-in's page as poppler reads it: its title, the words under their lengths, no clue
