@@ -206,7 +206,7 @@ std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& p, std::string&
 }
 
 TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layout, TPaper paper,
-                             TPageLabels labels, bool nameLine) {
+                             TPageLabels labels, bool nameLine, std::optional<TVariant> variant) {
   TSheetSource source;
   source.Layout = &layout.Layout;
   source.Unfilled = &layout.Layout;
@@ -214,7 +214,7 @@ TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layou
   source.Map = &layout.Table.CharMap;
   source.Clues = &puzzle.Clues;
   source.Crossword = puzzle.Crossword;
-  source.Variant = std::nullopt; // a crossword without clues is filled in
+  source.Variant = variant;
   source.Labels = labels;
   source.Paper = paper;
   source.Title = puzzle.Title;

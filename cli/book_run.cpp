@@ -232,6 +232,7 @@ TBookSettings BookSettingsOf(const TOptions& o, TPaper paper) {
   settings.Labels = PageLabelsOf(o);
   settings.NameLine = o.Page().NameLine;
   settings.Case = o.Page().Case;
+  if (o.VariantGiven) settings.Variant = o.Page().Variant;
   return settings;
 }
 

@@ -193,7 +193,8 @@ std::string TargetsClash(const cli::TOptions& o, const std::vector<TTarget>& tar
   std::vector<std::string> paths;
   for (const TTarget& t : targets) {
     paths.push_back(t.Path);
-    if (t.Format->Pages && o.Page().Key == TKeyPlace::Separate) paths.push_back(KeyFileName(t.Path));
+    if (t.Format->Pages && o.Page().Key == TKeyPlace::Separate)
+      paths.push_back(KeyFileName(t.Path));
   }
   for (std::size_t i = 0; i < paths.size(); ++i)
     for (std::size_t j = 0; j < i; ++j)
@@ -269,8 +270,8 @@ void SayRevealed(const cli::TOptions& o, const TResult& result) {
   if (asked <= 0 || given >= asked || !o.Crossword()) return;
   std::cerr << "lexigrid-cli: --reveal " << asked << ": the grid has " << given
             << " letters to give"
-            << (SheetFillIn(SheetSource(result)) ? " beside the word given" : "")
-            << ", and all " << given << " are given, so the blank grid shows the solution\n";
+            << (SheetFillIn(SheetSource(result)) ? " beside the word given" : "") << ", and all "
+            << given << " are given, so the blank grid shows the solution\n";
 }
 
 // Names the words of a crossword with clues that have none, which the pages clue by their length
@@ -279,7 +280,9 @@ void SayUnclued(const TResult& result) {
   const std::vector<std::string> words = WordsWithoutClues(SheetSource(result));
   if (words.empty()) return;
   std::cerr << "lexigrid-cli: " << words.size() << (words.size() == 1 ? " word has" : " words have")
-            << " no clue, and " << (words.size() == 1 ? "its length stands in for it" : "their lengths stand in for them")
+            << " no clue, and "
+            << (words.size() == 1 ? "its length stands in for it"
+                                  : "their lengths stand in for them")
             << ": ";
   for (std::size_t i = 0; i < words.size(); ++i)
     std::cerr << (i == 0 ? "" : ", ") << words[i];
@@ -320,7 +323,8 @@ int Run(int argc, char** argv) {
   // One search for every output: the pages' when any output is made by it.
   const auto searched_by = std::find_if(targets.begin(), targets.end(),
                                         [](const TTarget& t) { return t.Format->PagesSearch; });
-  const TOutputFormat& format = *(searched_by != targets.end() ? searched_by : targets.begin())->Format;
+  const TOutputFormat& format =
+      *(searched_by != targets.end() ? searched_by : targets.begin())->Format;
   cli::TOptions o = cli::WithFormatDefaults(*parsed, format);
   if (targets.size() == 1 ? !OptionsUsable(o, format) : !TargetsUsable(o, targets, OptionsUsable))
     return 2;

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "book/book_file.h"
+#include "book/book_rules.h"
 #include "formats/formats.h"
 #include "puzzle/request_fields.h"
 
@@ -172,7 +173,7 @@ bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) 
               " is for a book of puzzles: give --book FILE.pdf";
     return error.empty();
   }
-  for (const char* other : {"--shape", "--message", "--avoid", "--variant", "--reveal"})
+  for (const char* other : {"--shape", "--message", "--avoid", "--reveal"})
     if (app.count(other) > 0) {
       error = std::string(other) + " is made for one puzzle at a time, not yet for a book";
       return false;
@@ -185,6 +186,11 @@ bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) 
               other;
       return false;
     }
+  if (app.count("--variant") > 0 && IsBookFileName(o.Book)) {
+    error = "--variant is for the pages: a book file keeps the puzzles, whose pages follow their "
+            "clues when they are printed";
+    return false;
+  }
   if (o.Book == "-") {
     error = "--book writes a file, which is replaced whole: give a file name, not '-'";
     return false;

@@ -19,6 +19,7 @@ struct TBookSettings {
   TPageLabels Labels = TPageLabels::Numbers;
   bool NameLine = false;                 // "Name ___  Date ___" under each puzzle's heading
   TLetterCase Case = TLetterCase::Upper; // the grids' and lists' letters
+  std::optional<TVariant> Variant;       // the crosswords'; none: as each puzzle's clues have it
 };
 
 // Told before puzzle number (from 1) of count is made and painted.

@@ -111,9 +111,9 @@ TBookAnswerPage PageOf(const std::vector<TBookKey>& keys, std::size_t first, TPa
     grid.X = left;
     grid.Y = box.Y + LinePitch(KeyHeadingFont) + KeyHeadingGap;
     grid.Cell = cell;
-    grid.Kind = !key.Crossword ? TPictureKind::CrosswordContents
-                : key.Indexed  ? TPictureKind::CrosswordKeyIndexes
-                               : TPictureKind::CrosswordKeyNumbers;
+    grid.Kind = !key.Crossword || key.FillIn ? TPictureKind::CrosswordContents
+                : key.Indexed                ? TPictureKind::CrosswordKeyIndexes
+                                             : TPictureKind::CrosswordKeyNumbers;
     grid.Marks = !key.Crossword;
     page.Keys.push_back({k, grid});
   }

@@ -367,8 +367,8 @@ private:
 
 // The largest cell, up to the grid's alone, with which the whole list fits in its place; 0 when
 // it fits with none.
-int CellWithList(const TSheetSource& s, TListsByCell& lists, const THeader& header,
-                 TPaperSize size, bool beside) {
+int CellWithList(const TSheetSource& s, TListsByCell& lists, const THeader& header, TPaperSize size,
+                 bool beside) {
   const auto fits = [&](int cell) {
     const TList& list = lists.For(cell);
     return AllSet(list, FlowList(list, {}, Frame(s, header, {size, beside, cell}).List, nullptr));
@@ -461,9 +461,8 @@ void CentreBlock(const TSheetSource& s, TSheetPage& page, std::size_t list, int 
   const int dx = CentringShift(box, page.Size);
   // Two fifths of the room left over above the block and three below: the page's optical middle,
   // which a block at the true middle looks to have slipped below.
-  const int dy = whole ? std::max(0, (bottom - top - (box.Bottom - box.Top)) * 2 / 5 -
-                                         (box.Top - top))
-                       : 0;
+  const int dy =
+      whole ? std::max(0, (bottom - top - (box.Bottom - box.Top)) * 2 / 5 - (box.Top - top)) : 0;
   page.Grid.X += dx, page.Grid.Y += dy;
   for (std::size_t k = list; k < page.Texts.size(); ++k)
     page.Texts[k].X += dx, page.Texts[k].Y += dy;

@@ -23,7 +23,7 @@ namespace lexi {
 // The paper's size upright, in hundredths of a millimetre.
 TPaperSize PaperSize(TPaper paper);
 
-inline constexpr int PageMargin = 1500;  // 15 mm on every side
+inline constexpr int PageMargin = 1500; // 15 mm on every side
 // A small puzzle grows to fill its page, but not past 14 mm a cell, where it stops looking like a
 // puzzle and starts looking like a poster.
 inline constexpr int LargestCell = 1400;

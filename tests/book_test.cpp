@@ -492,6 +492,31 @@ std::vector<TBookKey> Keys(int count, int columns, int rows) {
   return keys;
 }
 
+// Each key shows what its puzzle needs: a crossword's numbers (or indexes) to find its clues by, a
+// fill-in's letters alone since its puzzle has no numbers, a word search's bands over its words.
+TEST(BookPages, EachKeyShowsWhatItsPuzzleNeeds) {
+  const struct {
+    TBookKey Key;
+    TPictureKind Kind;
+    bool Marks;
+  } cases[] = {
+      {{"1: Numbered", 5, 5, true, false, false}, TPictureKind::CrosswordKeyNumbers, false},
+      {{"2: Indexed", 5, 5, true, true, false}, TPictureKind::CrosswordKeyIndexes, false},
+      {{"3: To fill in", 5, 5, true, false, true}, TPictureKind::CrosswordContents, false},
+      {{"4: Word search", 5, 5, false, false, false}, TPictureKind::CrosswordContents, true},
+  };
+  std::vector<TBookKey> keys;
+  for (const auto& c : cases)
+    keys.push_back(c.Key);
+  const std::vector<TBookAnswerPage> pages = BookAnswerPages(keys, TPaper::A4);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].Keys.size(), keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    EXPECT_EQ(pages[0].Keys[k].Grid.Kind, cases[k].Kind) << keys[k].Heading;
+    EXPECT_EQ(pages[0].Keys[k].Grid.Marks, cases[k].Marks) << keys[k].Heading;
+  }
+}
+
 // Small keys reach the largest cell six to a page as well as four; tall ones would shrink at six
 // and go four to a page. Each key stays on its page and clear of the others, under its heading.
 TEST(BookPages, AnswersFourOrSixToAPage) {

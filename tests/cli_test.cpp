@@ -784,8 +784,8 @@ TEST(CliTool, SeveralOutputsFromOneSearch) {
   EXPECT_EQ(ReadFile(dir / "plain").find('{'), std::string::npos) << ReadFile(dir / "plain");
 
   // --format names the pages for the .svg that would otherwise be the picture.
-  const TRun pages = RunCli("--seed 1 --seconds 0.3 --format sheet-svg --output " + (dir / "a.svg") +
-                            " --output " + (dir / "b.svg.ipuz") + " " + Sample);
+  const TRun pages = RunCli("--seed 1 --seconds 0.3 --format sheet-svg --output " +
+                            (dir / "a.svg") + " --output " + (dir / "b.svg.ipuz") + " " + Sample);
   ASSERT_EQ(pages.Exit, 0) << pages.Err;
   EXPECT_NE(ReadFile(dir / "a.svg").find("id=\"page-1\""), std::string::npos);
   EXPECT_NE(ReadFile(dir / "b.svg.ipuz").find("\"solution\""), std::string::npos);
@@ -796,17 +796,17 @@ TEST(CliTool, SeveralOutputsFromOneSearch) {
     int Exit;
     const char* Said;
   } cases[] = {
-      {"a name without a known extension", " --output " + (dir / "x.json") + " --output " +
-                                                (dir / "x.doc"),
-       2, "x.doc': its name ends in no extension of a format"},
+      {"a name without a known extension",
+       " --output " + (dir / "x.json") + " --output " + (dir / "x.doc"), 2,
+       "x.doc': its name ends in no extension of a format"},
       {"one file twice", " --output " + (dir / "x.json") + " --output " + (dir / "./x.json"), 2,
        "is written twice"},
       {"a page's key file among the outputs",
        " --key separate --output " + (dir / "x.pdf") + " --output " + (dir / "x-key.pdf"), 2,
        "is written twice"},
-      {"a file that cannot be written", " --output " + (dir / "old.json") + " --output " +
-                                            (dir / "missing/x.ipuz"),
-       1, "cannot write"},
+      {"a file that cannot be written",
+       " --output " + (dir / "old.json") + " --output " + (dir / "missing/x.ipuz"), 1,
+       "cannot write"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(dir / "x.json");
@@ -993,6 +993,9 @@ TEST(CliTool, ShapesMessagesAndWordsToAvoidThatCannotBe) {
       {"a shape for a book", "--book " + std::string(dir / "b.pdf") + " --shape heart", 2,
        "not yet for a book"},
       {"a word search to fill in", "--kind superword --variant fill-in", 2, "a crossword's"},
+      {"a variant for a book file",
+       "--book " + std::string(dir / "b.lexibook") + " --variant clues", 2,
+       "--variant is for the pages"},
       {"letters given in a word search", "--kind superword --reveal 3", 2,
        "for a crossword's blank grid"},
   };

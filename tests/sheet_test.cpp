@@ -257,7 +257,7 @@ TEST(Sheet, AFillInListsItsWordsByLengthAndGivesOne) {
   TRulesCanvas canvas(sheet.Pages[0].Size);
   DrawSheetTexts(canvas, sheet.Pages[0].Texts);
   const auto struck = std::find_if(sheet.Pages[0].Texts.begin(), sheet.Pages[0].Texts.end(),
-                                  [](const TSheetText& t) { return t.Struck; });
+                                   [](const TSheetText& t) { return t.Struck; });
   ASSERT_NE(struck, sheet.Pages[0].Texts.end());
   ASSERT_EQ(canvas.Rules.size(), 1u);
   const TRect rule = canvas.Rules.front();
@@ -282,8 +282,12 @@ TEST(Sheet, TheVariantFollowsTheClues) {
       {"no clues", {}, std::nullopt, true, U"Fill-In", {}},
       {"no clues, numbered as asked", {}, TVariant::Clues, true, U"Crossword", {}},
       {"some clues", {{"CAT", "A pet"}}, std::nullopt, true, U"Crossword", {"ZEBRA", "DOGS"}},
-      {"every clue", {{"CAT", "A pet"}, {"ZEBRA", "Striped"}, {"DOGS", "Pets"}},
-       std::nullopt, true, U"Crossword", {}},
+      {"every clue",
+       {{"CAT", "A pet"}, {"ZEBRA", "Striped"}, {"DOGS", "Pets"}},
+       std::nullopt,
+       true,
+       U"Crossword",
+       {}},
       {"clues, filled in as asked", {{"CAT", "A pet"}}, TVariant::FillIn, true, U"Fill-In", {}},
       {"a word search", {}, std::nullopt, false, U"Word Search", {}},
   };
@@ -363,8 +367,8 @@ TEST(Sheet, PuzzleWithNumberedCluesThenTheKey) {
 }
 
 // The grid and its list stand as one block in the middle of the page below the title, across
-// and a little above the middle down, and the list's type grows with the grid's cells: 12 points or more beside cells of
-// 8 mm or more, never under the body's 10 points.
+// and a little above the middle down, and the list's type grows with the grid's cells: 12 points or
+// more beside cells of 8 mm or more, never under the body's 10 points.
 TEST(Sheet, TheGridAndItsListFillThePageFromItsMiddle) {
   struct Case {
     const char* Name;
@@ -511,8 +515,8 @@ TEST(Sheet, WithoutCluesTheWordListInAlphabeticalOrder) {
     map.Case = letters;
     c.Source.Map = &map;
     const auto texts = TextsOf(BuildSheet(c.Source).Pages[0]);
-    const std::vector<std::u32string> expected{U("Crossword"), U("Words"), U(words[0]),
-                                               U(words[1]), U(words[2])};
+    const std::vector<std::u32string> expected{U("Crossword"), U("Words"), U(words[0]), U(words[1]),
+                                               U(words[2])};
     EXPECT_EQ(texts, expected) << words[0];
   }
 }

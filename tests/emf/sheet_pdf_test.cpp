@@ -15,8 +15,8 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "output/sheet.h"
@@ -402,7 +402,8 @@ TEST_F(SheetPdf, AFillInIsTheDefaultWithoutClues) {
     for (const char* text : c.Lacks)
       EXPECT_EQ(first.find(text), std::string::npos) << c.Name << ": " << text << " in\n" << first;
   }
-  ASSERT_EQ(Run("--seed 1 --search classic --trials 30 --format pdf --output '" + (Dir / "out.pdf").string() + "'",
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 30 --format pdf --output '" +
+                    (Dir / "out.pdf").string() + "'",
                 (Dir / "fill.txt").string()),
             0)
       << Said;

@@ -505,9 +505,10 @@ private slots:
     QVERIFY(Engine->Best.LeftOut.any());
     QCOMPARE(during, std::size_t{0});
     QCOMPARE(Errors->Messages, std::vector<std::string>{"Best < 0"});
-    QCOMPARE(QString::fromStdString(Errors->Details.back()),
-             QString::fromUtf8("1 of 3 words left out:\n\"kkkkkkkkkkkkkkkkkkkk\u2026\" (99 letters): "
-                               "too long: a crossword word has at most 98 letters"));
+    QCOMPARE(
+        QString::fromStdString(Errors->Details.back()),
+        QString::fromUtf8("1 of 3 words left out:\n\"kkkkkkkkkkkkkkkkkkkk\u2026\" (99 letters): "
+                          "too long: a crossword word has at most 98 letters"));
   }
 
   // With the real box: the user dismisses it once, then releases Make and closes the window.
