@@ -188,8 +188,12 @@ TList ListOf(const TSheetSource& s, int cell) {
                            ScaledWidth(ColumnWidest, list.Font), list.Font);
   };
   if (FillIn(s)) {
+    // Many short groups, whose headings would take more room than their words: each heading is
+    // set a little larger than the words, close under the group before it.
     list.Sections = WordsByLength(s);
     list.ColumnWidth = widths(WordColumnNarrowest);
+    list.Heading.Height = list.Font.Height * 5 / 4;
+    list.SectionGap = list.Font.Height / 2;
     return list;
   }
   if (s.Crossword && HasClues(s)) {

@@ -9,7 +9,6 @@ namespace lexi {
 namespace {
 
 constexpr int HeadingGap = 150; // below a heading
-constexpr int SectionGap = 450; // above a heading that follows a section
 
 // An entry set at a column's width: its lines relative to the column's left and the entry's top.
 struct TSetEntry {
@@ -191,7 +190,7 @@ TFlowPoint FlowList(const TList& list, TFlowPoint at, const TRegion& region,
   for (; at.Section < list.Sections.size(); ++at.Section, at.Entry = 0) {
     const TSection& section = list.Sections[at.Section];
     if (at.Entry >= section.Entries.size()) continue;
-    const int top = y == region.Y ? y : y + SectionGap;
+    const int top = y == region.Y ? y : y + list.SectionGap;
     const TSetSection set = SetSection(list, section, at.Entry, region, top, indent, texts);
     if (set.Count == 0) return at;
     y = set.Bottom;

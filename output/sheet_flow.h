@@ -36,6 +36,7 @@ struct TList {
   int EntryGap = 0;    // between two entries of a column: clues that wrap need one, words not
   // The entries' type and the headings', sized to the grid beside them.
   TFont Font = BodyFont, Heading = HeadingFont;
+  int SectionGap = 450; // above a heading that follows a section
 };
 
 // Where the list stands: the next entry to set. Section == Sections.size() when all are set.
