@@ -737,21 +737,26 @@ void TMainForm::RunChosenSearch(TPuzzleKind kind) {
 
 void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
   search.Start(Engine, kind);
+  // The compact search's first layouts lack words that it places a moment later: its box waits
+  // for the end, and names what is still left out then.
+  const bool sayAtEnd = RunningSearch == TSearchKind::Compact;
   bool leftOutShown = false;
+  const auto sayLeftOut = [&] {
+    if (leftOutShown || Engine.Best.LeftOut.none()) return;
+    leftOutShown = true;
+    std::string detail;
+    for (const std::string& line :
+         LeftOutLines(Engine.Best.LeftOut, Engine.Table, kind, Engine.Best.ReadOnceIn))
+      detail += (detail.empty() ? "" : "\n") + line;
+    Errors.ShowError(BestBelowZeroMessage, detail);
+  };
   do {
     ProcessMessages();
     SetStatusText(1, TrialCountText(search.TrialCount()));
     ShowProgress(true);
     if (search.Step(IsSizeChosen() ? TGoal::Size : TGoal::Intersections)) {
       ShowBest();
-      if (!leftOutShown && Engine.Best.LeftOut.any()) {
-        leftOutShown = true;
-        std::string detail;
-        for (const std::string& line :
-             LeftOutLines(Engine.Best.LeftOut, Engine.Table, kind, Engine.Best.ReadOnceIn))
-          detail += (detail.empty() ? "" : "\n") + line;
-        Errors.ShowError(BestBelowZeroMessage, detail);
-      }
+      if (!sayAtEnd) sayLeftOut();
     }
   } while (IsMakeDown() && ChosenKind() == kind);
   search.Stop();
@@ -761,6 +766,7 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
     emit BestShown();
   }
   ShowProgress(false);
+  if (sayAtEnd) sayLeftOut();
 }
 
 void TMainForm::SayMissingFonts() {

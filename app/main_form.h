@@ -205,7 +205,8 @@ private:
   void SayWhatDidNotFit(const TMakeNotes& notes);
   // The loop of one search, until Make is up or the kind changes. The first best layout that
   // lacks a word brings the "Best < 0" box, with the words and why: once, so that Make and
-  // closing stay in reach.
+  // closing stay in reach. The compact search's box waits for the search to end, and names the
+  // words its last best layout lacks.
   void RunSearch(TSearchSteps& search, TPuzzleKind kind);
   // Keeps the state as the window closes; false when the user chose to stay.
   bool KeepState();

@@ -242,7 +242,7 @@ bool RestoreBest(const TBookPuzzle& puzzle, std::int32_t score, TEngine& engine,
 }
 
 TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layout, TPaper paper,
-                             TPageLabels labels, bool nameLine) {
+                             TPageLabels labels, bool nameLine, std::optional<TVariant> variant) {
   TSheetSource source;
   source.Layout = &layout.Layout;
   source.Unfilled = &layout.Layout;
@@ -250,6 +250,7 @@ TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layou
   source.Map = &layout.Table.CharMap;
   source.Clues = &puzzle.Clues;
   source.Crossword = puzzle.Crossword;
+  source.Variant = variant;
   source.Labels = labels;
   source.Paper = paper;
   source.Title = puzzle.Title;

@@ -63,9 +63,11 @@ std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& puzzle, std::st
 bool RestoreBest(const TBookPuzzle& puzzle, std::int32_t score, TEngine& engine,
                  std::string& error);
 
-// What the pages of a laid-out puzzle are made of; the pointers are into layout and puzzle.
+// What the pages of a laid-out puzzle are made of; the pointers are into layout and puzzle. A
+// crossword takes the variant asked for, or without one follows its clues (filled in without).
 TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layout, TPaper paper,
-                             TPageLabels labels, bool nameLine);
+                             TPageLabels labels, bool nameLine,
+                             std::optional<TVariant> variant = std::nullopt);
 
 // Whether two puzzles would be solved as one: the same words in the same places, wherever the
 // grids lie, or with rows and columns swapped.

@@ -291,6 +291,7 @@ TBookSettings BookSettingsOf(const TOptions& o, TPaper paper) {
   settings.NameLine = o.Page().NameLine;
   settings.Case = o.Page().Case;
   settings.Language = o.Page().Language;
+  if (o.VariantGiven) settings.Variant = o.Page().Variant;
   return settings;
 }
 

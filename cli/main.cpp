@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -142,6 +143,112 @@ bool WriteResult(const cli::TOptions& o, const TOutputFormat& format, const TRes
   return cli::WriteOutputFiles(written, error);
 }
 
+// A file to write, and the format it is written in.
+struct TTarget {
+  std::string Path;
+  const TOutputFormat* Format;
+};
+
+// The file --output names in the format --format names; or, --output given more than once, each
+// file in the format its extension names, or --format's for one without. Empty with error set
+// when a file's format cannot be told.
+std::vector<TTarget> TargetsOf(const cli::TOptions& o, std::string& error) {
+  const TOutputFormat* given = FindOutputFormat(o.Format);
+  if (o.Outputs.size() <= 1) return {{o.Output, given}};
+  std::vector<TTarget> targets;
+  for (const std::string& path : o.Outputs) {
+    const TOutputFormat* format = FormatOfFile(path, o.FormatGiven ? given : nullptr);
+    if (!format && o.FormatGiven) format = given;
+    if (!format) {
+      error = "--output '" + path +
+              "': its name ends in no extension of a format (.pdf, .html, .ipuz, .puz, .jpz, "
+              ".svg, .png, .emf, .txt, .json): give --format for it";
+      return {};
+    }
+    targets.push_back({path, format});
+  }
+  return targets;
+}
+
+// Whether a path is written as a stream, which cannot be replaced whole: standard output, a
+// descriptor the tool holds, a device or a FIFO.
+bool IsStream(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  return path == "-" || cli::NamesDescriptor(path) ||
+         (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+          !std::filesystem::is_directory(status));
+}
+
+// Whether two paths name one file, though it may not exist yet: "-" only as itself.
+bool SamePath(const std::string& a, const std::string& b) {
+  if (a == "-" || b == "-") return a == b;
+  std::error_code ea, eb;
+  const std::filesystem::path pa = std::filesystem::weakly_canonical(a, ea);
+  const std::filesystem::path pb = std::filesystem::weakly_canonical(b, eb);
+  return ea || eb ? a == b : pa == pb;
+}
+
+// Why the files of several outputs cannot all be written: two of them (or a page's key file
+// beside it) are one file. Empty when they can.
+std::string TargetsClash(const cli::TOptions& o, const std::vector<TTarget>& targets) {
+  std::vector<std::string> paths;
+  for (const TTarget& t : targets) {
+    paths.push_back(t.Path);
+    if (t.Format->Pages && o.Page().Key == TKeyPlace::Separate)
+      paths.push_back(KeyFileName(t.Path));
+  }
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (SamePath(paths[i], paths[j]) || cli::SameFile(paths[i], paths[j]))
+        return "--output '" + paths[i] + "' is written twice: give each output a file of its own";
+  return {};
+}
+
+// The checks of the options for each of several outputs: a format's own, and the clashes of
+// their files. On a fault says why and returns false. The key goes where --key says for the
+// pages; the other formats have none.
+bool TargetsUsable(const cli::TOptions& o, const std::vector<TTarget>& targets,
+                   bool (*usable)(const cli::TOptions&, const TOutputFormat&)) {
+  for (const TTarget& t : targets) {
+    cli::TOptions one = o;
+    one.Output = t.Path;
+    one.Format = std::string(t.Format->Name);
+    if (!t.Format->Pages) one.Choices.Presentation.Key = TKeyPlace::Last;
+    if (!usable(one, *t.Format)) return false;
+  }
+  if (const std::string clash = TargetsClash(o, targets); !clash.empty()) {
+    std::cerr << "lexigrid-cli: " << clash << '\n';
+    return false;
+  }
+  return true;
+}
+
+// Writes the files of several outputs, all of one result: every file is made before any is
+// written, and the files are replaced together, all or none; a stream is written after them.
+bool WriteTargets(const cli::TOptions& o, const std::vector<TTarget>& targets,
+                  const TResult& result, std::string& error) {
+  std::vector<TFormatFiles> made;
+  made.reserve(targets.size());
+  for (const TTarget& t : targets) {
+    std::optional<TFormatFiles> files = MakeFormatFiles(*t.Format, result, o.Page().Key, error);
+    if (!files) {
+      error = "--output '" + t.Path + "': " + error;
+      return false;
+    }
+    made.push_back(std::move(*files));
+  }
+  std::vector<cli::TOutputFile> files, streams;
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    (IsStream(targets[i].Path) ? streams : files).push_back({targets[i].Path, made[i].Main});
+    if (made[i].Key) files.push_back({KeyFileName(targets[i].Path), *made[i].Key});
+  }
+  if (!files.empty() && !cli::WriteOutputFiles(files, error)) return false;
+  for (const cli::TOutputFile& stream : streams)
+    if (!cli::WriteOutput(stream.Path, stream.Bytes, error)) return false;
+  return true;
+}
+
 // Says when the puzzle's cells print too small to work in with a pencil, and what would make
 // them larger.
 void SayCellSize(const cli::TOptions& o, const TResult& result) {
@@ -175,8 +282,23 @@ void SayRevealed(const cli::TOptions& o, const TResult& result) {
   if (asked <= 0 || given >= asked || !o.Crossword()) return;
   std::cerr << "lexigrid-cli: --reveal " << asked << ": the grid has " << given
             << " letters to give"
-            << (o.Page().Variant == TVariant::FillIn ? " beside the word given" : "")
-            << ", and all " << given << " are given, so the blank grid shows the solution\n";
+            << (SheetFillIn(SheetSource(result)) ? " beside the word given" : "") << ", and all "
+            << given << " are given, so the blank grid shows the solution\n";
+}
+
+// Names the words of a crossword with clues that have none, which the pages clue by their length
+// alone.
+void SayUnclued(const TResult& result) {
+  const std::vector<std::string> words = WordsWithoutClues(SheetSource(result));
+  if (words.empty()) return;
+  std::cerr << "lexigrid-cli: " << words.size() << (words.size() == 1 ? " word has" : " words have")
+            << " no clue, and "
+            << (words.size() == 1 ? "its length stands in for it"
+                                  : "their lengths stand in for them")
+            << ": ";
+  for (std::size_t i = 0; i < words.size(); ++i)
+    std::cerr << (i == 0 ? "" : ", ") << words[i];
+  std::cerr << '\n';
 }
 
 // Everything but the last resort: each failure says what went wrong and gives its exit code.
@@ -205,9 +327,19 @@ int Run(int argc, char** argv) {
     CatchInterrupts(false);
     return exit;
   }
-  const TOutputFormat& format = *FindOutputFormat(parsed->Format);
+  const std::vector<TTarget> targets = TargetsOf(*parsed, error);
+  if (targets.empty()) {
+    std::cerr << "lexigrid-cli: " << error << '\n';
+    return 2;
+  }
+  // One search for every output: the pages' when any output is made by it.
+  const auto searched_by = std::find_if(targets.begin(), targets.end(),
+                                        [](const TTarget& t) { return t.Format->PagesSearch; });
+  const TOutputFormat& format =
+      *(searched_by != targets.end() ? searched_by : targets.begin())->Format;
   cli::TOptions o = cli::WithFormatDefaults(*parsed, format);
-  if (!OptionsUsable(o, format)) return 2;
+  if (targets.size() == 1 ? !OptionsUsable(o, format) : !TargetsUsable(o, targets, OptionsUsable))
+    return 2;
   const std::optional<std::string> text = ReadInput(o.Input, WordListInput(), error);
   if (!text) {
     std::cerr << "lexigrid-cli: " << error << '\n';
@@ -247,19 +379,27 @@ int Run(int argc, char** argv) {
                  o.Page().Title,   cli::PageLabelsOf(o),
                  o.Page().NameLine};
   result.Ipuz = {o.IpuzBlocks, o.IpuzEnumerations};
-  result.Variant = o.Page().Variant;
+  // Without --variant the pages follow the clues: a list without any is filled in.
+  result.Variant = o.VariantGiven ? std::optional(o.Page().Variant) : std::nullopt;
   result.Reveal = o.Page().Reveal;
   result.Choices = &made;
   result.Credits = CreditsOf(made.Presentation);
   SayMissingFonts(format, *engine);
-  if (!WriteResult(o, format, result, error)) {
+  if (targets.size() == 1 ? !WriteResult(o, format, result, error)
+                          : !WriteTargets(o, targets, result, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;
   }
-  if (format.Pages) {
+  const auto any = [&](bool TOutputFormat::*flag) {
+    return std::any_of(targets.begin(), targets.end(),
+                       [&](const TTarget& t) { return t.Format->*flag; });
+  };
+  if (any(&TOutputFormat::Pages)) {
     SayCellSize(o, result);
     SayRevealed(o, result);
   }
+  // The pages and the solver formats carry the clues.
+  if (any(&TOutputFormat::Pages) || any(&TOutputFormat::PagesSearch)) SayUnclued(result);
   return 0;
 }
 

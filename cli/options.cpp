@@ -53,6 +53,14 @@ std::string FieldHelp(const TRequestField& field) {
   return help;
 }
 
+// The formats made by the search the pages use, for the help: "pdf, sheet-svg, html, …".
+std::string PagesSearchNames() {
+  std::string names;
+  for (const TOutputFormat& f : OutputFormats())
+    if (f.PagesSearch) names += (names.empty() ? "" : ", ") + std::string(f.Name);
+  return names;
+}
+
 std::string PictureNames() {
   std::string names;
   for (const TOutputFormat& f : OutputFormats())
@@ -79,8 +87,10 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
     if (field.Type == TFieldType::Choice) {
       option->check(
           CLI::IsMember(std::vector<std::string>(field.Choices.begin(), field.Choices.end())));
-      // A choice that always has a value shows it in the help.
-      if (const std::string given = field.Get(TPuzzleChoices{}); !given.empty())
+      // A choice that always has a value shows it in the help; the variant's follows the clues,
+      // which its help says.
+      if (const std::string given = field.Get(TPuzzleChoices{});
+          !given.empty() && field.Option != "--variant")
         option->default_str(given);
     } else {
       option->type_name(std::string(field.ValueName));
@@ -92,7 +102,7 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
   app->add_option("--seconds", c.Seconds,
                   "search for S seconds (with --trials, whichever ends first; a compact search "
                   "given neither runs 10 s, or 3 s when it makes " +
-                      PageNames() + ")")
+                      PagesSearchNames() + ")")
       ->check(CLI::Validator(
           [](const std::string& given) {
             // A NaN passes every comparison of the range check below.
@@ -114,10 +124,14 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "page to solve in a browser")
       ->check(CLI::IsMember(FormatNames()))
       ->capture_default_str();
-  app->add_option("--output", o.Output,
+  app->add_option("--output", o.Outputs,
                   "write the output to FILE, '-' for standard output (needed for " +
-                      PictureNames() + ")")
-      ->type_name("FILE");
+                      PictureNames() +
+                      "); given more than once, each FILE from the one search, in the format its "
+                      "extension names (.pdf, .html, .ipuz, .puz, .jpz, .svg, .png, .emf, .txt, "
+                      ".json), or --format's for one without, all written or none")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
   app->add_option("--clues", o.Clues,
                   "clues for the pages and the web page: UTF-8 lines of a word, TAB, its clue")
       ->type_name("FILE");
@@ -178,7 +192,7 @@ bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) 
             "); a PDF book is written whole";
     return false;
   }
-  for (const char* other : {"--shape", "--message", "--avoid", "--variant", "--reveal"})
+  for (const char* other : {"--shape", "--message", "--avoid", "--reveal"})
     if (app.count(other) > 0) {
       error = std::string(other) + " is made for one puzzle at a time, not yet for a book";
       return false;
@@ -191,6 +205,11 @@ bool BookOptionsFit(const CLI::App& app, const TOptions& o, std::string& error) 
               other;
       return false;
     }
+  if (app.count("--variant") > 0 && IsBookFileName(o.Book)) {
+    error = "--variant is for the pages: a book file keeps the puzzles, whose pages follow their "
+            "clues when they are printed";
+    return false;
+  }
   if (o.Book == "-") {
     error = "--book writes a file, which is replaced whole: give a file name, not '-'";
     return false;
@@ -233,14 +252,17 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
   if (app->count("--seed") > 0) o.Seed = c.Seed;
   o.TrialsGiven = app->count("--trials") > 0;
   o.SearchGiven = app->count("--search") > 0;
+  o.VariantGiven = app->count("--variant") > 0;
   if (app->count("--seconds") > 0) o.Seconds = c.Seconds;
   if (!o.Inputs.empty()) o.Input = o.Inputs.front();
+  if (o.Outputs.size() == 1) o.Output = o.Outputs.front();
+  o.FormatGiven = app->count("--format") > 0;
   if (!BookOptionsFit(*app, o, error)) return std::nullopt;
   return o;
 }
 
 TOptions WithFormatDefaults(TOptions o, const TOutputFormat& format) {
-  if (!format.Pages || o.SearchGiven) return o;
+  if (!format.PagesSearch || o.SearchGiven) return o;
   o.Request().Search = TSearchKind::Compact;
   if (!o.Seconds && !o.TrialsGiven) o.Seconds = PagesSeconds;
   return o;

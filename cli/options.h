@@ -32,6 +32,7 @@ struct TOptions {
   std::int64_t Trials = 1000;    // 1 <= Trials <= 2147483647
   bool TrialsGiven = false;      // --trials was on the command line
   bool SearchGiven = false;      // --search was on the command line
+  bool VariantGiven = false;     // --variant was: else the pages follow the clues
   std::optional<double> Seconds; // > 0
   int Threads = 0;               // 0: one per core
   std::optional<std::uint32_t> Seed;
@@ -51,6 +52,9 @@ struct TOptions {
   bool Append = false;
   bool Replace = false;
   std::string Output; // empty: not given; "-": standard output
+  // Each --output given; more than one: several files from one search, each in its own format.
+  std::vector<std::string> Outputs;
+  bool FormatGiven = false; // --format was on the command line
   bool Verbose = false;
   bool Help = false;
   bool Version = false;
@@ -62,8 +66,9 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
 // The search of a format that makes pages, when neither --search nor --seconds says otherwise.
 inline constexpr double PagesSeconds = 3;
 
-// The options as the format takes them: the pages are made by the compact search for
-// PagesSeconds unless --search says otherwise (with --trials alone it counts those trials).
+// The options as the format takes them: the pages, and the web page and the solver files like
+// them, are made by the compact search for PagesSeconds unless --search says otherwise (with
+// --trials alone it counts those trials).
 TOptions WithFormatDefaults(TOptions options, const TOutputFormat& format);
 
 // How the pages name a crossword's words: numbered as crosswords are, unless --labels asks for

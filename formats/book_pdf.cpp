@@ -35,8 +35,8 @@ public:
     const int number = static_cast<int>(Keys.size()) + 1;
     const std::unique_ptr<TBookLayout> layout = LaidOut(puzzle, error);
     if (!layout) return false;
-    const TSheetSource source =
-        BookSheetSource(puzzle, *layout, Settings.Paper, Settings.Labels, Settings.NameLine);
+    const TSheetSource source = BookSheetSource(puzzle, *layout, Settings.Paper, Settings.Labels,
+                                                Settings.NameLine, Settings.Variant);
     const TSheet sheet = BookPuzzleSheet(source, number, puzzle.Title, puzzle.Seed);
     for (const TSheetPage& page : sheet.Pages) {
       if (!Page(page.Size)) return Failed(error);
@@ -46,7 +46,8 @@ public:
     }
     const TLayout& l = layout->Layout;
     Keys.push_back({BookKeyTitle(number, puzzle.Title), l.MaxX - l.MinX + 1, l.MaxY - l.MinY + 1,
-                    puzzle.Crossword, puzzle.Crossword && Settings.Labels == TPageLabels::Indexes});
+                    puzzle.Crossword, puzzle.Crossword && Settings.Labels == TPageLabels::Indexes,
+                    SheetFillIn(source)});
     Puzzles.push_back(std::move(puzzle));
     return true;
   }

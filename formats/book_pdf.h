@@ -20,6 +20,7 @@ struct TBookSettings {
   bool NameLine = false;                 // "Name ___  Date ___" under each puzzle's heading
   TLetterCase Case = TLetterCase::Upper; // the grids' and lists' letters
   std::string Language;                  // as TPresentation's: empty for each puzzle's default
+  std::optional<TVariant> Variant;       // the crosswords'; none: as each puzzle's clues have it
 };
 
 // Told before puzzle number (from 1) of count is made and painted.

@@ -93,24 +93,26 @@ constexpr TFormatWriter WritePdf = nullptr;
 // The window's Export menu offers the rows that have a menu entry, in this order.
 constexpr std::array<TOutputFormat, 11> Formats{{
     // The printable pages: the puzzle with its clues or words, and the answer key.
-    {"pdf", true, true, WritePdf, "this build has no Qt to write PDF with; use --format sheet-svg",
-     false, "&PDF Pages…", "PDF files", "pdf"},
-    {"sheet-svg", true, true, WriteSheetSvg, ""},
+    {"pdf", true, true, true, WritePdf,
+     "this build has no Qt to write PDF with; use --format sheet-svg", false, "&PDF Pages…",
+     "PDF files", "pdf"},
+    {"sheet-svg", true, true, true, WriteSheetSvg, "", false, {}, {}, "svg"},
     // The puzzle to solve in a browser, one file that needs nothing else.
-    {"html", true, false, WriteHtml, "", false, "&Web Page to Solve…", "Web pages", "html"},
+    {"html", true, false, true, WriteHtml, "", false, "&Web Page to Solve…", "Web pages", "html"},
     // For solver programs: ipuz (JSON, both kinds), Across Lite (binary, crosswords) and JPZ
     // (XML, crosswords).
-    {"ipuz", false, false, WriteIpuz, "", false, "&ipuz…", "ipuz files", "ipuz"},
-    {"puz", true, false, WritePuz, "", true, "Across &Lite (.puz)…", "Across Lite files", "puz"},
-    {"jpz", false, false, WriteJpz, "", true, "&JPZ…", "JPZ files", "jpz"},
+    {"ipuz", false, false, true, WriteIpuz, "", false, "&ipuz…", "ipuz files", "ipuz"},
+    {"puz", true, false, true, WritePuz, "", true, "Across &Lite (.puz)…", "Across Lite files",
+     "puz"},
+    {"jpz", false, false, true, WriteJpz, "", true, "&JPZ…", "JPZ files", "jpz"},
     // The picture that Copy Image copies.
-    {"svg", true, false, WriteSvg, "", false, "&SVG Picture…", "SVG pictures", "svg"},
-    {"png", true, false, WritePng,
+    {"svg", true, false, false, WriteSvg, "", false, "&SVG Picture…", "SVG pictures", "svg"},
+    {"png", true, false, false, WritePng,
      "this build has no Qt to paint PNG with; use --format emf or svg", false, "P&NG Picture…",
      "PNG pictures", "png"},
-    {"emf", true, false, WriteEmf, "", false, "&EMF Picture…", "EMF pictures", "emf"},
-    {"text", false, false, WriteText, ""},
-    {"json", false, false, WriteJson, ""},
+    {"emf", true, false, false, WriteEmf, "", false, "&EMF Picture…", "EMF pictures", "emf"},
+    {"text", false, false, false, WriteText, "", false, {}, {}, "txt"},
+    {"json", false, false, false, WriteJson, "", false, {}, {}, "json"},
 }};
 
 } // namespace
@@ -162,6 +164,22 @@ std::span<const TOutputFormat> OutputFormats() {
 const TOutputFormat* FindOutputFormat(std::string_view name) {
   for (const TOutputFormat& f : Formats)
     if (f.Name == name) return &f;
+  return nullptr;
+}
+
+const TOutputFormat* FormatOfFile(std::string_view path, const TOutputFormat* given) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t name = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t dot = path.rfind('.');
+  // A dot that starts the name (".puzzle") marks a hidden file, not an extension.
+  if (dot == std::string_view::npos || dot <= name) return nullptr;
+  std::string extension(path.substr(dot + 1));
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (given && given->Extension == extension) return given;
+  for (const bool menu : {true, false})
+    for (const TOutputFormat& f : Formats)
+      if (f.Extension == extension && f.MenuEntry.empty() != menu) return &f;
   return nullptr;
 }
 

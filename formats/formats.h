@@ -27,8 +27,9 @@ struct TResult {
   bool NameLine = false;
   TSheetPart Part = TSheetPart::Whole;
   TIpuzOptions Ipuz = {};
-  // The pages of a crossword: with clues or to fill in, and letters its blank grid gives.
-  TVariant Variant = TVariant::Clues;
+  // The pages of a crossword: with clues or to fill in (none: as the clues have it, see
+  // TSheetSource), and letters its blank grid gives.
+  std::optional<TVariant> Variant = TVariant::Clues;
   int Reveal = 0;
   // What the puzzle was asked to be, as the search made it, for the JSON.
   const TPuzzleChoices* Choices = nullptr;
@@ -46,11 +47,15 @@ struct TOutputFormat {
   // Pages to hand out: made by the compact search, numbered, and with an answer key that --key
   // places, unless the options say otherwise.
   bool Pages;
+  // For a solver: made by the search the pages use unless the options say otherwise, so that one
+  // seed gives one puzzle on the page, on the web page and in the solver programs.
+  bool PagesSearch;
   TFormatWriter Write;        // nullptr: this build cannot make it
   std::string_view Missing;   // why not, when Write is nullptr
   bool CrosswordOnly = false; // a word search cannot be written in it
   // In the window's Export menu: the menu entry (empty: not offered there), the name of its files
-  // in the file dialog, and their extension.
+  // in the file dialog, and their extension, which also names the format of a file among
+  // several that --output writes.
   std::string_view MenuEntry = {};
   std::string_view FileTypes = {};
   std::string_view Extension = {};
@@ -74,5 +79,10 @@ TSheetSource SheetSource(const TResult& result);
 
 // The row named name; nullptr when there is none.
 const TOutputFormat* FindOutputFormat(std::string_view name);
+
+// The row whose files end in the extension of path ("puzzle.PDF": pdf), in any case: the
+// window's own format for it (.svg: the picture) unless given, the format the options name,
+// takes that extension too (sheet-svg); nullptr when path has no extension or none is known.
+const TOutputFormat* FormatOfFile(std::string_view path, const TOutputFormat* given = nullptr);
 
 } // namespace lexi

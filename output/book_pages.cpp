@@ -33,13 +33,16 @@ std::u32string OneLine(std::u32string text, int width, const TFont& font) {
   return text + U"\u2026";
 }
 
-// The largest cell up to LargestCell with which a grid fits width x height, as the puzzle's
+// The keys, four or six to a page, are looked at and not written in: 10 mm cells are enough.
+constexpr int KeyLargestCell = 1000;
+
+// The largest cell up to KeyLargestCell with which a grid fits width x height, as the puzzle's
 // pages size it (a grid is cells * 16 + 1 picture pixels).
 int FittingCell(const TBookKey& key, int width, int height) {
   if (key.Columns <= 0 || key.Rows <= 0 || width <= 0 || height <= 0) return 0;
   const int byWidth = width * 16 / (key.Columns * 16 + 1);
   const int byHeight = height * 16 / (key.Rows * 16 + 1);
-  return std::max(1, std::min({LargestCell, byWidth, byHeight}));
+  return std::max(1, std::min({KeyLargestCell, byWidth, byHeight}));
 }
 
 struct TArrangement {
@@ -80,7 +83,7 @@ int SmallestKeyCell(const std::vector<TBookKey>& keys, std::size_t first, TPaper
                     const TArrangement& a) {
   const TPaperSize size = SizeOf(paper, a);
   const TSlotBox box = SlotOf(size, a, 0);
-  int smallest = LargestCell;
+  int smallest = KeyLargestCell;
   for (std::size_t k = first; k < keys.size() && k < first + a.Slots(); ++k)
     smallest = std::min(smallest, FittingCell(keys[k], box.Width, GridRoom(box)));
   return smallest;
@@ -108,9 +111,9 @@ TBookAnswerPage PageOf(const std::vector<TBookKey>& keys, std::size_t first, TPa
     grid.X = left;
     grid.Y = box.Y + LinePitch(KeyHeadingFont) + KeyHeadingGap;
     grid.Cell = cell;
-    grid.Kind = !key.Crossword ? TPictureKind::CrosswordContents
-                : key.Indexed  ? TPictureKind::CrosswordKeyIndexes
-                               : TPictureKind::CrosswordKeyNumbers;
+    grid.Kind = !key.Crossword || key.FillIn ? TPictureKind::CrosswordContents
+                : key.Indexed                ? TPictureKind::CrosswordKeyIndexes
+                                             : TPictureKind::CrosswordKeyNumbers;
     grid.Marks = !key.Crossword;
     page.Keys.push_back({k, grid});
   }

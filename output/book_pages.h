@@ -32,6 +32,7 @@ struct TBookKey {
   int Columns = 0, Rows = 0;
   bool Crossword = true;
   bool Indexed = false; // a crossword labelled with word indexes rather than numbers
+  bool FillIn = false;  // a crossword to fill in, which has no numbers for its key to repeat
 };
 
 // A key on an answers page: which of the keys, and where its grid goes.

@@ -31,7 +31,9 @@ void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int 
   const TFont letterFont{"Arial", 11};
   const int px = CellLeft(l, x), py = CellTop(l, y);
   const TRect strip{px + 1, py + 1, px + CellPixels, py + 7};
-  canvas.CentredText({px + 1, py + 7, px + CellPixels, py + CellPixels}, letter, letterFont,
+  // Where a solver writes it: the middle of the cell, a little below it to clear the number,
+  // not at the foot of the cell.
+  canvas.CentredText({px + 1, py + 3, px + CellPixels, py + CellPixels}, letter, letterFont,
                      PictureBlack, PictureWhite);
   if (numbers) {
     if (const int number = numbers->NumberAt(x, y); number != 0)

@@ -5,6 +5,7 @@
 #include "output/sheet.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -19,10 +20,16 @@ namespace lexi {
 namespace {
 
 constexpr TColor Ink{0, 0, 0};
-// The key's bands: a translucent blue that leaves the letters black and readable, and prints
-// as a light grey where the copier has no colour; crossings show darker. The edge's width
-// follows the cell.
-constexpr TBandPaint KeyBand{{{40, 110, 220}, 64}, {{20, 80, 190}, 210}, 1};
+// The key's bands: translucent, so that the letters stay black and readable, in four colours
+// whose greys differ too (dark blue, green, orange, yellow: from dark to light), so that a band
+// can be told from the one it crosses on a copier without colour; crossings show darker. The
+// edge's width follows the cell.
+constexpr std::array<TBandPaint, 4> KeyBands{{
+    {{{20, 70, 210}, 80}, {{10, 40, 160}, 210}, 1},
+    {{{20, 160, 60}, 80}, {{10, 110, 40}, 210}, 1},
+    {{{250, 140, 0}, 80}, {{190, 95, 0}, 210}, 1},
+    {{{240, 215, 0}, 90}, {{170, 150, 0}, 210}, 1},
+}};
 constexpr int TitleGap = 500;    // below the title
 constexpr int NameLineGap = 250; // between the title and the name line
 constexpr int GridGap = 700;     // between the grid and the list
@@ -32,6 +39,22 @@ constexpr int WordColumnNarrowest = 2500;
 constexpr int ColumnWidest = 7000;
 // The author under the title and the copyright at the foot: small, as puzzle pages print them.
 const TFont CreditFont{"Arial", 300};
+// The list's type grows with the grid's cells, so that neither looks lost beside the other: the
+// body's 10 points up to 6.7 mm cells, 12 points at 8 mm, 14 points from 9.3 mm on.
+constexpr int ListTypeLeast = 400, ListTypeMost = 560;
+
+TFont ListFont(int cell) {
+  return {BodyFont.Family, std::clamp(cell * 3 / 5, ListTypeLeast, ListTypeMost)};
+}
+
+TFont ListHeading(const TFont& list) {
+  return {HeadingFont.Family, list.Height * HeadingFont.Height / BodyFont.Height};
+}
+
+// A column's narrowest and widest grow with the type set in it.
+int ScaledWidth(int width, const TFont& font) {
+  return width * font.Height / BodyFont.Height;
+}
 
 int WordCountOf(const TSheetSource& s) {
   return std::clamp(s.Table->WordCount, 0, MaxWords);
@@ -60,6 +83,15 @@ std::u32string IndexLabel(int n) {
   return std::u32string(1, Cp1252Char(LabelOf(n)));
 }
 
+// A word of the list as the grid shows its letters: in capitals, or in lower case when the map
+// says so, so that the solver looks for what the list shows.
+std::u32string ListWord(const TSheetSource& s, int n) {
+  std::u32string text = PageText(WordText(*s.Table, n));
+  for (char32_t& c : text)
+    c = s.Map && s.Map->Case == TLetterCase::Lower ? LowerOf(c) : CapitalOf(c);
+  return text;
+}
+
 // The words that stand in the grid: in alphabetical order and each once, since a word the list
 // holds twice is found as one; or, on an indexed page, each under its index in the list's order.
 TSection WordsToFind(const TSheetSource& s, const char32_t* heading) {
@@ -67,8 +99,7 @@ TSection WordsToFind(const TSheetSource& s, const char32_t* heading) {
   const std::vector<TWordPlace> places = PlacesOf(s);
   for (int n = 1; n <= WordCountOf(s); ++n)
     if (places[static_cast<std::size_t>(n)].Length > 0)
-      section.Entries.push_back(
-          {Indexed(s) ? IndexLabel(n) : std::u32string(), PageText(WordText(*s.Table, n))});
+      section.Entries.push_back({Indexed(s) ? IndexLabel(n) : std::u32string(), ListWord(s, n)});
   if (Indexed(s)) return section;
   std::sort(section.Entries.begin(), section.Entries.end(),
             [](const TEntry& a, const TEntry& b) { return Alphabetical(a.Text, b.Text); });
@@ -114,7 +145,7 @@ std::vector<TSection> ClueSections(const TSheetSource& s) {
 }
 
 bool FillIn(const TSheetSource& s) {
-  return s.Crossword && s.Variant == TVariant::FillIn;
+  return SheetFillIn(s);
 }
 
 // A fill-in's words: a section for each length, shortest first ("3 letters"), each
@@ -127,11 +158,17 @@ std::vector<TSection> WordsByLength(const TSheetSource& s) {
   for (int n = 1; n <= WordCountOf(s); ++n) {
     const int length = places[static_cast<std::size_t>(n)].Length;
     if (length == 0) continue;
-    const std::u32string text = PageText(WordText(*s.Table, n));
+    const std::u32string text = ListWord(s, n);
     if (!seen[length].insert(text).second) continue;
     TSection& section = byLength[length];
     section.Heading = PageText(std::to_string(length) + (length == 1 ? " letter" : " letters"));
     section.Entries.push_back({std::u32string(), text});
+  }
+  // The word the grid gives is struck out, as a solver strikes each word once it is placed.
+  if (const int given = GivenWord(places); given > 0) {
+    const std::u32string text = ListWord(s, given);
+    for (TEntry& entry : byLength[places[static_cast<std::size_t>(given)].Length].Entries)
+      entry.Struck = entry.Struck || entry.Text == text;
   }
   for (auto& [length, section] : byLength) {
     std::sort(section.Entries.begin(), section.Entries.end(),
@@ -141,21 +178,32 @@ std::vector<TSection> WordsByLength(const TSheetSource& s) {
   return sections;
 }
 
-TList ListOf(const TSheetSource& s) {
+// The list as it is set beside a grid of that cell.
+TList ListOf(const TSheetSource& s, int cell) {
   TList list;
+  list.Font = ListFont(cell);
+  list.Heading = ListHeading(list.Font);
+  const auto widths = [&](int narrowest) {
+    return ListColumnWidth(list.Sections, ScaledWidth(narrowest, list.Font),
+                           ScaledWidth(ColumnWidest, list.Font), list.Font);
+  };
   if (FillIn(s)) {
+    // Many short groups, whose headings would take more room than their words: each heading is
+    // set a little larger than the words, close under the group before it.
     list.Sections = WordsByLength(s);
-    list.ColumnWidth = ListColumnWidth(list.Sections, WordColumnNarrowest, ColumnWidest);
+    list.ColumnWidth = widths(WordColumnNarrowest);
+    list.Heading.Height = list.Font.Height * 5 / 4;
+    list.SectionGap = list.Font.Height / 2;
     return list;
   }
   if (s.Crossword && HasClues(s)) {
     list.Sections = ClueSections(s);
-    list.ColumnWidth = ListColumnWidth(list.Sections, ClueColumnNarrowest, ColumnWidest);
+    list.ColumnWidth = widths(ClueColumnNarrowest);
     list.EntryGap = ClueGap;
     return list;
   }
   list.Sections.push_back(WordsToFind(s, s.Crossword ? U"Words" : U"Find these words"));
-  list.ColumnWidth = ListColumnWidth(list.Sections, WordColumnNarrowest, ColumnWidest);
+  list.ColumnWidth = widths(WordColumnNarrowest);
   return list;
 }
 
@@ -305,11 +353,28 @@ int AloneCell(const TSheetSource& s, const THeader& header, TPaperSize size) {
                      size.Height - PageMargin - header.Bottom);
 }
 
+// The list beside a grid of each cell the plan tries, made once for each size of its type.
+class TListsByCell {
+public:
+  explicit TListsByCell(const TSheetSource& s) : Source(s) {}
+  const TList& For(int cell) {
+    const int height = ListFont(cell).Height;
+    auto it = Made.find(height);
+    if (it == Made.end()) it = Made.emplace(height, ListOf(Source, cell)).first;
+    return it->second;
+  }
+
+private:
+  const TSheetSource& Source;
+  std::map<int, TList> Made;
+};
+
 // The largest cell, up to the grid's alone, with which the whole list fits in its place; 0 when
 // it fits with none.
-int CellWithList(const TSheetSource& s, const TList& list, const THeader& header, TPaperSize size,
+int CellWithList(const TSheetSource& s, TListsByCell& lists, const THeader& header, TPaperSize size,
                  bool beside) {
   const auto fits = [&](int cell) {
+    const TList& list = lists.For(cell);
     return AllSet(list, FlowList(list, {}, Frame(s, header, {size, beside, cell}).List, nullptr));
   };
   int low = 0, high = AloneCell(s, header, size);
@@ -331,7 +396,7 @@ std::size_t EntriesBefore(const TList& list, TFlowPoint point) {
   return n;
 }
 
-TPlan PlanPuzzlePage(const TSheetSource& s, const TList& list) {
+TPlan PlanPuzzlePage(const TSheetSource& s, TListsByCell& lists) {
   if (ShapeOf(*s.Layout).Columns == 0) return {PaperSize(s.Paper), false, 0};
   TPlan best{PaperSize(s.Paper), false, -1};
   int alone = 0;
@@ -342,12 +407,13 @@ TPlan PlanPuzzlePage(const TSheetSource& s, const TList& list) {
     if (const int cell = AloneCell(s, header, size); cell > alone)
       alone = cell, aloneBest = {size, false, cell};
     for (const bool beside : {true, false})
-      if (const int cell = CellWithList(s, list, header, size, beside); cell > best.Cell)
+      if (const int cell = CellWithList(s, lists, header, size, beside); cell > best.Cell)
         best = {size, beside, cell};
   }
   if (best.Cell >= std::min(SmallestCell, alone * 2 / 3)) return best;
   // The list runs on: the grid at its largest, and as much of the list as fits beside or below.
   const THeader header = Header(s, U"", s.NameLine, aloneBest.Size);
+  const TList& list = lists.For(aloneBest.Cell);
   const auto taken = [&](bool beside) {
     aloneBest.Beside = beside;
     return EntriesBefore(list, FlowList(list, {}, Frame(s, header, aloneBest).List, nullptr));
@@ -356,16 +422,69 @@ TPlan PlanPuzzlePage(const TSheetSource& s, const TList& list) {
   return aloneBest;
 }
 
+// Where the texts from `from` on reach: left, top, right and bottom.
+TRect TextsBox(const std::vector<TSheetText>& texts, std::size_t from) {
+  TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (std::size_t k = from; k < texts.size(); ++k) {
+    const TSheetText& t = texts[k];
+    box = {std::min(box.Left, t.X), std::min(box.Top, t.Y),
+           std::max(box.Right, t.X + TextWidth(t.Text, t.Font)),
+           std::max(box.Bottom, t.Y + LinePitch(t.Font))};
+  }
+  return box;
+}
+
+// How far to move a box across to centre it between the page's margins, keeping it within them.
+int CentringShift(const TRect& box, TPaperSize size) {
+  const int left = PageMargin, right = size.Width - PageMargin;
+  return std::clamp((left + right - box.Left - box.Right) / 2, left - box.Left,
+                    std::max(left - box.Left, right - box.Right));
+}
+
+// Moves the grid and the list set after the header (texts from `list` on) to the middle of the
+// page below the header, as one block: across always (a list below the grid centred under it),
+// and down when the whole list is on the page (a list that runs on fills the page to its foot).
+// The frame set them from the top left.
+void CentreBlock(const TSheetSource& s, TSheetPage& page, std::size_t list, int top, bool whole,
+                 bool beside) {
+  TRect box = TextsBox(page.Texts, list);
+  if (!beside && !IsEmpty(box)) {
+    const int dx = CentringShift(box, page.Size);
+    for (std::size_t k = list; k < page.Texts.size(); ++k)
+      page.Texts[k].X += dx;
+    box.Left += dx, box.Right += dx;
+  }
+  if (page.Grid.Cell > 0) {
+    const TGridShape shape = ShapeOf(*s.Layout);
+    box = {std::min(box.Left, page.Grid.X), std::min(box.Top, page.Grid.Y),
+           std::max(box.Right, page.Grid.X + GridWidth(shape, page.Grid.Cell)),
+           std::max(box.Bottom, page.Grid.Y + GridHeight(shape, page.Grid.Cell))};
+  }
+  if (IsEmpty(box)) return;
+  const int bottom = page.Size.Height - PageMargin;
+  const int dx = CentringShift(box, page.Size);
+  // Two fifths of the room left over above the block and three below: the page's optical middle,
+  // which a block at the true middle looks to have slipped below.
+  const int dy =
+      whole ? std::max(0, (bottom - top - (box.Bottom - box.Top)) * 2 / 5 - (box.Top - top)) : 0;
+  page.Grid.X += dx, page.Grid.Y += dy;
+  for (std::size_t k = list; k < page.Texts.size(); ++k)
+    page.Texts[k].X += dx, page.Texts[k].Y += dy;
+}
+
 // The puzzle's page, then pages of their own for what of the list it could not hold.
 void AddPuzzlePages(const TSheetSource& s, TSheet& sheet) {
-  const TList list = ListOf(s);
-  const TPlan plan = PlanPuzzlePage(s, list);
+  TListsByCell lists(s);
+  const TPlan plan = PlanPuzzlePage(s, lists);
+  const TList& list = lists.For(plan.Cell);
   const TPuzzleFrame frame = Frame(s, Header(s, U"", s.NameLine, plan.Size), plan);
   TSheetPage first{plan.Size, frame.Grid, frame.Header.Texts};
   // Only the page drawn shows them: the plan's many frames need no letters.
   if (s.Crossword && (FillIn(s) || s.Reveal > 0))
     first.Grid.Given = GivenCells(PlacesOf(s), FillIn(s), s.Reveal);
   TFlowPoint next = FlowList(list, {}, frame.List, &first.Texts);
+  CentreBlock(s, first, frame.Header.Texts.size(), frame.Header.Bottom, AllSet(list, next),
+              plan.Beside);
   sheet.Pages.push_back(std::move(first));
   while (!AllSet(list, next)) {
     const THeader header = Header(s, U" (continued)", false, plan.Size, false);
@@ -419,9 +538,51 @@ void AddCopyright(const TSheetSource& s, TSheetPage& page) {
 
 } // namespace
 
+std::vector<int> BandColours(const std::vector<TWordPlace>& places) {
+  const int count = static_cast<int>(KeyBands.size());
+  std::map<std::pair<int, int>, std::vector<std::size_t>> byCell; // the earlier words there
+  std::vector<int> colours(places.size(), 0);
+  std::vector<int> used(static_cast<std::size_t>(count), 0);
+  for (std::size_t n = 0; n < places.size(); ++n) {
+    const TWordPlace& w = places[n];
+    if (w.Length == 0) continue;
+    std::vector<int> near(static_cast<std::size_t>(count), 0);
+    for (int k = 0; k < w.Length; ++k)
+      for (const std::size_t other : byCell[{w.X + k * w.DX, w.Y + k * w.DY}])
+        ++near[static_cast<std::size_t>(colours[other])];
+    // The colour no crossing word has, else the one fewest of them have; among equals the one
+    // the key uses least so far, so that every colour has its share.
+    int best = 0;
+    for (int c = 1; c < count; ++c) {
+      const auto k = static_cast<std::size_t>(c), b = static_cast<std::size_t>(best);
+      if (near[k] < near[b] || (near[k] == near[b] && used[k] < used[b])) best = c;
+    }
+    colours[n] = best;
+    ++used[static_cast<std::size_t>(best)];
+    for (int k = 0; k < w.Length; ++k)
+      byCell[{w.X + k * w.DX, w.Y + k * w.DY}].push_back(n);
+  }
+  return colours;
+}
+
 std::string SheetTitle(const TSheetSource& s) {
   if (s.Title.find_first_not_of(" \t\r\n") != std::string::npos) return s.Title;
-  return !s.Crossword ? "Word Search" : s.Variant == TVariant::FillIn ? "Fill-In" : "Crossword";
+  return !s.Crossword ? "Word Search" : FillIn(s) ? "Fill-In" : "Crossword";
+}
+
+bool SheetFillIn(const TSheetSource& s) {
+  if (!s.Crossword) return false;
+  return s.Variant.value_or(HasClues(s) ? TVariant::Clues : TVariant::FillIn) == TVariant::FillIn;
+}
+
+std::vector<std::string> WordsWithoutClues(const TSheetSource& s) {
+  std::vector<std::string> words;
+  if (!s.Crossword || FillIn(s) || !HasClues(s)) return words;
+  const std::vector<TWordPlace> places = PlacesOf(s);
+  for (int n = 1; n <= WordCountOf(s); ++n)
+    if (places[static_cast<std::size_t>(n)].Length > 0 && s.Clues->ClueOf(*s.Table, n).empty())
+      words.push_back(WordText(*s.Table, n));
+  return words;
 }
 
 TPaper PaperForLocale(std::string_view name) {
@@ -451,7 +612,8 @@ TSheet BuildSheet(const TSheetSource& s) {
 }
 
 int PuzzleCell(const TSheetSource& s) {
-  return PlanPuzzlePage(s, ListOf(s)).Cell;
+  TListsByCell lists(s);
+  return PlanPuzzlePage(s, lists).Cell;
 }
 
 int RevealedLetters(const TSheetSource& s) {
@@ -474,19 +636,29 @@ void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l
   const auto centre = [&](int x, int y) {
     return TPoint{placed.PageX(CellLeft(l, x) + 8.5), placed.PageY(CellTop(l, y) + 8.5)};
   };
-  TBandPaint paint = KeyBand;
-  paint.EdgeWidth = std::max(1, grid.Cell / 20);
-  for (const TWordPlace& w : places) {
+  const std::vector<int> colours = BandColours(places);
+  for (std::size_t n = 0; n < places.size(); ++n) {
+    const TWordPlace& w = places[n];
     if (w.Length == 0) continue;
     const int k = w.Length - 1;
+    TBandPaint paint = KeyBands[static_cast<std::size_t>(colours[n])];
+    paint.EdgeWidth = std::max(1, grid.Cell / 20);
     canvas.Band(centre(w.X, w.Y), centre(w.X + k * w.DX, w.Y + k * w.DY), grid.Cell * 17 / 50,
                 paint);
   }
 }
 
 void DrawSheetTexts(TPageCanvas& canvas, const std::vector<TSheetText>& texts) {
-  for (const TSheetText& t : texts)
+  for (const TSheetText& t : texts) {
     canvas.TextRun(t.X, t.Y, t.Text, t.Font, Ink);
+    if (!t.Struck) continue;
+    // Through the middle of the small letters and the capitals alike, a little past each end.
+    const int height = t.Font.Height, rule = std::max(1, height / 14);
+    canvas.FillRect({t.X - height / 8, t.Y + height * 52 / 100 - rule / 2,
+                     t.X + TextWidth(t.Text, t.Font) + height / 8,
+                     t.Y + height * 52 / 100 - rule / 2 + rule},
+                    Ink);
+  }
 }
 
 void DrawSheet(TPageCanvas& canvas, const TSheet& sheet, const TSheetSource& s) {

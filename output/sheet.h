@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,8 +23,10 @@ namespace lexi {
 // The paper's size upright, in hundredths of a millimetre.
 TPaperSize PaperSize(TPaper paper);
 
-inline constexpr int PageMargin = 1500;  // 15 mm on every side
-inline constexpr int LargestCell = 1000; // a small puzzle is not blown up past 10 mm a cell
+inline constexpr int PageMargin = 1500; // 15 mm on every side
+// A small puzzle grows to fill its page, but not past 14 mm a cell, where it stops looking like a
+// puzzle and starts looking like a poster.
+inline constexpr int LargestCell = 1400;
 // To keep the list on the puzzle's page, cells may shrink to 7 mm or to two thirds of what the
 // grid alone would get, whichever is smaller; past that the list runs on to pages of its own. A
 // list a page away from its grid costs a solver more than cells a third smaller do.
@@ -73,8 +76,9 @@ struct TSheetSource {
   bool NameLine = false; // "Name ___  Date ___" under the title
   TSheetPart Part = TSheetPart::Whole;
   // A crossword with its clues, or to fill in from its words grouped by length with one of them
-  // given; and letters its blank grid gives, spread over different words.
-  TVariant Variant = TVariant::Clues;
+  // given; none: with its clues when it has any, else to fill in, since numbers that lead to no
+  // clue cannot be solved. And letters its blank grid gives, spread over different words.
+  std::optional<TVariant> Variant = TVariant::Clues;
   int Reveal = 0;
   const TPlacedShape* Outline = nullptr; // the shape the layout was made in; none: a rectangle
   // The pages print the author under the title and the copyright at each page's foot; the notes
@@ -107,6 +111,14 @@ struct TSheet {
 // only spaces).
 std::string SheetTitle(const TSheetSource& source);
 
+// Whether the pages are a fill-in: the variant asked for, or without one, a crossword none of
+// whose placed words has a clue.
+bool SheetFillIn(const TSheetSource& source);
+
+// The placed words of a crossword with clues that have none, which the pages clue by their
+// length alone ("(5)"), in the list's order; empty for a word search, or a list without clues.
+std::vector<std::string> WordsWithoutClues(const TSheetSource& source);
+
 // The paper a locale name ("en_US.UTF-8", "de_DE", "C") prints on: Letter in the countries that
 // use it, A4 everywhere else.
 TPaper PaperForLocale(std::string_view localeName);
@@ -120,6 +132,12 @@ int PuzzleCell(const TSheetSource& source);
 // The letters a crossword's blank grid gives of the Reveal asked for: all of them, or fewer when
 // the placed words have no more cells (beside a fill-in's given word). 0 for a word search.
 int RevealedLetters(const TSheetSource& source);
+
+// The colour of each word's band in the word search's key (an index into the key's few colours),
+// by places[n] of word n: each differs from those of the words it crosses while the colours last,
+// and is the one fewest of them use after that; among equals, the one used least so far. A word
+// not placed takes the first.
+std::vector<int> BandColours(const std::vector<TWordPlace>& places);
 
 // Draws a grid where the page's plan puts it: the layout's cells, and for the word search's key
 // a band over each word at its place (places[n] of word n).

@@ -9,7 +9,6 @@ namespace lexi {
 namespace {
 
 constexpr int HeadingGap = 150; // below a heading
-constexpr int SectionGap = 450; // above a heading that follows a section
 
 // An entry set at a column's width: its lines relative to the column's left and the entry's top.
 struct TSetEntry {
@@ -17,12 +16,12 @@ struct TSetEntry {
   int Height = 0;
 };
 
-TSetEntry SetEntry(const TEntry& entry, int indent, int width) {
+TSetEntry SetEntry(const TEntry& entry, int indent, int width, const TFont& font) {
   TSetEntry set;
-  if (!entry.Label.empty()) set.Lines.push_back({0, 0, entry.Label, BodyFont});
-  for (std::u32string& line : WrapText(entry.Text, width - indent, BodyFont)) {
-    set.Lines.push_back({indent, set.Height, std::move(line), BodyFont});
-    set.Height += LinePitch(BodyFont);
+  if (!entry.Label.empty()) set.Lines.push_back({0, 0, entry.Label, font});
+  for (std::u32string& line : WrapText(entry.Text, width - indent, font)) {
+    set.Lines.push_back({indent, set.Height, std::move(line), font, entry.Struck});
+    set.Height += LinePitch(font);
   }
   return set;
 }
@@ -32,8 +31,8 @@ int LabelIndent(const TList& list) {
   int widest = 0;
   for (const TSection& section : list.Sections)
     for (const TEntry& entry : section.Entries)
-      if (!entry.Label.empty()) widest = std::max(widest, TextWidth(entry.Label, BodyFont));
-  return widest == 0 ? 0 : widest + TextWidth(U"  ", BodyFont);
+      if (!entry.Label.empty()) widest = std::max(widest, TextWidth(entry.Label, list.Font));
+  return widest == 0 ? 0 : widest + TextWidth(U"  ", list.Font);
 }
 
 struct TColumnFill {
@@ -127,7 +126,7 @@ void PlaceColumns(const std::vector<TSetEntry>& entries, const std::vector<TColu
     int y = top;
     for (std::size_t k = 0; k < filled[column].Count; ++k, ++e) {
       for (const TSheetText& line : entries[e].Lines)
-        texts.push_back({left + line.X, y + line.Y, line.Text, line.Font});
+        texts.push_back({left + line.X, y + line.Y, line.Text, line.Font, line.Struck});
       y += entries[e].Height + gap;
     }
   }
@@ -149,12 +148,12 @@ TSetSection SetSection(const TList& list, const TSection& section, std::size_t f
       std::min<std::size_t>(section.Entries.size() - first, static_cast<std::size_t>(most));
   const int width = (region.Width - (most - 1) * ColumnGap) / most;
   const std::u32string heading = first == 0 ? section.Heading : section.Heading + U", continued";
-  const std::vector<std::u32string> headingLines = WrapText(heading, region.Width, HeadingFont);
+  const std::vector<std::u32string> headingLines = WrapText(heading, region.Width, list.Heading);
   const int entriesTop =
-      top + static_cast<int>(headingLines.size()) * LinePitch(HeadingFont) + HeadingGap;
+      top + static_cast<int>(headingLines.size()) * LinePitch(list.Heading) + HeadingGap;
   std::vector<TSetEntry> entries;
   for (std::size_t e = first; e < section.Entries.size(); ++e)
-    entries.push_back(SetEntry(section.Entries[e], indent, width));
+    entries.push_back(SetEntry(section.Entries[e], indent, width, list.Font));
   const std::vector<TColumnFill> filled =
       ColumnsFor(entries, list.EntryGap, columns, region.Bottom - entriesTop);
   TSetSection set{0, entriesTop};
@@ -164,21 +163,22 @@ TSetSection SetSection(const TList& list, const TSection& section, std::size_t f
   }
   if (set.Count == 0 || !texts) return set;
   for (std::size_t k = 0; k < headingLines.size(); ++k)
-    texts->push_back({region.X, top + static_cast<int>(k) * LinePitch(HeadingFont), headingLines[k],
-                      HeadingFont});
+    texts->push_back({region.X, top + static_cast<int>(k) * LinePitch(list.Heading),
+                      headingLines[k], list.Heading});
   PlaceColumns(entries, filled, list.EntryGap, region.X, entriesTop, width, *texts);
   return set;
 }
 
 } // namespace
 
-int ListColumnWidth(const std::vector<TSection>& sections, int narrowest, int widest) {
-  TList list{sections, 0, 0};
+int ListColumnWidth(const std::vector<TSection>& sections, int narrowest, int widest,
+                    const TFont& font) {
+  TList list{sections, 0, 0, font};
   const int indent = LabelIndent(list);
   int needed = 0;
   for (const TSection& section : sections)
     for (const TEntry& entry : section.Entries)
-      needed = std::max(needed, indent + TextWidth(entry.Text, BodyFont));
+      needed = std::max(needed, indent + TextWidth(entry.Text, font));
   return std::clamp(needed, narrowest, std::max(narrowest, widest));
 }
 
@@ -190,7 +190,7 @@ TFlowPoint FlowList(const TList& list, TFlowPoint at, const TRegion& region,
   for (; at.Section < list.Sections.size(); ++at.Section, at.Entry = 0) {
     const TSection& section = list.Sections[at.Section];
     if (at.Entry >= section.Entries.size()) continue;
-    const int top = y == region.Y ? y : y + SectionGap;
+    const int top = y == region.Y ? y : y + list.SectionGap;
     const TSetSection set = SetSection(list, section, at.Entry, region, top, indent, texts);
     if (set.Count == 0) return at;
     y = set.Bottom;

@@ -15,12 +15,14 @@ struct TSheetText {
   int X = 0, Y = 0; // top-left of the first character cell
   std::u32string Text;
   TFont Font;
+  bool Struck = false; // ruled through: a fill-in's word given in the grid
   friend bool operator==(const TSheetText&, const TSheetText&) = default;
 };
 
 struct TEntry {
   std::u32string Label; // a number or an index, set in a column of its own; empty: none
   std::u32string Text;
+  bool Struck = false; // its text ruled through, as a word the solver need not place
 };
 
 struct TSection {
@@ -32,6 +34,9 @@ struct TList {
   std::vector<TSection> Sections;
   int ColumnWidth = 0; // the narrowest a column may be, in page units
   int EntryGap = 0;    // between two entries of a column: clues that wrap need one, words not
+  // The entries' type and the headings', sized to the grid beside them.
+  TFont Font = BodyFont, Heading = HeadingFont;
+  int SectionGap = 450; // above a heading that follows a section
 };
 
 // Where the list stands: the next entry to set. Section == Sections.size() when all are set.
@@ -49,7 +54,8 @@ inline constexpr int ColumnGap = 600;
 
 // The widest the list's columns need to be: wide enough for every entry on one line, or for a
 // clue column of the given width, whichever is less, but at least narrowest.
-int ListColumnWidth(const std::vector<TSection>& sections, int narrowest, int widest);
+int ListColumnWidth(const std::vector<TSection>& sections, int narrowest, int widest,
+                    const TFont& font = BodyFont);
 
 // Sets the list from `from` on into region and returns where it stopped. A section takes as many
 // columns as the region's width allows at list.ColumnWidth, and never more than it has entries;

@@ -446,7 +446,8 @@ std::vector<TRequestField> MakeFields() {
        "--variant",
        "",
        "crossword pages: clues, numbered with their clues; fill-in, the words grouped by "
-       "length and one of them given in the blank grid",
+       "length and one of them given in the blank grid (default: clues when the list has any, "
+       "else fill-in)",
        "Crossword",
        TFieldType::Choice,
        {"clues", "fill-in"},

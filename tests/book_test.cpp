@@ -76,6 +76,7 @@ TEST(BookFile, ReadsBackWhatItWrites) {
     ASSERT_TRUE(layout) << error;
     TResult result{*made[i].Engine, TLabels::Indexes,     &made[i].Clues, TPaper::A4,
                    read[i].Title,   TPageLabels::Numbers, false};
+    result.Variant = std::nullopt; // as the book has it: a crossword without clues is filled in
     const TSheetSource searched = SheetSource(result);
     const TSheetSource again =
         BookSheetSource(read[i], *layout, TPaper::A4, TPageLabels::Numbers, false);
@@ -489,6 +490,31 @@ std::vector<TBookKey> Keys(int count, int columns, int rows) {
   for (int i = 1; i <= count; ++i)
     keys.push_back({BookKeyTitle(i, "Keys"), columns, rows, i % 2 == 0, false});
   return keys;
+}
+
+// Each key shows what its puzzle needs: a crossword's numbers (or indexes) to find its clues by, a
+// fill-in's letters alone since its puzzle has no numbers, a word search's bands over its words.
+TEST(BookPages, EachKeyShowsWhatItsPuzzleNeeds) {
+  const struct {
+    TBookKey Key;
+    TPictureKind Kind;
+    bool Marks;
+  } cases[] = {
+      {{"1: Numbered", 5, 5, true, false, false}, TPictureKind::CrosswordKeyNumbers, false},
+      {{"2: Indexed", 5, 5, true, true, false}, TPictureKind::CrosswordKeyIndexes, false},
+      {{"3: To fill in", 5, 5, true, false, true}, TPictureKind::CrosswordContents, false},
+      {{"4: Word search", 5, 5, false, false, false}, TPictureKind::CrosswordContents, true},
+  };
+  std::vector<TBookKey> keys;
+  for (const auto& c : cases)
+    keys.push_back(c.Key);
+  const std::vector<TBookAnswerPage> pages = BookAnswerPages(keys, TPaper::A4);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].Keys.size(), keys.size());
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    EXPECT_EQ(pages[0].Keys[k].Grid.Kind, cases[k].Kind) << keys[k].Heading;
+    EXPECT_EQ(pages[0].Keys[k].Grid.Marks, cases[k].Marks) << keys[k].Heading;
+  }
 }
 
 // Small keys reach the largest cell six to a page as well as four; tall ones would shrink at six

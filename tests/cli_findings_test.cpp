@@ -200,7 +200,8 @@ TEST(Findings, TheMessagesSayWhatWentWrong) {
        "it holds \"cat\", which the puzzle shows already", ErrorLacks("no free place")},
       {"more letters given than the grid has",
        "--reveal 1000 --seed 1 --format pdf --output /dev/null " + Words10, "", 0,
-       "--reveal 1000: the grid has 47 letters to give, and all 47 are given"},
+       "--reveal 1000: the grid has 41 letters to give beside the word given, and all 41 are "
+       "given"},
       {"a line separator in an Across Lite title",
        "--seed 1 --format puz --output - --title 'A\xE2\x80\xA8"
        "B'",

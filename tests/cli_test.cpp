@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -723,8 +724,117 @@ TEST(CliTool, TwoFilesWholeOrNeither) {
                           puzzle + " " + Sample);
   ASSERT_EQ(run.Exit, 0) << run.Err;
   EXPECT_EQ(ReadFile(puzzle).find("answers"), std::string::npos);
-  EXPECT_NE(ReadFile(key).find("Crossword: answers"), std::string::npos);
+  // A list without clues makes a fill-in.
+  EXPECT_NE(ReadFile(key).find("Fill-In: answers"), std::string::npos);
   EXPECT_NE(ReadFile(key).find("</svg>"), std::string::npos);
+}
+
+// The rows of a JSON result's grid, or of an ipuz file's solution, in capitals, a space for a
+// cell without a letter.
+std::vector<std::string> JsonGrid(const std::string& json) {
+  std::smatch m;
+  std::vector<std::string> rows;
+  if (!std::regex_search(json, m, std::regex(R"re("grid":\[([^\]]*)\])re"))) return rows;
+  const std::string list = m[1].str();
+  const std::regex quoted(R"re("([^"]*)")re");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), quoted);
+       it != std::sregex_iterator(); ++it) {
+    std::string row = (*it)[1].str();
+    for (char& c : row)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::string> IpuzSolution(std::string ipuz) {
+  std::erase_if(ipuz, [](char c) { return c == ' ' || c == '\n'; });
+  std::smatch m;
+  std::vector<std::string> rows;
+  if (!std::regex_search(ipuz, m, std::regex(R"re("solution":\[((\[[^\]]*\],?)*)\])re")))
+    return rows;
+  const std::string grid = m[1].str();
+  const std::regex bracketed(R"re(\[([^\]]*)\])re"), cell(R"re("(.)"|null)re");
+  for (auto it = std::sregex_iterator(grid.begin(), grid.end(), bracketed);
+       it != std::sregex_iterator(); ++it) {
+    std::string row;
+    const std::string cells = (*it)[1].str();
+    for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
+         c != std::sregex_iterator(); ++c)
+      row += (*c)[1].matched ? (*c)[1].str() : " ";
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// --output given more than once: every file from the one search, each in the format its name
+// ends in, or --format's for a name without a known extension; all are written or none is.
+TEST(CliTool, SeveralOutputsFromOneSearch) {
+  const TTempDir dir;
+  const TRun run = RunCli("--seed 1 --seconds 0.5 --format text --output " + (dir / "p.json") +
+                          " --output " + (dir / "p.IPUZ") + " --output " + (dir / "p.html") +
+                          " --output " + (dir / "plain") + " " + Sample);
+  ASSERT_EQ(run.Exit, 0) << run.Err;
+  EXPECT_EQ(run.Out, "") << "every output went to its file";
+  const std::vector<std::string> grid = JsonGrid(ReadFile(dir / "p.json"));
+  ASSERT_FALSE(grid.empty()) << ReadFile(dir / "p.json");
+  EXPECT_EQ(IpuzSolution(ReadFile(dir / "p.IPUZ")), grid) << "one puzzle in both";
+  const std::string size = "\"width\":" + std::to_string(grid.front().size()) +
+                           ",\"height\":" + std::to_string(grid.size());
+  EXPECT_NE(ReadFile(dir / "p.html").find(size), std::string::npos) << size;
+  EXPECT_EQ(ReadFile(dir / "p.html").rfind("<!DOCTYPE html>", 0), 0u);
+  // --format text, for the file without an extension: the crossword's boxes.
+  EXPECT_NE(ReadFile(dir / "plain").find("-."), std::string::npos) << ReadFile(dir / "plain");
+  EXPECT_EQ(ReadFile(dir / "plain").find('{'), std::string::npos) << ReadFile(dir / "plain");
+
+  // --format names the pages for the .svg that would otherwise be the picture.
+  const TRun pages = RunCli("--seed 1 --seconds 0.3 --format sheet-svg --output " +
+                            (dir / "a.svg") + " --output " + (dir / "b.svg.ipuz") + " " + Sample);
+  ASSERT_EQ(pages.Exit, 0) << pages.Err;
+  EXPECT_NE(ReadFile(dir / "a.svg").find("id=\"page-1\""), std::string::npos);
+  EXPECT_NE(ReadFile(dir / "b.svg.ipuz").find("\"solution\""), std::string::npos);
+
+  struct Case {
+    const char* Name;
+    std::string Outputs;
+    int Exit;
+    const char* Said;
+  } cases[] = {
+      {"a name without a known extension",
+       " --output " + (dir / "x.json") + " --output " + (dir / "x.doc"), 2,
+       "x.doc': its name ends in no extension of a format"},
+      {"one file twice", " --output " + (dir / "x.json") + " --output " + (dir / "./x.json"), 2,
+       "is written twice"},
+      {"a page's key file among the outputs",
+       " --key separate --output " + (dir / "x.pdf") + " --output " + (dir / "x-key.pdf"), 2,
+       "is written twice"},
+      {"a file that cannot be written",
+       " --output " + (dir / "old.json") + " --output " + (dir / "missing/x.ipuz"), 1,
+       "cannot write"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir / "x.json");
+    std::ofstream(dir / "old.json") << "old\n";
+    const TRun failed = RunCli("--seed 1 --seconds 0.2" + c.Outputs + " " + Sample);
+    EXPECT_EQ(failed.Exit, c.Exit) << c.Name << ": " << failed.Err;
+    EXPECT_NE(failed.Err.find(c.Said), std::string::npos) << c.Name << ": " << failed.Err;
+    EXPECT_EQ(ReadFile(dir / "old.json"), "old\n") << c.Name << ": none is written";
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.json")) << c.Name;
+  }
+}
+
+// The web page and the solver files are made by the search the pages use, so that one seed
+// gives one puzzle in each of them; the text and the JSON keep the classic search.
+TEST(CliTool, TheSolverFormatsTakeThePagesSearch) {
+  const std::string seed = "--seed 1 --trials 30 ";
+  const std::vector<std::string> compact =
+      JsonGrid(RunCli(seed + "--search compact --format json " + Sample).Out);
+  const std::vector<std::string> classic = JsonGrid(RunCli(seed + "--format json " + Sample).Out);
+  ASSERT_NE(compact, classic) << "the two searches lay this list out differently";
+  EXPECT_EQ(IpuzSolution(RunCli(seed + "--format ipuz --output - " + Sample).Out), compact);
+  EXPECT_EQ(IpuzSolution(RunCli(seed + "--search classic --format ipuz --output - " + Sample).Out),
+            classic)
+      << "--search still says otherwise";
 }
 
 // The pages say when their cells come out too small to write in, and what to try.
@@ -766,7 +876,8 @@ TEST(CliTool, ReadsTheWindowsWordListFiles) {
       RunCli("--seed 1 --trials 3 --labels numbers --format sheet-svg --output - " + list);
   ASSERT_EQ(page.Exit, 0) << page.Err;
   EXPECT_NE(page.Out.find("Purring pet"), std::string::npos);
-  EXPECT_TRUE(page.Err.empty()) << page.Err;
+  // The word without a clue is clued by its length, and named.
+  EXPECT_EQ(page.Err, "lexigrid-cli: 1 word has no clue, and its length stands in for it: cow\n");
 }
 
 // A fixed size: a word search fills it exactly, a crossword stays within it, and a size that a
@@ -886,6 +997,9 @@ TEST(CliTool, ShapesMessagesAndWordsToAvoidThatCannotBe) {
       {"a shape for a book", "--book " + std::string(dir / "b.pdf") + " --shape heart", 2,
        "not yet for a book"},
       {"a word search to fill in", "--kind superword --variant fill-in", 2, "a crossword's"},
+      {"a variant for a book file",
+       "--book " + std::string(dir / "b.lexibook") + " --variant clues", 2,
+       "--variant is for the pages"},
       {"letters given in a word search", "--kind superword --reveal 3", 2,
        "for a crossword's blank grid"},
   };
@@ -1172,7 +1286,8 @@ TEST(CliTool, LowerCaseReachesEveryOutput) {
     const TRun html = RunCli(options + " --format html --output -", list);
     EXPECT_NE(html.Out.find("\"lowercase\":true"), std::string::npos);
   }
-  const TRun puz = RunCli("--seed 3 --trials 20 --case lower --format puz --output -", list);
+  const TRun puz =
+      RunCli("--seed 3 --search classic --trials 20 --case lower --format puz --output -", list);
   ASSERT_EQ(puz.Exit, 0) << puz.Err;
   EXPECT_NE(puz.Out.find("\xC9LAN"), std::string::npos);
   // Capitals stay the default.

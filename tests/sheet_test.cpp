@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,6 +215,21 @@ struct TColumnsSource {
   }
 };
 
+// A page that keeps the rectangles drawn on it, and lets the rest go.
+class TRulesCanvas final : public TPageCanvas {
+public:
+  explicit TRulesCanvas(TPaperSize size) : TPageCanvas(size) {}
+  std::vector<TRect> Rules;
+  void TextRun(int, int, std::u32string_view, const TFont&, TColor) override {}
+  void Band(TPoint, TPoint, int, const TBandPaint&) override {}
+
+protected:
+  void StartPage(TPaperSize) override {}
+  void PaintRect(const TRect& r, TColor) override { Rules.push_back(r); }
+  TCharCell MeasureChar(char32_t, const TFont& f) override { return {f.Height / 2, f.Height}; }
+  void PaintChar(int, int, char32_t, const TFont&, TColor, const TRect&) override {}
+};
+
 // A fill-in lists its words by length, shortest first, each group alphabetical, with neither
 // numbers nor clues; its blank grid gives the longest word (the first of the list among equals),
 // and its key shows the letters alone.
@@ -233,6 +249,61 @@ TEST(Sheet, AFillInListsItsWordsByLengthAndGivesOne) {
   EXPECT_EQ(sheet.Pages[0].Grid.Given, zebra);
   EXPECT_EQ(sheet.Pages[1].Grid.Kind, TPictureKind::CrosswordContents);
   EXPECT_TRUE(sheet.Pages[1].Grid.Given.empty()) << "the key shows every letter anyway";
+  // The word given is struck out of its list, and no other.
+  for (const TSheetText& t : sheet.Pages[0].Texts)
+    EXPECT_EQ(t.Struck, t.Text == U"ZEBRA") << std::string(t.Text.begin(), t.Text.end());
+
+  // Drawn: a rule through the middle of the word's line, as wide as the word and a little more.
+  TRulesCanvas canvas(sheet.Pages[0].Size);
+  DrawSheetTexts(canvas, sheet.Pages[0].Texts);
+  const auto struck = std::find_if(sheet.Pages[0].Texts.begin(), sheet.Pages[0].Texts.end(),
+                                   [](const TSheetText& t) { return t.Struck; });
+  ASSERT_NE(struck, sheet.Pages[0].Texts.end());
+  ASSERT_EQ(canvas.Rules.size(), 1u);
+  const TRect rule = canvas.Rules.front();
+  EXPECT_LT(rule.Left, struck->X);
+  EXPECT_GT(rule.Right, struck->X + TextWidth(struck->Text, struck->Font));
+  EXPECT_GT(rule.Top, struck->Y + struck->Font.Height / 3);
+  EXPECT_LT(rule.Bottom, struck->Y + struck->Font.Height * 2 / 3);
+}
+
+// Without a variant asked for, a crossword's pages follow its clues: numbered with them when any
+// word has one, each word without one clued by its length alone; filled in when none has, since
+// numbers that lead to no clue cannot be solved. A variant asked for is kept.
+TEST(Sheet, TheVariantFollowsTheClues) {
+  struct Case {
+    const char* Name;
+    std::map<std::string, std::string> Clues;
+    std::optional<TVariant> Variant;
+    bool Crossword;
+    std::u32string Title;
+    std::vector<std::string> Unclued;
+  } cases[] = {
+      {"no clues", {}, std::nullopt, true, U"Fill-In", {}},
+      {"no clues, numbered as asked", {}, TVariant::Clues, true, U"Crossword", {}},
+      {"some clues", {{"CAT", "A pet"}}, std::nullopt, true, U"Crossword", {"ZEBRA", "DOGS"}},
+      {"every clue",
+       {{"CAT", "A pet"}, {"ZEBRA", "Striped"}, {"DOGS", "Pets"}},
+       std::nullopt,
+       true,
+       U"Crossword",
+       {}},
+      {"clues, filled in as asked", {{"CAT", "A pet"}}, TVariant::FillIn, true, U"Fill-In", {}},
+      {"a word search", {}, std::nullopt, false, U"Word Search", {}},
+  };
+  for (const Case& k : cases) {
+    TColumnsSource c({"ZEBRA", "CAT", "DOGS"});
+    c.Clues.ByWord = k.Clues;
+    c.Source.Variant = k.Variant;
+    c.Source.Crossword = k.Crossword;
+    const TSheet sheet = BuildSheet(c.Source);
+    const std::vector<std::u32string> texts = TextsOf(sheet.Pages[0]);
+    EXPECT_EQ(texts.front(), k.Title) << k.Name;
+    EXPECT_EQ(SheetFillIn(c.Source), k.Title == U"Fill-In") << k.Name;
+    EXPECT_EQ(WordsWithoutClues(c.Source), k.Unclued) << k.Name;
+    for (const std::string& word : k.Unclued)
+      EXPECT_TRUE(Has(texts, U("(" + std::to_string(word.size()) + ")"))) << k.Name << ": " << word;
+  }
 }
 
 // Letters given in a blank crossword come one to a word, spread over the list, before any word
@@ -295,6 +366,84 @@ TEST(Sheet, PuzzleWithNumberedCluesThenTheKey) {
   EXPECT_EQ(TextsOf(keyAlone.Pages[0]), TextsOf(key));
 }
 
+// The grid and its list stand as one block in the middle of the page below the title, across
+// and a little above the middle down, and the list's type grows with the grid's cells: 12 points or
+// more beside cells of 8 mm or more, never under the body's 10 points.
+TEST(Sheet, TheGridAndItsListFillThePageFromItsMiddle) {
+  struct Case {
+    const char* Name;
+    int Words, Length;
+    const char* Clue;
+  } cases[] = {
+      {"three words with clues", 3, 5, "A clue"},
+      {"three words to fill in", 3, 5, ""},
+      {"twelve long words with clues", 12, 14, "A clue that takes a little room"},
+      {"thirty words with clues", 30, 9, "A clue"},
+  };
+  for (const Case& k : cases) {
+    TCrossSource c(k.Words, k.Clue, k.Length);
+    if (std::string(k.Clue).empty()) c.Source.Variant = std::nullopt;
+    const TSheet sheet = BuildSheet(c.Source);
+    const TSheetPage& page = sheet.Pages.front();
+    const int cell = page.Grid.Cell;
+    ASSERT_GT(cell, 0) << k.Name;
+    const int gridRight = page.Grid.X + (2 * k.Words - 1) * cell + cell / 16;
+    const int gridBottom = page.Grid.Y + k.Length * cell + cell / 16;
+    int left = page.Grid.X, right = gridRight, top = page.Grid.Y, bottom = gridBottom;
+    int headerBottom = 0;
+    const std::size_t titleLines = 1;
+    for (std::size_t t = 0; t < page.Texts.size(); ++t) {
+      const TSheetText& text = page.Texts[t];
+      if (t < titleLines) {
+        headerBottom = text.Y + LinePitch(text.Font);
+        continue;
+      }
+      EXPECT_GE(text.Font.Height, cell >= 800 ? 480 : 400)
+          << k.Name << ": " << std::string(text.Text.begin(), text.Text.end());
+      left = std::min(left, text.X), top = std::min(top, text.Y);
+      right = std::max(right, text.X + TextWidth(text.Text, text.Font));
+      bottom = std::max(bottom, text.Y + LinePitch(text.Font));
+    }
+    EXPECT_NEAR(left + right, page.Size.Width, 4) << k.Name << ": centred across";
+    if (sheet.Pages.size() == 2) {
+      // Below the title's gap, two fifths of the room left over go above the block and three
+      // below it.
+      const int above = top - headerBottom - 500, below = page.Size.Height - PageMargin - bottom;
+      EXPECT_GE(above, 0) << k.Name;
+      EXPECT_NEAR(above * 3, below * 2, 12) << k.Name << ": in the page's optical middle";
+    }
+    EXPECT_LE(cell, LargestCell) << k.Name;
+    ExpectInsideTheMargins(sheet, k.Name);
+  }
+}
+
+// The key's bands take a few colours, each different from those of the words it crosses while
+// there are colours enough, and all of them used.
+TEST(Sheet, CrossingBandsOfTheKeyDifferInColour) {
+  const auto word = [](int x, int y, int dx, int dy, int length) {
+    TWordPlace w;
+    w.X = x, w.Y = y, w.DX = dx, w.DY = dy, w.Length = length;
+    return w;
+  };
+  // Word 0 is not placed; 1..4 all cross at (3, 3); 5 crosses none; 6 crosses 1 alone.
+  const std::vector<TWordPlace> places = {
+      {},
+      word(1, 3, 1, 0, 5),
+      word(3, 1, 0, 1, 5),
+      word(1, 1, 1, 1, 5),
+      word(5, 1, -1, 1, 5),
+      word(10, 10, 1, 0, 3),
+      word(5, 2, 0, 1, 3),
+  };
+  const std::vector<int> colours = BandColours(places);
+  ASSERT_EQ(colours.size(), places.size());
+  EXPECT_EQ(std::set<int>(colours.begin() + 1, colours.begin() + 5).size(), 4u)
+      << "four crossing words, four colours";
+  EXPECT_NE(colours[6], colours[1]) << "word 6 crosses word 1";
+  std::set<int> all(colours.begin() + 1, colours.end());
+  EXPECT_EQ(all.size(), 4u);
+}
+
 // Numbers unless indexes are asked for; then the grid shows them and the list names each word
 // with its own, with or without clues. A word search has no labels at all.
 TEST(Sheet, LabelsOfThePage) {
@@ -354,13 +503,22 @@ TEST(Sheet, LabelsOfThePage) {
   }
 }
 
+// The list is alphabetical whatever case its words were typed in, and shows them in the case the
+// grid shows its letters, so that the solver looks for what the list shows.
 TEST(Sheet, WithoutCluesTheWordListInAlphabeticalOrder) {
-  TCrossSource c(3, "");
-  c.Table.Words[1] = "PEAR", c.Table.Words[2] = "apple", c.Table.Words[3] = "Fig";
-  const auto texts = TextsOf(BuildSheet(c.Source).Pages[0]);
-  const std::vector<std::u32string> expected{U("Crossword"), U("Words"), U("apple"), U("Fig"),
-                                             U("PEAR")};
-  EXPECT_EQ(texts, expected);
+  for (const auto& [letters, words] :
+       {std::pair{TLetterCase::Upper, std::vector<std::string>{"APPLE", "FIG", "PEAR"}},
+        std::pair{TLetterCase::Lower, std::vector<std::string>{"apple", "fig", "pear"}}}) {
+    TCrossSource c(3, "");
+    c.Table.Words[1] = "PEAR", c.Table.Words[2] = "apple", c.Table.Words[3] = "Fig";
+    TCharMap map = c.Table.CharMap;
+    map.Case = letters;
+    c.Source.Map = &map;
+    const auto texts = TextsOf(BuildSheet(c.Source).Pages[0]);
+    const std::vector<std::u32string> expected{U("Crossword"), U("Words"), U(words[0]), U(words[1]),
+                                               U(words[2])};
+    EXPECT_EQ(texts, expected) << words[0];
+  }
 }
 
 // The paper turns to give the larger cells, on the puzzle's page and on the key's alike.

@@ -55,6 +55,35 @@ protected:
   fs::path Dir;
 };
 
+// A book's crossword of a list without clues is a fill-in, as one puzzle's pages are, unless
+// --variant says otherwise; a list with clues keeps them.
+TEST_F(BookPdf, ACrosswordWithoutCluesIsFilledIn) {
+  const std::string clued = " '" + std::string(LEXIGRID_SAMPLES) + "/animals-clues.txt'";
+  const std::string lists = " '" + (Dir / "fruit.txt").string() + "'" + clued;
+  const struct {
+    const char* Variant;
+    const char* First; // on the fruit's page
+    const char* Lacks;
+  } cases[] = {
+      {"", "6 letters", "Words"},
+      {" --variant clues", "Words", "letters"},
+      {" --variant fill-in", "6 letters", "Words"},
+  };
+  for (const auto& c : cases) {
+    const fs::path pdf = Dir / "book.pdf";
+    Run(std::string("--seed 1 --search classic --trials 20") + c.Variant + " --book '" +
+        pdf.string() + "'" + lists);
+    const std::string fruit = Text(pdf, 1);
+    EXPECT_NE(fruit.find(c.First), std::string::npos) << c.Variant << "\n" << fruit;
+    EXPECT_EQ(fruit.find(c.Lacks), std::string::npos) << c.Variant << "\n" << fruit;
+    const std::string animals = Text(pdf, 2);
+    EXPECT_EQ(animals.find("Across") != std::string::npos,
+              std::string(c.Variant) != " --variant fill-in")
+        << c.Variant << "\n"
+        << animals;
+  }
+}
+
 TEST_F(BookPdf, HeadingsSeedsAndKeys) {
   const std::string lists =
       " '" + (Dir / "fruit.txt").string() + "' '" + std::string(LEXIGRID_SAMPLES) + "/animals.txt'";

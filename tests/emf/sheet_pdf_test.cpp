@@ -3,16 +3,20 @@
 // and what the defaults give a user who asks for nothing but the PDF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "output/sheet.h"
@@ -137,11 +141,25 @@ bool DarkIn(const TImage& image, int x0, int y0, int x1, int y1) {
   return false;
 }
 
-// Whether any pixel of the box is tinted with the key's blue, which neither ink nor paper has.
+// Whether the box is tinted by the key's bands: none of its pixels is the paper's white, which
+// shows between the strokes of a letter where no band lies over it. (Bands of two colours that
+// cross may mix to a grey, so the tint is not told by its colour.)
 bool TintedIn(const TImage& image, int x0, int y0, int x1, int y1) {
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      if (image.At(x, y).B > image.At(x, y).R + 30) return true;
+    for (int x = x0; x <= x1; ++x) {
+      const auto p = image.At(x, y);
+      if (std::min({p.R, p.G, p.B}) > 245) return false;
+    }
+  return true;
+}
+
+// Whether any pixel of the box has a colour, which neither the ink nor the paper has.
+bool ColouredIn(const TImage& image, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const auto p = image.At(x, y);
+      if (std::max({p.R, p.G, p.B}) - std::min({p.R, p.G, p.B}) > 30) return true;
+    }
   return false;
 }
 
@@ -242,7 +260,8 @@ TEST_F(SheetPdf, WordSearchKeyMarksEachWord) {
                    Pixels(left + 0.65 * grid.Cell), Pixels(top + 0.65 * grid.Cell));
       EXPECT_EQ(tinted, inWords.count({x, y}) == 1) << x << "," << y;
     }
-  EXPECT_FALSE(TintedIn(puzzle, 0, 0, puzzle.Width - 1, puzzle.Height - 1));
+  EXPECT_FALSE(ColouredIn(puzzle, 0, 0, puzzle.Width - 1, puzzle.Height - 1));
+  EXPECT_TRUE(ColouredIn(key, 0, 0, key.Width - 1, key.Height - 1));
 }
 
 // Clues that run on below the grid and on to a page of their own say which list they are.
@@ -295,9 +314,11 @@ TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
   } cases[] = {
       // A compact trial on a hundred words goes on for as long as it finds smaller layouts:
       // these take what two seconds reach, which any layout they could give must satisfy.
-      {"crossword", "--seed 1 --seconds 2", false},
+      // Numbered with the words beside: a fill-in's list of a hundred words, under a heading for
+      // each length, runs on to a page of its own.
+      {"crossword", "--seed 1 --seconds 2 --variant clues", false},
       {"word search", "--kind superword --seed 1 --seconds 2", false},
-      {"classic crossword", "--seed 1 --search classic --trials 200", true},
+      {"classic crossword", "--seed 1 --search classic --trials 200 --variant clues", true},
   };
   for (const Case& c : cases) {
     const fs::path pdf = Dir / "out.pdf";
@@ -309,11 +330,159 @@ TEST_F(SheetPdf, AHundredWordsStayOnThePuzzlesPage) {
       EXPECT_EQ(pages[0], "842 x 595") << c.Name;
     }
     const std::string first = Text(1, pdf);
-    for (const std::string& word : words)
+    for (std::string word : words) {
+      // In the list, in capitals as the grid shows them.
+      std::transform(word.begin(), word.end(), word.begin(), [](char ch) {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      });
       EXPECT_TRUE(std::regex_search(first, std::regex("\\b" + word + "\\b")))
           << c.Name << ": " << word;
+    }
     EXPECT_NE(Text(2, pdf).find("answers"), std::string::npos) << c.Name;
   }
+}
+
+// The box pdftotext -bbox gives the first word of page 1 that is text, in points; none when no
+// word is.
+std::optional<std::array<double, 4>> WordBox(const fs::path& pdf, const std::string& text) {
+  int exit = 0;
+  const std::string boxes = Shell("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -", exit);
+  const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                        "yMax=\"([0-9.]+)\">" +
+                        text + "</word>");
+  std::smatch m;
+  if (!std::regex_search(boxes, m, word)) return std::nullopt;
+  return std::array<double, 4>{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+}
+
+// Whether some row of pixels across the box is dark from end to end: a rule through it.
+bool RuledThrough(const TImage& image, const std::array<double, 4>& box) {
+  const auto px = [](double points) { return static_cast<int>(std::lround(points * Dpi / 72)); };
+  for (int y = px(box[1]); y <= px(box[3]); ++y) {
+    bool dark = true;
+    for (int x = px(box[0]) + 1; x < px(box[2]) && dark; ++x)
+      dark = IsDark(image.At(x, y));
+    if (dark) return true;
+  }
+  return false;
+}
+
+// Asked for nothing but the pages, a crossword follows its clues: numbered with them when the
+// list has them, filled in when it has none, with the word it gives struck out of its list;
+// numbered without clues only when asked.
+TEST_F(SheetPdf, AFillInIsTheDefaultWithoutClues) {
+  std::ofstream(Dir / "fill.txt") << "cat\ndog\nhorse\nelephant\nmouse\ngoat\n";
+  struct Case {
+    const char* Name;
+    std::string Options;
+    std::string List;
+    std::vector<const char*> Has, Lacks;
+  } cases[] = {
+      {"no clues", "", (Dir / "fill.txt").string(), {"Fill-In", "8 letters"}, {"Across", "Words"}},
+      {"no clues, numbered as asked",
+       "--variant clues",
+       (Dir / "fill.txt").string(),
+       {"Crossword", "Words"},
+       {"Fill-In", "letters"}},
+      {"clues",
+       "--clues '" + (Dir / "clues.txt").string() + "'",
+       (Dir / "words.txt").string(),
+       {"Crossword", "Across", "Keeps the doctor away"},
+       {"Fill-In"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Run("--seed 1 --search classic --trials 30 --format pdf --output '" +
+                      (Dir / "out.pdf").string() + "' " + c.Options,
+                  c.List),
+              0)
+        << c.Name << ": " << Said;
+    const std::string first = Text(1);
+    for (const char* text : c.Has)
+      EXPECT_NE(first.find(text), std::string::npos) << c.Name << ": " << text << " in\n" << first;
+    for (const char* text : c.Lacks)
+      EXPECT_EQ(first.find(text), std::string::npos) << c.Name << ": " << text << " in\n" << first;
+  }
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 30 --format pdf --output '" +
+                    (Dir / "out.pdf").string() + "'",
+                (Dir / "fill.txt").string()),
+            0)
+      << Said;
+  const TImage page = Render(1);
+  const std::optional<std::array<double, 4>> given = WordBox(Dir / "out.pdf", "ELEPHANT");
+  const std::optional<std::array<double, 4>> other = WordBox(Dir / "out.pdf", "HORSE");
+  ASSERT_TRUE(given && other) << Text(1);
+  EXPECT_LT((*given)[3] - (*given)[1], 20) << "the list's word, not the grid's letters";
+  EXPECT_TRUE(RuledThrough(page, *given)) << "the word given is struck out";
+  EXPECT_FALSE(RuledThrough(page, *other)) << "the others are not";
+}
+
+// The letters of a page's grid as pdftotext -bbox places them, row by row, a space for a cell
+// without one: each capital set alone, at its cell by its middle, the cells `width` across.
+std::vector<std::string> GridRead(const fs::path& pdf, int page, int width) {
+  int exit = 0;
+  const std::string boxes = Shell("pdftotext -f " + std::to_string(page) + " -l " +
+                                      std::to_string(page) + " -bbox '" + pdf.string() + "' -",
+                                  exit);
+  const std::regex letter("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                          "yMax=\"([0-9.]+)\">([A-Z])</word>");
+  std::vector<std::tuple<double, double, char>> letters;
+  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), letter);
+       it != std::sregex_iterator(); ++it)
+    letters.emplace_back((std::stod((*it)[1]) + std::stod((*it)[3])) / 2,
+                         (std::stod((*it)[2]) + std::stod((*it)[4])) / 2, (*it)[5].str()[0]);
+  if (letters.empty() || width < 2) return {};
+  double left = 1e9, right = -1e9, top = 1e9;
+  for (const auto& [x, y, c] : letters)
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y);
+  const double pitch = (right - left) / (width - 1);
+  std::vector<std::string> rows;
+  for (const auto& [x, y, c] : letters) {
+    const auto row = static_cast<std::size_t>(std::lround((y - top) / pitch));
+    const auto column = static_cast<std::size_t>(std::lround((x - left) / pitch));
+    if (rows.size() <= row) rows.resize(row + 1, std::string(static_cast<std::size_t>(width), ' '));
+    rows[row][column] = c;
+  }
+  return rows;
+}
+
+// The pages, the web page and the ipuz of one run are one puzzle: the key's grid, read back from
+// the PDF, is the ipuz file's solution and the JSON's grid, though the time-bound search that
+// made them gives another layout each time it runs.
+TEST_F(SheetPdf, SeveralOutputsShowOneGrid) {
+  ASSERT_EQ(Run("--seed 1 --seconds 0.5 --output '" + (Dir / "p.pdf").string() + "' --output '" +
+                (Dir / "p.ipuz").string() + "' --output '" + (Dir / "p.json").string() + "'"),
+            0)
+      << Said;
+  std::ifstream in(Dir / "p.json");
+  const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(json, m, std::regex("\"grid\":\\[([^\\]]*)\\]"))) << json;
+  std::vector<std::string> grid;
+  const std::string rows = m[1].str();
+  const std::regex quoted("\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(rows.begin(), rows.end(), quoted);
+       it != std::sregex_iterator(); ++it) {
+    std::string row = (*it)[1].str();
+    for (char& c : row)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    grid.push_back(row);
+  }
+  ASSERT_FALSE(grid.empty());
+  const int pages = static_cast<int>(PageSizes(Dir / "p.pdf").size());
+  EXPECT_EQ(GridRead(Dir / "p.pdf", pages, static_cast<int>(grid.front().size())), grid)
+      << "the key of the PDF";
+  std::ifstream ipuz(Dir / "p.ipuz");
+  std::string solver{std::istreambuf_iterator<char>(ipuz), std::istreambuf_iterator<char>()};
+  std::erase_if(solver, [](char c) { return c == ' ' || c == '\n'; });
+  std::string solution = "\"solution\":[";
+  for (std::size_t r = 0; r < grid.size(); ++r) {
+    solution += r == 0 ? "[" : ",[";
+    for (std::size_t c = 0; c < grid[r].size(); ++c)
+      solution += (c == 0 ? "" : ",") +
+                  (grid[r][c] == ' ' ? std::string("null") : "\"" + grid[r].substr(c, 1) + "\"");
+    solution += "]";
+  }
+  EXPECT_NE(solver.find(solution + "]"), std::string::npos) << solution << "\nin\n" << solver;
 }
 
 // A fill-in's page as poppler reads it: its title, the words under their lengths, no clue
@@ -335,7 +504,10 @@ TEST_F(SheetPdf, AFillInPage) {
   int capitals = 0;
   for (const char c : first)
     capitals += c >= 'A' && c <= 'Z';
-  EXPECT_EQ(capitals, 8 + 3 + 2) << "and the F and the I of the title\n" << first;
+  EXPECT_EQ(capitals, 8 + 3 + 2 + 28)
+      << "and the F and the I of the title, and the list's 28 letters, in capitals as the grid "
+         "shows them\n"
+      << first;
 }
 
 // An empty list, or one none of whose words can be placed, is said, and no file is written.
@@ -390,7 +562,7 @@ TEST_F(SheetPdf, TheKeyInAFileOfItsOwn) {
   EXPECT_EQ(PageSizes(puzzle).size(), 1u);
   EXPECT_EQ(PageSizes(key).size(), 1u);
   EXPECT_EQ(Text(1, puzzle).find("answers"), std::string::npos);
-  EXPECT_NE(Text(1, key).find("Crossword: answers"), std::string::npos);
+  EXPECT_NE(Text(1, key).find("Fill-In: answers"), std::string::npos);
 
   ASSERT_EQ(Run("--seed 1 --search classic --trials 20 --key none --format pdf --output '" +
                 puzzle.string() + "'"),

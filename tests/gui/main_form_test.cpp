@@ -511,6 +511,27 @@ private slots:
     QCOMPARE(Errors->Messages.size(), size_t{1});
   }
 
+  // The compact search's first layouts lack words that it places a moment later: its box waits
+  // for Make to be released, then names what the last best layout still lacks, once. The
+  // classic search's comes at once (above).
+  void theCompactSearchSaysWhatIsLeftOutWhenItEnds() {
+    Form->eWords->setPlainText("cat " + QString(99, 'k') + " tea");
+    Form->aCompactSearch->trigger();
+    std::size_t during = 99;
+    test::AtVisit(20, [this, &during] {
+      during = Errors->Messages.size();
+      QTest::mouseClick(Form->bMake, Qt::LeftButton);
+    });
+    ClickMake();
+    QVERIFY(Engine->Best.LeftOut.any());
+    QCOMPARE(during, std::size_t{0});
+    QCOMPARE(Errors->Messages, std::vector<std::string>{"Best < 0"});
+    QCOMPARE(
+        QString::fromStdString(Errors->Details.back()),
+        QString::fromUtf8("1 of 3 words left out:\n\"kkkkkkkkkkkkkkkkkkkk\u2026\" (99 letters): "
+                          "too long: a crossword word has at most 98 letters"));
+  }
+
   // With the real box: the user dismisses it once, then releases Make and closes the window.
   void aWordThatNeverFitsLeavesMakeAndClosingInReach() {
     TMessageBoxErrors boxErrors;

@@ -22,8 +22,11 @@ const {convertIpuz} = require('@jaredreisinger/react-crossword/dist/ipuz.js');
 const [cli, samples, work] = process.argv.slice(2);
 fs.mkdirSync(work, {recursive: true});
 
+// The classic search unless a case asks for another: the solver files would take the pages'
+// search, whose time bound would give each run its own layout.
 const run = (...args) =>
-  execFileSync(cli, args, {maxBuffer: 1 << 24, stdio: ['ignore', 'pipe', 'pipe']});
+  execFileSync(cli, args.includes('--search') ? args : ['--search', 'classic', ...args],
+               {maxBuffer: 1 << 24, stdio: ['ignore', 'pipe', 'pipe']});
 const list = path.join(samples, 'animals.txt');
 const clueFile = path.join(samples, 'animals-clues.txt');
 const same = ['--seed', '7', '--trials', '300', '--clues', clueFile];

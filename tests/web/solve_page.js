@@ -70,7 +70,12 @@ function writeWordLists() {
   return { clued, words, clues: new Map(lines.map((line) => line.split('\t'))) };
 }
 
-function make(name, args) {
+function make(name, givenArgs) {
+  // The classic search unless the case names a search or its trials: the web page would take the
+  // pages' search, whose time bound gives each run its own layout, and the page is checked
+  // against the JSON.
+  const bound = givenArgs.includes('--search') || givenArgs.includes('--trials');
+  const args = bound ? givenArgs : ['--search', 'classic', ...givenArgs];
   const html = path.join(options.out, `${name}.html`);
   execFileSync(options.cli, [...args, '--format', 'html', '--output', html]);
   const json = execFileSync(options.cli, [...args, '--format', 'json'], { encoding: 'utf8' });
