@@ -4,6 +4,7 @@
 #include "puzzle/compact/search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "puzzle/avoid_words.h"
 
@@ -40,6 +41,10 @@ TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& setti
 
 TCompactSearch::TCompactSearch(const TWordTable& table, const TCompactSettings& settings)
     : Settings(settings), Words(SearchWords(table, settings)) {
+  if (settings.Share.OnCaller) {
+    Running = 1;
+    return;
+  }
   // More workers than cores only share the cores, and each must reach a check between two words
   // before Stop returns: past one per core, a stop would wait on all of them in turn.
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -97,17 +102,31 @@ void TCompactSearch::Offer(const TCompactGrid& grid, TCompactKey key, std::int64
   News.notify_all();
 }
 
+bool TCompactSearch::RunNextTrial(TCompactGrid& grid) {
+  if (StopFlag.load()) return false;
+  const std::int64_t trial = Settings.Share.First + NextTrial.fetch_add(1) * Settings.Share.Stride;
+  if (Settings.TrialLimit && trial >= *Settings.TrialLimit) return false;
+  TWatch watch(*this, trial);
+  const TRandom random = TrialRandom(Settings.Seed, static_cast<std::uint64_t>(trial));
+  const TCompactTuning tuning = TuningOfTrial(Settings.Tuning, trial);
+  if (!CompactTrial(grid, Settings.SizeGoal, random, tuning, StopFlag, &watch)) return false;
+  Offer(grid, KeyOf(grid), trial, false);
+  Completed.fetch_add(1);
+  return true;
+}
+
+bool TCompactSearch::RunTrialHere() {
+  assert(Settings.Share.OnCaller);
+  if (Running.load() == 0) return false;
+  if (!CallerGrid) CallerGrid = std::make_unique<TCompactGrid>(Words);
+  if (RunNextTrial(*CallerGrid)) return true;
+  Running = 0;
+  return false;
+}
+
 void TCompactSearch::Work() {
   auto grid = std::make_unique<TCompactGrid>(Words);
-  while (!StopFlag.load()) {
-    const std::int64_t trial = NextTrial.fetch_add(1);
-    if (Settings.TrialLimit && trial >= *Settings.TrialLimit) break;
-    TWatch watch(*this, trial);
-    const TRandom random = TrialRandom(Settings.Seed, static_cast<std::uint64_t>(trial));
-    const TCompactTuning tuning = TuningOfTrial(Settings.Tuning, trial);
-    if (!CompactTrial(*grid, Settings.SizeGoal, random, tuning, StopFlag, &watch)) break;
-    Offer(*grid, KeyOf(*grid), trial, false);
-    Completed.fetch_add(1);
+  while (RunNextTrial(*grid)) {
   }
   if (Running.fetch_sub(1) == 1) {
     std::lock_guard<std::mutex> lock(BestLock);
@@ -136,6 +155,7 @@ bool TCompactSearch::Done() const {
 
 void TCompactSearch::Stop() {
   StopFlag.store(true);
+  if (Settings.Share.OnCaller) Running = 0;
   for (std::thread& t : Workers)
     if (t.joinable()) t.join();
 }
