@@ -233,7 +233,6 @@ async function showBest(final) {
 }
 
 function make() {
-  stopWorkers();
   say([]);
   const values = formValues();
   const list = $('words').value;
@@ -253,6 +252,8 @@ function make() {
   // The classic search runs in one worker; the compact one shares its trials between several.
   const search = call('lexi_search', ['string'], [JSON.stringify(values)]);
   const n = workerCount(search);
+  // Only a search that can start replaces the puzzle shown.
+  stopWorkers();
   const started = performance.now();
   run = { states: [], seconds: () => (performance.now() - started) / 1000, ended: 0, seed };
   const fileBytes = {};
