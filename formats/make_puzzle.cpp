@@ -104,6 +104,11 @@ bool TPuzzleMaking::Step(TGoal goal) {
   return Steps->Step(goal);
 }
 
+bool TPuzzleMaking::TakeNews() {
+  auto* compactSteps = dynamic_cast<compact::TCompactSteps*>(Steps.get());
+  return compactSteps != nullptr && compactSteps->TakeNews();
+}
+
 std::int32_t TPuzzleMaking::TrialCount() const {
   return Steps ? Steps->TrialCount() : 0;
 }

@@ -79,6 +79,8 @@ public:
   // The search of the choices, on the table Begin read; Start takes the kind of the request.
   void Start(TEngine& engine, TPuzzleKind kind) override;
   bool Step(TGoal goal) override;
+  // The compact search's news handed to the engine between two steps (TCompactSteps::TakeNews).
+  bool TakeNews();
   std::int32_t TrialCount() const override;
   void Stop() override;
   bool Finish() override;

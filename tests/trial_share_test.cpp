@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "puzzle/compact/search.h"
@@ -40,7 +41,7 @@ TCompactBest Shared(const TWordTable& table, const TCompactSettings& s, int shar
   trialsRun = 0;
   for (int k = 0; k < shares; ++k) {
     TCompactSettings share = s;
-    share.Share = {true, k, shares};
+    share.Share = {true, k, shares, {}};
     TCompactSearch search(table, share);
     while (search.RunTrialHere()) {
     }
@@ -95,6 +96,26 @@ TEST(TrialShareTest, StopEndsASearchOnTheCallersThread) {
   EXPECT_TRUE(search.Done());
   EXPECT_FALSE(search.RunTrialHere());
   EXPECT_EQ(search.TrialsRun(), 1);
+}
+
+// A caller that has the page shown while a long trial runs hears of each better layout as it is
+// kept, and finds it there to take.
+TEST(TrialShareTest, NewsComesWhileTheTrialRuns) {
+  TCompactSettings s = Limited(true, true, 1);
+  TCompactSearch* searching = nullptr;
+  int news = 0, provisional = 0;
+  s.Share.OnCaller = true;
+  s.Share.News = [&] {
+    ++news;
+    const std::optional<TCompactBest> best = searching->Poll();
+    ASSERT_TRUE(best.has_value()) << "news with nothing to take";
+    provisional += best->Provisional;
+  };
+  TCompactSearch search(test::MakeTable({"LANTERN", "ORBIT", "MEADOW", "CANDLE", "NOTE"}), s);
+  searching = &search;
+  ASSERT_TRUE(search.RunTrialHere());
+  EXPECT_GT(provisional, 0) << "no layout was told before the trial ended";
+  EXPECT_GT(news, provisional) << "the trial's end was not told";
 }
 
 } // namespace

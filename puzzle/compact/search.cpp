@@ -75,12 +75,18 @@ private:
 
 void TCompactSearch::Offer(const TCompactGrid& grid, TCompactKey key, std::int64_t trial,
                            bool provisional) {
+  if (Keep(grid, key, trial, provisional) && Settings.Share.OnCaller && Settings.Share.News)
+    Settings.Share.News();
+}
+
+bool TCompactSearch::Keep(const TCompactGrid& grid, TCompactKey key, std::int64_t trial,
+                          bool provisional) {
   const bool judged = !Words.Crossword && (!Words.Message.empty() || !Words.Avoid.empty());
   if (Settings.Refused || judged) {
     // On the worker's own copy, outside the lock.
     thread_local TLayout scratch;
     grid.ToLayout(scratch);
-    if (Settings.Refused && Settings.Refused(scratch)) return;
+    if (Settings.Refused && Settings.Refused(scratch)) return false;
     // What the fill cannot mend: a word to avoid among the words' own letters, or a reading
     // that the message's letters complete.
     if (judged) key.Clash = AvoidedAmongLetters(scratch, Words) + WriteMessage(scratch, Words);
@@ -93,13 +99,14 @@ void TCompactSearch::Offer(const TCompactGrid& grid, TCompactKey key, std::int64
   bool better = Best.Trial < 0 || BetterKey(key, Best.Key, sizeGoal);
   if (!better && !BetterKey(Best.Key, key, sizeGoal))
     better = trial < Best.Trial || (trial == Best.Trial && Best.Provisional && !provisional);
-  if (!better) return;
+  if (!better) return false;
   grid.ToLayout(Best.Layout);
   Best.Key = key;
   Best.Trial = trial;
   Best.Provisional = provisional;
   Fresh = true;
   News.notify_all();
+  return true;
 }
 
 bool TCompactSearch::RunNextTrial(TCompactGrid& grid) {

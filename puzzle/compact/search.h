@@ -30,6 +30,9 @@ struct TTrialShare {
   bool OnCaller = false; // no worker threads: RunTrialHere runs the trials
   std::int64_t First = 0;
   int Stride = 1; // >= 1
+  // OnCaller: called on the caller's thread when a layout better than the best so far is kept,
+  // while its trial runs, so that the caller can show it long before a long trial ends.
+  std::function<void()> News;
 };
 
 struct TCompactSettings {
@@ -102,6 +105,7 @@ private:
   void Work();
   bool RunNextTrial(TCompactGrid& grid);
   void Offer(const TCompactGrid& grid, TCompactKey key, std::int64_t trial, bool provisional);
+  bool Keep(const TCompactGrid& grid, TCompactKey key, std::int64_t trial, bool provisional);
 
   TCompactSettings Settings;
   TCompactWords Words;

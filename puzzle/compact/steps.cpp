@@ -143,6 +143,13 @@ bool TCompactSteps::Step(TGoal goal) {
   return news && Take(*news);
 }
 
+bool TCompactSteps::TakeNews() {
+  if (!Search || Engine == nullptr) return false;
+  const auto news = Search->Poll();
+  Engine->Best.TrialCount = TrialCount();
+  return news && Take(*news);
+}
+
 std::int32_t TCompactSteps::TrialCount() const {
   return EarlierTrials + (Search ? static_cast<std::int32_t>(Search->TrialsRun()) : 0);
 }

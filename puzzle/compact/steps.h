@@ -48,6 +48,9 @@ public:
   // one trial instead. A change of goal or of the word table
   // starts the workers again, judged against the best kept so far.
   bool Step(TGoal goal) override;
+  // Hands the search's news to the engine without running or waiting: for a search on the
+  // caller's thread, from its News, while a trial runs.
+  bool TakeNews();
   // The trials that have ended.
   std::int32_t TrialCount() const override;
   void Stop() override;

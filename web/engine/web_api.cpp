@@ -37,6 +37,26 @@ struct TMaking {
 };
 
 TMaking Current;
+double LastNews = 0; // when the page was last told, in milliseconds
+
+void TellThePage() {
+  LastNews = emscripten_get_now();
+  EM_ASM({
+    if (Module.onNews) Module.onNews();
+  });
+}
+
+// A better layout kept while a long trial runs: the page hears of it at most a few times a
+// second, the rest at the end of the step.
+bool NewsWaiting = false;
+void OnNews() {
+  if (emscripten_get_now() - LastNews < 250) {
+    NewsWaiting = true;
+    return;
+  }
+  NewsWaiting = false;
+  if (Current.Making && Current.Making->TakeNews()) TellThePage();
+}
 std::string Answer; // what the last call returns, kept until the next
 
 const char* Say(std::string text) {
@@ -151,7 +171,7 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_begin(const char* form, const char* list, 
   Current.Engine->Random.Reseed();
   TMakeRun run;
   run.TrialLimit = Current.Trials;
-  run.Share = {true, first, stride < 1 ? 1 : stride};
+  run.Share = {true, first, stride < 1 ? 1 : stride, OnNews};
   Current.Making = std::make_unique<TPuzzleMaking>(Current.Choices, run);
   if (!Current.Making->Begin(*Current.Engine, Current.Words)) {
     faults = FaultTexts(*Current.Making);
@@ -167,7 +187,8 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_begin(const char* form, const char* list, 
 }
 
 // Runs up to `steps` steps of the search (for the compact search, a trial each); 1 when the best
-// changed.
+// changed. Module.onNews, when the page's script sets it, is called whenever the best changes,
+// also while a trial runs.
 EMSCRIPTEN_KEEPALIVE int lexi_step(int steps) {
   if (!Current.Making || Current.Finished) return 0;
   bool changed = false;
@@ -180,6 +201,10 @@ EMSCRIPTEN_KEEPALIVE int lexi_step(int steps) {
       break;
     }
     changed = Current.Making->Step(goal) || changed;
+  }
+  if (changed || NewsWaiting) {
+    NewsWaiting = false;
+    TellThePage();
   }
   return changed ? 1 : 0;
 }

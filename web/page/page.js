@@ -203,26 +203,10 @@ function best() {
   return top;
 }
 
-let asks = 0;
-function ask(worker, name, part) {
-  return new Promise((resolve) => {
-    const id = ++asks;
-    const take = (e) => {
-      if (e.data.type !== 'output' || e.data.ask !== id) return;
-      worker.removeEventListener('message', take);
-      resolve(e.data);
-    };
-    worker.addEventListener('message', take);
-    worker.postMessage({ type: 'output', name, part, ask: id });
-  });
-}
-
-async function showBest(final) {
+function showBest(final) {
   const top = best();
-  if (!top) return;
-  const answer = await ask(top.worker, 'svg', 0);
-  if (answer.error) return;
-  const svg = new TextDecoder().decode(answer.bytes);
+  if (!top || !top.bundle || !top.bundle.svg) return;
+  const svg = new TextDecoder().decode(top.bundle.svg);
   $('view').innerHTML = svg;
   $('view').setAttribute('aria-label', 'The puzzle: ' + describe(top.status, run.seconds()));
   if (final) {
@@ -280,6 +264,7 @@ function onWorker(state, m) {
     return;
   }
   if (m.status) state.status = m.status;
+  if (m.bundle) state.bundle = m.bundle;
   if (m.type === 'better') {
     const top = best();
     if (top === state) showBest(false);
@@ -291,17 +276,21 @@ function onWorker(state, m) {
   } else if (m.type === 'finished') {
     state.finished = true;
     state.notes = m.notes;
-    if (run.states.every((s) => s.finished)) {
-      const top = best();
-      const trials = run.states.reduce((t, s) => t + (s.status ? s.status.trials : 0), 0);
-      if (top) {
-        say(top.notes || []);
-        setStatus(describe({ ...top.status, trials }, run.seconds()) + ' — done');
-        showBest(true).then(() => { document.body.dataset.made = String(++makes); });
-      }
-      endRun();
-    }
+    allFinished();
   }
+}
+
+function allFinished() {
+  if (!run || !run.states.every((s) => s.finished)) return;
+  const top = best();
+  const trials = run.states.reduce((t, s) => t + (s.status ? s.status.trials : 0), 0);
+  if (top) {
+    say(top.notes || []);
+    setStatus(describe({ ...top.status, trials }, run.seconds()) + ' — done');
+    showBest(true);
+    document.body.dataset.made = String(++makes);
+  }
+  endRun();
 }
 let makes = 0;
 
@@ -310,9 +299,22 @@ function endRun() {
   $('stop').disabled = true;
 }
 
+// A worker between two slices finishes at once; one inside a long trial cannot hear Stop, so it
+// is ended, and what it last sent is kept.
 function stop() {
   if (!run) return;
-  for (const s of run.states) s.worker.postMessage({ type: 'stop' });
+  const stopping = run;
+  for (const s of stopping.states) s.worker.postMessage({ type: 'stop' });
+  setTimeout(() => {
+    if (run !== stopping) return;
+    for (const s of stopping.states)
+      if (!s.finished) {
+        s.worker.terminate();
+        s.finished = true;
+        s.notes = [];
+      }
+    allFinished();
+  }, 500);
 }
 
 function stopWorkers() {
@@ -340,9 +342,8 @@ function save(name, bytes, type) {
 // of its own, through a view box of its height.
 async function print() {
   if (!made) return;
-  const answer = await ask(made.worker, 'sheet-svg', 0);
-  if (answer.error) { say([answer.error]); return; }
-  const text = new TextDecoder().decode(answer.bytes);
+  if (!made.bundle['sheet-svg']) return;
+  const text = new TextDecoder().decode(made.bundle['sheet-svg']);
   const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
   const whole = doc.documentElement;
   const pages = [...whole.querySelectorAll(':scope > g[id^="page-"]')];
@@ -368,9 +369,8 @@ async function print() {
   window.print();
 }
 
-async function png() {
-  const answer = await ask(made.worker, 'svg', 0);
-  const url = URL.createObjectURL(new Blob([answer.bytes], { type: 'image/svg+xml' }));
+function png() {
+  const url = URL.createObjectURL(new Blob([made.bundle.svg], { type: 'image/svg+xml' }));
   const image = new Image();
   image.onload = () => {
     const scale = 2;
@@ -400,9 +400,8 @@ async function download(kind) {
   if (!made) return;
   if (kind === 'png') { png(); return; }
   const [name, type] = Downloads[kind];
-  const answer = await ask(made.worker, kind, 0);
-  if (answer.error) { say([answer.error]); return; }
-  save(name, answer.bytes, type);
+  if (!made.bundle[kind]) { say(['this puzzle cannot be written as ' + name.split('.').pop()]); return; }
+  save(name, made.bundle[kind], type);
 }
 
 // ---- start ---------------------------------------------------------------------------------

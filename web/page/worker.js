@@ -16,6 +16,22 @@ function output(name, part) {
   return { bytes };
 }
 
+// Every file the page offers, made at each better layout: a worker busy in a long trial hears
+// nothing, so a Stop then keeps what it last sent.
+const Formats = ['svg', 'sheet-svg', 'html', 'ipuz', 'puz', 'book', 'json'];
+function bundle() {
+  const made = {};
+  for (const name of Formats) {
+    const answer = output(name, 0);
+    if (answer.bytes) made[name] = answer.bytes;
+  }
+  return made;
+}
+
+function news() {
+  postMessage({ type: 'better', status: status(), bundle: bundle() });
+}
+
 function status() {
   return JSON.parse(call('lexi_status', [], []));
 }
@@ -23,22 +39,24 @@ function status() {
 function finish() {
   running = false;
   const notes = JSON.parse(call('lexi_finish', [], []));
-  postMessage({ type: 'finished', status: status(), notes });
+  postMessage({ type: 'finished', status: status(), notes, bundle: bundle() });
 }
 
 function slice() {
   if (!running) return;
   const start = performance.now();
-  let changed = false;
   while (performance.now() - start < 40 && !engine.ccall('lexi_done', 'number', [], []))
-    changed = engine.ccall('lexi_step', 'number', ['number'], [1]) === 1 || changed;
-  postMessage({ type: changed ? 'better' : 'progress', status: status() });
+    engine.ccall('lexi_step', 'number', ['number'], [1]);
+  postMessage({ type: 'progress', status: status() });
   if (engine.ccall('lexi_done', 'number', [], [])) finish();
   else setTimeout(slice, 0);
 }
 
 onmessage = async (event) => {
-  engine = engine || await ready;
+  if (!engine) {
+    engine = await ready;
+    engine.onNews = news;
+  }
   const m = event.data;
   if (m.type === 'make') {
     for (const [path, bytes] of Object.entries(m.files || {})) {

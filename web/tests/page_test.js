@@ -8,7 +8,7 @@
 // sideways scroll. Screenshots go to --out.
 //
 // Usage: node page_test.js --page FILE --engine FILE --cli FILE --readers DIR --chromium FILE
-//   --out DIR
+//   --samples DIR --out DIR
 // Exits 77 (skipped) when Chromium or the readers are missing.
 'use strict';
 
@@ -23,7 +23,7 @@ const Skipped = 77;
 const options = {};
 for (let k = 2; k + 1 < process.argv.length; k += 2)
   options[process.argv[k].replace(/^--/, '')] = process.argv[k + 1];
-for (const name of ['page', 'engine', 'cli', 'readers', 'chromium', 'out'])
+for (const name of ['page', 'engine', 'cli', 'readers', 'chromium', 'samples', 'out'])
   if (options[name] === undefined) throw new Error(`--${name} is missing`);
 fs.rmSync(options.out, { recursive: true, force: true });
 fs.mkdirSync(options.out, { recursive: true });
@@ -139,10 +139,7 @@ async function makeAndWait(page, count) {
 }
 
 async function pageJson(page) {
-  return page.evaluate(async () => {
-    const answer = await ask(made.worker, 'json', 0);
-    return JSON.parse(new TextDecoder().decode(answer.bytes));
-  });
+  return page.evaluate(() => JSON.parse(new TextDecoder().decode(made.bundle.json)));
 }
 
 async function pageMatchesTheTool(page) {
@@ -227,7 +224,7 @@ async function keptOverAReload(page) {
 
 async function phoneWidth(page) {
   await page.setViewport({ width: 360, height: 640, isMobile: true, hasTouch: true });
-  await page.screenshot({ path: path.join(options.out, 'page-360.png') });
+  await page.screenshot({ path: path.join(options.out, 'page-360.png'), fullPage: true });
   const wide = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(wide <= 360, `no sideways scroll at 360 px (${wide})`);
   await page.setViewport({ width: 1280, height: 900 });
@@ -244,6 +241,27 @@ async function storageBlocked(browser) {
   await page.type('#trials', '3');
   await makeAndWait(page, 1);
   console.log('page: with storage blocked it says so and still makes puzzles');
+  await page.close();
+}
+
+// A long search of 100 words: the first layout shows while the first trial still runs, and Stop
+// keeps the best shown, ready to print.
+async function stopKeepsTheBest(browser) {
+  const page = await open(browser, '?workers=2');
+  const list = fs.readFileSync(path.join(options.samples, 'words100.txt'), 'utf8');
+  await page.$eval('#words', (t, text) => { t.value = text; }, list);
+  await page.select('#field-search', 'compact');
+  await page.$eval('#trials', (t) => { t.value = ''; });
+  const started = Date.now();
+  await page.click('#make');
+  await page.waitForFunction(() => / of 100 words/.test(document.getElementById('status').textContent),
+    { timeout: 20000, polling: 10 });
+  console.log(`page: the first layout of 100 words showed after ${Date.now() - started} ms`);
+  await page.click('#stop');
+  await page.waitForSelector('body[data-made="1"]', { timeout: 5000 });
+  assert.equal(await page.$eval('#print', (b) => b.disabled), false, 'Stop keeps a puzzle to print');
+  assert.equal(await page.$eval('#make', (b) => b.disabled), false);
+  console.log('page: Stop keeps the best layout');
   await page.close();
 }
 
@@ -265,6 +283,7 @@ async function main() {
     await phoneWidth(page);
     await page.close();
     await storageBlocked(browser);
+    await stopKeepsTheBest(browser);
   } finally {
     await browser.close();
   }
