@@ -29,11 +29,12 @@ function wasmRun(engine, search, text, trials) {
     ['string', 'string', 'number', 'number', 'number', 'number'],
     [JSON.stringify({ search }), text, 1, trials, 0, 1]);
   if (faults !== '[]') throw new Error(faults);
+  // The first layout the page would show: the engine's first news, which may come while the
+  // first trial runs.
   let first = null;
-  while (!engine.ccall('lexi_done', 'number', [], [])) {
-    if (engine.ccall('lexi_step', 'number', ['number'], [1]) && first === null)
-      first = Number(process.hrtime.bigint() - start) / 1e6;
-  }
+  engine.onNews = () => { if (first === null) first = Number(process.hrtime.bigint() - start) / 1e6; };
+  while (!engine.ccall('lexi_done', 'number', [], []))
+    engine.ccall('lexi_step', 'number', ['number'], [1]);
   engine.ccall('lexi_finish', 'string', [], []);
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
   return { rate: trials / seconds, firstMs: first };
