@@ -49,8 +49,8 @@ async function main() {
       const trials = Trials[search][words];
       const wasm = wasmRun(engine, search, fs.readFileSync(list, 'utf8'), trials);
       const native = nativeRate(search, list, trials);
-      console.log(`${search.padEnd(8)} ${String(words).padStart(5)} ${wasm.rate.toFixed(1).padStart(14)}` +
-        ` ${native.toFixed(1).padStart(16)} ${(native / wasm.rate).toFixed(2).padStart(12)}` +
+      console.log(`${search.padEnd(8)} ${String(words).padStart(5)} ${wasm.rate.toPrecision(4).padStart(14)}` +
+        ` ${native.toPrecision(4).padStart(16)} ${(native / wasm.rate).toFixed(2).padStart(12)}` +
         ` ${(wasm.firstMs ?? NaN).toFixed(1).padStart(24)}`);
     }
 }
