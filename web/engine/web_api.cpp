@@ -3,6 +3,7 @@
 // in as typed, and each worker of the page steps its own share of the trials.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "book/book_file.h"
 #include "formats/formats.h"
 #include "formats/make_puzzle.h"
+#include "output/sheet.h"
 #include "puzzle/clues.h"
 #include "puzzle/compact/key.h"
 #include "puzzle/compact/steps.h"
@@ -37,6 +39,7 @@ struct TMaking {
 };
 
 TMaking Current;
+TPaper LocalePaper = TPaper::A4; // the browser's, for a request that names no paper
 double LastNews = 0; // when the page was last told, in milliseconds
 
 void TellThePage() {
@@ -107,7 +110,7 @@ TResult ResultOf(const TMaking& m) {
   TResult result{*m.Engine,
                  labels.value_or(TLabels::Indexes),
                  &m.Clues,
-                 p.Paper.value_or(TPaper::A4),
+                 p.Paper.value_or(LocalePaper),
                  p.Title,
                  labels && *labels != TLabels::Numbers ? TPageLabels::Indexes
                                                       : TPageLabels::Numbers,
@@ -126,6 +129,13 @@ using namespace lexi;
 using namespace lexi::web;
 
 extern "C" {
+
+// The paper of the browser's language ("en-US"), as the tool takes it from its locale.
+EMSCRIPTEN_KEEPALIVE void lexi_locale(const char* language) {
+  std::string name(language);
+  std::replace(name.begin(), name.end(), '-', '_');
+  LocalePaper = PaperForLocale(name);
+}
 
 // The form's fields, from the request table: [{key, label, type, choices, value}].
 EMSCRIPTEN_KEEPALIVE const char* lexi_form() {

@@ -247,7 +247,7 @@ function make() {
     const state = { worker, status: null, finished: false };
     run.states.push(state);
     worker.addEventListener('message', (e) => onWorker(state, e.data));
-    worker.postMessage({ type: 'make', form: values, list, seed, trials, first: k, stride: n, files: fileBytes });
+    worker.postMessage({ type: 'make', locale: navigator.language, form: values, list, seed, trials, first: k, stride: n, files: fileBytes });
   }
   workers = run.states.map((s) => s.worker);
   $('make').disabled = true;
@@ -317,11 +317,10 @@ function stop() {
   }, 500);
 }
 
+// The puzzle made last stays, for printing and downloads, until another search ends.
 function stopWorkers() {
-  // The workers of an earlier search that has ended stay for their outputs until a new one.
   for (const w of workers) w.terminate();
   workers = [];
-  made = null;
   run = null;
 }
 

@@ -59,6 +59,7 @@ onmessage = async (event) => {
   }
   const m = event.data;
   if (m.type === 'make') {
+    engine.ccall('lexi_locale', null, ['string'], [m.locale || '']);
     for (const [path, bytes] of Object.entries(m.files || {})) {
       engine.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
       engine.FS.writeFile(path, bytes);

@@ -165,6 +165,21 @@ async function faultIsSaidInThePage(page) {
   assert.equal(said, `Size: ${words}`);
   await page.$eval('#field-size', (i) => { i.value = ''; });
   console.log('page: a bad size is refused in the page with the tool\'s words');
+  // A list the intake refuses is refused by a worker, in the tool's words, and the list typed
+  // and the puzzle shown stay.
+  const shown = await page.$eval('#view', (v) => v.innerHTML);
+  const typed = await page.$eval('#words', (t) => t.value);
+  const many = Array.from({ length: 10000 }, (_, i) => 'w' + i.toString(36).replace(/[0-9]/g, (d) => 'abcdefghij'[d])).join('\n');
+  await page.$eval('#words', (t, text) => { t.value = text; }, many);
+  await page.click('#make');
+  await page.waitForFunction(() => document.getElementById('messages').textContent !== '' &&
+    !document.getElementById('make').disabled, { timeout: 20000 });
+  let refused = '';
+  try { execFileSync(options.cli, ['--trials', '1', '-'], { input: many, stdio: 'pipe' }); } catch (e) { refused = e.stderr.toString(); }
+  assert.equal(await page.$eval('#messages', (m) => m.textContent), refused.split('\n')[0].replace(/^lexigrid-cli: /, ''));
+  assert.equal(await page.$eval('#view', (v) => v.innerHTML), shown, 'the puzzle shown stays');
+  await page.$eval('#words', (t, text) => { t.value = text; t.dispatchEvent(new Event('input')); }, typed);
+  console.log('page: a list of 10,000 words is refused with the tool\'s words, the puzzle kept');
 }
 
 async function printReadBack(page) {
