@@ -24,7 +24,7 @@ struct TMakeRun {
   // The compact search runs trials 0..TrialLimit-1 and no more; the classic one is counted by
   // its caller, visit by visit.
   std::optional<std::int64_t> TrialLimit;
-  int Threads = 0; // the compact search's workers; 0: one per core
+  int Threads = 0;            // the compact search's workers; 0: one per core
   compact::TTrialShare Share; // the compact search's trials, where it runs them
   // Layouts that must not be handed over (a book's puzzles made already of the same list).
   std::function<bool(const TLayout&)> Refused;

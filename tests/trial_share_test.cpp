@@ -60,9 +60,8 @@ TCompactBest Shared(const TWordTable& table, const TCompactSettings& s, int shar
 }
 
 TEST(TrialShareTest, SharesOnTheCallersThreadFindWhatThreadsFind) {
-  const TWordTable table = test::MakeTable(
-      {"LANTERN", "ORBIT", "MEADOW", "CANDLE", "PEPPER", "GARDEN", "RIVER", "TOAST", "NOTE",
-       "ALMOND"});
+  const TWordTable table = test::MakeTable({"LANTERN", "ORBIT", "MEADOW", "CANDLE", "PEPPER",
+                                            "GARDEN", "RIVER", "TOAST", "NOTE", "ALMOND"});
   struct TRow {
     const char* Name;
     bool Crossword, Size;

@@ -137,8 +137,8 @@ bool TCompactSteps::Step(TGoal goal) {
   if (Engine == nullptr) return false;
   if (!Search || goal != Goal || !SameWords(Table, Engine->Table)) Restart(goal);
   if (Search0.Share.OnCaller) Search->RunTrialHere();
-  const auto news = Search0.Share.OnCaller ? Search->Poll()
-                                           : Search->Wait(std::chrono::milliseconds(10));
+  const auto news =
+      Search0.Share.OnCaller ? Search->Poll() : Search->Wait(std::chrono::milliseconds(10));
   Engine->Best.TrialCount = TrialCount();
   return news && Take(*news);
 }

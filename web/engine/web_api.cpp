@@ -40,7 +40,7 @@ struct TMaking {
 
 TMaking Current;
 TPaper LocalePaper = TPaper::A4; // the browser's, for a request that names no paper
-double LastNews = 0; // when the page was last told, in milliseconds
+double LastNews = 0;             // when the page was last told, in milliseconds
 
 void TellThePage() {
   LastNews = emscripten_get_now();
@@ -97,7 +97,8 @@ std::optional<compact::TCompactKey> KeyOfJson(const char* text) {
   if (!v || v->Items.size() != 7) return std::nullopt;
   int n[7];
   for (int i = 0; i < 7; ++i) {
-    const std::optional<std::int64_t> x = v->Items[static_cast<std::size_t>(i)].Integer(-1, 1 << 30);
+    const std::optional<std::int64_t> x =
+        v->Items[static_cast<std::size_t>(i)].Integer(-1, 1 << 30);
     if (!x) return std::nullopt;
     n[i] = static_cast<int>(*x);
   }
@@ -107,14 +108,14 @@ std::optional<compact::TCompactKey> KeyOfJson(const char* text) {
 TResult ResultOf(const TMaking& m) {
   const TPresentation& p = m.Choices.Presentation;
   const std::optional<TLabels> labels = p.Labels;
-  TResult result{*m.Engine,
-                 labels.value_or(TLabels::Indexes),
-                 &m.Clues,
-                 p.Paper.value_or(LocalePaper),
-                 p.Title,
-                 labels && *labels != TLabels::Numbers ? TPageLabels::Indexes
-                                                      : TPageLabels::Numbers,
-                 p.NameLine};
+  TResult result{
+      *m.Engine,
+      labels.value_or(TLabels::Indexes),
+      &m.Clues,
+      p.Paper.value_or(LocalePaper),
+      p.Title,
+      labels && *labels != TLabels::Numbers ? TPageLabels::Indexes : TPageLabels::Numbers,
+      p.NameLine};
   result.Variant = p.Variant;
   result.Reveal = p.Reveal;
   result.Choices = &m.Making->Choices();
@@ -236,14 +237,13 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_status() {
   const TLayout& l = b.BestLayout;
   const int words = Current.Engine->Table.WordCount;
   const int side = b.BestScore < 0 ? 0 : std::max(l.MaxX - l.MinX + 1, l.MaxY - l.MinY + 1);
-  std::string out = "{\"trials\":" + IntStr(Current.Making->TrialCount()) +
-                    ",\"score\":" + IntStr(b.BestScore) + ",\"area\":" + IntStr(b.BestArea) +
-                    ",\"side\":" + IntStr(side) + ",\"words\":" + IntStr(words) +
-                    ",\"placed\":" + IntStr(words - static_cast<int>(b.LeftOut.count())) +
-                    ",\"search\":" +
-                    JsonString(std::string(SearchKindName(Current.Making->Search()))) +
-                    ",\"sizeGoal\":" +
-                    (Current.Making->Choices().Request.Goal == TGoal::Size ? "true" : "false");
+  std::string out =
+      "{\"trials\":" + IntStr(Current.Making->TrialCount()) + ",\"score\":" + IntStr(b.BestScore) +
+      ",\"area\":" + IntStr(b.BestArea) + ",\"side\":" + IntStr(side) +
+      ",\"words\":" + IntStr(words) +
+      ",\"placed\":" + IntStr(words - static_cast<int>(b.LeftOut.count())) +
+      ",\"search\":" + JsonString(std::string(SearchKindName(Current.Making->Search()))) +
+      ",\"sizeGoal\":" + (Current.Making->Choices().Request.Goal == TGoal::Size ? "true" : "false");
   if (const compact::TCompactSteps* steps = CompactSteps())
     if (const auto& shown = steps->ShownBest())
       out += ",\"key\":" + KeyJson(shown->Key) + ",\"trial\":" + std::to_string(shown->Trial);

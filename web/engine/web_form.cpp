@@ -37,9 +37,8 @@ std::string FieldJson(const TRequestField& field, const TPuzzleChoices& defaults
   return "{\"key\":" + JsonString(std::string(field.Key)) +
          ",\"label\":" + JsonString(std::string(field.Label)) +
          ",\"type\":" + JsonString(std::string(TypeName(field.Type))) +
-         ",\"valueName\":" + JsonString(std::string(field.ValueName)) +
-         ",\"choices\":" + choices + "]" +
-         ",\"value\":" + JsonString(field.Get ? field.Get(defaults) : std::string()) + "}";
+         ",\"valueName\":" + JsonString(std::string(field.ValueName)) + ",\"choices\":" + choices +
+         "]" + ",\"value\":" + JsonString(field.Get ? field.Get(defaults) : std::string()) + "}";
 }
 
 } // namespace

@@ -44,7 +44,9 @@ template <std::size_t N> char32_t Mapped(const TPair (&pairs)[N], char32_t c) {
   return it != std::end(pairs) && it->From == c ? it->To : c;
 }
 
-int CombiningClass(char32_t c) { return RunValue(CombiningRuns, c); }
+int CombiningClass(char32_t c) {
+  return RunValue(CombiningRuns, c);
+}
 
 void AppendDecomposed(std::u32string& out, char32_t c) {
   if (c >= SBase && c < SBase + SCount) {
@@ -54,9 +56,8 @@ void AppendDecomposed(std::u32string& out, char32_t c) {
     if (s % TCount != 0) out.push_back(TBase + static_cast<char32_t>(s % TCount));
     return;
   }
-  const auto it =
-      std::lower_bound(std::begin(Decompositions), std::end(Decompositions), c,
-                       [](const TDecomposition& d, char32_t x) { return d.Char < x; });
+  const auto it = std::lower_bound(std::begin(Decompositions), std::end(Decompositions), c,
+                                   [](const TDecomposition& d, char32_t x) { return d.Char < x; });
   if (it == std::end(Decompositions) || it->Char != c) {
     out.push_back(c);
     return;
@@ -85,14 +86,14 @@ void OrderMarks(std::u32string& text) {
 char32_t Composite(char32_t first, char32_t second) {
   if (first >= LBase && first < LBase + LCount && second >= VBase && second < VBase + VCount)
     return SBase + ((first - LBase) * VCount + (second - VBase)) * TCount;
-  if (first >= SBase && first < SBase + SCount && (first - SBase) % TCount == 0 &&
-      second > TBase && second < TBase + TCount)
+  if (first >= SBase && first < SBase + SCount && (first - SBase) % TCount == 0 && second > TBase &&
+      second < TBase + TCount)
     return first + (second - TBase);
-  const auto it = std::lower_bound(
-      std::begin(Compositions), std::end(Compositions), std::pair{first, second},
-      [](const TComposition& c, std::pair<char32_t, char32_t> key) {
-        return std::pair{c.First, c.Second} < key;
-      });
+  const auto it =
+      std::lower_bound(std::begin(Compositions), std::end(Compositions), std::pair{first, second},
+                       [](const TComposition& c, std::pair<char32_t, char32_t> key) {
+                         return std::pair{c.First, c.Second} < key;
+                       });
   if (it != std::end(Compositions) && it->First == first && it->Second == second)
     return it->Composite;
   return 0;
@@ -123,11 +124,17 @@ std::u32string Compose(const std::u32string& text) {
 
 } // namespace
 
-int CategoryOf(char32_t c) { return RunValue(CategoryRuns, c); }
+int CategoryOf(char32_t c) {
+  return RunValue(CategoryRuns, c);
+}
 
-char32_t SimpleUpperOf(char32_t c) { return Mapped(UpperPairs, c); }
+char32_t SimpleUpperOf(char32_t c) {
+  return Mapped(UpperPairs, c);
+}
 
-char32_t SimpleLowerOf(char32_t c) { return Mapped(LowerPairs, c); }
+char32_t SimpleLowerOf(char32_t c) {
+  return Mapped(LowerPairs, c);
+}
 
 std::u32string ComposedForm(std::u32string_view chars) {
   std::u32string decomposed;

@@ -33,7 +33,9 @@ std::string OurComposed(const std::string& utf8) {
   return Utf8Of(ComposedForm(chars));
 }
 
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsSurrogate(char32_t c) {
+  return c >= 0xD800 && c <= 0xDFFF;
+}
 
 TEST(UnicodeTables, EveryCodePointHasUtf8procsCategoryAndCases) {
   int differences = 0;
@@ -46,8 +48,9 @@ TEST(UnicodeTables, EveryCodePointHasUtf8procsCategoryAndCases) {
       ++differences;
       ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << ": category "
                     << CategoryOf(c) << " vs " << utf8proc_category(i) << ", upper "
-                    << static_cast<unsigned>(SimpleUpperOf(c)) << " vs " << utf8proc_toupper(i) << ", lower "
-                    << static_cast<unsigned>(SimpleLowerOf(c)) << " vs " << utf8proc_tolower(i);
+                    << static_cast<unsigned>(SimpleUpperOf(c)) << " vs " << utf8proc_toupper(i)
+                    << ", lower " << static_cast<unsigned>(SimpleLowerOf(c)) << " vs "
+                    << utf8proc_tolower(i);
     }
   }
 }
