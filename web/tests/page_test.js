@@ -29,7 +29,7 @@ fs.rmSync(options.out, { recursive: true, force: true });
 fs.mkdirSync(options.out, { recursive: true });
 
 const Words = ['lantern', 'orbit', 'meadow', 'candle', 'pepper', 'garden', 'river', 'toast',
-  'note', 'almond', 'violin', 'harbour'];
+  'note', 'almond', 'violin', 'harbour', 'crème', 'Ærø'];
 const Clue = 'Light in a case';
 const listFile = path.join(options.out, 'words.txt');
 fs.writeFileSync(listFile, Words.map((w) => (w === 'lantern' ? `${w}\t${Clue}` : w)).join('\n') + '\n');
@@ -54,14 +54,27 @@ function runShare(engine, form, list, seed, trials, k, n) {
   while (!engine.ccall('lexi_done', 'number', [], [])) engine.ccall('lexi_step', 'number', ['number'], [1]);
   const status = JSON.parse(engine.ccall('lexi_status', 'string', [], []));
   engine.ccall('lexi_finish', 'string', [], []);
-  return { status, json: JSON.parse(engine.ccall('lexi_output', 'string', ['string', 'number'], ['json', 0])) };
+  return { engine, status, json: JSON.parse(engine.ccall('lexi_output', 'string', ['string', 'number'], ['json', 0])) };
+}
+
+// The engine's files byte for byte as the tool writes them, through the WebAssembly build's own
+// number formatting and Unicode layer.
+function sameFiles(engine, args, what) {
+  for (const format of ['svg', 'sheet-svg', 'html', 'ipuz', 'puz', 'text']) {
+    const at = engine.ccall('lexi_output', 'number', ['string', 'number'], [format, 0]);
+    const bytes = Buffer.from(engine.HEAPU8.slice(at, at + engine.ccall('lexi_size', 'number', [], [])));
+    const tool = execFileSync(options.cli, [...args, '--format', format, '--output', '-', listFile],
+      { env: { ...process.env, LC_ALL: 'C', LC_PAPER: '', LANG: 'C' } });
+    assert.ok(bytes.equals(tool), `${what}: --format ${format} differs from the tool's`);
+  }
+  console.log(`engine under node: ${what}: svg, sheet-svg, html, ipuz, puz and text are the tool's bytes`);
 }
 
 async function engineMatchesTheTool() {
   const LexigridEngine = require(path.resolve(options.engine));
   const list = fs.readFileSync(listFile, 'utf8');
   const cases = [
-    { name: 'classic, 20 trials', form: { search: 'classic' }, args: ['--search', 'classic'], trials: 20, workers: 1 },
+    { name: 'classic, 20 trials', form: { search: 'classic' }, args: ['--search', 'classic'], trials: 20, workers: 1, files: true },
     { name: 'compact, 8 trials, 3 workers', form: { search: 'compact' }, args: ['--search', 'compact'], trials: 8, workers: 3 },
     { name: 'compact word search, 6 trials, 2 workers', form: { search: 'compact', kind: 'superword' },
       args: ['--search', 'compact', '--kind', 'superword'], trials: 6, workers: 2 },
@@ -80,6 +93,7 @@ async function engineMatchesTheTool() {
     const want = cliJson([...c.args, '--seed', '41', '--trials', String(c.trials), '--threads', String(c.workers)]);
     sameLayout(best.json, want, c.name);
     console.log(`engine under node: ${c.name}: the tool's layout`);
+    if (c.files) sameFiles(best.engine, [...c.args, '--seed', '41', '--trials', String(c.trials)], c.name);
   }
 }
 
