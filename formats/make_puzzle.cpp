@@ -115,6 +115,7 @@ void TPuzzleMaking::Start(TEngine& engine, TPuzzleKind kind) {
     settings.Refused = Run.Refused;
     settings.Threads = Run.Threads;
     settings.TrialLimit = Run.TrialLimit;
+    settings.Share = Run.Share;
     Steps = std::make_unique<compact::TCompactSteps>(settings);
   }
   Steps->Start(engine, kind);
@@ -122,6 +123,11 @@ void TPuzzleMaking::Start(TEngine& engine, TPuzzleKind kind) {
 
 bool TPuzzleMaking::Step(TGoal goal) {
   return Steps->Step(goal);
+}
+
+bool TPuzzleMaking::TakeNews() {
+  auto* compactSteps = dynamic_cast<compact::TCompactSteps*>(Steps.get());
+  return compactSteps != nullptr && compactSteps->TakeNews();
 }
 
 std::int32_t TPuzzleMaking::TrialCount() const {
@@ -147,8 +153,12 @@ bool TPuzzleMaking::Finish() {
 }
 
 bool TPuzzleMaking::Done() const {
-  const auto* compactSteps = dynamic_cast<const compact::TCompactSteps*>(Steps.get());
+  const auto* compactSteps = CompactSteps();
   return compactSteps != nullptr && compactSteps->Done();
+}
+
+const compact::TCompactSteps* TPuzzleMaking::CompactSteps() const {
+  return dynamic_cast<const compact::TCompactSteps*>(Steps.get());
 }
 
 } // namespace lexi

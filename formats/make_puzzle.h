@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/compact/steps.h"
 #include "puzzle/engine.h"
 #include "puzzle/puzzle_request.h"
 #include "puzzle/search_steps.h"
@@ -23,7 +24,8 @@ struct TMakeRun {
   // The compact search runs trials 0..TrialLimit-1 and no more; the classic one is counted by
   // its caller, visit by visit.
   std::optional<std::int64_t> TrialLimit;
-  int Threads = 0; // the compact search's workers; 0: one per core
+  int Threads = 0;            // the compact search's workers; 0: one per core
+  compact::TTrialShare Share; // the compact search's trials, where it runs them
   // Layouts that must not be handed over (a book's puzzles made already of the same list).
   std::function<bool(const TLayout&)> Refused;
   // A list of no words is refused, as a page of nothing; the window searches it, and shows
@@ -77,6 +79,8 @@ public:
   // The search of the choices, on the table Begin read; Start takes the kind of the request.
   void Start(TEngine& engine, TPuzzleKind kind) override;
   bool Step(TGoal goal) override;
+  // The compact search's news handed to the engine between two steps (TCompactSteps::TakeNews).
+  bool TakeNews();
   std::int32_t TrialCount() const override;
   void Stop() override;
   bool Finish() override;
@@ -88,6 +92,8 @@ public:
   // The choices as made: the search named, the files read.
   const TPuzzleChoices& Choices() const { return Made; }
   TSearchKind Search() const { return *Made.Request.Search; }
+  // The compact search's steps, after Start; nullptr for the classic search.
+  const compact::TCompactSteps* CompactSteps() const;
 
 private:
   TPuzzleChoices Made;

@@ -2,8 +2,8 @@
 #include "output/emf_canvas.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
+#include <cstring>
 #include <string_view>
 
 #include "output/picture_font.h"
@@ -63,7 +63,12 @@ public:
     U16(static_cast<std::uint16_t>(v >> 16));
   }
   void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-  void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
+  // memcpy rather than std::bit_cast, which the WebAssembly build's library lacks.
+  void F32(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    U32(bits);
+  }
   void Zeros(std::size_t n) { Data.append(n, '\0'); }
   // A rectangle as the format keeps it: left, top, right, bottom.
   void Rect(const TRect& r) {

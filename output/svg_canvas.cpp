@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <version>
 
 #include "output/picture_font.h"
 
@@ -23,9 +24,17 @@ std::string Hex(TColor c) {
 // At most two decimals, no trailing zeros.
 std::string Number(double v) {
   char text[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto [end, ec] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 2);
   assert(ec == std::errc());
   std::string s(text, end);
+#else
+  // The WebAssembly build's library has no floating-point to_chars; its printf rounds the same
+  // way and, with no locale set there, writes a point.
+  const int length = std::snprintf(text, sizeof text, "%.2f", v);
+  assert(length > 0 && length < static_cast<int>(sizeof text));
+  std::string s(text, static_cast<std::size_t>(length));
+#endif
   while (s.back() == '0')
     s.pop_back();
   if (s.back() == '.') s.pop_back();

@@ -4,6 +4,7 @@
 #include "puzzle/compact/search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "puzzle/avoid_words.h"
 #include "puzzle/puzzle_request.h"
@@ -49,6 +50,10 @@ TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& setti
 
 TCompactSearch::TCompactSearch(const TWordTable& table, const TCompactSettings& settings)
     : Settings(settings), Words(SearchWords(table, settings)) {
+  if (settings.Share.OnCaller) {
+    Running = 1;
+    return;
+  }
   // More workers than cores only share the cores, and each must reach a check between two words
   // before Stop returns: past one per core, a stop would wait on all of them in turn.
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -79,12 +84,18 @@ private:
 
 void TCompactSearch::Offer(const TCompactGrid& grid, TCompactKey key, std::int64_t trial,
                            bool provisional) {
+  if (Keep(grid, key, trial, provisional) && Settings.Share.OnCaller && Settings.Share.News)
+    Settings.Share.News();
+}
+
+bool TCompactSearch::Keep(const TCompactGrid& grid, TCompactKey key, std::int64_t trial,
+                          bool provisional) {
   const bool judged = !Words.Crossword && (!Words.Message.empty() || !Words.Avoid.empty());
   if (Settings.Refused || judged) {
     // On the worker's own copy, outside the lock.
     thread_local TLayout scratch;
     grid.ToLayout(scratch);
-    if (Settings.Refused && Settings.Refused(scratch)) return;
+    if (Settings.Refused && Settings.Refused(scratch)) return false;
     // What the fill cannot mend: a word to avoid among the words' own letters, or a reading
     // that the message's letters complete.
     if (judged) key.Clash = AvoidedAmongLetters(scratch, Words) + WriteMessage(scratch, Words);
@@ -97,26 +108,41 @@ void TCompactSearch::Offer(const TCompactGrid& grid, TCompactKey key, std::int64
   bool better = Best.Trial < 0 || BetterKey(key, Best.Key, sizeGoal);
   if (!better && !BetterKey(Best.Key, key, sizeGoal))
     better = trial < Best.Trial || (trial == Best.Trial && Best.Provisional && !provisional);
-  if (!better) return;
+  if (!better) return false;
   grid.ToLayout(Best.Layout);
   Best.Key = key;
   Best.Trial = trial;
   Best.Provisional = provisional;
   Fresh = true;
   News.notify_all();
+  return true;
+}
+
+bool TCompactSearch::RunNextTrial(TCompactGrid& grid) {
+  if (StopFlag.load()) return false;
+  const std::int64_t trial = Settings.Share.First + NextTrial.fetch_add(1) * Settings.Share.Stride;
+  if (Settings.TrialLimit && trial >= *Settings.TrialLimit) return false;
+  TWatch watch(*this, trial);
+  const TRandom random = TrialRandom(Settings.Seed, static_cast<std::uint64_t>(trial));
+  const TCompactTuning tuning = TuningOfTrial(Settings.Tuning, trial);
+  if (!CompactTrial(grid, Settings.SizeGoal, random, tuning, StopFlag, &watch)) return false;
+  Offer(grid, KeyOf(grid), trial, false);
+  Completed.fetch_add(1);
+  return true;
+}
+
+bool TCompactSearch::RunTrialHere() {
+  assert(Settings.Share.OnCaller);
+  if (Running.load() == 0) return false;
+  if (!CallerGrid) CallerGrid = std::make_unique<TCompactGrid>(Words);
+  if (RunNextTrial(*CallerGrid)) return true;
+  Running = 0;
+  return false;
 }
 
 void TCompactSearch::Work() {
   auto grid = std::make_unique<TCompactGrid>(Words);
-  while (!StopFlag.load()) {
-    const std::int64_t trial = NextTrial.fetch_add(1);
-    if (Settings.TrialLimit && trial >= *Settings.TrialLimit) break;
-    TWatch watch(*this, trial);
-    const TRandom random = TrialRandom(Settings.Seed, static_cast<std::uint64_t>(trial));
-    const TCompactTuning tuning = TuningOfTrial(Settings.Tuning, trial);
-    if (!CompactTrial(*grid, Settings.SizeGoal, random, tuning, StopFlag, &watch)) break;
-    Offer(*grid, KeyOf(*grid), trial, false);
-    Completed.fetch_add(1);
+  while (RunNextTrial(*grid)) {
   }
   if (Running.fetch_sub(1) == 1) {
     std::lock_guard<std::mutex> lock(BestLock);
@@ -145,6 +171,7 @@ bool TCompactSearch::Done() const {
 
 void TCompactSearch::Stop() {
   StopFlag.store(true);
+  if (Settings.Share.OnCaller) Running = 0;
   for (std::thread& t : Workers)
     if (t.joinable()) t.join();
 }

@@ -21,6 +21,20 @@
 
 namespace lexi::compact {
 
+// Which trials a search runs, and where. A front end without threads (a web page, whose workers
+// share no memory) runs one search per worker, each on its caller's thread, and splits the trials
+// between them by number: worker k of n runs trials k, k + n, k + 2n, ... Keeping the best of
+// their results by the key, then by the lower trial number, gives what one search of n threads
+// gives.
+struct TTrialShare {
+  bool OnCaller = false; // no worker threads: RunTrialHere runs the trials
+  std::int64_t First = 0;
+  int Stride = 1; // >= 1
+  // OnCaller: called on the caller's thread when a layout better than the best so far is kept,
+  // while its trial runs, so that the caller can show it long before a long trial ends.
+  std::function<void()> News;
+};
+
 struct TCompactSettings {
   bool Crossword = true;
   TDirections Directions = AllDirections; // word search: where its words may run
@@ -38,6 +52,7 @@ struct TCompactSettings {
   // When set, trials 0..TrialLimit-1 run and no others; the result then depends only on the
   // seed and this number.
   std::optional<std::int64_t> TrialLimit;
+  TTrialShare Share;
   TCompactTuning Tuning;
   // Layouts the caller has already (the puzzles a book has made of the same list): never handed
   // over, so that the search hands over the best of the others. Called on the workers' threads.
@@ -75,6 +90,9 @@ public:
   // Whether every trial of the limit has ended (never, without a limit).
   bool Done() const;
   std::int64_t TrialsRun() const { return Completed.load(); }
+  // With Share.OnCaller: runs the next trial of the share on this thread; false when none is
+  // left.
+  bool RunTrialHere();
   // Asks the workers to stop and waits for them; a trial that was cut short counts for nothing.
   // Workers see the request between two steps of a trial, well within 100 ms.
   void Stop();
@@ -85,7 +103,9 @@ public:
 private:
   class TWatch;
   void Work();
+  bool RunNextTrial(TCompactGrid& grid);
   void Offer(const TCompactGrid& grid, TCompactKey key, std::int64_t trial, bool provisional);
+  bool Keep(const TCompactGrid& grid, TCompactKey key, std::int64_t trial, bool provisional);
 
   TCompactSettings Settings;
   TCompactWords Words;
@@ -98,6 +118,7 @@ private:
   TCompactBest Best;            // guarded by BestLock
   bool Fresh = false;           // guarded by BestLock: Best not handed over yet
   std::vector<std::thread> Workers;
+  std::unique_ptr<TCompactGrid> CallerGrid; // RunTrialHere's
 };
 
 // Writes the message into the free cells, then fills each empty cell inside the bounds and the

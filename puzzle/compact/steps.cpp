@@ -81,6 +81,7 @@ void TCompactSteps::Restart(TGoal goal) {
   settings.Seed = Seed;
   settings.Threads = Settings.Threads;
   settings.TrialLimit = Settings.TrialLimit;
+  settings.Share = Settings.Share;
   settings.Tuning = Settings.Tuning;
   settings.Refused = Settings.Refused;
   Search0 = settings;
@@ -135,7 +136,16 @@ bool TCompactSteps::Take(const TCompactBest& best) {
 bool TCompactSteps::Step(TGoal goal) {
   if (Engine == nullptr) return false;
   if (!Search || goal != Goal || !SameWords(Table, Engine->Table)) Restart(goal);
-  const auto news = Search->Wait(std::chrono::milliseconds(10));
+  if (Search0.Share.OnCaller) Search->RunTrialHere();
+  const auto news =
+      Search0.Share.OnCaller ? Search->Poll() : Search->Wait(std::chrono::milliseconds(10));
+  Engine->Best.TrialCount = TrialCount();
+  return news && Take(*news);
+}
+
+bool TCompactSteps::TakeNews() {
+  if (!Search || Engine == nullptr) return false;
+  const auto news = Search->Poll();
   Engine->Best.TrialCount = TrialCount();
   return news && Take(*news);
 }

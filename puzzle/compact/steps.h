@@ -28,6 +28,7 @@ struct TCompactStepsSettings {
   // When set, the search runs trials 0..TrialLimit-1 and no more (the result then depends only on
   // the seed and this number).
   std::optional<std::int64_t> TrialLimit;
+  TTrialShare Share; // as the search's settings have it
   TCompactTuning Tuning;
   std::function<bool(const TLayout&)> Refused; // as the search's settings have it
 };
@@ -43,9 +44,13 @@ public:
 
   // The search's seed is the engine's generator as the intake's reseed left it.
   void Start(TEngine& engine, TPuzzleKind kind) override;
-  // Waits a few milliseconds at most for the workers' news. A change of goal or of the word table
+  // Waits a few milliseconds at most for the workers' news; a search on the caller's thread runs
+  // one trial instead. A change of goal or of the word table
   // starts the workers again, judged against the best kept so far.
   bool Step(TGoal goal) override;
+  // Hands the search's news to the engine without running or waiting: for a search on the
+  // caller's thread, from its News, while a trial runs.
+  bool TakeNews();
   // The trials that have ended.
   std::int32_t TrialCount() const override;
   void Stop() override;
@@ -59,6 +64,9 @@ public:
   int MessageClashes() const { return Clashes; }
   // After Finish: readings of words to avoid that the word search's own words make.
   int Avoided() const { return AvoidedCount; }
+  // The best handed to the engine, with its key and trial, for a caller that ranks the bests of
+  // several searches (a web page's workers).
+  const std::optional<TCompactBest>& ShownBest() const { return Shown; }
 
 private:
   void Restart(TGoal goal);

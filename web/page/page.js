@@ -1,0 +1,432 @@
+// The page: the form built from the engine's table of the request, the search run in workers
+// (never on this thread, so the page stays responsive), the view drawn by the engine's own SVG,
+// printing, downloads, and what the browser keeps between visits.
+'use strict';
+
+const $ = (id) => document.getElementById(id);
+const engineSource = $('engine-source').textContent;
+const workerSource = $('worker-source').textContent;
+const params = new URLSearchParams(location.search);
+// Far past any list or message a person types; refused at once rather than read slowly.
+const MaxListBytes = 1 << 20;
+const MaxFileBytes = 4 << 20;
+
+let engine = null;        // this page's instance, for the form and its checks
+let fields = [];          // the request table's rows for a form
+let workers = [];
+let run = null;           // the search running: its workers' states
+let made = null;          // {worker, status} of the best, once a search has run
+const files = {};         // key -> {path, bytes}: the files dropped or chosen for file fields
+let storage = null;
+
+function call(name, types, args) {
+  return engine.ccall(name, 'string', types, args);
+}
+
+// ---- storage: works without it, saying so -------------------------------------------------
+
+function openStorage() {
+  try {
+    const s = window.localStorage;
+    s.setItem('lexigrid-probe', '1');
+    s.removeItem('lexigrid-probe');
+    return s;
+  } catch (e) {
+    const note = $('storage-note');
+    note.textContent = 'This browser keeps nothing for this page: the list and the puzzle will be lost when it closes.';
+    note.hidden = false;
+    return null;
+  }
+}
+
+function keep(key, value) {
+  if (!storage) return;
+  try { storage.setItem('lexigrid-' + key, value); } catch (e) { /* full: keep nothing more */ }
+}
+
+function kept(key) {
+  if (!storage) return null;
+  try { return storage.getItem('lexigrid-' + key); } catch (e) { return null; }
+}
+
+// ---- the form, from the table --------------------------------------------------------------
+
+function control(field) {
+  const id = 'field-' + field.key;
+  let input;
+  if (field.type === 'choice') {
+    input = document.createElement('select');
+    if (!field.choices.includes(field.value)) input.append(new Option('(default)', ''));
+    for (const c of field.choices) input.append(new Option(c, c));
+  } else if (field.type === 'flag') {
+    input = document.createElement('input');
+    input.type = 'checkbox';
+  } else if (field.type === 'file') {
+    input = document.createElement('input');
+    input.type = 'file';
+    input.addEventListener('change', () => takeFile(field.key, input.files[0]));
+  } else {
+    input = document.createElement('input');
+    input.type = 'text';
+    if (field.type === 'number') input.inputMode = 'numeric';
+    if (field.valueName) input.placeholder = field.valueName;
+  }
+  input.id = id;
+  input.name = field.key;
+  const label = document.createElement('label');
+  label.htmlFor = id;
+  label.textContent = field.label;
+  return [label, input];
+}
+
+function buildForm() {
+  fields = JSON.parse(call('lexi_form', [], []));
+  const form = $('choices');
+  for (const field of fields) form.append(...control(field));
+  setForm(JSON.parse(kept('choices') || '{}'));
+  form.addEventListener('change', () => keep('choices', JSON.stringify(formValues())));
+}
+
+function formValues() {
+  const values = {};
+  for (const field of fields) {
+    const input = $('field-' + field.key);
+    if (field.type === 'flag') values[field.key] = input.checked ? 'true' : '';
+    else if (field.type === 'file') values[field.key] = files[field.key] ? files[field.key].path : '';
+    else values[field.key] = input.value.trim();
+  }
+  return values;
+}
+
+function setForm(values) {
+  for (const field of fields) {
+    const input = $('field-' + field.key);
+    const value = values[field.key] ?? (field.type === 'choice' ? field.value : '');
+    if (field.type === 'flag') input.checked = value === 'true';
+    else if (field.type !== 'file') input.value = value;
+  }
+}
+
+async function takeFile(key, file) {
+  if (!file) { delete files[key]; return; }
+  if (file.size > MaxFileBytes) {
+    say(['the file "' + file.name + '" is too large (' + Math.round(file.size / 1048576) + ' MB) for a shape or a list of words to avoid']);
+    return;
+  }
+  files[key] = { path: '/files/' + key + '/' + file.name.replace(/[\/]/g, '_'), bytes: new Uint8Array(await file.arrayBuffer()) };
+}
+
+// ---- the word list -------------------------------------------------------------------------
+
+function setupList() {
+  const words = $('words');
+  words.value = kept('list') || '';
+  words.addEventListener('input', () => keep('list', words.value));
+  // A TAB after a word starts its clue, as in the word-list files; on a line that has its clue
+  // already, TAB leaves the list as it leaves any field.
+  words.addEventListener('keydown', (e) => {
+    if (e.key !== 'Tab' || e.shiftKey || e.ctrlKey || e.altKey) return;
+    const start = words.selectionStart;
+    const lineStart = words.value.lastIndexOf('\n', start - 1) + 1;
+    const lineEnd = words.value.indexOf('\n', start);
+    const line = words.value.slice(lineStart, lineEnd < 0 ? undefined : lineEnd);
+    if (line.trim() === '' || line.includes('\t')) return;
+    e.preventDefault();
+    words.setRangeText('\t', start, words.selectionEnd, 'end');
+    keep('list', words.value);
+  });
+  words.addEventListener('dragover', (e) => { e.preventDefault(); words.classList.add('dropping'); });
+  words.addEventListener('dragleave', () => words.classList.remove('dropping'));
+  words.addEventListener('drop', async (e) => {
+    e.preventDefault();
+    words.classList.remove('dropping');
+    const file = e.dataTransfer.files[0];
+    if (!file) return;
+    if (file.size > MaxListBytes) {
+      say(['the file "' + file.name + '" is too large for a word list (' + Math.round(file.size / 1048576) + ' MB); nothing was read']);
+      return;
+    }
+    words.value = await file.text();
+    keep('list', words.value);
+  });
+}
+
+// ---- messages and status -------------------------------------------------------------------
+
+function say(lines) {
+  $('messages').textContent = lines.join('\n');
+}
+
+function setStatus(text) {
+  $('status').textContent = text;
+}
+
+function describe(status, seconds) {
+  if (!status || status.score === undefined || status.score < 0) return 'Searching…';
+  const size = status.side ? status.side + '×' + status.side + ' at most' : '';
+  return status.placed + ' of ' + status.words + ' words, ' + size + ', ' + status.trials +
+    ' trials, ' + seconds.toFixed(1) + ' s';
+}
+
+// ---- the search in workers -----------------------------------------------------------------
+
+function newWorker() {
+  const blob = new Blob([engineSource, '\n', workerSource], { type: 'text/javascript' });
+  const url = URL.createObjectURL(blob);
+  const w = new Worker(url);
+  URL.revokeObjectURL(url);
+  return w;
+}
+
+function workerCount(search) {
+  if (search !== 'compact') return 1;
+  const asked = parseInt(params.get('workers') || '', 10);
+  return asked > 0 ? asked : Math.max(1, Math.min(16, navigator.hardwareConcurrency || 2));
+}
+
+// Whether worker a's best ranks before worker b's: the search's key, then the lower trial.
+function better(a, b) {
+  if (!b || b.score === undefined || b.score < 0) return a.score !== undefined && a.score >= 0;
+  if (a.score === undefined || a.score < 0) return false;
+  if (!a.key || !b.key) return false;
+  const ka = JSON.stringify(a.key), kb = JSON.stringify(b.key);
+  const goal = a.sizeGoal ? 1 : 0;
+  if (engine.ccall('lexi_better', 'number', ['string', 'string', 'number'], [ka, kb, goal])) return true;
+  if (engine.ccall('lexi_better', 'number', ['string', 'string', 'number'], [kb, ka, goal])) return false;
+  return a.trial < b.trial;
+}
+
+function best() {
+  let top = null;
+  for (const state of run.states)
+    if (state.status && (top === null || better(state.status, top.status))) top = state;
+  return top;
+}
+
+function showBest(final) {
+  const top = best();
+  if (!top || !top.bundle || !top.bundle.svg) return;
+  const svg = new TextDecoder().decode(top.bundle.svg);
+  $('view').innerHTML = svg;
+  $('view').setAttribute('aria-label', 'The puzzle: ' + describe(top.status, run.seconds()));
+  if (final) {
+    made = top;
+    keep('puzzle', svg);
+    for (const b of document.querySelectorAll('.downloads button, #print')) b.disabled = false;
+  }
+}
+
+function make() {
+  say([]);
+  const values = formValues();
+  const list = $('words').value;
+  if (new Blob([list]).size > MaxListBytes) {
+    say(['the word list is too long for a puzzle (over 1 MB of text)']);
+    return;
+  }
+  const faults = JSON.parse(call('lexi_check', ['string'], [JSON.stringify(values)]));
+  if (faults.length) { say(faults); return; }
+  keep('choices', JSON.stringify(values));
+  keep('list', list);
+  const seedText = $('seed').value.trim();
+  const seed = /^\d+$/.test(seedText) ? Number(seedText) % 4294967296 : Math.floor(Math.random() * 4294967296);
+  const trialsText = $('trials').value.trim();
+  const trials = /^\d+$/.test(trialsText) ? Number(trialsText) : -1;
+  if (trials === 0) { say(['Trials: give 1 or more, or nothing to search until Stop']); return; }
+  // The classic search runs in one worker; the compact one shares its trials between several.
+  const search = call('lexi_search', ['string'], [JSON.stringify(values)]);
+  const n = workerCount(search);
+  // Only a search that can start replaces the puzzle shown.
+  stopWorkers();
+  const started = performance.now();
+  run = { states: [], seconds: () => (performance.now() - started) / 1000, ended: 0, seed };
+  const fileBytes = {};
+  for (const f of Object.values(files)) fileBytes[f.path] = f.bytes;
+  for (let k = 0; k < n; ++k) {
+    const worker = newWorker();
+    const state = { worker, status: null, finished: false };
+    run.states.push(state);
+    worker.addEventListener('message', (e) => onWorker(state, e.data));
+    worker.postMessage({ type: 'make', locale: navigator.language, form: values, list, seed, trials, first: k, stride: n, files: fileBytes });
+  }
+  workers = run.states.map((s) => s.worker);
+  $('make').disabled = true;
+  $('stop').disabled = false;
+  setStatus('Searching…');
+}
+
+function onWorker(state, m) {
+  if (!run || !run.states.includes(state)) return;
+  if (m.type === 'faults') {
+    say(m.faults);
+    stopWorkers();
+    endRun();
+    return;
+  }
+  if (m.status) state.status = m.status;
+  if (m.bundle) state.bundle = m.bundle;
+  if (m.type === 'better') {
+    const top = best();
+    if (top === state) showBest(false);
+    setStatus(describe(top && top.status, run.seconds()));
+  } else if (m.type === 'progress') {
+    const top = best();
+    const trials = run.states.reduce((t, s) => t + (s.status ? s.status.trials : 0), 0);
+    if (top) setStatus(describe({ ...top.status, trials }, run.seconds()));
+  } else if (m.type === 'finished') {
+    state.finished = true;
+    state.notes = m.notes;
+    allFinished();
+  }
+}
+
+function allFinished() {
+  if (!run || !run.states.every((s) => s.finished)) return;
+  const top = best();
+  const trials = run.states.reduce((t, s) => t + (s.status ? s.status.trials : 0), 0);
+  if (top) {
+    say(top.notes || []);
+    setStatus(describe({ ...top.status, trials }, run.seconds()) + ' — done');
+    showBest(true);
+    document.body.dataset.made = String(++makes);
+  }
+  endRun();
+}
+let makes = 0;
+
+function endRun() {
+  $('make').disabled = false;
+  $('stop').disabled = true;
+}
+
+// A worker between two slices finishes at once; one inside a long trial cannot hear Stop, so it
+// is ended, and what it last sent is kept.
+function stop() {
+  if (!run) return;
+  const stopping = run;
+  for (const s of stopping.states) s.worker.postMessage({ type: 'stop' });
+  setTimeout(() => {
+    if (run !== stopping) return;
+    for (const s of stopping.states)
+      if (!s.finished) {
+        s.worker.terminate();
+        s.finished = true;
+        s.notes = [];
+      }
+    allFinished();
+  }, 500);
+}
+
+// The puzzle made last stays, for printing and downloads, until another search ends.
+function stopWorkers() {
+  for (const w of workers) w.terminate();
+  workers = [];
+  run = null;
+}
+
+// ---- print and downloads -------------------------------------------------------------------
+
+function save(name, bytes, type) {
+  const url = URL.createObjectURL(new Blob([bytes], { type }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+// The pages of sheet-svg stand one under another in one picture; each is printed on a sheet
+// of its own, through a view box of its height.
+async function print() {
+  if (!made) return;
+  if (!made.bundle['sheet-svg']) return;
+  const text = new TextDecoder().decode(made.bundle['sheet-svg']);
+  const doc = new DOMParser().parseFromString(text, 'image/svg+xml');
+  const whole = doc.documentElement;
+  const pages = [...whole.querySelectorAll(':scope > g[id^="page-"]')];
+  const first = pages[0] && pages[0].querySelector('rect');
+  const width = Number(first.getAttribute('width')), height = Number(first.getAttribute('height'));
+  const holder = $('print-pages');
+  holder.textContent = '';
+  pages.forEach((page, i) => {
+    const svg = whole.cloneNode(false);
+    const y = Number((page.getAttribute('transform') || '').split(/[ ()]+/)[2] || 0);
+    svg.setAttribute('viewBox', '0 ' + y + ' ' + width + ' ' + height);
+    svg.setAttribute('width', width / 100 + 'mm');
+    svg.setAttribute('height', height / 100 + 'mm');
+    for (const child of whole.children) if (!child.id || !child.id.startsWith('page-') || child === page) svg.append(child.cloneNode(true));
+    holder.append(document.importNode(svg, true));
+    void i;
+  });
+  const style = document.createElement('style');
+  style.id = 'page-size';
+  $('page-size')?.remove();
+  style.textContent = '@page { size: ' + width / 100 + 'mm ' + height / 100 + 'mm; margin: 0; }';
+  document.head.append(style);
+  window.print();
+}
+
+function png() {
+  const url = URL.createObjectURL(new Blob([made.bundle.svg], { type: 'image/svg+xml' }));
+  const image = new Image();
+  image.onload = () => {
+    const scale = 2;
+    const canvas = document.createElement('canvas');
+    canvas.width = image.naturalWidth * scale;
+    canvas.height = image.naturalHeight * scale;
+    const g = canvas.getContext('2d');
+    g.fillStyle = '#fff';
+    g.fillRect(0, 0, canvas.width, canvas.height);
+    g.drawImage(image, 0, 0, canvas.width, canvas.height);
+    URL.revokeObjectURL(url);
+    canvas.toBlob((blob) => save('puzzle.png', blob, 'image/png'), 'image/png');
+  };
+  image.src = url;
+}
+
+const Downloads = {
+  html: ['puzzle.html', 'text/html'],
+  ipuz: ['puzzle.ipuz', 'application/json'],
+  puz: ['puzzle.puz', 'application/octet-stream'],
+  svg: ['puzzle.svg', 'image/svg+xml'],
+  book: ['puzzle.lexibook', 'application/json'],
+};
+
+async function download(kind) {
+  if (kind === 'list') { save('words.txt', $('words').value, 'text/plain'); return; }
+  if (!made) return;
+  if (kind === 'png') { png(); return; }
+  const [name, type] = Downloads[kind];
+  if (!made.bundle[kind]) { say(['this puzzle cannot be written as ' + name.split('.').pop()]); return; }
+  save(name, made.bundle[kind], type);
+}
+
+// ---- start ---------------------------------------------------------------------------------
+
+function loadEngine() {
+  return new Promise((resolve) => {
+    const script = document.createElement('script');
+    script.src = URL.createObjectURL(new Blob([engineSource], { type: 'text/javascript' }));
+    script.onload = () => resolve(LexigridEngine());
+    document.head.append(script);
+  });
+}
+
+async function start() {
+  storage = openStorage();
+  setupList();
+  engine = await loadEngine();
+  buildForm();
+  const puzzle = kept('puzzle');
+  if (puzzle) $('view').innerHTML = puzzle;
+  $('make').addEventListener('click', make);
+  $('stop').addEventListener('click', stop);
+  $('print').addEventListener('click', print);
+  for (const b of document.querySelectorAll('[data-download]'))
+    b.addEventListener('click', () => download(b.dataset.download));
+  document.body.dataset.ready = 'true';
+}
+
+start();

@@ -1,0 +1,60 @@
+// The part of utf8proc's interface the engine uses, answered by the tables of web/unicode, for
+// builds where utf8proc cannot be had. Same names and values, so the engine's code is unchanged.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+typedef std::int32_t utf8proc_int32_t;
+typedef std::uint8_t utf8proc_uint8_t;
+typedef std::ptrdiff_t utf8proc_ssize_t;
+
+typedef enum {
+  UTF8PROC_STABLE = (1 << 1),
+  UTF8PROC_COMPOSE = (1 << 3),
+} utf8proc_option_t;
+
+#define UTF8PROC_ERROR_NOMEM -1
+#define UTF8PROC_ERROR_INVALIDUTF8 -3
+#define UTF8PROC_ERROR_INVALIDOPTS -5
+
+typedef enum {
+  UTF8PROC_CATEGORY_CN = 0,
+  UTF8PROC_CATEGORY_LU = 1,
+  UTF8PROC_CATEGORY_LL = 2,
+  UTF8PROC_CATEGORY_LT = 3,
+  UTF8PROC_CATEGORY_LM = 4,
+  UTF8PROC_CATEGORY_LO = 5,
+  UTF8PROC_CATEGORY_MN = 6,
+  UTF8PROC_CATEGORY_MC = 7,
+  UTF8PROC_CATEGORY_ME = 8,
+  UTF8PROC_CATEGORY_ND = 9,
+  UTF8PROC_CATEGORY_NL = 10,
+  UTF8PROC_CATEGORY_NO = 11,
+  UTF8PROC_CATEGORY_PC = 12,
+  UTF8PROC_CATEGORY_PD = 13,
+  UTF8PROC_CATEGORY_PS = 14,
+  UTF8PROC_CATEGORY_PE = 15,
+  UTF8PROC_CATEGORY_PI = 16,
+  UTF8PROC_CATEGORY_PF = 17,
+  UTF8PROC_CATEGORY_PO = 18,
+  UTF8PROC_CATEGORY_SM = 19,
+  UTF8PROC_CATEGORY_SC = 20,
+  UTF8PROC_CATEGORY_SK = 21,
+  UTF8PROC_CATEGORY_SO = 22,
+  UTF8PROC_CATEGORY_ZS = 23,
+  UTF8PROC_CATEGORY_ZL = 24,
+  UTF8PROC_CATEGORY_ZP = 25,
+  UTF8PROC_CATEGORY_CC = 26,
+  UTF8PROC_CATEGORY_CF = 27,
+  UTF8PROC_CATEGORY_CS = 28,
+  UTF8PROC_CATEGORY_CO = 29,
+} utf8proc_category_t;
+
+utf8proc_int32_t utf8proc_toupper(utf8proc_int32_t c);
+utf8proc_int32_t utf8proc_tolower(utf8proc_int32_t c);
+utf8proc_category_t utf8proc_category(utf8proc_int32_t c);
+// Only UTF8PROC_STABLE | UTF8PROC_COMPOSE is offered: the composed form, in memory from malloc
+// that the caller frees.
+utf8proc_ssize_t utf8proc_map(const utf8proc_uint8_t* str, utf8proc_ssize_t strlen,
+                              utf8proc_uint8_t** dstptr, utf8proc_option_t options);

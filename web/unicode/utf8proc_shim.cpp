@@ -1,0 +1,52 @@
+// utf8proc's calls, as the engine makes them, answered from the small Unicode layer.
+#include <utf8proc.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "puzzle/char_map.h"
+#include "web/unicode/unicode_tables.h"
+
+namespace {
+
+bool InRange(utf8proc_int32_t c) {
+  return c >= 0 && c <= 0x10FFFF;
+}
+
+} // namespace
+
+utf8proc_int32_t utf8proc_toupper(utf8proc_int32_t c) {
+  return InRange(c)
+             ? static_cast<utf8proc_int32_t>(lexi::unicode::SimpleUpperOf(static_cast<char32_t>(c)))
+             : c;
+}
+
+utf8proc_int32_t utf8proc_tolower(utf8proc_int32_t c) {
+  return InRange(c)
+             ? static_cast<utf8proc_int32_t>(lexi::unicode::SimpleLowerOf(static_cast<char32_t>(c)))
+             : c;
+}
+
+utf8proc_category_t utf8proc_category(utf8proc_int32_t c) {
+  return static_cast<utf8proc_category_t>(
+      InRange(c) ? lexi::unicode::CategoryOf(static_cast<char32_t>(c)) : 0);
+}
+
+utf8proc_ssize_t utf8proc_map(const utf8proc_uint8_t* str, utf8proc_ssize_t strlen,
+                              utf8proc_uint8_t** dstptr, utf8proc_option_t options) {
+  *dstptr = nullptr;
+  if (options != (UTF8PROC_STABLE | UTF8PROC_COMPOSE) || strlen < 0)
+    return UTF8PROC_ERROR_INVALIDOPTS;
+  std::u32string chars;
+  const std::string_view text(reinterpret_cast<const char*>(str), static_cast<std::size_t>(strlen));
+  if (!lexi::DecodeUtf8Text(text, chars)) return UTF8PROC_ERROR_INVALIDUTF8;
+  const std::string composed = lexi::Utf8Of(lexi::unicode::ComposedForm(chars));
+  auto* out = static_cast<utf8proc_uint8_t*>(std::malloc(composed.size() + 1));
+  if (out == nullptr) return UTF8PROC_ERROR_NOMEM;
+  std::memcpy(out, composed.data(), composed.size());
+  out[composed.size()] = 0;
+  *dstptr = out;
+  return static_cast<utf8proc_ssize_t>(composed.size());
+}
