@@ -36,6 +36,9 @@ struct TMaking {
   std::unique_ptr<TEngine> Engine;
   std::unique_ptr<TPuzzleMaking> Making;
   bool Finished = false;
+  // The pages follow the clues (a fill-in without any) unless the form names the variant, as the
+  // tool's do unless --variant is given.
+  bool VariantGiven = false;
 };
 
 TMaking Current;
@@ -116,7 +119,7 @@ TResult ResultOf(const TMaking& m) {
       p.Title,
       labels && *labels != TLabels::Numbers ? TPageLabels::Indexes : TPageLabels::Numbers,
       p.NameLine};
-  result.Variant = p.Variant;
+  result.Variant = m.VariantGiven ? std::optional(p.Variant) : std::nullopt;
   result.Reveal = p.Reveal;
   result.Choices = &m.Making->Choices();
   result.Credits = CreditsOf(m.Making->Choices().Presentation);
@@ -167,6 +170,10 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_begin(const char* form, const char* list, 
   Current = TMaking{};
   std::vector<std::string> faults = ReadForm(form, Current.Choices);
   if (!faults.empty()) return Say(JsonList(faults));
+  std::string error;
+  if (const std::optional<TJsonValue> values = ParseJson(form, error))
+    if (const TJsonValue* variant = values->Find("variant"))
+      Current.VariantGiven = variant->Kind == TJsonValue::TKind::String && !variant->Text.empty();
   std::vector<TWordListEntry> entries;
   std::vector<std::string> notes;
   if (ParseWordList(list, entries) == TWordListFileResult::Ok) {

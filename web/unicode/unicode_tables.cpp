@@ -145,4 +145,11 @@ std::u32string ComposedForm(std::u32string_view chars) {
   return Compose(decomposed);
 }
 
+std::u32string DecomposedForm(char32_t c) {
+  std::u32string out;
+  AppendDecomposed(out, c);
+  OrderMarks(out);
+  return out;
+}
+
 } // namespace lexi::unicode

@@ -13,6 +13,9 @@ int CategoryOf(char32_t c);
 // The simple case mappings; c itself where there is none.
 char32_t SimpleUpperOf(char32_t c);
 char32_t SimpleLowerOf(char32_t c);
+// The canonical decomposition of one code point, in full (NFD of it alone); c itself where there
+// is none.
+std::u32string DecomposedForm(char32_t c);
 // The canonical composed form (NFC) of a text of code points.
 std::u32string ComposedForm(std::u32string_view chars);
 

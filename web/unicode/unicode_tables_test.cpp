@@ -1,5 +1,6 @@
 // The small Unicode layer against utf8proc, on every code point, and against Unicode's own
 // normalisation test.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -67,6 +68,24 @@ TEST(UnicodeTables, EveryCodePointComposesAsUtf8procComposesIt) {
         ++differences;
         ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c);
       }
+    }
+  }
+}
+
+TEST(UnicodeTables, EveryCodePointDecomposesAsUtf8procDecomposesIt) {
+  int differences = 0;
+  for (char32_t c = 0; c <= 0x10FFFF && differences < 10; ++c) {
+    if (IsSurrogate(c)) continue;
+    utf8proc_int32_t parts[32];
+    int last = 0;
+    const utf8proc_ssize_t n = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(c), parts, 32,
+                                                       UTF8PROC_DECOMPOSE, &last);
+    const std::u32string ours = DecomposedForm(c);
+    if (n < 0 || static_cast<std::size_t>(n) != ours.size() ||
+        !std::equal(ours.begin(), ours.end(), parts,
+                    [](char32_t a, utf8proc_int32_t b) { return a == static_cast<char32_t>(b); })) {
+      ++differences;
+      ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c);
     }
   }
 }

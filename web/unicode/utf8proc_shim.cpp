@@ -50,3 +50,16 @@ utf8proc_ssize_t utf8proc_map(const utf8proc_uint8_t* str, utf8proc_ssize_t strl
   *dstptr = out;
   return static_cast<utf8proc_ssize_t>(composed.size());
 }
+
+utf8proc_ssize_t utf8proc_decompose_char(utf8proc_int32_t c, utf8proc_int32_t* dst,
+                                         utf8proc_ssize_t bufsize, utf8proc_option_t options,
+                                         int* /*last_boundclass*/) {
+  if (options != UTF8PROC_DECOMPOSE) return UTF8PROC_ERROR_INVALIDOPTS;
+  if (!InRange(c)) return UTF8PROC_ERROR_INVALIDUTF8;
+  const std::u32string parts = lexi::unicode::DecomposedForm(static_cast<char32_t>(c));
+  const auto n = static_cast<utf8proc_ssize_t>(parts.size());
+  if (n <= bufsize)
+    for (utf8proc_ssize_t i = 0; i < n; ++i)
+      dst[i] = static_cast<utf8proc_int32_t>(parts[static_cast<std::size_t>(i)]);
+  return n;
+}

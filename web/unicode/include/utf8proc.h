@@ -12,6 +12,7 @@ typedef std::ptrdiff_t utf8proc_ssize_t;
 typedef enum {
   UTF8PROC_STABLE = (1 << 1),
   UTF8PROC_COMPOSE = (1 << 3),
+  UTF8PROC_DECOMPOSE = (1 << 4),
 } utf8proc_option_t;
 
 #define UTF8PROC_ERROR_NOMEM -1
@@ -54,6 +55,12 @@ typedef enum {
 utf8proc_int32_t utf8proc_toupper(utf8proc_int32_t c);
 utf8proc_int32_t utf8proc_tolower(utf8proc_int32_t c);
 utf8proc_category_t utf8proc_category(utf8proc_int32_t c);
+// Only UTF8PROC_DECOMPOSE is offered: the canonical decomposition of c, written to dst when it
+// holds bufsize code points; how many it has, which may be more than bufsize. last_boundclass is
+// not read.
+utf8proc_ssize_t utf8proc_decompose_char(utf8proc_int32_t c, utf8proc_int32_t* dst,
+                                         utf8proc_ssize_t bufsize, utf8proc_option_t options,
+                                         int* last_boundclass);
 // Only UTF8PROC_STABLE | UTF8PROC_COMPOSE is offered: the composed form, in memory from malloc
 // that the caller frees.
 utf8proc_ssize_t utf8proc_map(const utf8proc_uint8_t* str, utf8proc_ssize_t strlen,
