@@ -232,6 +232,7 @@ TBookSettings BookSettingsOf(const TOptions& o, TPaper paper) {
   settings.Labels = PageLabelsOf(o);
   settings.NameLine = o.Page().NameLine;
   settings.Case = o.Page().Case;
+  settings.Language = TextLanguageOf(o);
   return settings;
 }
 

@@ -237,6 +237,7 @@ int Run(int argc, char** argv) {
   result.Reveal = o.Page().Reveal;
   result.Choices = &made;
   result.Credits = CreditsOf(made.Presentation);
+  result.Language = cli::TextLanguageOf(o);
   if (!WriteResult(o, format, result, error)) {
     std::cerr << "lexigrid-cli: " << error << '\n';
     return 1;

@@ -34,8 +34,9 @@ public:
     const int number = static_cast<int>(Keys.size()) + 1;
     const std::unique_ptr<TBookLayout> layout = LaidOut(puzzle, error);
     if (!layout) return false;
-    const TSheetSource source =
+    TSheetSource source =
         BookSheetSource(puzzle, *layout, Settings.Paper, Settings.Labels, Settings.NameLine);
+    source.Language = Settings.Language;
     const TSheet sheet = BookPuzzleSheet(source, number, puzzle.Title, puzzle.Seed);
     for (const TSheetPage& page : sheet.Pages) {
       if (!Page(page.Size)) return Failed(error);
@@ -44,14 +45,15 @@ public:
       DrawSheetTexts(*Canvas, page.Texts);
     }
     const TLayout& l = layout->Layout;
-    Keys.push_back({BookKeyTitle(number, puzzle.Title), l.MaxX - l.MinX + 1, l.MaxY - l.MinY + 1,
-                    puzzle.Crossword, puzzle.Crossword && Settings.Labels == TPageLabels::Indexes});
+    Keys.push_back({BookKeyTitle(number, puzzle.Title, Settings.Language), l.MaxX - l.MinX + 1,
+                    l.MaxY - l.MinY + 1, puzzle.Crossword,
+                    puzzle.Crossword && Settings.Labels == TPageLabels::Indexes});
     Puzzles.push_back(std::move(puzzle));
     return true;
   }
 
   bool Finish(std::string& error) {
-    for (const TBookAnswerPage& page : BookAnswerPages(Keys, Settings.Paper)) {
+    for (const TBookAnswerPage& page : BookAnswerPages(Keys, Settings.Paper, Settings.Language)) {
       if (!Page(page.Size)) return Failed(error);
       for (const TBookKeySlot& slot : page.Keys) {
         const std::unique_ptr<TBookLayout> layout = LaidOut(Puzzles[slot.Key], error);

@@ -19,6 +19,7 @@ struct TBookSettings {
   TPageLabels Labels = TPageLabels::Numbers;
   bool NameLine = false;                 // "Name ___  Date ___" under each puzzle's heading
   TLetterCase Case = TLetterCase::Upper; // the grids' and lists' letters
+  std::string Language = {};             // of the headings (OutputLanguage); empty: English
 };
 
 // Told before puzzle number (from 1) of count is made and painted.

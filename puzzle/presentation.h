@@ -27,6 +27,10 @@ enum class TKeyPlace { Last, Separate, None };
 
 struct TPresentation {
   TLetterCase Case = TLetterCase::Upper;
+  // The language the puzzle is for, as a code ("tr", "pt-BR"): the capitals it prints and the
+  // texts around the puzzle. Empty: the locale's if it writes the list's script, else the
+  // list's own (PuzzleLanguage).
+  std::string Language;
   TVariant Variant = TVariant::Clues;
   int Reveal = 0; // letters given in a crossword's blank grid
   // The crossword's labels; none: the output's own (indexes in the text and the pictures,

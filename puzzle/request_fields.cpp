@@ -130,6 +130,27 @@ template <auto Member, const auto& Names> struct TOptionalChoice {
 };
 
 // A text: any text as typed; its UTF-8 is RequestFaults' to check.
+// A language code as BCP 47 spells its common forms: two or three letters, then subtags of
+// letters and digits after hyphens ("fr", "pt-BR", "sr-Latn").
+bool LanguageCode(std::string_view text) {
+  std::size_t start = 0;
+  for (bool first = true;; first = false) {
+    const std::size_t end = std::min(text.find('-', start), text.size());
+    const std::string_view part = text.substr(start, end - start);
+    const bool letters = std::all_of(part.begin(), part.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    const bool alnum = std::all_of(part.begin(), part.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    if (first ? !letters || part.size() < 2 || part.size() > 3
+              : !alnum || part.empty() || part.size() > 8)
+      return false;
+    if (end == text.size()) return true;
+    start = end + 1;
+  }
+}
+
 template <auto Member> struct TText {
   static std::string Get(TConst c) { return Field<Member>(c); }
   static bool Set(TChoicesRef c, const std::string& text, std::string&) {
@@ -415,6 +436,32 @@ std::vector<TRequestField> MakeFields() {
        TFieldType::Choice,
        {"upper", "lower"},
        All}));
+  // The language of the texts around the puzzle: a code such as "fr" or "pt-BR", as the locale
+  // names it; the outputs print English for a language they have no texts in.
+  f.push_back({"language",
+               "--language",
+               "CODE",
+               "the language of the headings, the name line and the web page's buttons, such as "
+               "fr, de or pt-BR (default: the locale's)",
+               "Language",
+               TFieldType::Other,
+               {},
+               UseOption | UseJsonIfSet | UseState,
+               [](TConst c) { return c.Presentation.Language; },
+               [](TChoicesRef c, const std::string& text, std::string& error) {
+                 if (!LanguageCode(text)) {
+                   error = "\"" + text + "\" is not a language code, such as fr, de or pt-BR";
+                   return false;
+                 }
+                 c.Presentation.Language = text;
+                 return true;
+               },
+               [](TConst c) { return Quoted(c.Presentation.Language); },
+               [](TChoicesRef c, const TJsonValue& v) {
+                 const bool code = IsString(v) && (v.Text.empty() || LanguageCode(v.Text));
+                 if (code) c.Presentation.Language = v.Text;
+                 return code;
+               }});
   f.push_back(WithCodec<TChoice<&TPresentation::Variant, VariantNames>>(
       {"variant",
        "--variant",
