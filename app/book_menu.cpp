@@ -14,7 +14,9 @@
 namespace lexi {
 namespace {
 
-const QString BookTypes = QStringLiteral("Lexigrid books (*.lexibook)");
+QString BookTypes() {
+  return QObject::tr("Lexigrid books (*.lexibook)");
+}
 
 } // namespace
 
@@ -22,28 +24,26 @@ TBookMenu::TBookMenu(QWidget& window, QMenu& fileMenu, const TEngine& engine, TE
                      TPageChoices choices, std::function<std::uint32_t()> seed)
     : QObject(&window), Window(window), Engine(engine), Errors(errors), Choices(std::move(choices)),
       Seed(std::move(seed)) {
-  Menu = fileMenu.addMenu(QStringLiteral("&Book"));
+  Menu = fileMenu.addMenu(QObject::tr("&Book"));
   Menu->setObjectName(QStringLiteral("BookMenu"));
-  AddAction =
-      Menu->addAction(QStringLiteral("&Add Puzzle to Book…"), this, [this] { AddToBook(); });
+  AddAction = Menu->addAction(QObject::tr("&Add Puzzle to Book…"), this, [this] { AddToBook(); });
   AddAction->setObjectName(QStringLiteral("AddToBookAction"));
   AddAction->setEnabled(false);
   ExportAction =
-      Menu->addAction(QStringLiteral("&Export Book as PDF…"), this, [this] { ExportBook(); });
+      Menu->addAction(QObject::tr("&Export Book as PDF…"), this, [this] { ExportBook(); });
   ExportAction->setObjectName(QStringLiteral("ExportBookAction"));
   // A book's file is picked to add to: it need not be there yet, and is never replaced by
   // choosing it.
   AskBookToAddTo = [this](const QString& start) {
-    return QFileDialog::getSaveFileName(&Window, QStringLiteral("Add to Book"), start, BookTypes,
+    return QFileDialog::getSaveFileName(&Window, QObject::tr("Add to Book"), start, BookTypes(),
                                         nullptr, QFileDialog::DontConfirmOverwrite);
   };
   AskBookToPrint = [this] {
-    return QFileDialog::getOpenFileName(&Window, QStringLiteral("Export Book"), LastBook,
-                                        BookTypes);
+    return QFileDialog::getOpenFileName(&Window, QObject::tr("Export Book"), LastBook, BookTypes());
   };
   AskPdfName = [this](const QString& start) {
-    return QFileDialog::getSaveFileName(&Window, QStringLiteral("Export Book as PDF"), start,
-                                        QStringLiteral("PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(&Window, QObject::tr("Export Book as PDF"), start,
+                                        QObject::tr("PDF files (*.pdf)"));
   };
 }
 
@@ -93,7 +93,7 @@ bool TBookMenu::ExportBookTo(const QString& book, const QString& pdf) {
     return false;
   }
   LastBook = book;
-  QProgressDialog progress(QStringLiteral("Printing the book…"), QString(), 0,
+  QProgressDialog progress(QObject::tr("Printing the book…"), QString(), 0,
                            static_cast<int>(puzzles.size()), &Window);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);

@@ -1,6 +1,7 @@
 // JSON, read value by value: a file from another version or a damaged one costs only the values
 // that cannot be read.
 #include "app/window_state.h"
+#include "app/language_menu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -133,6 +134,7 @@ TWindowState WindowStateOf(const QJsonObject& o) {
   s.Geometry = QByteArray::fromBase64(Text(o, "geometry").toLatin1());
   s.WordsWidth = Number(o, "wordsWidth", 0, 100000, 0);
   s.Zoom = Number(o, "zoom", TZoom::Levels.front(), TZoom::Levels.back(), TZoom::Levels.front());
+  s.Language = Text(o, "language");
   return s;
 }
 
@@ -166,6 +168,7 @@ QByteArray FormatWindowState(const TWindowState& s) {
   o[QStringLiteral("geometry")] = QString::fromLatin1(s.Geometry.toBase64());
   o[QStringLiteral("wordsWidth")] = s.WordsWidth;
   o[QStringLiteral("zoom")] = s.Zoom;
+  if (!s.Language.isEmpty()) o[QStringLiteral("language")] = s.Language;
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -193,6 +196,7 @@ TWindowState CaptureWindowState(const TMainForm& form) {
   s.Geometry = form.saveGeometry();
   s.WordsWidth = form.eWords->width();
   s.Zoom = form.Zoom->Cell();
+  s.Language = form.Languages->Choice();
   return s;
 }
 
@@ -218,6 +222,7 @@ void ApplyWindowState(TMainForm& form, const TWindowState& s) {
     form.Splitter->setSizes({s.WordsWidth, 0, std::max(0, total - s.WordsWidth)});
   }
   form.Zoom->SetCell(s.Zoom);
+  form.Languages->SetChoice(s.Language);
 }
 
 } // namespace lexi

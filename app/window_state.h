@@ -38,6 +38,7 @@ struct TWindowState {
   QByteArray Geometry; // as the window saves it; empty for the place it opens at
   int WordsWidth = 0;  // of the word list beside the splitter; 0 for the width it opens with
   int Zoom = 16;       // pixels of a cell
+  QString Language;    // the window's, chosen in the View menu; empty: the system's
 };
 
 // $XDG_CONFIG_HOME/lexigrid/state.json (through Qt's standard locations).

@@ -1,0 +1,724 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This programme is paid for entirely is by donation. If you find this programme useful, please give for its continued support.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lexigrid books (*.lexibook)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Book</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Add Puzzle to Book…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Export Book as PDF…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to Book</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Book</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Book as PDF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing the book…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed under the title</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printed at the foot of each page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shown to the solver on screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Word</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type over a word to write its answer as several words or with punctuation, with the same letters: ice cream, x-ray</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clues from File…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clues from File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Title of the printed page:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crossword or Word Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Across</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> Down</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter your list of words here</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type or paste words, one to a line</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make a puzzle of the list as it stands, or use the one shown?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Make Again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Use the Old One</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The compact search makes a smaller grid of the same words, with larger cells on the page.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Make It &amp;Smaller</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Use This One</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This crossword is out of date: Super Word is chosen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This word search is out of date: Cross Word is chosen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This word search is out of date: another level is chosen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This puzzle is out of date: it was made to other measures.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This puzzle is out of date: the word list has changed since it was made.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing written: no puzzle of the list as it stands was made</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>no layout yet</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> (compact search, for the %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Searching %1, best %2%3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 in %2%3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Make</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start / Stop the Crossword / Superword maker</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cross Word</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selects a Crossword</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Super Word</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selects a Superword</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimize for minimum size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intersections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Optimize for maximum intersections</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy the result as text</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy the result as an image (WMF) for pasting into documents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indexes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Include indicies only (1-9 then A-Z)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Include the whole solution</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number the words as crosswords do: 1 Across, 2 Down</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Clues</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Another Lexigrid window has kept a different word list for the next start since this one opened.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Your word list cannot be kept for the next start: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keep This List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Save As…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close &amp;Without Keeping</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save it to a file, or close without keeping it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lower case, for beginners</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Letters:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Size (columns × rows):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None: a rectangle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From a file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;hape:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shape &amp;file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shapes (*.txt *.png);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Spelled by the letters no word uses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hidden &amp;message:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Words to &amp;avoid:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Word lists (*.txt);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avoid &amp;offensive English words too</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Numbered, with clues</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To fill in: the words by length, one given</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Crossword pages:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Letters &amp;given in the grid:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Made to Measure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A size or a shape gives the puzzle its outline; puzzles made to it may take a little longer to make. The hidden message and the words to avoid are for a word search; the crossword pages and the letters given, for a crossword.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Pages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PDF Pages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On the last page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In a file of its own (name-key.pdf)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Answer &amp;key:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A line for the &amp;name and the date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Preview…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sent to the printer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status: search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Word lists (*.txt *.tsv);;All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Word List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Word List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The word list is about to be replaced.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the word list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1[*] - Lexigrid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;PDF Pages…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Web Page to Solve…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;ipuz…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Across &amp;Lite (.puz)…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;JPZ…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;SVG Picture…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P&amp;NG Picture…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;EMF Picture…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Web pages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ipuz files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Across Lite files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JPZ files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SVG pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PNG pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMF pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Star</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lexi::TLanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The window is shown in this language from its next start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The System's</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>lexi::TMainForm</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One random layout after another, as always</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;ompact</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Small, square puzzles in one piece, searched for on every core</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Word Search &amp;Level</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Easy: across and down</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Medium: also the diagonals to the right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Hard: all eight ways</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Made by the compact search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Made to &amp;Measure…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>
