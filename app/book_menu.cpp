@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 
 #include "app/print_page.h"
+#include "app/translation.h"
 #include "book/book_file.h"
 #include "formats/book_pdf.h"
 #include "support/settings.h"
@@ -103,6 +104,7 @@ bool TBookMenu::ExportBookTo(const QString& book, const QString& pdf) {
   // puzzles on paper.
   if (Choices.NameLine) settings.NameLine = Choices.NameLine();
   if (Choices.Case) settings.Case = Choices.Case();
+  settings.Language = WindowLanguage().toStdString();
   if (!WriteBookPdf(
           pdf.toStdString(), puzzles, settings,
           [&progress](int number, int) { progress.setValue(number - 1); }, error)) {
