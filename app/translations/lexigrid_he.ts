@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>&amp;Book</source>
-        <translation type="unfinished" />
+        <translation>&amp;ספר</translation>
     </message>
     <message>
         <source>&amp;Add Puzzle to Book…</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished" />
+        <translation>&amp;ייצוא</translation>
     </message>
     <message>
         <source>Export </source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Enter your list of words here</source>
-        <translation type="unfinished" />
+        <translation>הקלידו כאן את רשימת המילים</translation>
     </message>
     <message>
         <source>Word list</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Type or paste words, one to a line</source>
-        <translation type="unfinished" />
+        <translation>הקלידו או הדביקו מילים, אחת בכל שורה</translation>
     </message>
     <message>
         <source>Make a puzzle of the list as it stands, or use the one shown?</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>&amp;Make</source>
-        <translation type="unfinished" />
+        <translation>&amp;יצירה</translation>
     </message>
     <message>
         <source>Start / Stop the Crossword / Superword maker</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Cross Word</source>
-        <translation type="unfinished" />
+        <translation>תשבץ</translation>
     </message>
     <message>
         <source>Selects a Crossword</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Super Word</source>
-        <translation type="unfinished" />
+        <translation>תפזורת</translation>
     </message>
     <message>
         <source>Selects a Superword</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished" />
+        <translation>גודל</translation>
     </message>
     <message>
         <source>Optimize for minimum size</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Intersections</source>
-        <translation type="unfinished" />
+        <translation>הצטלבויות</translation>
     </message>
     <message>
         <source>Optimize for maximum intersections</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished" />
+        <translation>העתקת טקסט</translation>
     </message>
     <message>
         <source>Copy the result as text</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished" />
+        <translation>העתקת תמונה</translation>
     </message>
     <message>
         <source>Copy the result as an image (WMF) for pasting into documents</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Indexes</source>
-        <translation type="unfinished" />
+        <translation>מפתחות</translation>
     </message>
     <message>
         <source>Include indicies only (1-9 then A-Z)</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished" />
+        <translation>תוכן</translation>
     </message>
     <message>
         <source>Include the whole solution</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished" />
+        <translation>מספרים</translation>
     </message>
     <message>
         <source>Number the words as crosswords do: 1 Across, 2 Down</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>&amp;Clues</source>
-        <translation type="unfinished" />
+        <translation>ה&amp;גדרות</translation>
     </message>
     <message>
         <source>Another Lexigrid window has kept a different word list for the next start since this one opened.</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>&amp;Save As…</source>
-        <translation type="unfinished" />
+        <translation>שמירה &amp;בשם…</translation>
     </message>
     <message>
         <source>Close &amp;Without Keeping</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Capitals</source>
-        <translation type="unfinished" />
+        <translation>אותיות רגילות</translation>
     </message>
     <message>
         <source>Lower case, for beginners</source>
@@ -340,15 +340,15 @@
     </message>
     <message>
         <source>&amp;Letters:</source>
-        <translation type="unfinished" />
+        <translation>&amp;אותיות:</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished" />
+        <translation>כלשהו</translation>
     </message>
     <message>
         <source>&amp;Size (columns × rows):</source>
-        <translation type="unfinished" />
+        <translation>&amp;גודל (עמודות × שורות):</translation>
     </message>
     <message>
         <source>None: a rectangle</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>S&amp;hape:</source>
-        <translation type="unfinished" />
+        <translation>&amp;צורה:</translation>
     </message>
     <message>
         <source>Shape &amp;file:</source>
@@ -376,11 +376,11 @@
     </message>
     <message>
         <source>Hidden &amp;message:</source>
-        <translation type="unfinished" />
+        <translation>&amp;מסר נסתר:</translation>
     </message>
     <message>
         <source>Words to &amp;avoid:</source>
-        <translation type="unfinished" />
+        <translation>מילים &amp;להימנע מהן:</translation>
     </message>
     <message>
         <source>Word lists (*.txt);;All files (*)</source>
@@ -400,19 +400,19 @@
     </message>
     <message>
         <source>&amp;Crossword pages:</source>
-        <translation type="unfinished" />
+        <translation>דפי ה&amp;תשבץ:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation>אין</translation>
     </message>
     <message>
         <source>Letters &amp;given in the grid:</source>
-        <translation type="unfinished" />
+        <translation>אותיות &amp;נתונות בתשבץ:</translation>
     </message>
     <message>
         <source>Made to Measure</source>
-        <translation type="unfinished" />
+        <translation>לפי מידה</translation>
     </message>
     <message>
         <source>A size or a shape gives the puzzle its outline; puzzles made to it may take a little longer to make. The hidden message and the words to avoid are for a word search; the crossword pages and the letters given, for a crossword.</source>
@@ -484,27 +484,27 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished" />
+        <translation>&amp;קובץ</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished" />
+        <translation>&amp;חדש</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished" />
+        <translation>&amp;פתיחה…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished" />
+        <translation>פתיחת קובץ &amp;אחרון</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished" />
+        <translation>&amp;שמירה</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished" />
+        <translation>שמירה &amp;בשם…</translation>
     </message>
     <message>
         <source>Save Word List</source>
@@ -540,27 +540,27 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished" />
+        <translation>&amp;תצוגה</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished" />
+        <translation>&amp;הגדלה</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished" />
+        <translation>ה&amp;קטנה</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished" />
+        <translation>גודל &amp;אמיתי</translation>
     </message>
     <message>
         <source>&amp;PDF Pages…</source>
-        <translation type="unfinished" />
+        <translation>דפי &amp;PDF…</translation>
     </message>
     <message>
         <source>&amp;Web Page to Solve…</source>
-        <translation type="unfinished" />
+        <translation>דף &amp;אינטרנט לפתרון…</translation>
     </message>
     <message>
         <source>&amp;ipuz…</source>
@@ -651,30 +651,30 @@
     <name>lexi::TLanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished" />
+        <translation>&amp;שפה</translation>
     </message>
     <message>
         <source>The window is shown in this language from its next start</source>
-        <translation type="unfinished" />
+        <translation>החלון יוצג בשפה זו מההפעלה הבאה</translation>
     </message>
     <message>
         <source>The System's</source>
-        <translation type="unfinished" />
+        <translation>של המערכת</translation>
     </message>
 </context>
 <context>
     <name>lexi::TMainForm</name>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished" />
+        <translation>&amp;יציאה</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished" />
+        <translation>&amp;חיפוש</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished" />
+        <translation>&amp;קלאסי</translation>
     </message>
     <message>
         <source>One random layout after another, as always</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>C&amp;ompact</source>
-        <translation type="unfinished" />
+        <translation>&amp;דחוס</translation>
     </message>
     <message>
         <source>Small, square puzzles in one piece, searched for on every core</source>
@@ -690,23 +690,23 @@
     </message>
     <message>
         <source>&amp;Puzzle</source>
-        <translation type="unfinished" />
+        <translation>&amp;חידה</translation>
     </message>
     <message>
         <source>Word Search &amp;Level</source>
-        <translation type="unfinished" />
+        <translation>&amp;רמת התפזורת</translation>
     </message>
     <message>
         <source>&amp;Easy: across and down</source>
-        <translation type="unfinished" />
+        <translation>&amp;קל: מאוזן ומאונך</translation>
     </message>
     <message>
         <source>&amp;Medium: also the diagonals to the right</source>
-        <translation type="unfinished" />
+        <translation>&amp;בינוני: גם האלכסונים ימינה</translation>
     </message>
     <message>
         <source>&amp;Hard: all eight ways</source>
-        <translation type="unfinished" />
+        <translation>&amp;קשה: כל שמונה הכיוונים</translation>
     </message>
     <message>
         <source>Made by the compact search</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Made to &amp;Measure…</source>
-        <translation type="unfinished" />
+        <translation>&amp;לפי מידה…</translation>
     </message>
     <message>
         <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>

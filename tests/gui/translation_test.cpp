@@ -162,6 +162,34 @@ private slots:
                qPrintable(QString::fromLatin1(e.Where) + ": " + Text(french, e.Where)));
   }
 
+  // Every language the window offers names its menus, its tool bar and Made to Measure in its
+  // own words; the rest of its texts may still be English where a translation is unfinished.
+  void everyLanguageTranslatesTheMenusAndTheToolBar() {
+    LoadWindowLanguage(*qApp, QStringLiteral("en"));
+    const QList<TShown> english = Window();
+    cleanup();
+    const QStringList where = {"QMenu#FileMenu title",
+                               "QMenu#ViewMenu title",
+                               "QMenu#SearchMenu title",
+                               "QMenu#PuzzleMenu title",
+                               "QMenu#LanguageMenu title",
+                               "lexi::TSpeedButton#bMake text",
+                               "QRadioButton#rbCrossword text",
+                               "QRadioButton#rbSuperword text",
+                               "lexi::TSpeedButton#bCopyText text",
+                               "QDialog#MeasureDialog title"};
+    for (const QString& code : WindowLanguages()) {
+      QCOMPARE(LoadWindowLanguage(*qApp, code), code);
+      const QList<TShown> shown = Window();
+      // Italian names the File menu in English, as its desktops do.
+      for (const QString& w : where)
+        QVERIFY2(!Text(shown, w).isEmpty() && (Text(shown, w) != Text(english, w) ||
+                                               (code == "it" && w == "QMenu#FileMenu title")),
+                 qPrintable(code + " " + w + ": " + Text(shown, w)));
+      cleanup();
+    }
+  }
+
   // The list of every text a user can see that French leaves in English.
   void everyTextHasAFrenchTranslation() {
     LoadWindowLanguage(*qApp, QStringLiteral("en"));
