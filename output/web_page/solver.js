@@ -295,7 +295,7 @@
     // the focus in the grid, so that a phone's keyboard stays up.
     function clueBar(line) {
       const step = (by, label, arrow) => {
-        const attributes = { type: 'button', className: 'step', 'aria-label': label };
+        const attributes = { type: 'button', className: 'step', 'aria-label': t(label) };
         const button = element('button', attributes, arrow);
         button.addEventListener('mousedown', (event) => event.preventDefault());
         button.addEventListener('click', () => {
