@@ -12,19 +12,19 @@
     <name>QObject</name>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Über</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished" />
+        <translation>Projektname</translation>
     </message>
     <message>
         <source>This programme is paid for entirely is by donation. If you find this programme useful, please give for its continued support.</source>
-        <translation type="unfinished" />
+        <translation>Dieses Programm lebt ganz von Spenden. Wenn es dir nützt, spende bitte, damit es weitergeht.</translation>
     </message>
     <message>
         <source>Lexigrid books (*.lexibook)</source>
-        <translation type="unfinished" />
+        <translation>Lexigrid-Bücher (*.lexibook)</translation>
     </message>
     <message>
         <source>&amp;Book</source>
@@ -32,99 +32,99 @@
     </message>
     <message>
         <source>&amp;Add Puzzle to Book…</source>
-        <translation type="unfinished" />
+        <translation>Rätsel zum Buch &amp;hinzufügen…</translation>
     </message>
     <message>
         <source>&amp;Export Book as PDF…</source>
-        <translation type="unfinished" />
+        <translation>Buch als PDF &amp;exportieren…</translation>
     </message>
     <message>
         <source>Add to Book</source>
-        <translation type="unfinished" />
+        <translation>Zum Buch hinzufügen</translation>
     </message>
     <message>
         <source>Export Book</source>
-        <translation type="unfinished" />
+        <translation>Buch exportieren</translation>
     </message>
     <message>
         <source>Export Book as PDF</source>
-        <translation type="unfinished" />
+        <translation>Buch als PDF exportieren</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Printing the book…</source>
-        <translation type="unfinished" />
+        <translation>Das Buch wird gedruckt…</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished" />
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Printed under the title</source>
-        <translation type="unfinished" />
+        <translation>Unter dem Titel gedruckt</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished" />
+        <translation>Copyright:</translation>
     </message>
     <message>
         <source>Printed at the foot of each page</source>
-        <translation type="unfinished" />
+        <translation>Am Fuß jeder Seite gedruckt</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>Hinweise:</translation>
     </message>
     <message>
         <source>Shown to the solver on screen</source>
-        <translation type="unfinished" />
+        <translation>Wird dem Löser am Bildschirm gezeigt</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished" />
+        <translation>Marke</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished" />
+        <translation>Wort</translation>
     </message>
     <message>
         <source>Clue</source>
-        <translation type="unfinished" />
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Type over a word to write its answer as several words or with punctuation, with the same letters: ice cream, x-ray</source>
-        <translation type="unfinished" />
+        <translation>Überschreibe ein Wort, um seine Lösung als mehrere Wörter oder mit Satzzeichen zu schreiben, mit denselben Buchstaben: Eis creme, U-Boot</translation>
     </message>
     <message>
         <source>Clues from File…</source>
-        <translation type="unfinished" />
+        <translation>Fragen aus Datei…</translation>
     </message>
     <message>
         <source>Clues from File</source>
-        <translation type="unfinished" />
+        <translation>Fragen aus Datei</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Title of the printed page:</source>
-        <translation type="unfinished" />
+        <translation>Titel der gedruckten Seite:</translation>
     </message>
     <message>
         <source>Crossword or Word Search</source>
-        <translation type="unfinished" />
+        <translation>Kreuzworträtsel oder Suchsel</translation>
     </message>
     <message>
         <source> Across</source>
-        <translation type="unfinished" />
+        <translation> waagerecht</translation>
     </message>
     <message>
         <source> Down</source>
-        <translation type="unfinished" />
+        <translation> senkrecht</translation>
     </message>
     <message>
         <source>&amp;Export</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Export </source>
-        <translation type="unfinished" />
+        <translation>Exportieren als </translation>
     </message>
     <message>
         <source>Enter your list of words here</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished" />
+        <translation>Wortliste</translation>
     </message>
     <message>
         <source>Type or paste words, one to a line</source>
@@ -148,71 +148,71 @@
     </message>
     <message>
         <source>Make a puzzle of the list as it stands, or use the one shown?</source>
-        <translation type="unfinished" />
+        <translation>Ein Rätsel aus der Liste, wie sie jetzt ist, machen, oder das gezeigte nehmen?</translation>
     </message>
     <message>
         <source>&amp;Make Again</source>
-        <translation type="unfinished" />
+        <translation>&amp;Neu machen</translation>
     </message>
     <message>
         <source>&amp;Use the Old One</source>
-        <translation type="unfinished" />
+        <translation>Das &amp;alte nehmen</translation>
     </message>
     <message>
         <source>The compact search makes a smaller grid of the same words, with larger cells on the page.</source>
-        <translation type="unfinished" />
+        <translation>Die kompakte Suche macht ein kleineres Gitter aus denselben Wörtern, mit größeren Feldern auf der Seite.</translation>
     </message>
     <message>
         <source>Make It &amp;Smaller</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kleiner machen</translation>
     </message>
     <message>
         <source>&amp;Use This One</source>
-        <translation type="unfinished" />
+        <translation>&amp;Dieses nehmen</translation>
     </message>
     <message>
         <source>This crossword is out of date: Super Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Dieses Kreuzworträtsel ist veraltet: Suchsel ist gewählt.</translation>
     </message>
     <message>
         <source>This word search is out of date: Cross Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Dieses Suchsel ist veraltet: Kreuzworträtsel ist gewählt.</translation>
     </message>
     <message>
         <source>This word search is out of date: another level is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Dieses Suchsel ist veraltet: eine andere Stufe ist gewählt.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: it was made to other measures.</source>
-        <translation type="unfinished" />
+        <translation>Dieses Rätsel ist veraltet: Es wurde nach anderen Maßen gemacht.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: the word list has changed since it was made.</source>
-        <translation type="unfinished" />
+        <translation>Dieses Rätsel ist veraltet: Die Wortliste hat sich seitdem geändert.</translation>
     </message>
     <message>
         <source>Nothing written: no puzzle of the list as it stands was made</source>
-        <translation type="unfinished" />
+        <translation>Nichts geschrieben: Aus der Liste, wie sie jetzt ist, wurde kein Rätsel gemacht</translation>
     </message>
     <message>
         <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
-        <translation type="unfinished" />
+        <translation>Die Felder des Rätsels würden %1,%2 mm breit gedruckt, unter den %3 mm, in die man gut schreiben kann.</translation>
     </message>
     <message>
         <source>no layout yet</source>
-        <translation type="unfinished" />
+        <translation>noch kein Gitter</translation>
     </message>
     <message>
         <source> (compact search, for the %1)</source>
-        <translation type="unfinished" />
+        <translation> (kompakte Suche, für %1)</translation>
     </message>
     <message>
         <source>Searching %1, best %2%3</source>
-        <translation type="unfinished" />
+        <translation>Suche %1, bestes %2%3</translation>
     </message>
     <message>
         <source>%1 in %2%3</source>
-        <translation type="unfinished" />
+        <translation>%1 in %2%3</translation>
     </message>
     <message>
         <source>&amp;Make</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Start / Stop the Crossword / Superword maker</source>
-        <translation type="unfinished" />
+        <translation>Kreuzworträtsel / Suchsel machen oder anhalten</translation>
     </message>
     <message>
         <source>Cross Word</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Selects a Crossword</source>
-        <translation type="unfinished" />
+        <translation>Wählt ein Kreuzworträtsel</translation>
     </message>
     <message>
         <source>Super Word</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Selects a Superword</source>
-        <translation type="unfinished" />
+        <translation>Wählt ein Suchsel</translation>
     </message>
     <message>
         <source>Size</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Optimize for minimum size</source>
-        <translation type="unfinished" />
+        <translation>Auf kleinste Größe optimieren</translation>
     </message>
     <message>
         <source>Intersections</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Optimize for maximum intersections</source>
-        <translation type="unfinished" />
+        <translation>Auf die meisten Kreuzungen optimieren</translation>
     </message>
     <message>
         <source>Copy Text</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Copy the result as text</source>
-        <translation type="unfinished" />
+        <translation>Das Ergebnis als Text kopieren</translation>
     </message>
     <message>
         <source>Copy Image</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Copy the result as an image (WMF) for pasting into documents</source>
-        <translation type="unfinished" />
+        <translation>Das Ergebnis als Bild (WMF) zum Einfügen in Dokumente kopieren</translation>
     </message>
     <message>
         <source>Indexes</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Include indicies only (1-9 then A-Z)</source>
-        <translation type="unfinished" />
+        <translation>Nur die Indizes (1-9, dann A-Z)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Include the whole solution</source>
-        <translation type="unfinished" />
+        <translation>Die ganze Lösung</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Number the words as crosswords do: 1 Across, 2 Down</source>
-        <translation type="unfinished" />
+        <translation>Die Wörter wie im Kreuzworträtsel nummerieren: 1 waagerecht, 2 senkrecht</translation>
     </message>
     <message>
         <source>&amp;Clues</source>
@@ -300,19 +300,19 @@
     </message>
     <message>
         <source>Another Lexigrid window has kept a different word list for the next start since this one opened.</source>
-        <translation type="unfinished" />
+        <translation>Ein anderes Lexigrid-Fenster hat seit dem Öffnen dieses Fensters eine andere Wortliste für den nächsten Start behalten.</translation>
     </message>
     <message>
         <source>Your word list cannot be kept for the next start: %1.</source>
-        <translation type="unfinished" />
+        <translation>Deine Wortliste kann nicht für den nächsten Start behalten werden: %1.</translation>
     </message>
     <message>
         <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>Stattdessen die Liste dieses Fensters behalten, sie in einer Datei speichern oder schließen, ohne sie zu behalten?</translation>
     </message>
     <message>
         <source>&amp;Keep This List</source>
-        <translation type="unfinished" />
+        <translation>Diese Liste &amp;behalten</translation>
     </message>
     <message>
         <source>&amp;Save As…</source>
@@ -320,15 +320,15 @@
     </message>
     <message>
         <source>Close &amp;Without Keeping</source>
-        <translation type="unfinished" />
+        <translation>Schließen, &amp;ohne zu behalten</translation>
     </message>
     <message>
         <source>Save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>In einer Datei speichern oder schließen, ohne sie zu behalten?</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished" />
+        <translation>Durchsuchen…</translation>
     </message>
     <message>
         <source>Capitals</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Lower case, for beginners</source>
-        <translation type="unfinished" />
+        <translation>Kleinbuchstaben, für Anfänger</translation>
     </message>
     <message>
         <source>&amp;Letters:</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>None: a rectangle</source>
-        <translation type="unfinished" />
+        <translation>Keine: ein Rechteck</translation>
     </message>
     <message>
         <source>From a file</source>
-        <translation type="unfinished" />
+        <translation>Aus einer Datei</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
@@ -364,15 +364,15 @@
     </message>
     <message>
         <source>Shape &amp;file:</source>
-        <translation type="unfinished" />
+        <translation>Form&amp;datei:</translation>
     </message>
     <message>
         <source>Shapes (*.txt *.png);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Formen (*.txt *.png);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Spelled by the letters no word uses</source>
-        <translation type="unfinished" />
+        <translation>Aus den Buchstaben, die kein Wort braucht</translation>
     </message>
     <message>
         <source>Hidden &amp;message:</source>
@@ -384,19 +384,19 @@
     </message>
     <message>
         <source>Word lists (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Wortlisten (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Avoid &amp;offensive English words too</source>
-        <translation type="unfinished" />
+        <translation>Auch &amp;anstößige englische Wörter meiden</translation>
     </message>
     <message>
         <source>Numbered, with clues</source>
-        <translation type="unfinished" />
+        <translation>Nummeriert, mit Fragen</translation>
     </message>
     <message>
         <source>To fill in: the words by length, one given</source>
-        <translation type="unfinished" />
+        <translation>Zum Einsetzen: die Wörter nach Länge, eines vorgegeben</translation>
     </message>
     <message>
         <source>&amp;Crossword pages:</source>
@@ -416,71 +416,71 @@
     </message>
     <message>
         <source>A size or a shape gives the puzzle its outline; puzzles made to it may take a little longer to make. The hidden message and the words to avoid are for a word search; the crossword pages and the letters given, for a crossword.</source>
-        <translation type="unfinished" />
+        <translation>Eine Größe oder eine Form gibt dem Rätsel seinen Umriss; danach gemachte Rätsel brauchen etwas länger. Die verborgene Botschaft und die zu meidenden Wörter sind für ein Suchsel, die Kreuzworträtselseiten und die vorgegebenen Buchstaben für ein Kreuzworträtsel.</translation>
     </message>
     <message>
         <source>Print Pages</source>
-        <translation type="unfinished" />
+        <translation>Seiten drucken</translation>
     </message>
     <message>
         <source>PDF Pages</source>
-        <translation type="unfinished" />
+        <translation>PDF-Seiten</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished" />
+        <translation>US Letter</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Papier:</translation>
     </message>
     <message>
         <source>On the last page</source>
-        <translation type="unfinished" />
+        <translation>Auf der letzten Seite</translation>
     </message>
     <message>
         <source>In a file of its own (name-key.pdf)</source>
-        <translation type="unfinished" />
+        <translation>In einer eigenen Datei (name-key.pdf)</translation>
     </message>
     <message>
         <source>Answer &amp;key:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Lösungen:</translation>
     </message>
     <message>
         <source>A line for the &amp;name and the date</source>
-        <translation type="unfinished" />
+        <translation>Eine Zeile für &amp;Name und Datum</translation>
     </message>
     <message>
         <source>&amp;Preview…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Vorschau…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished" />
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>Sent to the printer</source>
-        <translation type="unfinished" />
+        <translation>An den Drucker geschickt</translation>
     </message>
     <message>
         <source>Status: search</source>
-        <translation type="unfinished" />
+        <translation>Status: Suche</translation>
     </message>
     <message>
         <source>Word lists (*.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Wortlisten (*.txt *.tsv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -508,35 +508,35 @@
     </message>
     <message>
         <source>Save Word List</source>
-        <translation type="unfinished" />
+        <translation>Wortliste speichern</translation>
     </message>
     <message>
         <source>Open Word List</source>
-        <translation type="unfinished" />
+        <translation>Wortliste öffnen</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished" />
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished" />
+        <translation>Die Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>The word list is about to be replaced.</source>
-        <translation type="unfinished" />
+        <translation>Die Wortliste wird gleich ersetzt.</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished" />
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <source>the word list</source>
-        <translation type="unfinished" />
+        <translation>die Wortliste</translation>
     </message>
     <message>
         <source>%1[*] - Lexigrid</source>
-        <translation type="unfinished" />
+        <translation>%1[*] - Lexigrid</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -564,87 +564,87 @@
     </message>
     <message>
         <source>&amp;ipuz…</source>
-        <translation type="unfinished" />
+        <translation>&amp;ipuz…</translation>
     </message>
     <message>
         <source>Across &amp;Lite (.puz)…</source>
-        <translation type="unfinished" />
+        <translation>Across &amp;Lite (.puz)…</translation>
     </message>
     <message>
         <source>&amp;JPZ…</source>
-        <translation type="unfinished" />
+        <translation>&amp;JPZ…</translation>
     </message>
     <message>
         <source>&amp;SVG Picture…</source>
-        <translation type="unfinished" />
+        <translation>&amp;SVG-Bild…</translation>
     </message>
     <message>
         <source>P&amp;NG Picture…</source>
-        <translation type="unfinished" />
+        <translation>P&amp;NG-Bild…</translation>
     </message>
     <message>
         <source>&amp;EMF Picture…</source>
-        <translation type="unfinished" />
+        <translation>&amp;EMF-Bild…</translation>
     </message>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished" />
+        <translation>PDF-Dateien</translation>
     </message>
     <message>
         <source>Web pages</source>
-        <translation type="unfinished" />
+        <translation>Webseiten</translation>
     </message>
     <message>
         <source>ipuz files</source>
-        <translation type="unfinished" />
+        <translation>ipuz-Dateien</translation>
     </message>
     <message>
         <source>Across Lite files</source>
-        <translation type="unfinished" />
+        <translation>Across-Lite-Dateien</translation>
     </message>
     <message>
         <source>JPZ files</source>
-        <translation type="unfinished" />
+        <translation>JPZ-Dateien</translation>
     </message>
     <message>
         <source>SVG pictures</source>
-        <translation type="unfinished" />
+        <translation>SVG-Bilder</translation>
     </message>
     <message>
         <source>PNG pictures</source>
-        <translation type="unfinished" />
+        <translation>PNG-Bilder</translation>
     </message>
     <message>
         <source>EMF pictures</source>
-        <translation type="unfinished" />
+        <translation>EMF-Bilder</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished" />
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Oval</source>
-        <translation type="unfinished" />
+        <translation>Oval</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished" />
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished" />
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished" />
+        <translation>Stern</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished" />
+        <translation>Dreieck</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished" />
+        <translation>Sechseck</translation>
     </message>
 </context>
 <context>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>One random layout after another, as always</source>
-        <translation type="unfinished" />
+        <translation>Ein zufälliges Gitter nach dem anderen, wie immer</translation>
     </message>
     <message>
         <source>C&amp;ompact</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Small, square puzzles in one piece, searched for on every core</source>
-        <translation type="unfinished" />
+        <translation>Kleine, quadratische Rätsel aus einem Stück, auf allen Kernen gesucht</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Made by the compact search</source>
-        <translation type="unfinished" />
+        <translation>Von der kompakten Suche gemacht</translation>
     </message>
     <message>
         <source>Made to &amp;Measure…</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
-        <translation type="unfinished" />
+        <translation>Eine Größe, eine Form, eine verborgene Botschaft, zu meidende Wörter, die Schreibung der Buchstaben</translation>
     </message>
 </context>
 </TS>

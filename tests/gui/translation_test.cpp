@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -87,14 +88,17 @@ QList<TShown> MeasureTexts(QWidget* parent) {
   return shown;
 }
 
-// Texts that read the same in French: names, formats' names, and what holds no word.
-bool SameInFrench(const QString& text) {
-  static const QStringList same = {"Lexigrid", "&ipuz…",
-                                   "&JPZ…",    "Across &Lite (.puz)…",
-                                   "Notes :",  "%1[*] - Lexigrid",
-                                   "Date",     "English",
-                                   "Triangle", "OK"};
-  if (same.contains(text)) return true;
+// Texts that read the same in a language as in English: names, formats' names, words the
+// language shares, and what holds no word.
+bool SameIn(const QString& language, const QString& text) {
+  static const QStringList same = {"Lexigrid",         "&ipuz…",  "&JPZ…", "Across &Lite (.puz)…",
+                                   "%1[*] - Lexigrid", "English", "OK"};
+  static const QMap<QString, QStringList> shared = {
+      {"fr", {"Triangle", "Notes :"}},
+      {"de", {"Oval", "Copyright:"}},
+      {"es", {"Copyright:"}},
+  };
+  if (same.contains(text) || shared.value(language).contains(text)) return true;
   // The choices of language name each language in its own words.
   for (const QString& code : WindowLanguages())
     if (text == LanguageName(code)) return true;
@@ -190,22 +194,29 @@ private slots:
     }
   }
 
-  // The list of every text a user can see that French leaves in English.
-  void everyTextHasAFrenchTranslation() {
+  // The list of every text a user can see that a complete translation leaves in English:
+  // French, German and Spanish are complete.
+  void everyTextHasATranslation_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"fr", "de", "es"})
+      QTest::newRow(code) << QString::fromLatin1(code);
+  }
+  void everyTextHasATranslation() {
+    QFETCH(QString, language);
     LoadWindowLanguage(*qApp, QStringLiteral("en"));
     const QList<TShown> english = Window();
     cleanup();
-    LoadWindowLanguage(*qApp, QStringLiteral("fr"));
-    const QList<TShown> french = Window();
-    QCOMPARE(french.size(), english.size());
+    QCOMPARE(LoadWindowLanguage(*qApp, language), language);
+    const QList<TShown> translated = Window();
+    QCOMPARE(translated.size(), english.size());
     QStringList untranslated;
     for (qsizetype i = 0; i < english.size(); ++i) {
-      QCOMPARE(french[i].Where, english[i].Where);
-      if (french[i].Text == english[i].Text && !SameInFrench(english[i].Text))
+      QCOMPARE(translated[i].Where, english[i].Where);
+      if (translated[i].Text == english[i].Text && !SameIn(language, english[i].Text))
         untranslated << english[i].Where + ": " + english[i].Text;
     }
-    QVERIFY2(untranslated.isEmpty(),
-             qPrintable("untranslated in French:\n" + untranslated.join(QLatin1Char('\n'))));
+    QVERIFY2(untranslated.isEmpty(), qPrintable("untranslated in " + language + ":\n" +
+                                                untranslated.join(QLatin1Char('\n'))));
   }
 
   void rightToLeftLanguagesLayTheWindowOutRightToLeft() {
