@@ -97,6 +97,9 @@ bool SameIn(const QString& language, const QString& text) {
       {"fr", {"Triangle", "Notes :"}},
       {"de", {"Oval", "Copyright:"}},
       {"es", {"Copyright:"}},
+      {"it", {"&File"}}, // as Italian desktops name it
+      {"pt", {"Oval"}},
+      {"nl", {"C&ompact", "&Letters:"}},
   };
   if (same.contains(text) || shared.value(language).contains(text)) return true;
   // The choices of language name each language in its own words.
@@ -185,20 +188,19 @@ private slots:
     for (const QString& code : WindowLanguages()) {
       QCOMPARE(LoadWindowLanguage(*qApp, code), code);
       const QList<TShown> shown = Window();
-      // Italian names the File menu in English, as its desktops do.
       for (const QString& w : where)
-        QVERIFY2(!Text(shown, w).isEmpty() && (Text(shown, w) != Text(english, w) ||
-                                               (code == "it" && w == "QMenu#FileMenu title")),
+        QVERIFY2(!Text(shown, w).isEmpty() &&
+                     (Text(shown, w) != Text(english, w) || SameIn(code, Text(english, w))),
                  qPrintable(code + " " + w + ": " + Text(shown, w)));
       cleanup();
     }
   }
 
   // The list of every text a user can see that a complete translation leaves in English:
-  // French, German and Spanish are complete.
+  // French, German, Spanish, Italian, Portuguese and Dutch are complete.
   void everyTextHasATranslation_data() {
     QTest::addColumn<QString>("language");
-    for (const char* code : {"fr", "de", "es"})
+    for (const char* code : {"fr", "de", "es", "it", "pt", "nl"})
       QTest::newRow(code) << QString::fromLatin1(code);
   }
   void everyTextHasATranslation() {
