@@ -12,19 +12,19 @@
     <name>QObject</name>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>حول</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished" />
+        <translation>اسم المشروع</translation>
     </message>
     <message>
         <source>This programme is paid for entirely is by donation. If you find this programme useful, please give for its continued support.</source>
-        <translation type="unfinished" />
+        <translation>يعيش هذا البرنامج على التبرعات وحدها. إن وجدته مفيدًا فتبرّع ليستمر.</translation>
     </message>
     <message>
         <source>Lexigrid books (*.lexibook)</source>
-        <translation type="unfinished" />
+        <translation>كتب Lexigrid (*.lexibook)</translation>
     </message>
     <message>
         <source>&amp;Book</source>
@@ -32,99 +32,99 @@
     </message>
     <message>
         <source>&amp;Add Puzzle to Book…</source>
-        <translation type="unfinished" />
+        <translation>&amp;إضافة اللغز إلى الكتاب…</translation>
     </message>
     <message>
         <source>&amp;Export Book as PDF…</source>
-        <translation type="unfinished" />
+        <translation>&amp;تصدير الكتاب بصيغة PDF…</translation>
     </message>
     <message>
         <source>Add to Book</source>
-        <translation type="unfinished" />
+        <translation>إضافة إلى الكتاب</translation>
     </message>
     <message>
         <source>Export Book</source>
-        <translation type="unfinished" />
+        <translation>تصدير الكتاب</translation>
     </message>
     <message>
         <source>Export Book as PDF</source>
-        <translation type="unfinished" />
+        <translation>تصدير الكتاب بصيغة PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Printing the book…</source>
-        <translation type="unfinished" />
+        <translation>جارٍ طبع الكتاب…</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished" />
+        <translation>المؤلف:</translation>
     </message>
     <message>
         <source>Printed under the title</source>
-        <translation type="unfinished" />
+        <translation>يُطبع تحت العنوان</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished" />
+        <translation>حقوق النشر:</translation>
     </message>
     <message>
         <source>Printed at the foot of each page</source>
-        <translation type="unfinished" />
+        <translation>يُطبع أسفل كل صفحة</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>ملاحظات:</translation>
     </message>
     <message>
         <source>Shown to the solver on screen</source>
-        <translation type="unfinished" />
+        <translation>يظهر للحالّ على الشاشة</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished" />
+        <translation>العلامة</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished" />
+        <translation>الكلمة</translation>
     </message>
     <message>
         <source>Clue</source>
-        <translation type="unfinished" />
+        <translation>التعريف</translation>
     </message>
     <message>
         <source>Type over a word to write its answer as several words or with punctuation, with the same letters: ice cream, x-ray</source>
-        <translation type="unfinished" />
+        <translation>اكتب فوق كلمة لتكتب جوابها عدة كلمات أو مع علامات الترقيم، بالحروف نفسها: عبد الله، أشعة-x</translation>
     </message>
     <message>
         <source>Clues from File…</source>
-        <translation type="unfinished" />
+        <translation>تعريفات من ملف…</translation>
     </message>
     <message>
         <source>Clues from File</source>
-        <translation type="unfinished" />
+        <translation>تعريفات من ملف</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>ملفات نصية (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Title of the printed page:</source>
-        <translation type="unfinished" />
+        <translation>عنوان الصفحة المطبوعة:</translation>
     </message>
     <message>
         <source>Crossword or Word Search</source>
-        <translation type="unfinished" />
+        <translation>كلمات متقاطعة أو البحث عن الكلمات</translation>
     </message>
     <message>
         <source> Across</source>
-        <translation type="unfinished" />
+        <translation> أفقي</translation>
     </message>
     <message>
         <source> Down</source>
-        <translation type="unfinished" />
+        <translation> رأسي</translation>
     </message>
     <message>
         <source>&amp;Export</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Export </source>
-        <translation type="unfinished" />
+        <translation>تصدير بصيغة </translation>
     </message>
     <message>
         <source>Enter your list of words here</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished" />
+        <translation>قائمة الكلمات</translation>
     </message>
     <message>
         <source>Type or paste words, one to a line</source>
@@ -148,71 +148,71 @@
     </message>
     <message>
         <source>Make a puzzle of the list as it stands, or use the one shown?</source>
-        <translation type="unfinished" />
+        <translation>هل تصنع لغزًا من القائمة كما هي، أم تستخدم اللغز المعروض؟</translation>
     </message>
     <message>
         <source>&amp;Make Again</source>
-        <translation type="unfinished" />
+        <translation>&amp;إعادة الصنع</translation>
     </message>
     <message>
         <source>&amp;Use the Old One</source>
-        <translation type="unfinished" />
+        <translation>استخدام ال&amp;قديم</translation>
     </message>
     <message>
         <source>The compact search makes a smaller grid of the same words, with larger cells on the page.</source>
-        <translation type="unfinished" />
+        <translation>يصنع البحث المضغوط شبكة أصغر من الكلمات نفسها، بمربعات أكبر على الصفحة.</translation>
     </message>
     <message>
         <source>Make It &amp;Smaller</source>
-        <translation type="unfinished" />
+        <translation>&amp;تصغيره</translation>
     </message>
     <message>
         <source>&amp;Use This One</source>
-        <translation type="unfinished" />
+        <translation>&amp;استخدام هذا</translation>
     </message>
     <message>
         <source>This crossword is out of date: Super Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>هذه الكلمات المتقاطعة لم تعد محدّثة: اخترت البحث عن الكلمات.</translation>
     </message>
     <message>
         <source>This word search is out of date: Cross Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>هذا البحث عن الكلمات لم يعد محدّثًا: اخترت الكلمات المتقاطعة.</translation>
     </message>
     <message>
         <source>This word search is out of date: another level is chosen.</source>
-        <translation type="unfinished" />
+        <translation>هذا البحث عن الكلمات لم يعد محدّثًا: اخترت مستوى آخر.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: it was made to other measures.</source>
-        <translation type="unfinished" />
+        <translation>هذا اللغز لم يعد محدّثًا: صُنع بمقاسات أخرى.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: the word list has changed since it was made.</source>
-        <translation type="unfinished" />
+        <translation>هذا اللغز لم يعد محدّثًا: تغيرت قائمة الكلمات منذ صنعه.</translation>
     </message>
     <message>
         <source>Nothing written: no puzzle of the list as it stands was made</source>
-        <translation type="unfinished" />
+        <translation>لم يُكتب شيء: لم يُصنع لغز من القائمة كما هي</translation>
     </message>
     <message>
         <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
-        <translation type="unfinished" />
+        <translation>ستُطبع المربعات بعرض %1.%2 مم، أقل من %3 مم التي تسهل الكتابة فيها.</translation>
     </message>
     <message>
         <source>no layout yet</source>
-        <translation type="unfinished" />
+        <translation>لا شبكة بعد</translation>
     </message>
     <message>
         <source> (compact search, for the %1)</source>
-        <translation type="unfinished" />
+        <translation> (بحث مضغوط، لـ%1)</translation>
     </message>
     <message>
         <source>Searching %1, best %2%3</source>
-        <translation type="unfinished" />
+        <translation>جارٍ البحث %1، الأفضل %2%3</translation>
     </message>
     <message>
         <source>%1 in %2%3</source>
-        <translation type="unfinished" />
+        <translation>%1 في %2%3</translation>
     </message>
     <message>
         <source>&amp;Make</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Start / Stop the Crossword / Superword maker</source>
-        <translation type="unfinished" />
+        <translation>بدء / إيقاف صنع الكلمات المتقاطعة / البحث عن الكلمات</translation>
     </message>
     <message>
         <source>Cross Word</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Selects a Crossword</source>
-        <translation type="unfinished" />
+        <translation>يختار كلمات متقاطعة</translation>
     </message>
     <message>
         <source>Super Word</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Selects a Superword</source>
-        <translation type="unfinished" />
+        <translation>يختار البحث عن الكلمات</translation>
     </message>
     <message>
         <source>Size</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Optimize for minimum size</source>
-        <translation type="unfinished" />
+        <translation>البحث عن أصغر حجم</translation>
     </message>
     <message>
         <source>Intersections</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Optimize for maximum intersections</source>
-        <translation type="unfinished" />
+        <translation>البحث عن أكثر التقاطعات</translation>
     </message>
     <message>
         <source>Copy Text</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Copy the result as text</source>
-        <translation type="unfinished" />
+        <translation>نسخ النتيجة نصًا</translation>
     </message>
     <message>
         <source>Copy Image</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Copy the result as an image (WMF) for pasting into documents</source>
-        <translation type="unfinished" />
+        <translation>نسخ النتيجة صورةً (WMF) للصقها في المستندات</translation>
     </message>
     <message>
         <source>Indexes</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Include indicies only (1-9 then A-Z)</source>
-        <translation type="unfinished" />
+        <translation>الفهارس فقط (1-9 ثم A-Z)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Include the whole solution</source>
-        <translation type="unfinished" />
+        <translation>الحل كاملًا</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Number the words as crosswords do: 1 Across, 2 Down</source>
-        <translation type="unfinished" />
+        <translation>ترقيم الكلمات كما في الكلمات المتقاطعة: 1 أفقي، 2 رأسي</translation>
     </message>
     <message>
         <source>&amp;Clues</source>
@@ -300,19 +300,19 @@
     </message>
     <message>
         <source>Another Lexigrid window has kept a different word list for the next start since this one opened.</source>
-        <translation type="unfinished" />
+        <translation>منذ فتح هذه النافذة، حفظت نافذة Lexigrid أخرى قائمة كلمات مختلفة للتشغيل التالي.</translation>
     </message>
     <message>
         <source>Your word list cannot be kept for the next start: %1.</source>
-        <translation type="unfinished" />
+        <translation>لا يمكن حفظ قائمة كلماتك للتشغيل التالي: %1.</translation>
     </message>
     <message>
         <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>هل تحتفظ بقائمة هذه النافذة بدلًا منها، أم تحفظها في ملف، أم تغلق دون الاحتفاظ بها؟</translation>
     </message>
     <message>
         <source>&amp;Keep This List</source>
-        <translation type="unfinished" />
+        <translation>&amp;الاحتفاظ بهذه القائمة</translation>
     </message>
     <message>
         <source>&amp;Save As…</source>
@@ -320,15 +320,15 @@
     </message>
     <message>
         <source>Close &amp;Without Keeping</source>
-        <translation type="unfinished" />
+        <translation>إغلاق &amp;دون احتفاظ</translation>
     </message>
     <message>
         <source>Save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>هل تحفظها في ملف، أم تغلق دون الاحتفاظ بها؟</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished" />
+        <translation>استعراض…</translation>
     </message>
     <message>
         <source>Capitals</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Lower case, for beginners</source>
-        <translation type="unfinished" />
+        <translation>حروف صغيرة، للمبتدئين</translation>
     </message>
     <message>
         <source>&amp;Letters:</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>None: a rectangle</source>
-        <translation type="unfinished" />
+        <translation>لا شيء: مستطيل</translation>
     </message>
     <message>
         <source>From a file</source>
-        <translation type="unfinished" />
+        <translation>من ملف</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
@@ -364,15 +364,15 @@
     </message>
     <message>
         <source>Shape &amp;file:</source>
-        <translation type="unfinished" />
+        <translation>&amp;ملف الشكل:</translation>
     </message>
     <message>
         <source>Shapes (*.txt *.png);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>أشكال (*.txt *.png);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Spelled by the letters no word uses</source>
-        <translation type="unfinished" />
+        <translation>تُكتب بالحروف التي لا تستخدمها أي كلمة</translation>
     </message>
     <message>
         <source>Hidden &amp;message:</source>
@@ -384,19 +384,19 @@
     </message>
     <message>
         <source>Word lists (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>قوائم كلمات (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Avoid &amp;offensive English words too</source>
-        <translation type="unfinished" />
+        <translation>تجنّب الكلمات الإنجليزية ال&amp;بذيئة أيضًا</translation>
     </message>
     <message>
         <source>Numbered, with clues</source>
-        <translation type="unfinished" />
+        <translation>مرقّمة، مع التعريفات</translation>
     </message>
     <message>
         <source>To fill in: the words by length, one given</source>
-        <translation type="unfinished" />
+        <translation>للملء: الكلمات حسب الطول، وواحدة معطاة</translation>
     </message>
     <message>
         <source>&amp;Crossword pages:</source>
@@ -416,71 +416,71 @@
     </message>
     <message>
         <source>A size or a shape gives the puzzle its outline; puzzles made to it may take a little longer to make. The hidden message and the words to avoid are for a word search; the crossword pages and the letters given, for a crossword.</source>
-        <translation type="unfinished" />
+        <translation>يعطي الحجم أو الشكل اللغز حدوده؛ وقد يستغرق صنع هذه الألغاز وقتًا أطول قليلًا. الرسالة المخفية والكلمات التي تُتجنب للبحث عن الكلمات؛ وصفحات الكلمات المتقاطعة والحروف المعطاة للكلمات المتقاطعة.</translation>
     </message>
     <message>
         <source>Print Pages</source>
-        <translation type="unfinished" />
+        <translation>طباعة الصفحات</translation>
     </message>
     <message>
         <source>PDF Pages</source>
-        <translation type="unfinished" />
+        <translation>صفحات PDF</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished" />
+        <translation>&amp;العنوان:</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished" />
+        <translation>Letter (أمريكي)</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished" />
+        <translation>&amp;الورق:</translation>
     </message>
     <message>
         <source>On the last page</source>
-        <translation type="unfinished" />
+        <translation>في الصفحة الأخيرة</translation>
     </message>
     <message>
         <source>In a file of its own (name-key.pdf)</source>
-        <translation type="unfinished" />
+        <translation>في ملف مستقل (name-key.pdf)</translation>
     </message>
     <message>
         <source>Answer &amp;key:</source>
-        <translation type="unfinished" />
+        <translation>&amp;الحلول:</translation>
     </message>
     <message>
         <source>A line for the &amp;name and the date</source>
-        <translation type="unfinished" />
+        <translation>سطر ل&amp;لاسم والتاريخ</translation>
     </message>
     <message>
         <source>&amp;Preview…</source>
-        <translation type="unfinished" />
+        <translation>&amp;معاينة…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished" />
+        <translation>&amp;تصدير…</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished" />
+        <translation>معاينة الطباعة</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished" />
+        <translation>&amp;طباعة…</translation>
     </message>
     <message>
         <source>Sent to the printer</source>
-        <translation type="unfinished" />
+        <translation>أُرسل إلى الطابعة</translation>
     </message>
     <message>
         <source>Status: search</source>
-        <translation type="unfinished" />
+        <translation>الحالة: بحث</translation>
     </message>
     <message>
         <source>Word lists (*.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>قوائم كلمات (*.txt *.tsv);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -508,35 +508,35 @@
     </message>
     <message>
         <source>Save Word List</source>
-        <translation type="unfinished" />
+        <translation>حفظ قائمة الكلمات</translation>
     </message>
     <message>
         <source>Open Word List</source>
-        <translation type="unfinished" />
+        <translation>فتح قائمة كلمات</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished" />
+        <translation>حفظ التغييرات</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished" />
+        <translation>هل تحفظ التغييرات في %1؟</translation>
     </message>
     <message>
         <source>The word list is about to be replaced.</source>
-        <translation type="unfinished" />
+        <translation>ستُستبدل قائمة الكلمات.</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished" />
+        <translation>&amp;تجاهل</translation>
     </message>
     <message>
         <source>the word list</source>
-        <translation type="unfinished" />
+        <translation>قائمة الكلمات</translation>
     </message>
     <message>
         <source>%1[*] - Lexigrid</source>
-        <translation type="unfinished" />
+        <translation>%1[*] - Lexigrid</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -564,87 +564,87 @@
     </message>
     <message>
         <source>&amp;ipuz…</source>
-        <translation type="unfinished" />
+        <translation>&amp;ipuz…</translation>
     </message>
     <message>
         <source>Across &amp;Lite (.puz)…</source>
-        <translation type="unfinished" />
+        <translation>Across &amp;Lite (.puz)…</translation>
     </message>
     <message>
         <source>&amp;JPZ…</source>
-        <translation type="unfinished" />
+        <translation>&amp;JPZ…</translation>
     </message>
     <message>
         <source>&amp;SVG Picture…</source>
-        <translation type="unfinished" />
+        <translation>صورة &amp;SVG…</translation>
     </message>
     <message>
         <source>P&amp;NG Picture…</source>
-        <translation type="unfinished" />
+        <translation>صورة P&amp;NG…</translation>
     </message>
     <message>
         <source>&amp;EMF Picture…</source>
-        <translation type="unfinished" />
+        <translation>صورة &amp;EMF…</translation>
     </message>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished" />
+        <translation>ملفات PDF</translation>
     </message>
     <message>
         <source>Web pages</source>
-        <translation type="unfinished" />
+        <translation>صفحات ويب</translation>
     </message>
     <message>
         <source>ipuz files</source>
-        <translation type="unfinished" />
+        <translation>ملفات ipuz</translation>
     </message>
     <message>
         <source>Across Lite files</source>
-        <translation type="unfinished" />
+        <translation>ملفات Across Lite</translation>
     </message>
     <message>
         <source>JPZ files</source>
-        <translation type="unfinished" />
+        <translation>ملفات JPZ</translation>
     </message>
     <message>
         <source>SVG pictures</source>
-        <translation type="unfinished" />
+        <translation>صور SVG</translation>
     </message>
     <message>
         <source>PNG pictures</source>
-        <translation type="unfinished" />
+        <translation>صور PNG</translation>
     </message>
     <message>
         <source>EMF pictures</source>
-        <translation type="unfinished" />
+        <translation>صور EMF</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished" />
+        <translation>دائرة</translation>
     </message>
     <message>
         <source>Oval</source>
-        <translation type="unfinished" />
+        <translation>شكل بيضاوي</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished" />
+        <translation>معيّن</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished" />
+        <translation>قلب</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished" />
+        <translation>نجمة</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished" />
+        <translation>مثلث</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished" />
+        <translation>سداسي</translation>
     </message>
 </context>
 <context>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>One random layout after another, as always</source>
-        <translation type="unfinished" />
+        <translation>شبكة عشوائية تلو الأخرى، كالعادة</translation>
     </message>
     <message>
         <source>C&amp;ompact</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Small, square puzzles in one piece, searched for on every core</source>
-        <translation type="unfinished" />
+        <translation>ألغاز صغيرة مربعة من قطعة واحدة، يُبحث عنها على كل الأنوية</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Made by the compact search</source>
-        <translation type="unfinished" />
+        <translation>صنعها البحث المضغوط</translation>
     </message>
     <message>
         <source>Made to &amp;Measure…</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
-        <translation type="unfinished" />
+        <translation>حجم، شكل، رسالة مخفية، كلمات تُتجنب، حالة الحروف</translation>
     </message>
 </context>
 </TS>

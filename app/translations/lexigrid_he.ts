@@ -12,19 +12,19 @@
     <name>QObject</name>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>אודות</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished" />
+        <translation>שם הפרויקט</translation>
     </message>
     <message>
         <source>This programme is paid for entirely is by donation. If you find this programme useful, please give for its continued support.</source>
-        <translation type="unfinished" />
+        <translation>התוכנה הזאת נתמכת בתרומות בלבד. אם היא מועילה לכם, תרמו כדי שתמשיך.</translation>
     </message>
     <message>
         <source>Lexigrid books (*.lexibook)</source>
-        <translation type="unfinished" />
+        <translation>ספרי Lexigrid (*.lexibook)</translation>
     </message>
     <message>
         <source>&amp;Book</source>
@@ -32,99 +32,99 @@
     </message>
     <message>
         <source>&amp;Add Puzzle to Book…</source>
-        <translation type="unfinished" />
+        <translation>&amp;הוספת החידה לספר…</translation>
     </message>
     <message>
         <source>&amp;Export Book as PDF…</source>
-        <translation type="unfinished" />
+        <translation>&amp;ייצוא הספר כ־PDF…</translation>
     </message>
     <message>
         <source>Add to Book</source>
-        <translation type="unfinished" />
+        <translation>הוספה לספר</translation>
     </message>
     <message>
         <source>Export Book</source>
-        <translation type="unfinished" />
+        <translation>ייצוא הספר</translation>
     </message>
     <message>
         <source>Export Book as PDF</source>
-        <translation type="unfinished" />
+        <translation>ייצוא הספר כ־PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>קובצי PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Printing the book…</source>
-        <translation type="unfinished" />
+        <translation>הספר מודפס…</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished" />
+        <translation>מחבר:</translation>
     </message>
     <message>
         <source>Printed under the title</source>
-        <translation type="unfinished" />
+        <translation>מודפס מתחת לכותרת</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished" />
+        <translation>זכויות יוצרים:</translation>
     </message>
     <message>
         <source>Printed at the foot of each page</source>
-        <translation type="unfinished" />
+        <translation>מודפס בתחתית כל עמוד</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>הערות:</translation>
     </message>
     <message>
         <source>Shown to the solver on screen</source>
-        <translation type="unfinished" />
+        <translation>מוצג לפותר על המסך</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished" />
+        <translation>תווית</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished" />
+        <translation>מילה</translation>
     </message>
     <message>
         <source>Clue</source>
-        <translation type="unfinished" />
+        <translation>הגדרה</translation>
     </message>
     <message>
         <source>Type over a word to write its answer as several words or with punctuation, with the same letters: ice cream, x-ray</source>
-        <translation type="unfinished" />
+        <translation>הקלידו על מילה כדי לכתוב את התשובה בכמה מילים או עם פיסוק, באותן אותיות: בית ספר, תל־אביב</translation>
     </message>
     <message>
         <source>Clues from File…</source>
-        <translation type="unfinished" />
+        <translation>הגדרות מקובץ…</translation>
     </message>
     <message>
         <source>Clues from File</source>
-        <translation type="unfinished" />
+        <translation>הגדרות מקובץ</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>קובצי טקסט (*.txt);;כל הקבצים (*)</translation>
     </message>
     <message>
         <source>Title of the printed page:</source>
-        <translation type="unfinished" />
+        <translation>כותרת העמוד המודפס:</translation>
     </message>
     <message>
         <source>Crossword or Word Search</source>
-        <translation type="unfinished" />
+        <translation>תשבץ או תפזורת</translation>
     </message>
     <message>
         <source> Across</source>
-        <translation type="unfinished" />
+        <translation> מאוזן</translation>
     </message>
     <message>
         <source> Down</source>
-        <translation type="unfinished" />
+        <translation> מאונך</translation>
     </message>
     <message>
         <source>&amp;Export</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Export </source>
-        <translation type="unfinished" />
+        <translation>ייצוא כ־</translation>
     </message>
     <message>
         <source>Enter your list of words here</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished" />
+        <translation>רשימת מילים</translation>
     </message>
     <message>
         <source>Type or paste words, one to a line</source>
@@ -148,71 +148,71 @@
     </message>
     <message>
         <source>Make a puzzle of the list as it stands, or use the one shown?</source>
-        <translation type="unfinished" />
+        <translation>ליצור חידה מהרשימה כפי שהיא, או להשתמש בזו שמוצגת?</translation>
     </message>
     <message>
         <source>&amp;Make Again</source>
-        <translation type="unfinished" />
+        <translation>&amp;יצירה מחדש</translation>
     </message>
     <message>
         <source>&amp;Use the Old One</source>
-        <translation type="unfinished" />
+        <translation>&amp;שימוש בישנה</translation>
     </message>
     <message>
         <source>The compact search makes a smaller grid of the same words, with larger cells on the page.</source>
-        <translation type="unfinished" />
+        <translation>החיפוש הדחוס יוצר רשת קטנה יותר מאותן מילים, עם משבצות גדולות יותר בעמוד.</translation>
     </message>
     <message>
         <source>Make It &amp;Smaller</source>
-        <translation type="unfinished" />
+        <translation>&amp;הקטנה</translation>
     </message>
     <message>
         <source>&amp;Use This One</source>
-        <translation type="unfinished" />
+        <translation>&amp;שימוש בזו</translation>
     </message>
     <message>
         <source>This crossword is out of date: Super Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>התשבץ הזה אינו עדכני: נבחרה תפזורת.</translation>
     </message>
     <message>
         <source>This word search is out of date: Cross Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>התפזורת הזאת אינה עדכנית: נבחר תשבץ.</translation>
     </message>
     <message>
         <source>This word search is out of date: another level is chosen.</source>
-        <translation type="unfinished" />
+        <translation>התפזורת הזאת אינה עדכנית: נבחרה רמה אחרת.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: it was made to other measures.</source>
-        <translation type="unfinished" />
+        <translation>החידה הזאת אינה עדכנית: היא נוצרה לפי מידות אחרות.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: the word list has changed since it was made.</source>
-        <translation type="unfinished" />
+        <translation>החידה הזאת אינה עדכנית: רשימת המילים השתנתה מאז.</translation>
     </message>
     <message>
         <source>Nothing written: no puzzle of the list as it stands was made</source>
-        <translation type="unfinished" />
+        <translation>לא נכתב דבר: לא נוצרה חידה מהרשימה כפי שהיא</translation>
     </message>
     <message>
         <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
-        <translation type="unfinished" />
+        <translation>המשבצות יודפסו ברוחב %1.%2 מ״מ, פחות מ־%3 מ״מ שבהם נוח לכתוב.</translation>
     </message>
     <message>
         <source>no layout yet</source>
-        <translation type="unfinished" />
+        <translation>עדיין אין רשת</translation>
     </message>
     <message>
         <source> (compact search, for the %1)</source>
-        <translation type="unfinished" />
+        <translation> (חיפוש דחוס, עבור %1)</translation>
     </message>
     <message>
         <source>Searching %1, best %2%3</source>
-        <translation type="unfinished" />
+        <translation>מחפש %1, הטוב ביותר %2%3</translation>
     </message>
     <message>
         <source>%1 in %2%3</source>
-        <translation type="unfinished" />
+        <translation>%1 ב־%2%3</translation>
     </message>
     <message>
         <source>&amp;Make</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Start / Stop the Crossword / Superword maker</source>
-        <translation type="unfinished" />
+        <translation>הפעלה / עצירה של יצירת התשבץ / התפזורת</translation>
     </message>
     <message>
         <source>Cross Word</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Selects a Crossword</source>
-        <translation type="unfinished" />
+        <translation>בוחר תשבץ</translation>
     </message>
     <message>
         <source>Super Word</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Selects a Superword</source>
-        <translation type="unfinished" />
+        <translation>בוחר תפזורת</translation>
     </message>
     <message>
         <source>Size</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Optimize for minimum size</source>
-        <translation type="unfinished" />
+        <translation>לחפש את הגודל הקטן ביותר</translation>
     </message>
     <message>
         <source>Intersections</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Optimize for maximum intersections</source>
-        <translation type="unfinished" />
+        <translation>לחפש הכי הרבה הצטלבויות</translation>
     </message>
     <message>
         <source>Copy Text</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Copy the result as text</source>
-        <translation type="unfinished" />
+        <translation>העתקת התוצאה כטקסט</translation>
     </message>
     <message>
         <source>Copy Image</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Copy the result as an image (WMF) for pasting into documents</source>
-        <translation type="unfinished" />
+        <translation>העתקת התוצאה כתמונה (WMF) להדבקה במסמכים</translation>
     </message>
     <message>
         <source>Indexes</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Include indicies only (1-9 then A-Z)</source>
-        <translation type="unfinished" />
+        <translation>מפתחות בלבד (1-9 ואז A-Z)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Include the whole solution</source>
-        <translation type="unfinished" />
+        <translation>כל הפתרון</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Number the words as crosswords do: 1 Across, 2 Down</source>
-        <translation type="unfinished" />
+        <translation>מספור המילים כמו בתשבץ: 1 מאוזן, 2 מאונך</translation>
     </message>
     <message>
         <source>&amp;Clues</source>
@@ -300,19 +300,19 @@
     </message>
     <message>
         <source>Another Lexigrid window has kept a different word list for the next start since this one opened.</source>
-        <translation type="unfinished" />
+        <translation>מאז שהחלון הזה נפתח, חלון Lexigrid אחר שמר רשימת מילים אחרת להפעלה הבאה.</translation>
     </message>
     <message>
         <source>Your word list cannot be kept for the next start: %1.</source>
-        <translation type="unfinished" />
+        <translation>אי אפשר לשמור את רשימת המילים להפעלה הבאה: %1.</translation>
     </message>
     <message>
         <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>לשמור במקומה את הרשימה של החלון הזה, לשמור אותה בקובץ, או לסגור בלי לשמור?</translation>
     </message>
     <message>
         <source>&amp;Keep This List</source>
-        <translation type="unfinished" />
+        <translation>&amp;שמירת רשימה זו</translation>
     </message>
     <message>
         <source>&amp;Save As…</source>
@@ -320,15 +320,15 @@
     </message>
     <message>
         <source>Close &amp;Without Keeping</source>
-        <translation type="unfinished" />
+        <translation>סגירה &amp;בלי לשמור</translation>
     </message>
     <message>
         <source>Save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>לשמור אותה בקובץ, או לסגור בלי לשמור?</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished" />
+        <translation>עיון…</translation>
     </message>
     <message>
         <source>Capitals</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Lower case, for beginners</source>
-        <translation type="unfinished" />
+        <translation>אותיות קטנות, למתחילים</translation>
     </message>
     <message>
         <source>&amp;Letters:</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>None: a rectangle</source>
-        <translation type="unfinished" />
+        <translation>ללא: מלבן</translation>
     </message>
     <message>
         <source>From a file</source>
-        <translation type="unfinished" />
+        <translation>מקובץ</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
@@ -364,15 +364,15 @@
     </message>
     <message>
         <source>Shape &amp;file:</source>
-        <translation type="unfinished" />
+        <translation>&amp;קובץ צורה:</translation>
     </message>
     <message>
         <source>Shapes (*.txt *.png);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>צורות (*.txt *.png);;כל הקבצים (*)</translation>
     </message>
     <message>
         <source>Spelled by the letters no word uses</source>
-        <translation type="unfinished" />
+        <translation>נכתב באותיות שאף מילה אינה משתמשת בהן</translation>
     </message>
     <message>
         <source>Hidden &amp;message:</source>
@@ -384,19 +384,19 @@
     </message>
     <message>
         <source>Word lists (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>רשימות מילים (*.txt);;כל הקבצים (*)</translation>
     </message>
     <message>
         <source>Avoid &amp;offensive English words too</source>
-        <translation type="unfinished" />
+        <translation>להימנע גם ממילים &amp;פוגעניות באנגלית</translation>
     </message>
     <message>
         <source>Numbered, with clues</source>
-        <translation type="unfinished" />
+        <translation>ממוספר, עם הגדרות</translation>
     </message>
     <message>
         <source>To fill in: the words by length, one given</source>
-        <translation type="unfinished" />
+        <translation>להשלמה: המילים לפי אורך, אחת נתונה</translation>
     </message>
     <message>
         <source>&amp;Crossword pages:</source>
@@ -416,71 +416,71 @@
     </message>
     <message>
         <source>A size or a shape gives the puzzle its outline; puzzles made to it may take a little longer to make. The hidden message and the words to avoid are for a word search; the crossword pages and the letters given, for a crossword.</source>
-        <translation type="unfinished" />
+        <translation>גודל או צורה נותנים לחידה את קווי המתאר שלה; חידות כאלה עשויות להימשך מעט יותר. המסר הנסתר והמילים שיש להימנע מהן הם לתפזורת; דפי התשבץ והאותיות הנתונות — לתשבץ.</translation>
     </message>
     <message>
         <source>Print Pages</source>
-        <translation type="unfinished" />
+        <translation>הדפסת עמודים</translation>
     </message>
     <message>
         <source>PDF Pages</source>
-        <translation type="unfinished" />
+        <translation>עמודי PDF</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished" />
+        <translation>&amp;כותרת:</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished" />
+        <translation>Letter (ארה״ב)</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished" />
+        <translation>&amp;נייר:</translation>
     </message>
     <message>
         <source>On the last page</source>
-        <translation type="unfinished" />
+        <translation>בעמוד האחרון</translation>
     </message>
     <message>
         <source>In a file of its own (name-key.pdf)</source>
-        <translation type="unfinished" />
+        <translation>בקובץ נפרד (name-key.pdf)</translation>
     </message>
     <message>
         <source>Answer &amp;key:</source>
-        <translation type="unfinished" />
+        <translation>&amp;פתרונות:</translation>
     </message>
     <message>
         <source>A line for the &amp;name and the date</source>
-        <translation type="unfinished" />
+        <translation>שורה ל&amp;שם ולתאריך</translation>
     </message>
     <message>
         <source>&amp;Preview…</source>
-        <translation type="unfinished" />
+        <translation>&amp;תצוגה מקדימה…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished" />
+        <translation>&amp;ייצוא…</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished" />
+        <translation>תצוגה לפני הדפסה</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished" />
+        <translation>&amp;הדפסה…</translation>
     </message>
     <message>
         <source>Sent to the printer</source>
-        <translation type="unfinished" />
+        <translation>נשלח למדפסת</translation>
     </message>
     <message>
         <source>Status: search</source>
-        <translation type="unfinished" />
+        <translation>מצב: חיפוש</translation>
     </message>
     <message>
         <source>Word lists (*.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>רשימות מילים (*.txt *.tsv);;כל הקבצים (*)</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -508,35 +508,35 @@
     </message>
     <message>
         <source>Save Word List</source>
-        <translation type="unfinished" />
+        <translation>שמירת רשימת מילים</translation>
     </message>
     <message>
         <source>Open Word List</source>
-        <translation type="unfinished" />
+        <translation>פתיחת רשימת מילים</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished" />
+        <translation>שמירת שינויים</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished" />
+        <translation>לשמור את השינויים ב־%1?</translation>
     </message>
     <message>
         <source>The word list is about to be replaced.</source>
-        <translation type="unfinished" />
+        <translation>רשימת המילים עומדת להתחלף.</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished" />
+        <translation>&amp;ביטול השינויים</translation>
     </message>
     <message>
         <source>the word list</source>
-        <translation type="unfinished" />
+        <translation>רשימת המילים</translation>
     </message>
     <message>
         <source>%1[*] - Lexigrid</source>
-        <translation type="unfinished" />
+        <translation>%1[*] - Lexigrid</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -564,87 +564,87 @@
     </message>
     <message>
         <source>&amp;ipuz…</source>
-        <translation type="unfinished" />
+        <translation>&amp;ipuz…</translation>
     </message>
     <message>
         <source>Across &amp;Lite (.puz)…</source>
-        <translation type="unfinished" />
+        <translation>Across &amp;Lite (.puz)…</translation>
     </message>
     <message>
         <source>&amp;JPZ…</source>
-        <translation type="unfinished" />
+        <translation>&amp;JPZ…</translation>
     </message>
     <message>
         <source>&amp;SVG Picture…</source>
-        <translation type="unfinished" />
+        <translation>תמונת &amp;SVG…</translation>
     </message>
     <message>
         <source>P&amp;NG Picture…</source>
-        <translation type="unfinished" />
+        <translation>תמונת P&amp;NG…</translation>
     </message>
     <message>
         <source>&amp;EMF Picture…</source>
-        <translation type="unfinished" />
+        <translation>תמונת &amp;EMF…</translation>
     </message>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished" />
+        <translation>קובצי PDF</translation>
     </message>
     <message>
         <source>Web pages</source>
-        <translation type="unfinished" />
+        <translation>דפי אינטרנט</translation>
     </message>
     <message>
         <source>ipuz files</source>
-        <translation type="unfinished" />
+        <translation>קובצי ipuz</translation>
     </message>
     <message>
         <source>Across Lite files</source>
-        <translation type="unfinished" />
+        <translation>קובצי Across Lite</translation>
     </message>
     <message>
         <source>JPZ files</source>
-        <translation type="unfinished" />
+        <translation>קובצי JPZ</translation>
     </message>
     <message>
         <source>SVG pictures</source>
-        <translation type="unfinished" />
+        <translation>תמונות SVG</translation>
     </message>
     <message>
         <source>PNG pictures</source>
-        <translation type="unfinished" />
+        <translation>תמונות PNG</translation>
     </message>
     <message>
         <source>EMF pictures</source>
-        <translation type="unfinished" />
+        <translation>תמונות EMF</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished" />
+        <translation>עיגול</translation>
     </message>
     <message>
         <source>Oval</source>
-        <translation type="unfinished" />
+        <translation>אליפסה</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished" />
+        <translation>מעוין</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished" />
+        <translation>לב</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished" />
+        <translation>כוכב</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished" />
+        <translation>משולש</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished" />
+        <translation>משושה</translation>
     </message>
 </context>
 <context>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>One random layout after another, as always</source>
-        <translation type="unfinished" />
+        <translation>פריסה אקראית אחת אחרי השנייה, כמו תמיד</translation>
     </message>
     <message>
         <source>C&amp;ompact</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Small, square puzzles in one piece, searched for on every core</source>
-        <translation type="unfinished" />
+        <translation>חידות קטנות ומרובעות מחלק אחד, בחיפוש על כל הליבות</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Made by the compact search</source>
-        <translation type="unfinished" />
+        <translation>נוצר בחיפוש הדחוס</translation>
     </message>
     <message>
         <source>Made to &amp;Measure…</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
-        <translation type="unfinished" />
+        <translation>גודל, צורה, מסר נסתר, מילים שיש להימנע מהן, גודל האותיות</translation>
     </message>
 </context>
 </TS>

@@ -12,19 +12,19 @@
     <name>QObject</name>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished" />
+        <translation>Название проекта</translation>
     </message>
     <message>
         <source>This programme is paid for entirely is by donation. If you find this programme useful, please give for its continued support.</source>
-        <translation type="unfinished" />
+        <translation>Эта программа существует только на пожертвования. Если она вам полезна, поддержите её.</translation>
     </message>
     <message>
         <source>Lexigrid books (*.lexibook)</source>
-        <translation type="unfinished" />
+        <translation>Книги Lexigrid (*.lexibook)</translation>
     </message>
     <message>
         <source>&amp;Book</source>
@@ -32,99 +32,99 @@
     </message>
     <message>
         <source>&amp;Add Puzzle to Book…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Добавить головоломку в книгу…</translation>
     </message>
     <message>
         <source>&amp;Export Book as PDF…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Экспортировать книгу в PDF…</translation>
     </message>
     <message>
         <source>Add to Book</source>
-        <translation type="unfinished" />
+        <translation>Добавить в книгу</translation>
     </message>
     <message>
         <source>Export Book</source>
-        <translation type="unfinished" />
+        <translation>Экспорт книги</translation>
     </message>
     <message>
         <source>Export Book as PDF</source>
-        <translation type="unfinished" />
+        <translation>Экспорт книги в PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Printing the book…</source>
-        <translation type="unfinished" />
+        <translation>Печать книги…</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished" />
+        <translation>Автор:</translation>
     </message>
     <message>
         <source>Printed under the title</source>
-        <translation type="unfinished" />
+        <translation>Печатается под заголовком</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished" />
+        <translation>Авторское право:</translation>
     </message>
     <message>
         <source>Printed at the foot of each page</source>
-        <translation type="unfinished" />
+        <translation>Печатается внизу каждой страницы</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>Примечания:</translation>
     </message>
     <message>
         <source>Shown to the solver on screen</source>
-        <translation type="unfinished" />
+        <translation>Показывается решающему на экране</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished" />
+        <translation>Метка</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished" />
+        <translation>Слово</translation>
     </message>
     <message>
         <source>Clue</source>
-        <translation type="unfinished" />
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Type over a word to write its answer as several words or with punctuation, with the same letters: ice cream, x-ray</source>
-        <translation type="unfinished" />
+        <translation>Впишите поверх слова его ответ из нескольких слов или со знаками препинания, теми же буквами: северный олень, ток-шоу</translation>
     </message>
     <message>
         <source>Clues from File…</source>
-        <translation type="unfinished" />
+        <translation>Вопросы из файла…</translation>
     </message>
     <message>
         <source>Clues from File</source>
-        <translation type="unfinished" />
+        <translation>Вопросы из файла</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Title of the printed page:</source>
-        <translation type="unfinished" />
+        <translation>Заголовок печатной страницы:</translation>
     </message>
     <message>
         <source>Crossword or Word Search</source>
-        <translation type="unfinished" />
+        <translation>Кроссворд или Поиск слов</translation>
     </message>
     <message>
         <source> Across</source>
-        <translation type="unfinished" />
+        <translation> по горизонтали</translation>
     </message>
     <message>
         <source> Down</source>
-        <translation type="unfinished" />
+        <translation> по вертикали</translation>
     </message>
     <message>
         <source>&amp;Export</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Export </source>
-        <translation type="unfinished" />
+        <translation>Экспорт в </translation>
     </message>
     <message>
         <source>Enter your list of words here</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished" />
+        <translation>Список слов</translation>
     </message>
     <message>
         <source>Type or paste words, one to a line</source>
@@ -148,71 +148,71 @@
     </message>
     <message>
         <source>Make a puzzle of the list as it stands, or use the one shown?</source>
-        <translation type="unfinished" />
+        <translation>Составить головоломку из списка в его нынешнем виде или оставить показанную?</translation>
     </message>
     <message>
         <source>&amp;Make Again</source>
-        <translation type="unfinished" />
+        <translation>&amp;Составить заново</translation>
     </message>
     <message>
         <source>&amp;Use the Old One</source>
-        <translation type="unfinished" />
+        <translation>&amp;Оставить прежнюю</translation>
     </message>
     <message>
         <source>The compact search makes a smaller grid of the same words, with larger cells on the page.</source>
-        <translation type="unfinished" />
+        <translation>Компактный поиск составляет сетку поменьше из тех же слов, с более крупными клетками на странице.</translation>
     </message>
     <message>
         <source>Make It &amp;Smaller</source>
-        <translation type="unfinished" />
+        <translation>Сделать &amp;меньше</translation>
     </message>
     <message>
         <source>&amp;Use This One</source>
-        <translation type="unfinished" />
+        <translation>&amp;Оставить эту</translation>
     </message>
     <message>
         <source>This crossword is out of date: Super Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Этот кроссворд устарел: выбран поиск слов.</translation>
     </message>
     <message>
         <source>This word search is out of date: Cross Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Этот поиск слов устарел: выбран кроссворд.</translation>
     </message>
     <message>
         <source>This word search is out of date: another level is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Этот поиск слов устарел: выбран другой уровень.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: it was made to other measures.</source>
-        <translation type="unfinished" />
+        <translation>Эта головоломка устарела: она составлена по другим меркам.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: the word list has changed since it was made.</source>
-        <translation type="unfinished" />
+        <translation>Эта головоломка устарела: список слов с тех пор изменился.</translation>
     </message>
     <message>
         <source>Nothing written: no puzzle of the list as it stands was made</source>
-        <translation type="unfinished" />
+        <translation>Ничего не записано: из списка в его нынешнем виде головоломка не составлена</translation>
     </message>
     <message>
         <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
-        <translation type="unfinished" />
+        <translation>Клетки напечатаются шириной %1,%2 мм — меньше %3 мм, в которых удобно писать.</translation>
     </message>
     <message>
         <source>no layout yet</source>
-        <translation type="unfinished" />
+        <translation>сетки пока нет</translation>
     </message>
     <message>
         <source> (compact search, for the %1)</source>
-        <translation type="unfinished" />
+        <translation> (компактный поиск, для %1)</translation>
     </message>
     <message>
         <source>Searching %1, best %2%3</source>
-        <translation type="unfinished" />
+        <translation>Поиск %1, лучшая %2%3</translation>
     </message>
     <message>
         <source>%1 in %2%3</source>
-        <translation type="unfinished" />
+        <translation>%1 за %2%3</translation>
     </message>
     <message>
         <source>&amp;Make</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Start / Stop the Crossword / Superword maker</source>
-        <translation type="unfinished" />
+        <translation>Запустить / остановить составление кроссворда / поиска слов</translation>
     </message>
     <message>
         <source>Cross Word</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Selects a Crossword</source>
-        <translation type="unfinished" />
+        <translation>Выбирает кроссворд</translation>
     </message>
     <message>
         <source>Super Word</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Selects a Superword</source>
-        <translation type="unfinished" />
+        <translation>Выбирает поиск слов</translation>
     </message>
     <message>
         <source>Size</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Optimize for minimum size</source>
-        <translation type="unfinished" />
+        <translation>Добиваться наименьшего размера</translation>
     </message>
     <message>
         <source>Intersections</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Optimize for maximum intersections</source>
-        <translation type="unfinished" />
+        <translation>Добиваться наибольшего числа пересечений</translation>
     </message>
     <message>
         <source>Copy Text</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Copy the result as text</source>
-        <translation type="unfinished" />
+        <translation>Скопировать результат как текст</translation>
     </message>
     <message>
         <source>Copy Image</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Copy the result as an image (WMF) for pasting into documents</source>
-        <translation type="unfinished" />
+        <translation>Скопировать результат как рисунок (WMF) для вставки в документы</translation>
     </message>
     <message>
         <source>Indexes</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Include indicies only (1-9 then A-Z)</source>
-        <translation type="unfinished" />
+        <translation>Только индексы (1-9, затем A-Z)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Include the whole solution</source>
-        <translation type="unfinished" />
+        <translation>Всё решение</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Number the words as crosswords do: 1 Across, 2 Down</source>
-        <translation type="unfinished" />
+        <translation>Нумеровать слова, как в кроссвордах: 1 по горизонтали, 2 по вертикали</translation>
     </message>
     <message>
         <source>&amp;Clues</source>
@@ -300,19 +300,19 @@
     </message>
     <message>
         <source>Another Lexigrid window has kept a different word list for the next start since this one opened.</source>
-        <translation type="unfinished" />
+        <translation>С тех пор как открылось это окно, другое окно Lexigrid сохранило для следующего запуска другой список слов.</translation>
     </message>
     <message>
         <source>Your word list cannot be kept for the next start: %1.</source>
-        <translation type="unfinished" />
+        <translation>Ваш список слов нельзя сохранить для следующего запуска: %1.</translation>
     </message>
     <message>
         <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>Сохранить вместо него список этого окна, записать его в файл или закрыть без сохранения?</translation>
     </message>
     <message>
         <source>&amp;Keep This List</source>
-        <translation type="unfinished" />
+        <translation>&amp;Оставить этот список</translation>
     </message>
     <message>
         <source>&amp;Save As…</source>
@@ -320,15 +320,15 @@
     </message>
     <message>
         <source>Close &amp;Without Keeping</source>
-        <translation type="unfinished" />
+        <translation>Закрыть &amp;без сохранения</translation>
     </message>
     <message>
         <source>Save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>Записать его в файл или закрыть без сохранения?</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished" />
+        <translation>Обзор…</translation>
     </message>
     <message>
         <source>Capitals</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Lower case, for beginners</source>
-        <translation type="unfinished" />
+        <translation>Строчные, для начинающих</translation>
     </message>
     <message>
         <source>&amp;Letters:</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>None: a rectangle</source>
-        <translation type="unfinished" />
+        <translation>Нет: прямоугольник</translation>
     </message>
     <message>
         <source>From a file</source>
-        <translation type="unfinished" />
+        <translation>Из файла</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
@@ -364,15 +364,15 @@
     </message>
     <message>
         <source>Shape &amp;file:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Файл формы:</translation>
     </message>
     <message>
         <source>Shapes (*.txt *.png);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Формы (*.txt *.png);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Spelled by the letters no word uses</source>
-        <translation type="unfinished" />
+        <translation>Из букв, не занятых словами</translation>
     </message>
     <message>
         <source>Hidden &amp;message:</source>
@@ -384,19 +384,19 @@
     </message>
     <message>
         <source>Word lists (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Списки слов (*.txt);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Avoid &amp;offensive English words too</source>
-        <translation type="unfinished" />
+        <translation>Избегать и &amp;грубых английских слов</translation>
     </message>
     <message>
         <source>Numbered, with clues</source>
-        <translation type="unfinished" />
+        <translation>С номерами и вопросами</translation>
     </message>
     <message>
         <source>To fill in: the words by length, one given</source>
-        <translation type="unfinished" />
+        <translation>Для вписывания: слова по длине, одно дано</translation>
     </message>
     <message>
         <source>&amp;Crossword pages:</source>
@@ -416,71 +416,71 @@
     </message>
     <message>
         <source>A size or a shape gives the puzzle its outline; puzzles made to it may take a little longer to make. The hidden message and the words to avoid are for a word search; the crossword pages and the letters given, for a crossword.</source>
-        <translation type="unfinished" />
+        <translation>Размер или форма задают очертания головоломки; такие головоломки составляются чуть дольше. Скрытое послание и слова, которых следует избегать, — для поиска слов; страницы кроссворда и данные буквы — для кроссворда.</translation>
     </message>
     <message>
         <source>Print Pages</source>
-        <translation type="unfinished" />
+        <translation>Печать страниц</translation>
     </message>
     <message>
         <source>PDF Pages</source>
-        <translation type="unfinished" />
+        <translation>Страницы PDF</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Заголовок:</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished" />
+        <translation>Letter (США)</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Бумага:</translation>
     </message>
     <message>
         <source>On the last page</source>
-        <translation type="unfinished" />
+        <translation>На последней странице</translation>
     </message>
     <message>
         <source>In a file of its own (name-key.pdf)</source>
-        <translation type="unfinished" />
+        <translation>В отдельном файле (name-key.pdf)</translation>
     </message>
     <message>
         <source>Answer &amp;key:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ответы:</translation>
     </message>
     <message>
         <source>A line for the &amp;name and the date</source>
-        <translation type="unfinished" />
+        <translation>Строка для &amp;имени и даты</translation>
     </message>
     <message>
         <source>&amp;Preview…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Просмотр…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Экспорт…</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished" />
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Печать…</translation>
     </message>
     <message>
         <source>Sent to the printer</source>
-        <translation type="unfinished" />
+        <translation>Отправлено на принтер</translation>
     </message>
     <message>
         <source>Status: search</source>
-        <translation type="unfinished" />
+        <translation>Состояние: поиск</translation>
     </message>
     <message>
         <source>Word lists (*.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Списки слов (*.txt *.tsv);;Все файлы (*)</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -508,35 +508,35 @@
     </message>
     <message>
         <source>Save Word List</source>
-        <translation type="unfinished" />
+        <translation>Сохранить список слов</translation>
     </message>
     <message>
         <source>Open Word List</source>
-        <translation type="unfinished" />
+        <translation>Открыть список слов</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished" />
+        <translation>Сохранить изменения</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished" />
+        <translation>Сохранить изменения в %1?</translation>
     </message>
     <message>
         <source>The word list is about to be replaced.</source>
-        <translation type="unfinished" />
+        <translation>Список слов сейчас будет заменён.</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished" />
+        <translation>&amp;Отбросить</translation>
     </message>
     <message>
         <source>the word list</source>
-        <translation type="unfinished" />
+        <translation>список слов</translation>
     </message>
     <message>
         <source>%1[*] - Lexigrid</source>
-        <translation type="unfinished" />
+        <translation>%1[*] — Lexigrid</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -564,87 +564,87 @@
     </message>
     <message>
         <source>&amp;ipuz…</source>
-        <translation type="unfinished" />
+        <translation>&amp;ipuz…</translation>
     </message>
     <message>
         <source>Across &amp;Lite (.puz)…</source>
-        <translation type="unfinished" />
+        <translation>Across &amp;Lite (.puz)…</translation>
     </message>
     <message>
         <source>&amp;JPZ…</source>
-        <translation type="unfinished" />
+        <translation>&amp;JPZ…</translation>
     </message>
     <message>
         <source>&amp;SVG Picture…</source>
-        <translation type="unfinished" />
+        <translation>Рисунок &amp;SVG…</translation>
     </message>
     <message>
         <source>P&amp;NG Picture…</source>
-        <translation type="unfinished" />
+        <translation>Рисунок P&amp;NG…</translation>
     </message>
     <message>
         <source>&amp;EMF Picture…</source>
-        <translation type="unfinished" />
+        <translation>Рисунок &amp;EMF…</translation>
     </message>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished" />
+        <translation>Файлы PDF</translation>
     </message>
     <message>
         <source>Web pages</source>
-        <translation type="unfinished" />
+        <translation>Веб-страницы</translation>
     </message>
     <message>
         <source>ipuz files</source>
-        <translation type="unfinished" />
+        <translation>Файлы ipuz</translation>
     </message>
     <message>
         <source>Across Lite files</source>
-        <translation type="unfinished" />
+        <translation>Файлы Across Lite</translation>
     </message>
     <message>
         <source>JPZ files</source>
-        <translation type="unfinished" />
+        <translation>Файлы JPZ</translation>
     </message>
     <message>
         <source>SVG pictures</source>
-        <translation type="unfinished" />
+        <translation>Рисунки SVG</translation>
     </message>
     <message>
         <source>PNG pictures</source>
-        <translation type="unfinished" />
+        <translation>Рисунки PNG</translation>
     </message>
     <message>
         <source>EMF pictures</source>
-        <translation type="unfinished" />
+        <translation>Рисунки EMF</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished" />
+        <translation>Круг</translation>
     </message>
     <message>
         <source>Oval</source>
-        <translation type="unfinished" />
+        <translation>Овал</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished" />
+        <translation>Ромб</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished" />
+        <translation>Сердце</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished" />
+        <translation>Звезда</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished" />
+        <translation>Треугольник</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished" />
+        <translation>Шестиугольник</translation>
     </message>
 </context>
 <context>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>One random layout after another, as always</source>
-        <translation type="unfinished" />
+        <translation>Одна случайная раскладка за другой, как всегда</translation>
     </message>
     <message>
         <source>C&amp;ompact</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Small, square puzzles in one piece, searched for on every core</source>
-        <translation type="unfinished" />
+        <translation>Небольшие квадратные головоломки одним куском, поиск на всех ядрах</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Made by the compact search</source>
-        <translation type="unfinished" />
+        <translation>Составлено компактным поиском</translation>
     </message>
     <message>
         <source>Made to &amp;Measure…</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
-        <translation type="unfinished" />
+        <translation>Размер, форма, скрытое послание, слова, которых избегать, регистр букв</translation>
     </message>
 </context>
 </TS>

@@ -12,19 +12,19 @@
     <name>QObject</name>
     <message>
         <source>About</source>
-        <translation type="unfinished" />
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Project Name</source>
-        <translation type="unfinished" />
+        <translation>Proje adı</translation>
     </message>
     <message>
         <source>This programme is paid for entirely is by donation. If you find this programme useful, please give for its continued support.</source>
-        <translation type="unfinished" />
+        <translation>Bu program tümüyle bağışlarla yaşıyor. İşinize yarıyorsa sürmesi için lütfen bağış yapın.</translation>
     </message>
     <message>
         <source>Lexigrid books (*.lexibook)</source>
-        <translation type="unfinished" />
+        <translation>Lexigrid kitapları (*.lexibook)</translation>
     </message>
     <message>
         <source>&amp;Book</source>
@@ -32,99 +32,99 @@
     </message>
     <message>
         <source>&amp;Add Puzzle to Book…</source>
-        <translation type="unfinished" />
+        <translation>Bulmacayı kitaba &amp;ekle…</translation>
     </message>
     <message>
         <source>&amp;Export Book as PDF…</source>
-        <translation type="unfinished" />
+        <translation>Kitabı PDF olarak &amp;dışa aktar…</translation>
     </message>
     <message>
         <source>Add to Book</source>
-        <translation type="unfinished" />
+        <translation>Kitaba ekle</translation>
     </message>
     <message>
         <source>Export Book</source>
-        <translation type="unfinished" />
+        <translation>Kitabı dışa aktar</translation>
     </message>
     <message>
         <source>Export Book as PDF</source>
-        <translation type="unfinished" />
+        <translation>Kitabı PDF olarak dışa aktar</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
     <message>
         <source>Printing the book…</source>
-        <translation type="unfinished" />
+        <translation>Kitap yazdırılıyor…</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished" />
+        <translation>Yazar:</translation>
     </message>
     <message>
         <source>Printed under the title</source>
-        <translation type="unfinished" />
+        <translation>Başlığın altına basılır</translation>
     </message>
     <message>
         <source>Copyright:</source>
-        <translation type="unfinished" />
+        <translation>Telif hakkı:</translation>
     </message>
     <message>
         <source>Printed at the foot of each page</source>
-        <translation type="unfinished" />
+        <translation>Her sayfanın altına basılır</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation>Notlar:</translation>
     </message>
     <message>
         <source>Shown to the solver on screen</source>
-        <translation type="unfinished" />
+        <translation>Çözene ekranda gösterilir</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished" />
+        <translation>Etiket</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished" />
+        <translation>Kelime</translation>
     </message>
     <message>
         <source>Clue</source>
-        <translation type="unfinished" />
+        <translation>Soru</translation>
     </message>
     <message>
         <source>Type over a word to write its answer as several words or with punctuation, with the same letters: ice cream, x-ray</source>
-        <translation type="unfinished" />
+        <translation>Cevabını birkaç kelime ya da noktalamayla, aynı harflerle yazmak için kelimenin üzerine yazın: dondurma külahı, x-ışını</translation>
     </message>
     <message>
         <source>Clues from File…</source>
-        <translation type="unfinished" />
+        <translation>Dosyadan sorular…</translation>
     </message>
     <message>
         <source>Clues from File</source>
-        <translation type="unfinished" />
+        <translation>Dosyadan sorular</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Title of the printed page:</source>
-        <translation type="unfinished" />
+        <translation>Basılı sayfanın başlığı:</translation>
     </message>
     <message>
         <source>Crossword or Word Search</source>
-        <translation type="unfinished" />
+        <translation>Bulmaca ya da Kelime avı</translation>
     </message>
     <message>
         <source> Across</source>
-        <translation type="unfinished" />
+        <translation> soldan sağa</translation>
     </message>
     <message>
         <source> Down</source>
-        <translation type="unfinished" />
+        <translation> yukarıdan aşağıya</translation>
     </message>
     <message>
         <source>&amp;Export</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Export </source>
-        <translation type="unfinished" />
+        <translation>Dışa aktar: </translation>
     </message>
     <message>
         <source>Enter your list of words here</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Word list</source>
-        <translation type="unfinished" />
+        <translation>Kelime listesi</translation>
     </message>
     <message>
         <source>Type or paste words, one to a line</source>
@@ -148,71 +148,71 @@
     </message>
     <message>
         <source>Make a puzzle of the list as it stands, or use the one shown?</source>
-        <translation type="unfinished" />
+        <translation>Listenin şimdiki hâlinden bulmaca yapılsın mı, yoksa gösterilen mi kullanılsın?</translation>
     </message>
     <message>
         <source>&amp;Make Again</source>
-        <translation type="unfinished" />
+        <translation>&amp;Yeniden yap</translation>
     </message>
     <message>
         <source>&amp;Use the Old One</source>
-        <translation type="unfinished" />
+        <translation>&amp;Eskisini kullan</translation>
     </message>
     <message>
         <source>The compact search makes a smaller grid of the same words, with larger cells on the page.</source>
-        <translation type="unfinished" />
+        <translation>Sıkı arama aynı kelimelerle daha küçük bir ızgara yapar; sayfadaki kareler daha büyük olur.</translation>
     </message>
     <message>
         <source>Make It &amp;Smaller</source>
-        <translation type="unfinished" />
+        <translation>Daha &amp;küçük yap</translation>
     </message>
     <message>
         <source>&amp;Use This One</source>
-        <translation type="unfinished" />
+        <translation>&amp;Bunu kullan</translation>
     </message>
     <message>
         <source>This crossword is out of date: Super Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Bu bulmaca güncel değil: Kelime avı seçili.</translation>
     </message>
     <message>
         <source>This word search is out of date: Cross Word is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Bu kelime avı güncel değil: Bulmaca seçili.</translation>
     </message>
     <message>
         <source>This word search is out of date: another level is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Bu kelime avı güncel değil: başka bir düzey seçili.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: it was made to other measures.</source>
-        <translation type="unfinished" />
+        <translation>Bu bulmaca güncel değil: başka ölçülerle yapıldı.</translation>
     </message>
     <message>
         <source>This puzzle is out of date: the word list has changed since it was made.</source>
-        <translation type="unfinished" />
+        <translation>Bu bulmaca güncel değil: kelime listesi o zamandan beri değişti.</translation>
     </message>
     <message>
         <source>Nothing written: no puzzle of the list as it stands was made</source>
-        <translation type="unfinished" />
+        <translation>Hiçbir şey yazılmadı: listenin şimdiki hâlinden bulmaca yapılmadı</translation>
     </message>
     <message>
         <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
-        <translation type="unfinished" />
+        <translation>Kareler %1,%2 mm genişlikte basılırdı; rahat yazılan %3 mm’nin altında.</translation>
     </message>
     <message>
         <source>no layout yet</source>
-        <translation type="unfinished" />
+        <translation>henüz ızgara yok</translation>
     </message>
     <message>
         <source> (compact search, for the %1)</source>
-        <translation type="unfinished" />
+        <translation> (sıkı arama, %1 için)</translation>
     </message>
     <message>
         <source>Searching %1, best %2%3</source>
-        <translation type="unfinished" />
+        <translation>Aranıyor %1, en iyi %2%3</translation>
     </message>
     <message>
         <source>%1 in %2%3</source>
-        <translation type="unfinished" />
+        <translation>%1, %2 sürede%3</translation>
     </message>
     <message>
         <source>&amp;Make</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Start / Stop the Crossword / Superword maker</source>
-        <translation type="unfinished" />
+        <translation>Bulmaca / kelime avı yapımını başlat ya da durdur</translation>
     </message>
     <message>
         <source>Cross Word</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Selects a Crossword</source>
-        <translation type="unfinished" />
+        <translation>Bulmaca seçer</translation>
     </message>
     <message>
         <source>Super Word</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Selects a Superword</source>
-        <translation type="unfinished" />
+        <translation>Kelime avı seçer</translation>
     </message>
     <message>
         <source>Size</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Optimize for minimum size</source>
-        <translation type="unfinished" />
+        <translation>En küçük boyutu ara</translation>
     </message>
     <message>
         <source>Intersections</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Optimize for maximum intersections</source>
-        <translation type="unfinished" />
+        <translation>En çok kesişmeyi ara</translation>
     </message>
     <message>
         <source>Copy Text</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Copy the result as text</source>
-        <translation type="unfinished" />
+        <translation>Sonucu metin olarak kopyala</translation>
     </message>
     <message>
         <source>Copy Image</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Copy the result as an image (WMF) for pasting into documents</source>
-        <translation type="unfinished" />
+        <translation>Sonucu belgelere yapıştırmak için resim (WMF) olarak kopyala</translation>
     </message>
     <message>
         <source>Indexes</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>Include indicies only (1-9 then A-Z)</source>
-        <translation type="unfinished" />
+        <translation>Yalnızca dizinler (1-9, sonra A-Z)</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Include the whole solution</source>
-        <translation type="unfinished" />
+        <translation>Çözümün tamamı</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Number the words as crosswords do: 1 Across, 2 Down</source>
-        <translation type="unfinished" />
+        <translation>Kelimeleri bulmacadaki gibi numarala: soldan sağa 1, yukarıdan aşağıya 2</translation>
     </message>
     <message>
         <source>&amp;Clues</source>
@@ -300,19 +300,19 @@
     </message>
     <message>
         <source>Another Lexigrid window has kept a different word list for the next start since this one opened.</source>
-        <translation type="unfinished" />
+        <translation>Bu pencere açıldığından beri başka bir Lexigrid penceresi bir sonraki açılış için başka bir kelime listesi sakladı.</translation>
     </message>
     <message>
         <source>Your word list cannot be kept for the next start: %1.</source>
-        <translation type="unfinished" />
+        <translation>Kelime listeniz bir sonraki açılış için saklanamıyor: %1.</translation>
     </message>
     <message>
         <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>Bunun yerine bu pencerenin listesi mi saklansın, bir dosyaya mı kaydedilsin, yoksa saklamadan mı kapatılsın?</translation>
     </message>
     <message>
         <source>&amp;Keep This List</source>
-        <translation type="unfinished" />
+        <translation>Bu listeyi &amp;sakla</translation>
     </message>
     <message>
         <source>&amp;Save As…</source>
@@ -320,15 +320,15 @@
     </message>
     <message>
         <source>Close &amp;Without Keeping</source>
-        <translation type="unfinished" />
+        <translation>Saklamadan &amp;kapat</translation>
     </message>
     <message>
         <source>Save it to a file, or close without keeping it?</source>
-        <translation type="unfinished" />
+        <translation>Bir dosyaya mı kaydedilsin, yoksa saklamadan mı kapatılsın?</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished" />
+        <translation>Göz at…</translation>
     </message>
     <message>
         <source>Capitals</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Lower case, for beginners</source>
-        <translation type="unfinished" />
+        <translation>Küçük harfler, yeni başlayanlar için</translation>
     </message>
     <message>
         <source>&amp;Letters:</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>None: a rectangle</source>
-        <translation type="unfinished" />
+        <translation>Yok: dikdörtgen</translation>
     </message>
     <message>
         <source>From a file</source>
-        <translation type="unfinished" />
+        <translation>Dosyadan</translation>
     </message>
     <message>
         <source>S&amp;hape:</source>
@@ -364,15 +364,15 @@
     </message>
     <message>
         <source>Shape &amp;file:</source>
-        <translation type="unfinished" />
+        <translation>Şekil &amp;dosyası:</translation>
     </message>
     <message>
         <source>Shapes (*.txt *.png);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Şekiller (*.txt *.png);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Spelled by the letters no word uses</source>
-        <translation type="unfinished" />
+        <translation>Hiçbir kelimenin kullanmadığı harflerle yazılır</translation>
     </message>
     <message>
         <source>Hidden &amp;message:</source>
@@ -384,19 +384,19 @@
     </message>
     <message>
         <source>Word lists (*.txt);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Kelime listeleri (*.txt);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Avoid &amp;offensive English words too</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kaba İngilizce kelimelerden de kaçın</translation>
     </message>
     <message>
         <source>Numbered, with clues</source>
-        <translation type="unfinished" />
+        <translation>Numaralı, sorulu</translation>
     </message>
     <message>
         <source>To fill in: the words by length, one given</source>
-        <translation type="unfinished" />
+        <translation>Doldurmalı: kelimeler uzunluğa göre, biri verilmiş</translation>
     </message>
     <message>
         <source>&amp;Crossword pages:</source>
@@ -416,71 +416,71 @@
     </message>
     <message>
         <source>A size or a shape gives the puzzle its outline; puzzles made to it may take a little longer to make. The hidden message and the words to avoid are for a word search; the crossword pages and the letters given, for a crossword.</source>
-        <translation type="unfinished" />
+        <translation>Bir boyut ya da şekil bulmacaya dış hatlarını verir; böyle yapılan bulmacalar biraz daha uzun sürebilir. Gizli mesaj ve kaçınılacak kelimeler kelime avı içindir; bulmaca sayfaları ve verilen harfler bulmaca için.</translation>
     </message>
     <message>
         <source>Print Pages</source>
-        <translation type="unfinished" />
+        <translation>Sayfaları yazdır</translation>
     </message>
     <message>
         <source>PDF Pages</source>
-        <translation type="unfinished" />
+        <translation>PDF sayfaları</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Başlık:</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished" />
+        <translation>Letter (ABD)</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kâğıt:</translation>
     </message>
     <message>
         <source>On the last page</source>
-        <translation type="unfinished" />
+        <translation>Son sayfada</translation>
     </message>
     <message>
         <source>In a file of its own (name-key.pdf)</source>
-        <translation type="unfinished" />
+        <translation>Ayrı bir dosyada (ad-key.pdf)</translation>
     </message>
     <message>
         <source>Answer &amp;key:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Çözümler:</translation>
     </message>
     <message>
         <source>A line for the &amp;name and the date</source>
-        <translation type="unfinished" />
+        <translation>&amp;Ad ve tarih için bir satır</translation>
     </message>
     <message>
         <source>&amp;Preview…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Önizleme…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Dışa aktar…</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished" />
+        <translation>Baskı önizlemesi</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Yazdır…</translation>
     </message>
     <message>
         <source>Sent to the printer</source>
-        <translation type="unfinished" />
+        <translation>Yazıcıya gönderildi</translation>
     </message>
     <message>
         <source>Status: search</source>
-        <translation type="unfinished" />
+        <translation>Durum: arama</translation>
     </message>
     <message>
         <source>Word lists (*.txt *.tsv);;All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Kelime listeleri (*.txt *.tsv);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -508,35 +508,35 @@
     </message>
     <message>
         <source>Save Word List</source>
-        <translation type="unfinished" />
+        <translation>Kelime listesini kaydet</translation>
     </message>
     <message>
         <source>Open Word List</source>
-        <translation type="unfinished" />
+        <translation>Kelime listesi aç</translation>
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished" />
+        <translation>Değişiklikleri kaydet</translation>
     </message>
     <message>
         <source>Save the changes to %1?</source>
-        <translation type="unfinished" />
+        <translation>%1 dosyasındaki değişiklikler kaydedilsin mi?</translation>
     </message>
     <message>
         <source>The word list is about to be replaced.</source>
-        <translation type="unfinished" />
+        <translation>Kelime listesi birazdan değiştirilecek.</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished" />
+        <translation>&amp;At</translation>
     </message>
     <message>
         <source>the word list</source>
-        <translation type="unfinished" />
+        <translation>kelime listesi</translation>
     </message>
     <message>
         <source>%1[*] - Lexigrid</source>
-        <translation type="unfinished" />
+        <translation>%1[*] - Lexigrid</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -564,87 +564,87 @@
     </message>
     <message>
         <source>&amp;ipuz…</source>
-        <translation type="unfinished" />
+        <translation>&amp;ipuz…</translation>
     </message>
     <message>
         <source>Across &amp;Lite (.puz)…</source>
-        <translation type="unfinished" />
+        <translation>Across &amp;Lite (.puz)…</translation>
     </message>
     <message>
         <source>&amp;JPZ…</source>
-        <translation type="unfinished" />
+        <translation>&amp;JPZ…</translation>
     </message>
     <message>
         <source>&amp;SVG Picture…</source>
-        <translation type="unfinished" />
+        <translation>&amp;SVG resmi…</translation>
     </message>
     <message>
         <source>P&amp;NG Picture…</source>
-        <translation type="unfinished" />
+        <translation>P&amp;NG resmi…</translation>
     </message>
     <message>
         <source>&amp;EMF Picture…</source>
-        <translation type="unfinished" />
+        <translation>&amp;EMF resmi…</translation>
     </message>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished" />
+        <translation>PDF dosyaları</translation>
     </message>
     <message>
         <source>Web pages</source>
-        <translation type="unfinished" />
+        <translation>Web sayfaları</translation>
     </message>
     <message>
         <source>ipuz files</source>
-        <translation type="unfinished" />
+        <translation>ipuz dosyaları</translation>
     </message>
     <message>
         <source>Across Lite files</source>
-        <translation type="unfinished" />
+        <translation>Across Lite dosyaları</translation>
     </message>
     <message>
         <source>JPZ files</source>
-        <translation type="unfinished" />
+        <translation>JPZ dosyaları</translation>
     </message>
     <message>
         <source>SVG pictures</source>
-        <translation type="unfinished" />
+        <translation>SVG resimleri</translation>
     </message>
     <message>
         <source>PNG pictures</source>
-        <translation type="unfinished" />
+        <translation>PNG resimleri</translation>
     </message>
     <message>
         <source>EMF pictures</source>
-        <translation type="unfinished" />
+        <translation>EMF resimleri</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished" />
+        <translation>Daire</translation>
     </message>
     <message>
         <source>Oval</source>
-        <translation type="unfinished" />
+        <translation>Oval</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished" />
+        <translation>Eşkenar dörtgen</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished" />
+        <translation>Kalp</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished" />
+        <translation>Yıldız</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished" />
+        <translation>Üçgen</translation>
     </message>
     <message>
         <source>Hexagon</source>
-        <translation type="unfinished" />
+        <translation>Altıgen</translation>
     </message>
 </context>
 <context>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>One random layout after another, as always</source>
-        <translation type="unfinished" />
+        <translation>Her zamanki gibi, art arda rastgele ızgaralar</translation>
     </message>
     <message>
         <source>C&amp;ompact</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>Small, square puzzles in one piece, searched for on every core</source>
-        <translation type="unfinished" />
+        <translation>Tek parça, küçük, kare bulmacalar; her çekirdekte aranır</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Made by the compact search</source>
-        <translation type="unfinished" />
+        <translation>Sıkı aramayla yapılır</translation>
     </message>
     <message>
         <source>Made to &amp;Measure…</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
-        <translation type="unfinished" />
+        <translation>Bir boyut, bir şekil, gizli bir mesaj, kaçınılacak kelimeler, harflerin büyük ya da küçük oluşu</translation>
     </message>
 </context>
 </TS>

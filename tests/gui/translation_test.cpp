@@ -99,6 +99,7 @@ bool SameIn(const QString& language, const QString& text) {
       {"es", {"Copyright:"}},
       {"it", {"&File"}}, // as Italian desktops name it
       {"pt", {"Oval"}},
+      {"tr", {"Oval"}},
       {"nl", {"C&ompact", "&Letters:"}},
   };
   if (same.contains(text) || shared.value(language).contains(text)) return true;
@@ -197,11 +198,11 @@ private slots:
   }
 
   // The list of every text a user can see that a complete translation leaves in English:
-  // French, German, Spanish, Italian, Portuguese and Dutch are complete.
+  // every language the window offers is complete.
   void everyTextHasATranslation_data() {
     QTest::addColumn<QString>("language");
-    for (const char* code : {"fr", "de", "es", "it", "pt", "nl"})
-      QTest::newRow(code) << QString::fromLatin1(code);
+    for (const QString& code : WindowLanguages())
+      QTest::newRow(qPrintable(code)) << code;
   }
   void everyTextHasATranslation() {
     QFETCH(QString, language);
