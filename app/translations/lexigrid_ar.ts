@@ -195,7 +195,7 @@
         <translation>لم يُكتب شيء: لم يُصنع لغز من القائمة كما هي</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>ستُطبع المربعات بعرض %1.%2 مم، أقل من %3 مم التي تسهل الكتابة فيها.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>لا يمكن حفظ قائمة كلماتك للتشغيل التالي: %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>هل تحتفظ بقائمة هذه النافذة بدلًا منها، أم تحفظها في ملف، أم تغلق دون الاحتفاظ بها؟</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>تظهر النافذة بهذه اللغة من التشغيل التالي</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>لغة النظام</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>&amp;حسب المقاس…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>حجم، شكل، رسالة مخفية، كلمات تُتجنب، حالة الحروف</translation>
     </message>
 </context>

@@ -195,7 +195,7 @@
         <translation>Nichts geschrieben: Aus der Liste, wie sie jetzt ist, wurde kein Rätsel gemacht</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>Die Felder des Rätsels würden %1,%2 mm breit gedruckt, unter den %3 mm, in die man gut schreiben kann.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>Deine Wortliste kann nicht für den nächsten Start behalten werden: %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>Stattdessen die Liste dieses Fensters behalten, sie in einer Datei speichern oder schließen, ohne sie zu behalten?</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>Das Fenster erscheint ab dem nächsten Start in dieser Sprache</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>Die des Systems</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>&amp;Nach Maß…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>Eine Größe, eine Form, eine verborgene Botschaft, zu meidende Wörter, die Schreibung der Buchstaben</translation>
     </message>
 </context>

@@ -195,7 +195,7 @@
         <translation>No se ha escrito nada: no se hizo ningún pasatiempo de la lista tal como está</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>Las casillas se imprimirían de %1,%2 mm de ancho, menos de los %3 mm en que se escribe con facilidad.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>Tu lista de palabras no se puede guardar para el próximo inicio: %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>¿Guardar en su lugar la lista de esta ventana, guardarla en un archivo o cerrar sin guardarla?</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>La ventana se muestra en este idioma desde el próximo inicio</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>La del sistema</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>A la &amp;medida…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>Un tamaño, una forma, un mensaje oculto, palabras que evitar, mayúsculas o minúsculas</translation>
     </message>
 </context>

@@ -195,7 +195,7 @@
         <translation>Rien d’écrit : aucune grille de la liste telle qu’elle est n’a été faite</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>Les cases de la grille seraient imprimées larges de %1,%2 mm, moins que les %3 mm où l’on écrit facilement.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>Votre liste de mots ne peut pas être gardée pour le prochain démarrage : %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>Garder plutôt la liste de cette fenêtre, l’enregistrer dans un fichier, ou fermer sans la garder ?</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>La fenêtre s’affiche dans cette langue dès son prochain démarrage</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>Celle du système</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>Sur &amp;mesure…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>Une taille, une forme, un message caché, des mots à éviter, la casse des lettres</translation>
     </message>
 </context>

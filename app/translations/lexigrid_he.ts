@@ -195,7 +195,7 @@
         <translation>לא נכתב דבר: לא נוצרה חידה מהרשימה כפי שהיא</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>המשבצות יודפסו ברוחב %1.%2 מ״מ, פחות מ־%3 מ״מ שבהם נוח לכתוב.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>אי אפשר לשמור את רשימת המילים להפעלה הבאה: %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>לשמור במקומה את הרשימה של החלון הזה, לשמור אותה בקובץ, או לסגור בלי לשמור?</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>החלון יוצג בשפה זו מההפעלה הבאה</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>של המערכת</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>&amp;לפי מידה…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>גודל, צורה, מסר נסתר, מילים שיש להימנע מהן, גודל האותיות</translation>
     </message>
 </context>

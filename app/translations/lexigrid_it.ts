@@ -195,7 +195,7 @@
         <translation>Nulla di scritto: nessun gioco è stato creato dall’elenco così com’è</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>Le caselle verrebbero stampate larghe %1,%2 mm, meno dei %3 mm in cui si scrive facilmente.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>Il tuo elenco di parole non può essere tenuto per il prossimo avvio: %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>Tenere invece l’elenco di questa finestra, salvarlo in un file o chiudere senza tenerlo?</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>La finestra appare in questa lingua dal prossimo avvio</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>Quella del sistema</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>Su &amp;misura…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>Una dimensione, una forma, un messaggio nascosto, parole da evitare, maiuscole o minuscole</translation>
     </message>
 </context>

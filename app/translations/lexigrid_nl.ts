@@ -195,7 +195,7 @@
         <translation>Niets geschreven: er is geen puzzel van de lijst zoals hij nu is gemaakt</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>De vakjes zouden %1,%2 mm breed worden afgedrukt, minder dan de %3 mm waarin je makkelijk schrijft.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>Je woordenlijst kan niet voor de volgende start worden bewaard: %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>In plaats daarvan de lijst van dit venster bewaren, hem in een bestand opslaan of sluiten zonder te bewaren?</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>Het venster verschijnt vanaf de volgende start in deze taal</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>Die van het systeem</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>Op &amp;maat…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>Een grootte, een vorm, een verborgen boodschap, te vermijden woorden, hoofd- of kleine letters</translation>
     </message>
 </context>

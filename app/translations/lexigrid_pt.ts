@@ -195,7 +195,7 @@
         <translation>Nada escrito: não foi feito nenhum passatempo da lista tal como está</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>As casas seriam impressas com %1,%2 mm de largura, menos dos %3 mm em que se escreve com facilidade.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>A sua lista de palavras não pode ser guardada para o próximo arranque: %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>Guardar antes a lista desta janela, gravá-la num ficheiro ou fechar sem a guardar?</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>A janela aparece neste idioma a partir do próximo arranque</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>A do sistema</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>À &amp;medida…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>Um tamanho, uma forma, uma mensagem escondida, palavras a evitar, maiúsculas ou minúsculas</translation>
     </message>
 </context>

@@ -195,7 +195,7 @@
         <translation>Ничего не записано: из списка в его нынешнем виде головоломка не составлена</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>Клетки напечатаются шириной %1,%2 мм — меньше %3 мм, в которых удобно писать.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>Ваш список слов нельзя сохранить для следующего запуска: %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>Сохранить вместо него список этого окна, записать его в файл или закрыть без сохранения?</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>Окно будет на этом языке со следующего запуска</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>Системный</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>&amp;На заказ…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>Размер, форма, скрытое послание, слова, которых избегать, регистр букв</translation>
     </message>
 </context>

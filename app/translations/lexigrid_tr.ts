@@ -195,7 +195,7 @@
         <translation>Hiçbir şey yazılmadı: listenin şimdiki hâlinden bulmaca yapılmadı</translation>
     </message>
     <message>
-        <source>The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
+        <source>The puzzle&apos;s cells would print %1.%2 mm wide, under the %3 mm that is easy to write in.</source>
         <translation>Kareler %1,%2 mm genişlikte basılırdı; rahat yazılan %3 mm’nin altında.</translation>
     </message>
     <message>
@@ -307,7 +307,7 @@
         <translation>Kelime listeniz bir sonraki açılış için saklanamıyor: %1.</translation>
     </message>
     <message>
-        <source>Keep this window's list instead, save it to a file, or close without keeping it?</source>
+        <source>Keep this window&apos;s list instead, save it to a file, or close without keeping it?</source>
         <translation>Bunun yerine bu pencerenin listesi mi saklansın, bir dosyaya mı kaydedilsin, yoksa saklamadan mı kapatılsın?</translation>
     </message>
     <message>
@@ -658,7 +658,7 @@
         <translation>Pencere bir sonraki açılışta bu dilde gösterilir</translation>
     </message>
     <message>
-        <source>The System's</source>
+        <source>The System&apos;s</source>
         <translation>Sistemin dili</translation>
     </message>
 </context>
@@ -717,7 +717,7 @@
         <translation>&amp;Ölçüye göre…</translation>
     </message>
     <message>
-        <source>A size, a shape, a hidden message, words to avoid, the letters' case</source>
+        <source>A size, a shape, a hidden message, words to avoid, the letters&apos; case</source>
         <translation>Bir boyut, bir şekil, gizli bir mesaj, kaçınılacak kelimeler, harflerin büyük ya da küçük oluşu</translation>
     </message>
 </context>
