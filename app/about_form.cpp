@@ -98,7 +98,7 @@ TAboutForm::TAboutForm(const std::string& title, TOpener& opener)
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Title(title), Opener(opener) {
   setObjectName(QStringLiteral("AboutForm"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(QObject::tr("About"));
   setFont(Font("MS Sans Serif", 11));
   setFixedSize(AboutClientWidth, AboutClientHeight);
   setModal(true);
@@ -117,8 +117,8 @@ TAboutForm::TAboutForm(const std::string& title, TOpener& opener)
 
   const QFont arialBold = Font("Arial", 11, true);
   const QFont timesItalic = Font("Times New Roman", 11, false, true);
-  ProductName = MakeLabel(Panel1, "ProductName", QRect(76, 8, 193, 29),
-                          QStringLiteral("Project Name"), Font("Arial", 24, true));
+  ProductName = MakeLabel(Panel1, "ProductName", QRect(76, 8, 193, 29), QObject::tr("Project Name"),
+                          Font("Arial", 24, true));
   Label3 = MakeLabel(Panel1, "Label3", QRect(76, 36, 21, 17), QStringLiteral("Rev"), timesItalic);
   Revision = MakeLabel(Panel1, "Revision", QRect(100, 36, 157, 17), QStringLiteral("Revision"),
                        timesItalic);
@@ -126,9 +126,9 @@ TAboutForm::TAboutForm(const std::string& title, TOpener& opener)
   Bevel2->setObjectName(QStringLiteral("Bevel2"));
   Bevel2->setGeometry(8, 72, 257, 5);
   DonationNote = MakeLabel(Panel1, "DonationNote", QRect(8, 80, 257, 45),
-                           QStringLiteral("This programme is paid for entirely is by donation. If "
-                                          "you find this programme useful, please give for its "
-                                          "continued support."),
+                           QObject::tr("This programme is paid for entirely is by donation. If "
+                                       "you find this programme useful, please give for its "
+                                       "continued support."),
                            Font("MS Sans Serif", 11, true), Qt::AlignHCenter | Qt::AlignTop);
   DonationNote->setWordWrap(true);
   UseHighlightColour(DonationNote);

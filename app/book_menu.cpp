@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 
 #include "app/print_page.h"
+#include "app/translation.h"
 #include "book/book_file.h"
 #include "formats/book_pdf.h"
 #include "support/settings.h"
@@ -14,7 +15,9 @@
 namespace lexi {
 namespace {
 
-const QString BookTypes = QStringLiteral("Lexigrid books (*.lexibook)");
+QString BookTypes() {
+  return QObject::tr("Lexigrid books (*.lexibook)");
+}
 
 } // namespace
 
@@ -22,28 +25,26 @@ TBookMenu::TBookMenu(QWidget& window, QMenu& fileMenu, const TEngine& engine, TE
                      TPageChoices choices, std::function<std::uint32_t()> seed)
     : QObject(&window), Window(window), Engine(engine), Errors(errors), Choices(std::move(choices)),
       Seed(std::move(seed)) {
-  Menu = fileMenu.addMenu(QStringLiteral("&Book"));
+  Menu = fileMenu.addMenu(QObject::tr("&Book"));
   Menu->setObjectName(QStringLiteral("BookMenu"));
-  AddAction =
-      Menu->addAction(QStringLiteral("&Add Puzzle to Book…"), this, [this] { AddToBook(); });
+  AddAction = Menu->addAction(QObject::tr("&Add Puzzle to Book…"), this, [this] { AddToBook(); });
   AddAction->setObjectName(QStringLiteral("AddToBookAction"));
   AddAction->setEnabled(false);
   ExportAction =
-      Menu->addAction(QStringLiteral("&Export Book as PDF…"), this, [this] { ExportBook(); });
+      Menu->addAction(QObject::tr("&Export Book as PDF…"), this, [this] { ExportBook(); });
   ExportAction->setObjectName(QStringLiteral("ExportBookAction"));
   // A book's file is picked to add to: it need not be there yet, and is never replaced by
   // choosing it.
   AskBookToAddTo = [this](const QString& start) {
-    return QFileDialog::getSaveFileName(&Window, QStringLiteral("Add to Book"), start, BookTypes,
+    return QFileDialog::getSaveFileName(&Window, QObject::tr("Add to Book"), start, BookTypes(),
                                         nullptr, QFileDialog::DontConfirmOverwrite);
   };
   AskBookToPrint = [this] {
-    return QFileDialog::getOpenFileName(&Window, QStringLiteral("Export Book"), LastBook,
-                                        BookTypes);
+    return QFileDialog::getOpenFileName(&Window, QObject::tr("Export Book"), LastBook, BookTypes());
   };
   AskPdfName = [this](const QString& start) {
-    return QFileDialog::getSaveFileName(&Window, QStringLiteral("Export Book as PDF"), start,
-                                        QStringLiteral("PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(&Window, QObject::tr("Export Book as PDF"), start,
+                                        QObject::tr("PDF files (*.pdf)"));
   };
 }
 
@@ -89,7 +90,7 @@ bool TBookMenu::ExportBookTo(const QString& book, const QString& pdf) {
     return false;
   }
   LastBook = book;
-  QProgressDialog progress(QStringLiteral("Printing the book…"), QString(), 0,
+  QProgressDialog progress(QObject::tr("Printing the book…"), QString(), 0,
                            static_cast<int>(puzzles.size()), &Window);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
@@ -99,6 +100,7 @@ bool TBookMenu::ExportBookTo(const QString& book, const QString& pdf) {
   // puzzles on paper.
   if (Choices.NameLine) settings.NameLine = Choices.NameLine();
   if (Choices.Case) settings.Case = Choices.Case();
+  settings.TextLanguage = WindowLanguage().toStdString();
   if (!WriteBookPdf(
           pdf.toStdString(), puzzles, settings,
           [&progress](int number, int) { progress.setValue(number - 1); }, error)) {

@@ -56,10 +56,14 @@ struct TCreditLine {
 };
 
 constexpr TCreditLine CreditLines[] = {
-    {"eAuthor", "Author:", "Printed under the title", &TPresentation::Author, &TCluePanel::eAuthor},
-    {"eCopyright", "Copyright:", "Printed at the foot of each page", &TPresentation::Copyright,
+    {"eAuthor", QT_TRANSLATE_NOOP("QObject", "Author:"),
+     QT_TRANSLATE_NOOP("QObject", "Printed under the title"), &TPresentation::Author,
+     &TCluePanel::eAuthor},
+    {"eCopyright", QT_TRANSLATE_NOOP("QObject", "Copyright:"),
+     QT_TRANSLATE_NOOP("QObject", "Printed at the foot of each page"), &TPresentation::Copyright,
      &TCluePanel::eCopyright},
-    {"eNotes", "Notes:", "Shown to the solver on screen", &TPresentation::Notes,
+    {"eNotes", QT_TRANSLATE_NOOP("QObject", "Notes:"),
+     QT_TRANSLATE_NOOP("QObject", "Shown to the solver on screen"), &TPresentation::Notes,
      &TCluePanel::eNotes},
 };
 
@@ -77,23 +81,23 @@ TCluePanel::TCluePanel(QWidget* parent, QPlainTextEdit& words, TWordListFiles& f
   Table = new QTableWidget(0, 3, this);
   Table->setObjectName(QStringLiteral("ClueTable"));
   Table->setHorizontalHeaderLabels(
-      {QStringLiteral("Label"), QStringLiteral("Word"), QStringLiteral("Clue")});
+      {QObject::tr("Label"), QObject::tr("Word"), QObject::tr("Clue")});
   // The label and the word take what they need; the clue, which the user types, the rest.
   Table->horizontalHeader()->setSectionResizeMode(LabelColumn, QHeaderView::ResizeToContents);
   Table->horizontalHeader()->setSectionResizeMode(WordColumn, QHeaderView::ResizeToContents);
   Table->horizontalHeader()->setStretchLastSection(true);
   Table->horizontalHeaderItem(WordColumn)
-      ->setToolTip(QStringLiteral("Type over a word to write its answer as several words or with "
-                                  "punctuation, with the same letters: ice cream, x-ray"));
+      ->setToolTip(QObject::tr("Type over a word to write its answer as several words or with "
+                               "punctuation, with the same letters: ice cream, x-ray"));
   Table->verticalHeader()->hide();
   Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 8);
   layout->addWidget(Table, 1);
-  bClueFile = new QPushButton(QStringLiteral("Clues from File…"), this);
+  bClueFile = new QPushButton(QObject::tr("Clues from File…"), this);
   bClueFile->setObjectName(QStringLiteral("bClueFile"));
   layout->addWidget(bClueFile);
   AskClueFile = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Clues from File"), QString(),
-                                        QStringLiteral("Text files (*.txt);;All files (*)"));
+    return QFileDialog::getOpenFileName(this, QObject::tr("Clues from File"), QString(),
+                                        QObject::tr("Text files (*.txt);;All files (*)"));
   };
   connect(bClueFile, &QPushButton::clicked, this, [this] {
     if (const QString path = AskClueFile(); !path.isEmpty()) ReadClueFileAt(path);
@@ -106,10 +110,10 @@ TCluePanel::TCluePanel(QWidget* parent, QPlainTextEdit& words, TWordListFiles& f
 }
 
 void TCluePanel::AddCreditFields(QVBoxLayout& layout) {
-  layout.addWidget(new QLabel(QStringLiteral("Title of the printed page:"), this));
+  layout.addWidget(new QLabel(QObject::tr("Title of the printed page:"), this));
   eTitle = new QLineEdit(this);
   eTitle->setObjectName(QStringLiteral("eTitle"));
-  eTitle->setPlaceholderText(QStringLiteral("Crossword or Word Search"));
+  eTitle->setPlaceholderText(QObject::tr("Crossword or Word Search"));
   layout.addWidget(eTitle);
   connect(eTitle, &QLineEdit::textChanged, this,
           [this](const QString& text) { Presentation.Title = text.trimmed().toStdString(); });
@@ -118,9 +122,9 @@ void TCluePanel::AddCreditFields(QVBoxLayout& layout) {
   for (const TCreditLine& line : CreditLines) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(line.Name));
-    edit->setPlaceholderText(QLatin1String(line.Hint));
+    edit->setPlaceholderText(QObject::tr(line.Hint));
     this->*line.Edit = edit;
-    credits->addRow(QLatin1String(line.Label), edit);
+    credits->addRow(QObject::tr(line.Label), edit);
     connect(edit, &QLineEdit::textChanged, this, [this, member = line.Member](const QString& t) {
       Presentation.*member = t.trimmed().toStdString();
     });
@@ -148,7 +152,7 @@ QString TCluePanel::LabelOf(const TWordTable& table, const TCrosswordNumbers& nu
     for (const TNumberedWord& w : numbers.Words)
       if (w.Word == n)
         return QString::number(w.Number) +
-               (w.Dir == 0 ? QStringLiteral(" Across") : QStringLiteral(" Down"));
+               (w.Dir == 0 ? QObject::tr(" Across") : QObject::tr(" Down"));
     return {};
   }
   (void)table;

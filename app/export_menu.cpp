@@ -17,26 +17,51 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The export formats' menu entries and file types, which the formats' table keeps in English for
+// the command line as well, named here for lupdate; the menu shows them translated.
+[[maybe_unused]] constexpr const char* FormatTexts[] = {
+    QT_TRANSLATE_NOOP("QObject", "&PDF Pages…"),
+    QT_TRANSLATE_NOOP("QObject", "&Web Page to Solve…"),
+    QT_TRANSLATE_NOOP("QObject", "&ipuz…"),
+    QT_TRANSLATE_NOOP("QObject", "Across &Lite (.puz)…"),
+    QT_TRANSLATE_NOOP("QObject", "&JPZ…"),
+    QT_TRANSLATE_NOOP("QObject", "&SVG Picture…"),
+    QT_TRANSLATE_NOOP("QObject", "P&NG Picture…"),
+    QT_TRANSLATE_NOOP("QObject", "&EMF Picture…"),
+    QT_TRANSLATE_NOOP("QObject", "PDF files"),
+    QT_TRANSLATE_NOOP("QObject", "Web pages"),
+    QT_TRANSLATE_NOOP("QObject", "ipuz files"),
+    QT_TRANSLATE_NOOP("QObject", "Across Lite files"),
+    QT_TRANSLATE_NOOP("QObject", "JPZ files"),
+    QT_TRANSLATE_NOOP("QObject", "SVG pictures"),
+    QT_TRANSLATE_NOOP("QObject", "PNG pictures"),
+    QT_TRANSLATE_NOOP("QObject", "EMF pictures"),
+};
+
+QString Translated(std::string_view english) {
+  return QObject::tr(std::string(english).c_str());
+}
+
 } // namespace
 
 TExportMenu::TExportMenu(QWidget& window, QMenu& fileMenu, const TEngine& engine, TErrorBox& errors,
                          TPageChoices choices)
     : QObject(&window), Window(window), Engine(engine), Errors(errors),
       Choices(std::move(choices)) {
-  Menu = fileMenu.addMenu(QStringLiteral("&Export"));
+  Menu = fileMenu.addMenu(QObject::tr("&Export"));
   Menu->setObjectName(QStringLiteral("ExportMenu"));
   for (const TOutputFormat& format : OutputFormats()) {
     if (format.MenuEntry.empty() || !format.Write) continue;
     QAction* action =
-        Menu->addAction(Text(format.MenuEntry), this, [this, &format] { Export(format); });
+        Menu->addAction(Translated(format.MenuEntry), this, [this, &format] { Export(format); });
     action->setObjectName(QStringLiteral("Export_") + Text(format.Name));
     Entries.emplace_back(&format, action);
   }
   AskPages = [this](const TPagesChoice& proposed) { return AskPagesChoice(&Window, proposed); };
   AskFileName = [this](const TOutputFormat& format, const QString& start) {
-    const QString types = Text(format.FileTypes) + " (*." + Text(format.Extension) + ")";
+    const QString types = Translated(format.FileTypes) + " (*." + Text(format.Extension) + ")";
     return QFileDialog::getSaveFileName(
-        &Window, QStringLiteral("Export ") + Text(format.Extension).toUpper(), start, types);
+        &Window, QObject::tr("Export ") + Text(format.Extension).toUpper(), start, types);
   };
   ShowPuzzle(false, true);
 }

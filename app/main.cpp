@@ -7,6 +7,7 @@
 #include "app/glyphs.h"
 #include "app/main_form.h"
 #include "app/state_file.h"
+#include "app/translation.h"
 #include "app/window_state.h"
 #include "platform/executable.h"
 #include "platform/message_box.h"
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
   InitSettings(settings, exePath, title);
 
   application.setWindowIcon(ProgramIcon());
+  // The window's language comes before the window, whose texts are set as it is built.
+  TStateFile state(WindowStatePath());
+  const TWindowState kept = state.Load();
+  LoadWindowLanguage(application, kept.Language);
   auto engine = std::make_unique<TEngine>();
   TMessageBoxErrors errors;
   TDesktopOpener opener;
@@ -32,8 +37,7 @@ int main(int argc, char** argv) {
     TMainForm mainForm(*engine, errors); // hidden until the About box is closed
     // The work of the last run comes back; it is kept again as the window closes, where the user
     // can still be asked what to do if it cannot be.
-    TStateFile state(WindowStatePath());
-    ApplyWindowState(mainForm, state.Load());
+    ApplyWindowState(mainForm, kept);
     mainForm.KeepStateIn(&state);
     TAboutForm aboutForm(title, opener);
     aboutForm.exec();

@@ -1,6 +1,7 @@
 // The main window: the word list, the tool bar with Make and the copy buttons, the view of the
 // best layout and the status bar. Its Make handler runs the search's loop.
 #include "app/main_form.h"
+#include "app/language_menu.h"
 
 #include <algorithm>
 
@@ -60,23 +61,23 @@ QWidget* MakeGroup(QWidget* parent, const char* name, QRect place) {
   return g;
 }
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name, QRect place, const char* caption,
-                        const char* hint, bool selected) {
-  auto* r = new QRadioButton(QString::fromLatin1(caption), parent);
+QRadioButton* MakeRadio(QWidget* parent, const char* name, QRect place, const QString& caption,
+                        const QString& hint, bool selected) {
+  auto* r = new QRadioButton(caption, parent);
   r->setObjectName(QString::fromLatin1(name));
   r->setGeometry(place);
-  r->setToolTip(QString::fromLatin1(hint));
+  r->setToolTip(hint);
   r->setChecked(selected);
   return r;
 }
 
-TSpeedButton* MakeButton(QWidget* parent, const char* name, QRect place, const char* caption,
-                         const char* hint, const QPixmap& glyph) {
+TSpeedButton* MakeButton(QWidget* parent, const char* name, QRect place, const QString& caption,
+                         const QString& hint, const QPixmap& glyph) {
   auto* b = new TSpeedButton(parent);
   b->setObjectName(QString::fromLatin1(name));
   b->setGeometry(place);
-  b->setText(QString::fromLatin1(caption));
-  b->setToolTip(QString::fromLatin1(hint));
+  b->setText(caption);
+  b->setToolTip(hint);
   b->setIcon(glyph);
   b->setIconSize(QSize(16, 16));
   return b;
@@ -88,7 +89,7 @@ TMainForm::TMainForm(TEngine& engine, TErrorBox& errors)
     : QWidget(nullptr), Engine(engine), Errors(errors) {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Lexigrid"));
-  setToolTip(QStringLiteral("Enter your list of words here"));
+  setToolTip(QObject::tr("Enter your list of words here"));
   setFont(QtFont(FormFont));
   setWindowIcon(ProgramIcon());
 
@@ -129,10 +130,10 @@ void TMainForm::CreateWordList() {
   eWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   eWords->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   eWords->setMinimumWidth(SplitterMinimum);
-  eWords->setAccessibleName(QStringLiteral("Word list"));
+  eWords->setAccessibleName(QObject::tr("Word list"));
   // A TAB in the list would start a clue in its file: Tab moves on, as in any form.
   eWords->setTabChangesFocus(true);
-  eWords->setPlaceholderText(QStringLiteral("Type or paste words, one to a line"));
+  eWords->setPlaceholderText(QObject::tr("Type or paste words, one to a line"));
 }
 
 // The view with the banner that says when its puzzle is out of date: above the puzzle, so it
@@ -185,19 +186,18 @@ void TMainForm::ConnectControls() {
     return AskKeepStateInABox(question, conflict);
   };
   AskStale = [this] {
-    return AskAnswer(
-        this, QStringLiteral("Lexigrid"), OutOfDateBanner->text(),
-        QStringLiteral("Make a puzzle of the list as it stands, or use the one shown?"),
-        {{QStringLiteral("&Make Again"), TStaleAnswer::MakeAgain},
-         {QStringLiteral("&Use the Old One"), TStaleAnswer::UseOldOne}},
-        TStaleAnswer::Cancel);
+    return AskAnswer(this, QStringLiteral("Lexigrid"), OutOfDateBanner->text(),
+                     QObject::tr("Make a puzzle of the list as it stands, or use the one shown?"),
+                     {{QObject::tr("&Make Again"), TStaleAnswer::MakeAgain},
+                      {QObject::tr("&Use the Old One"), TStaleAnswer::UseOldOne}},
+                     TStaleAnswer::Cancel);
   };
   AskSmallCells = [this](const QString& question) {
     return AskAnswer(this, QStringLiteral("Lexigrid"), question,
-                     QStringLiteral("The compact search makes a smaller grid of the same words, "
-                                    "with larger cells on the page."),
-                     {{QStringLiteral("Make It &Smaller"), TSmallCellsAnswer::MakeSmaller},
-                      {QStringLiteral("&Use This One"), TSmallCellsAnswer::UseThisOne}},
+                     QObject::tr("The compact search makes a smaller grid of the same words, "
+                                 "with larger cells on the page."),
+                     {{QObject::tr("Make It &Smaller"), TSmallCellsAnswer::MakeSmaller},
+                      {QObject::tr("&Use This One"), TSmallCellsAnswer::UseThisOne}},
                      TSmallCellsAnswer::Cancel);
   };
   connect(eWords, &QPlainTextEdit::textChanged, this, [this] { ShowWhetherOutOfDate(); });
@@ -232,14 +232,14 @@ void TMainForm::ShowWhetherOutOfDate() {
     OutOfDateBanner->setText(
         now.Kind != madeKind
             ? (madeKind == TPuzzleKind::Crossword
-                   ? QStringLiteral("This crossword is out of date: Super Word is chosen.")
-                   : QStringLiteral("This word search is out of date: Cross Word is chosen."))
+                   ? QObject::tr("This crossword is out of date: Super Word is chosen.")
+                   : QObject::tr("This word search is out of date: Cross Word is chosen."))
         : now.Directions != MadeFrom.Request.Directions
-            ? QStringLiteral("This word search is out of date: another level is chosen.")
+            ? QObject::tr("This word search is out of date: another level is chosen.")
         : now != MadeFrom.Request
-            ? QStringLiteral("This puzzle is out of date: it was made to other measures.")
-            : QStringLiteral("This puzzle is out of date: the word list has changed since it "
-                             "was made."));
+            ? QObject::tr("This puzzle is out of date: it was made to other measures.")
+            : QObject::tr("This puzzle is out of date: the word list has changed since it "
+                          "was made."));
   }
   OutOfDateBanner->setVisible(stale);
   ExportMenu->ShowPuzzle(HasPuzzle(), madeKind == TPuzzleKind::Crossword);
@@ -255,7 +255,7 @@ bool TMainForm::MayPrintPuzzle(bool pages) {
     return !pages || MayPrintCells();
   case TStaleAnswer::MakeAgain:
     if (!MakeForAWhile()) {
-      Say(QStringLiteral("Nothing written: no puzzle of the list as it stands was made"));
+      Say(QObject::tr("Nothing written: no puzzle of the list as it stands was made"));
       return false;
     }
     return !pages || MayPrintCells();
@@ -291,8 +291,8 @@ bool TMainForm::MayPrintCells() {
   if (cell == 0 || cell >= ReadableCell) return true;
   // Tenths cut off, not rounded: 5.98 mm is not the 6 mm it falls short of.
   const QString question =
-      QStringLiteral("The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy "
-                     "to write in.")
+      QObject::tr("The puzzle's cells would print %1.%2 mm wide, under the %3 mm that is easy "
+                  "to write in.")
           .arg(cell / 100)
           .arg(cell / 10 % 10)
           .arg(ReadableCell / 100);
@@ -318,16 +318,16 @@ void TMainForm::ShowProgress(bool running) {
       QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
   const QString size =
       l.Inverted()
-          ? QStringLiteral("no layout yet")
+          ? QObject::tr("no layout yet")
           : QStringLiteral("%1 \u00d7 %2").arg(l.MaxX - l.MinX + 1).arg(l.MaxY - l.MinY + 1);
   // A level or a measure that only the compact search keeps runs it though the classic one is
   // chosen.
   const bool chosen = SearchChosen == TSearchKind::Compact;
   const QString why = (RunningSearch == TSearchKind::Compact) != chosen
-                          ? QStringLiteral(" (compact search, for the %1)").arg(CompactFor)
+                          ? QObject::tr(" (compact search, for the %1)").arg(CompactFor)
                           : QString();
-  StatusBar->SetProgress(running ? QStringLiteral("Searching %1, best %2%3").arg(time, size, why)
-                                 : QStringLiteral("%1 in %2%3").arg(size, time, why));
+  StatusBar->SetProgress(running ? QObject::tr("Searching %1, best %2%3").arg(time, size, why)
+                                 : QObject::tr("%1 in %2%3").arg(size, time, why));
 }
 
 void TMainForm::CreateToolbar() {
@@ -335,33 +335,35 @@ void TMainForm::CreateToolbar() {
       MakePanel(this, "Toolbar", QRect(0, 0, MainFormOpenWidth, ToolbarHeight), QFrame::Raised);
 
   pMake = MakePanel(Toolbar, "pMake", QRect(4, 4, 245, 41), QFrame::Sunken);
-  bMake = MakeButton(pMake, "bMake", QRect(8, 8, 61, 25), "&Make",
-                     "Start / Stop the Crossword / Superword maker", MakeGlyph());
+  bMake = MakeButton(pMake, "bMake", QRect(8, 8, 61, 25), QObject::tr("&Make"),
+                     QObject::tr("Start / Stop the Crossword / Superword maker"), MakeGlyph());
   bMake->setCheckable(true);
   Panel2 = MakeGroup(pMake, "Panel2", QRect(72, 4, 81, 33));
-  rbCrossword = MakeRadio(Panel2, "rbCrossword", QRect(0, 0, 77, 17), "Cross Word",
-                          "Selects a Crossword", true);
-  rbSuperword = MakeRadio(Panel2, "rbSuperword", QRect(0, 16, 77, 17), "Super Word",
-                          "Selects a Superword", false);
+  rbCrossword = MakeRadio(Panel2, "rbCrossword", QRect(0, 0, 77, 17), QObject::tr("Cross Word"),
+                          QObject::tr("Selects a Crossword"), true);
+  rbSuperword = MakeRadio(Panel2, "rbSuperword", QRect(0, 16, 77, 17), QObject::tr("Super Word"),
+                          QObject::tr("Selects a Superword"), false);
   Panel1 = MakeGroup(pMake, "Panel1", QRect(156, 4, 85, 33));
-  rbSize =
-      MakeRadio(Panel1, "rbSize", QRect(0, 0, 81, 17), "Size", "Optimize for minimum size", true);
-  rbIntersections = MakeRadio(Panel1, "rbIntersections", QRect(0, 16, 81, 17), "Intersections",
-                              "Optimize for maximum intersections", false);
+  rbSize = MakeRadio(Panel1, "rbSize", QRect(0, 0, 81, 17), QObject::tr("Size"),
+                     QObject::tr("Optimize for minimum size"), true);
+  rbIntersections =
+      MakeRadio(Panel1, "rbIntersections", QRect(0, 16, 81, 17), QObject::tr("Intersections"),
+                QObject::tr("Optimize for maximum intersections"), false);
 
   pCopy = MakePanel(Toolbar, "pCopy", QRect(256, 4, 257, 41), QFrame::Sunken);
-  bCopyText = MakeButton(pCopy, "bCopyText", QRect(8, 8, 89, 25), "Copy Text",
-                         "Copy the result as text", CopyTextGlyph());
-  bCopyWMF =
-      MakeButton(pCopy, "bCopyWMF", QRect(100, 8, 89, 25), "Copy Image",
-                 "Copy the result as an image (WMF) for pasting into documents", CopyImageGlyph());
-  rbIndexes = MakeRadio(pCopy, "rbIndexes", QRect(192, 4, 61, 17), "Indexes",
-                        "Include indicies only (1-9 then A-Z)", true);
-  rbContents = MakeRadio(pCopy, "rbContents", QRect(192, 20, 61, 17), "Contents",
-                         "Include the whole solution", false);
+  bCopyText = MakeButton(pCopy, "bCopyText", QRect(8, 8, 89, 25), QObject::tr("Copy Text"),
+                         QObject::tr("Copy the result as text"), CopyTextGlyph());
+  bCopyWMF = MakeButton(pCopy, "bCopyWMF", QRect(100, 8, 89, 25), QObject::tr("Copy Image"),
+                        QObject::tr("Copy the result as an image (WMF) for pasting into documents"),
+                        CopyImageGlyph());
+  rbIndexes = MakeRadio(pCopy, "rbIndexes", QRect(192, 4, 61, 17), QObject::tr("Indexes"),
+                        QObject::tr("Include indicies only (1-9 then A-Z)"), true);
+  rbContents = MakeRadio(pCopy, "rbContents", QRect(192, 20, 61, 17), QObject::tr("Contents"),
+                         QObject::tr("Include the whole solution"), false);
   pCopy->resize(pCopy->width() + NumbersWidth, pCopy->height());
-  rbNumbers = MakeRadio(pCopy, "rbNumbers", QRect(255, 4, NumbersWidth - 2, 17), "Numbers",
-                        "Number the words as crosswords do: 1 Across, 2 Down", false);
+  rbNumbers =
+      MakeRadio(pCopy, "rbNumbers", QRect(255, 4, NumbersWidth - 2, 17), QObject::tr("Numbers"),
+                QObject::tr("Number the words as crosswords do: 1 Across, 2 Down"), false);
 }
 
 // Where the desktop's font makes a caption longer than its control, that control and what holds
@@ -451,11 +453,12 @@ void TMainForm::CreateCluePanel() {
   Splitter->insertWidget(1, CluePanel);
   Splitter->setStretchFactor(1, 0); // a wider window widens the view
   Splitter->setStretchFactor(2, 1);
-  CluesAction = Zoom->ViewMenu()->addAction(QStringLiteral("&Clues"));
+  CluesAction = Zoom->ViewMenu()->addAction(QObject::tr("&Clues"));
   CluesAction->setObjectName(QStringLiteral("CluesAction"));
   CluesAction->setCheckable(true);
   CluesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   addAction(CluesAction);
+  Languages = new TLanguageMenu(*Zoom->ViewMenu());
   connect(CluesAction, &QAction::toggled, this, [this](bool on) {
     CluePanel->setVisible(on);
     if (on) {
@@ -635,15 +638,14 @@ bool TMainForm::KeepState() {
     case TStateFile::TKept::Conflict:
       // The other window's list may be all its user has: this one's is in its file.
       if (safe) return true;
-      answer = AskKeepState(QStringLiteral("Another Lexigrid window has kept a different word "
-                                           "list for the next start since this one opened."),
+      answer = AskKeepState(QObject::tr("Another Lexigrid window has kept a different word "
+                                        "list for the next start since this one opened."),
                             true);
       break;
     case TStateFile::TKept::Failed:
       if (safe) return true;
       answer = AskKeepState(
-          QStringLiteral("Your word list cannot be kept for the next start: %1.").arg(reason),
-          false);
+          QObject::tr("Your word list cannot be kept for the next start: %1.").arg(reason), false);
       break;
     }
     switch (answer) {
@@ -664,16 +666,16 @@ bool TMainForm::KeepState() {
 TKeepAnswer TMainForm::AskKeepStateInABox(const QString& question, bool conflict) {
   if (conflict)
     return AskAnswer(this, QStringLiteral("Lexigrid"), question,
-                     QStringLiteral("Keep this window's list instead, save it to a file, or "
-                                    "close without keeping it?"),
-                     {{QStringLiteral("&Keep This List"), TKeepAnswer::KeepThisList},
-                      {QStringLiteral("&Save As…"), TKeepAnswer::SaveAs},
-                      {QStringLiteral("Close &Without Keeping"), TKeepAnswer::CloseWithoutKeeping}},
+                     QObject::tr("Keep this window's list instead, save it to a file, or "
+                                 "close without keeping it?"),
+                     {{QObject::tr("&Keep This List"), TKeepAnswer::KeepThisList},
+                      {QObject::tr("&Save As…"), TKeepAnswer::SaveAs},
+                      {QObject::tr("Close &Without Keeping"), TKeepAnswer::CloseWithoutKeeping}},
                      TKeepAnswer::Cancel);
   return AskAnswer(this, QStringLiteral("Lexigrid"), question,
-                   QStringLiteral("Save it to a file, or close without keeping it?"),
-                   {{QStringLiteral("&Save As…"), TKeepAnswer::SaveAs},
-                    {QStringLiteral("Close &Without Keeping"), TKeepAnswer::CloseWithoutKeeping}},
+                   QObject::tr("Save it to a file, or close without keeping it?"),
+                   {{QObject::tr("&Save As…"), TKeepAnswer::SaveAs},
+                    {QObject::tr("Close &Without Keeping"), TKeepAnswer::CloseWithoutKeeping}},
                    TKeepAnswer::Cancel);
 }
 

@@ -36,6 +36,8 @@
 
 namespace lexi {
 
+class TLanguageMenu;
+
 inline constexpr int MainFormClientWidth = 510;
 // The Numbers choice stands beside Indexes and Contents, so the copy panel, and with it the window,
 // is this much wider than the rest of the layout.
@@ -85,6 +87,7 @@ public:
   QMenuBar* MenuBar;
   TWordListFiles* Files;
   TZoom* Zoom;
+  TLanguageMenu* Languages; // the View menu's choice of the window's language
   // Beside the word list, shown from the View menu: the page's title and the words' clues.
   TCluePanel* CluePanel;
   QAction* CluesAction;

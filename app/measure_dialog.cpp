@@ -19,6 +19,15 @@ namespace lexi {
 
 namespace {
 
+// The drawn shapes' names, which the shapes' table keeps in English for the command line, named
+// here for lupdate; the dialog shows them translated.
+[[maybe_unused]] constexpr const char* ShapeTexts[] = {
+    QT_TRANSLATE_NOOP("QObject", "Circle"),  QT_TRANSLATE_NOOP("QObject", "Oval"),
+    QT_TRANSLATE_NOOP("QObject", "Diamond"), QT_TRANSLATE_NOOP("QObject", "Heart"),
+    QT_TRANSLATE_NOOP("QObject", "Star"),    QT_TRANSLATE_NOOP("QObject", "Triangle"),
+    QT_TRANSLATE_NOOP("QObject", "Hexagon"),
+};
+
 constexpr int NoShape = -1, ShapeFromFile = -2;
 
 // A line edit for a file's name with a button that browses for one, in a row of the form; the
@@ -30,7 +39,7 @@ QWidget* FileRow(QDialog& dialog, QFormLayout* form, const QString& label, const
   row->setContentsMargins(0, 0, 0, 0);
   auto* edit = new QLineEdit(value, box);
   edit->setObjectName(name);
-  auto* browse = new QPushButton(QStringLiteral("Browse…"), box);
+  auto* browse = new QPushButton(QObject::tr("Browse…"), box);
   row->addWidget(edit);
   row->addWidget(browse);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&dialog, edit, filter] {
@@ -70,11 +79,10 @@ TMeasureForm::TMeasureForm(QDialog& dialog, const TMeasure& proposed, TPuzzleKin
   AddWordSearchRows(kind == TPuzzleKind::Superword);
   Letters = new QComboBox(&dialog);
   Letters->setObjectName(QStringLiteral("Case"));
-  Letters->addItem(QStringLiteral("Capitals"), static_cast<int>(TLetterCase::Upper));
-  Letters->addItem(QStringLiteral("Lower case, for beginners"),
-                   static_cast<int>(TLetterCase::Lower));
+  Letters->addItem(QObject::tr("Capitals"), static_cast<int>(TLetterCase::Upper));
+  Letters->addItem(QObject::tr("Lower case, for beginners"), static_cast<int>(TLetterCase::Lower));
   Letters->setCurrentIndex(Letters->findData(static_cast<int>(proposed.Presentation.Case)));
-  Form->addRow(QStringLiteral("&Letters:"), Letters);
+  Form->addRow(QObject::tr("&Letters:"), Letters);
   AddCrosswordRows(kind == TPuzzleKind::Crossword);
 }
 
@@ -84,7 +92,7 @@ void TMeasureForm::AddSize() {
   Height = new QSpinBox(&Dialog);
   for (QSpinBox* box : {Width, Height}) {
     box->setRange(0, FixedSideMost);
-    box->setSpecialValueText(QStringLiteral("Any"));
+    box->setSpecialValueText(QObject::tr("Any"));
     sizeRow->addWidget(box);
   }
   Width->setObjectName(QStringLiteral("Width"));
@@ -93,7 +101,7 @@ void TMeasureForm::AddSize() {
   Height->setValue(Proposed.Request.Height);
   sizeRow->insertWidget(1, new QLabel(QStringLiteral("×"), &Dialog));
   // A row of a layout takes no buddy of its own: the label names the first box.
-  auto* sizeLabel = new QLabel(QStringLiteral("&Size (columns × rows):"), &Dialog);
+  auto* sizeLabel = new QLabel(QObject::tr("&Size (columns × rows):"), &Dialog);
   sizeLabel->setBuddy(Width);
   Form->addRow(sizeLabel, sizeRow);
 }
@@ -102,20 +110,20 @@ void TMeasureForm::AddShape() {
   const TPuzzleRequest& p = Proposed.Request;
   Shape = new QComboBox(&Dialog);
   Shape->setObjectName(QStringLiteral("Shape"));
-  Shape->addItem(QStringLiteral("None: a rectangle"), NoShape);
+  Shape->addItem(QObject::tr("None: a rectangle"), NoShape);
   for (int n = 0; n <= static_cast<int>(TShapeName::Hexagon); ++n) {
     QString name = QString::fromUtf8(ShapeNameText(static_cast<TShapeName>(n)).data());
     name[0] = name[0].toUpper();
-    Shape->addItem(name, n);
+    Shape->addItem(QObject::tr(name.toUtf8().constData()), n);
   }
-  Shape->addItem(QStringLiteral("From a file"), ShapeFromFile);
+  Shape->addItem(QObject::tr("From a file"), ShapeFromFile);
   Shape->setCurrentIndex(Shape->findData(p.ShapeCells  ? ShapeFromFile
                                          : p.ShapeName ? static_cast<int>(*p.ShapeName)
                                                        : NoShape));
-  Form->addRow(QStringLiteral("S&hape:"), Shape);
-  QWidget* shapeRow = FileRow(Dialog, Form, QStringLiteral("Shape &file:"),
+  Form->addRow(QObject::tr("S&hape:"), Shape);
+  QWidget* shapeRow = FileRow(Dialog, Form, QObject::tr("Shape &file:"),
                               QStringLiteral("ShapeFile"), QString::fromStdString(p.ShapeFile),
-                              QStringLiteral("Shapes (*.txt *.png);;All files (*)"));
+                              QObject::tr("Shapes (*.txt *.png);;All files (*)"));
   ShapeFile = shapeRow->findChild<QLineEdit*>();
   const auto enable = [this, shapeRow] {
     shapeRow->setEnabled(Shape->currentData().toInt() == ShapeFromFile);
@@ -129,13 +137,13 @@ void TMeasureForm::AddWordSearchRows(bool enabled) {
   const TPuzzleRequest& p = Proposed.Request;
   Message = new QLineEdit(QString::fromStdString(p.Message), &Dialog);
   Message->setObjectName(QStringLiteral("Message"));
-  Message->setPlaceholderText(QStringLiteral("Spelled by the letters no word uses"));
-  Form->addRow(QStringLiteral("Hidden &message:"), Message);
-  QWidget* avoidRow = FileRow(Dialog, Form, QStringLiteral("Words to &avoid:"),
+  Message->setPlaceholderText(QObject::tr("Spelled by the letters no word uses"));
+  Form->addRow(QObject::tr("Hidden &message:"), Message);
+  QWidget* avoidRow = FileRow(Dialog, Form, QObject::tr("Words to &avoid:"),
                               QStringLiteral("AvoidFile"), QString::fromStdString(p.AvoidFile),
-                              QStringLiteral("Word lists (*.txt);;All files (*)"));
+                              QObject::tr("Word lists (*.txt);;All files (*)"));
   AvoidFile = avoidRow->findChild<QLineEdit*>();
-  BuiltIn = new QCheckBox(QStringLiteral("Avoid &offensive English words too"), &Dialog);
+  BuiltIn = new QCheckBox(QObject::tr("Avoid &offensive English words too"), &Dialog);
   BuiltIn->setObjectName(QStringLiteral("BuiltInAvoid"));
   BuiltIn->setChecked(p.BuiltInAvoid);
   Form->addRow(BuiltIn);
@@ -148,17 +156,17 @@ void TMeasureForm::AddCrosswordRows(bool enabled) {
   const TPresentation& p = Proposed.Presentation;
   Variant = new QComboBox(&Dialog);
   Variant->setObjectName(QStringLiteral("Variant"));
-  Variant->addItem(QStringLiteral("Numbered, with clues"), static_cast<int>(TVariant::Clues));
-  Variant->addItem(QStringLiteral("To fill in: the words by length, one given"),
+  Variant->addItem(QObject::tr("Numbered, with clues"), static_cast<int>(TVariant::Clues));
+  Variant->addItem(QObject::tr("To fill in: the words by length, one given"),
                    static_cast<int>(TVariant::FillIn));
   Variant->setCurrentIndex(Variant->findData(static_cast<int>(p.Variant)));
-  Form->addRow(QStringLiteral("&Crossword pages:"), Variant);
+  Form->addRow(QObject::tr("&Crossword pages:"), Variant);
   Reveal = new QSpinBox(&Dialog);
   Reveal->setObjectName(QStringLiteral("Reveal"));
   Reveal->setRange(0, RevealMost);
-  Reveal->setSpecialValueText(QStringLiteral("None"));
+  Reveal->setSpecialValueText(QObject::tr("None"));
   Reveal->setValue(p.Reveal);
-  Form->addRow(QStringLiteral("Letters &given in the grid:"), Reveal);
+  Form->addRow(QObject::tr("Letters &given in the grid:"), Reveal);
   for (QWidget* w : {static_cast<QWidget*>(Variant), static_cast<QWidget*>(Reveal)})
     w->setEnabled(enabled);
 }
@@ -203,14 +211,14 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
                                          TPuzzleKind kind) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("MeasureDialog"));
-  dialog.setWindowTitle(QStringLiteral("Made to Measure"));
+  dialog.setWindowTitle(QObject::tr("Made to Measure"));
   const TMeasureForm measure(dialog, proposed, kind);
   auto* form = static_cast<QFormLayout*>(dialog.layout());
   auto* note = new QLabel(
-      QStringLiteral("A size or a shape gives the puzzle its outline; puzzles made to it may "
-                     "take a little longer to make. The hidden message and the words to avoid "
-                     "are for a word search; the crossword pages and the letters given, for a "
-                     "crossword."),
+      QObject::tr("A size or a shape gives the puzzle its outline; puzzles made to it may "
+                  "take a little longer to make. The hidden message and the words to avoid "
+                  "are for a word search; the crossword pages and the letters given, for a "
+                  "crossword."),
       &dialog);
   note->setWordWrap(true);
   form->addRow(note);

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "app/translation.h"
 #include "formats/formats.h"
 #include "output/crossword_numbers.h"
 #include "puzzle/char_map.h"
@@ -62,6 +63,7 @@ inline TResult WindowResult(const TEngine& engine, const TPageChoices& choices, 
   result.Title = choices.Title();
   if (choices.Credits) result.Credits = choices.Credits();
   if (choices.Variant) std::tie(result.Variant, result.Reveal) = choices.Variant();
+  result.Language = WindowLanguage().toStdString();
   return result;
 }
 

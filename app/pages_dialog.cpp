@@ -17,39 +17,39 @@ std::optional<TPagesChoice> AskPagesChoice(QWidget* parent, const TPagesChoice& 
   const bool print = use == TPagesUse::Print;
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("PagesDialog"));
-  dialog.setWindowTitle(print ? QStringLiteral("Print Pages") : QStringLiteral("PDF Pages"));
+  dialog.setWindowTitle(print ? QObject::tr("Print Pages") : QObject::tr("PDF Pages"));
   auto* form = new QFormLayout(&dialog);
 
   auto* title = new QLineEdit(QString::fromStdString(proposed.Title), &dialog);
   title->setObjectName(QStringLiteral("Title"));
-  title->setPlaceholderText(QStringLiteral("Crossword or Word Search"));
-  form->addRow(QStringLiteral("&Title:"), title);
+  title->setPlaceholderText(QObject::tr("Crossword or Word Search"));
+  form->addRow(QObject::tr("&Title:"), title);
 
   auto* paper = new QComboBox(&dialog);
   paper->setObjectName(QStringLiteral("Paper"));
   paper->addItem(QStringLiteral("A4"), static_cast<int>(TPaper::A4));
-  paper->addItem(QStringLiteral("Letter"), static_cast<int>(TPaper::Letter));
+  paper->addItem(QObject::tr("Letter"), static_cast<int>(TPaper::Letter));
   paper->setCurrentIndex(paper->findData(static_cast<int>(proposed.Paper)));
-  form->addRow(QStringLiteral("&Paper:"), paper);
+  form->addRow(QObject::tr("&Paper:"), paper);
 
   auto* key = new QComboBox(&dialog);
   key->setObjectName(QStringLiteral("Key"));
-  key->addItem(QStringLiteral("On the last page"), static_cast<int>(TKeyPlace::Last));
+  key->addItem(QObject::tr("On the last page"), static_cast<int>(TKeyPlace::Last));
   if (!print)
-    key->addItem(QStringLiteral("In a file of its own (name-key.pdf)"),
+    key->addItem(QObject::tr("In a file of its own (name-key.pdf)"),
                  static_cast<int>(TKeyPlace::Separate));
-  key->addItem(QStringLiteral("None"), static_cast<int>(TKeyPlace::None));
+  key->addItem(QObject::tr("None"), static_cast<int>(TKeyPlace::None));
   key->setCurrentIndex(std::max(0, key->findData(static_cast<int>(proposed.Key))));
-  form->addRow(QStringLiteral("Answer &key:"), key);
+  form->addRow(QObject::tr("Answer &key:"), key);
 
-  auto* nameLine = new QCheckBox(QStringLiteral("A line for the &name and the date"), &dialog);
+  auto* nameLine = new QCheckBox(QObject::tr("A line for the &name and the date"), &dialog);
   nameLine->setObjectName(QStringLiteral("NameLine"));
   nameLine->setChecked(proposed.NameLine);
   form->addRow(nameLine);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)
-      ->setText(print ? QStringLiteral("&Preview…") : QStringLiteral("&Export…"));
+      ->setText(print ? QObject::tr("&Preview…") : QObject::tr("&Export…"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   form->addRow(buttons);

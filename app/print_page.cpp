@@ -26,7 +26,7 @@ bool PreviewThenAsk(QWidget& window, QPrinter& printer,
                     const std::function<void(QPrinter&)>& paint) {
   QDialog preview(&window);
   preview.setObjectName(QStringLiteral("PrintPreview"));
-  preview.setWindowTitle(QStringLiteral("Print Preview"));
+  preview.setWindowTitle(QObject::tr("Print Preview"));
   preview.resize(640, 760);
   auto* layout = new QVBoxLayout(&preview);
   auto* pages = new QPrintPreviewWidget(&printer, &preview);
@@ -35,7 +35,7 @@ bool PreviewThenAsk(QWidget& window, QPrinter& printer,
   pages->fitInView();
   layout->addWidget(pages, 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &preview);
-  QPushButton* print = buttons->addButton(QStringLiteral("&Print…"), QDialogButtonBox::AcceptRole);
+  QPushButton* print = buttons->addButton(QObject::tr("&Print…"), QDialogButtonBox::AcceptRole);
   print->setDefault(true);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &preview, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
@@ -60,7 +60,7 @@ TPrintPage::TPrintPage(QWidget& window, QMenu& menu, const TEngine& engine, TErr
                        TPageChoices choices)
     : QObject(&window), Window(window), Engine(engine), Errors(errors),
       Choices(std::move(choices)) {
-  PrintAction = menu.addAction(QStringLiteral("&Print…"), this, [this] { Print(); });
+  PrintAction = menu.addAction(QObject::tr("&Print…"), this, [this] { Print(); });
   PrintAction->setObjectName(QStringLiteral("PrintAction"));
   PrintAction->setShortcut(QKeySequence::Print);
   window.addAction(PrintAction);
@@ -108,7 +108,7 @@ bool TPrintPage::PrintOn(QPrinter& printer) {
     Errors.ShowError("Cannot print: the printer could not be started");
     return false;
   }
-  SayIfAsked(Choices, QStringLiteral("Sent to the printer"));
+  SayIfAsked(Choices, QObject::tr("Sent to the printer"));
   return true;
 }
 

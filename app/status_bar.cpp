@@ -36,7 +36,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent) {
   ProgressLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   ProgressLabel->setIndent(2);
   ProgressLabel->setTextFormat(Qt::PlainText);
-  ProgressLabel->setAccessibleDescription(QStringLiteral("Status: search"));
+  ProgressLabel->setAccessibleDescription(QObject::tr("Status: search"));
   ProgressLabel->hide();
   Frame.setSingleShot(true);
   Frame.setInterval(FrameMilliseconds);

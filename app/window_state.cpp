@@ -1,6 +1,7 @@
 // JSON, read value by value: a file from another version or a damaged one costs only the values
 // that cannot be read.
 #include "app/window_state.h"
+#include "app/language_menu.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -134,6 +135,7 @@ TWindowState WindowStateOf(const QJsonObject& o) {
   s.WordsWidth = Number(o, "wordsWidth", 0, 100000, 0);
   s.Zoom = Number(o, "zoom", TZoom::Levels.front(), TZoom::Levels.back(), TZoom::Levels.front());
   s.Kept = KeptPuzzleOf(o.value(QLatin1String("puzzle")).toObject());
+  s.Language = Text(o, "language");
   return s;
 }
 
@@ -168,6 +170,7 @@ QByteArray FormatWindowState(const TWindowState& s) {
   o[QStringLiteral("wordsWidth")] = s.WordsWidth;
   o[QStringLiteral("zoom")] = s.Zoom;
   if (s.Kept) o[QStringLiteral("puzzle")] = KeptPuzzleObject(*s.Kept);
+  if (!s.Language.isEmpty()) o[QStringLiteral("language")] = s.Language;
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -196,6 +199,7 @@ TWindowState CaptureWindowState(const TMainForm& form) {
   s.WordsWidth = form.eWords->width();
   s.Zoom = form.Zoom->Cell();
   s.Kept = form.KeptPuzzle();
+  s.Language = form.Languages->Choice();
   return s;
 }
 
@@ -222,6 +226,7 @@ void ApplyWindowState(TMainForm& form, const TWindowState& s) {
   }
   form.Zoom->SetCell(s.Zoom);
   if (s.Kept) form.ShowKeptPuzzle(*s.Kept);
+  form.Languages->SetChoice(s.Language);
 }
 
 } // namespace lexi

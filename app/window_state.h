@@ -40,6 +40,7 @@ struct TWindowState {
   int WordsWidth = 0;  // of the word list beside the splitter; 0 for the width it opens with
   int Zoom = 16;       // pixels of a cell
   std::optional<TKeptPuzzle> Kept; // the puzzle shown; none when there was none
+  QString Language;                // the window's, chosen in the View menu; empty: the system's
 };
 
 // $XDG_CONFIG_HOME/lexigrid/state.json (through Qt's standard locations).

@@ -19,7 +19,9 @@ namespace lexi {
 
 namespace {
 
-const QString WordListFilter = QStringLiteral("Word lists (*.txt *.tsv);;All files (*)");
+QString WordListFilter() {
+  return QObject::tr("Word lists (*.txt *.tsv);;All files (*)");
+}
 
 // The local file a drag carries, or nothing when it carries none.
 QString DroppedFile(const QMimeData* data) {
@@ -42,17 +44,17 @@ std::string WordListTextOf(const QPlainTextEdit& words) {
 
 TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox& errors)
     : QObject(&window), Window(window), Words(words), Errors(errors) {
-  Menu = new QMenu(QStringLiteral("&File"), &window);
+  Menu = new QMenu(QObject::tr("&File"), &window);
   Menu->setObjectName(QStringLiteral("FileMenu"));
-  NewAction = Menu->addAction(QStringLiteral("&New"), this, [this] { New(); });
+  NewAction = Menu->addAction(QObject::tr("&New"), this, [this] { New(); });
   NewAction->setShortcut(QKeySequence::New);
-  OpenAction = Menu->addAction(QStringLiteral("&Open…"), this, [this] { Open(); });
+  OpenAction = Menu->addAction(QObject::tr("&Open…"), this, [this] { Open(); });
   OpenAction->setShortcut(QKeySequence::Open);
-  RecentMenu = Menu->addMenu(QStringLiteral("Open &Recent"));
+  RecentMenu = Menu->addMenu(QObject::tr("Open &Recent"));
   RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
-  SaveAction = Menu->addAction(QStringLiteral("&Save"), this, [this] { Save(); });
+  SaveAction = Menu->addAction(QObject::tr("&Save"), this, [this] { Save(); });
   SaveAction->setShortcut(QKeySequence::Save);
-  SaveAsAction = Menu->addAction(QStringLiteral("Save &As…"), this, [this] { SaveAs(); });
+  SaveAsAction = Menu->addAction(QObject::tr("Save &As…"), this, [this] { SaveAs(); });
   SaveAsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   // The shortcuts work wherever the focus is in the window, menu bar or not.
   for (QAction* a : {NewAction, OpenAction, SaveAction, SaveAsAction}) {
@@ -62,18 +64,18 @@ TWordListFiles::TWordListFiles(QWidget& window, QPlainTextEdit& words, TErrorBox
   FillRecentMenu();
 
   AskFileName = [this](bool save, const QString& start) {
-    return save ? QFileDialog::getSaveFileName(&Window, QStringLiteral("Save Word List"), start,
-                                               WordListFilter)
-                : QFileDialog::getOpenFileName(&Window, QStringLiteral("Open Word List"), start,
-                                               WordListFilter);
+    return save ? QFileDialog::getSaveFileName(&Window, QObject::tr("Save Word List"), start,
+                                               WordListFilter())
+                : QFileDialog::getOpenFileName(&Window, QObject::tr("Open Word List"), start,
+                                               WordListFilter());
   };
 
   AskSaveChanges = [this](const QString& name) {
-    return AskAnswer(&Window, QStringLiteral("Save Changes"),
-                     QStringLiteral("Save the changes to %1?").arg(name),
-                     QStringLiteral("The word list is about to be replaced."),
-                     {{QStringLiteral("&Save"), TSaveAnswer::Save},
-                      {QStringLiteral("&Discard"), TSaveAnswer::Discard}},
+    return AskAnswer(&Window, QObject::tr("Save Changes"),
+                     QObject::tr("Save the changes to %1?").arg(name),
+                     QObject::tr("The word list is about to be replaced."),
+                     {{QObject::tr("&Save"), TSaveAnswer::Save},
+                      {QObject::tr("&Discard"), TSaveAnswer::Discard}},
                      TSaveAnswer::Cancel);
   };
 
@@ -110,8 +112,7 @@ bool TWordListFiles::HasUnsavedWork() const {
 
 bool TWordListFiles::MayReplace() {
   if (!HasUnsavedWork()) return true;
-  const QString name =
-      Path.isEmpty() ? QStringLiteral("the word list") : QFileInfo(Path).fileName();
+  const QString name = Path.isEmpty() ? QObject::tr("the word list") : QFileInfo(Path).fileName();
   switch (AskSaveChanges(name)) {
   case TSaveAnswer::Save:
     return Save();
@@ -316,7 +317,7 @@ void TWordListFiles::FillRecentMenu() {
 void TWordListFiles::UpdateTitle() {
   Window.setWindowTitle(Path.isEmpty()
                             ? QStringLiteral("Lexigrid")
-                            : QStringLiteral("%1[*] - Lexigrid").arg(QFileInfo(Path).fileName()));
+                            : QObject::tr("%1[*] - Lexigrid").arg(QFileInfo(Path).fileName()));
   Window.setWindowModified(!Path.isEmpty() && IsModified());
 }
 

@@ -11,14 +11,14 @@ namespace lexi {
 
 TZoom::TZoom(QWidget& window, QScrollArea& view, std::function<void()> changed)
     : QObject(&window), View(view), Changed(std::move(changed)) {
-  Menu = new QMenu(QStringLiteral("&View"), &window);
+  Menu = new QMenu(QObject::tr("&View"), &window);
   Menu->setObjectName(QStringLiteral("ViewMenu"));
-  InAction = Menu->addAction(QStringLiteral("Zoom &In"), this, [this] { In(); });
+  InAction = Menu->addAction(QObject::tr("Zoom &In"), this, [this] { In(); });
   // Ctrl+= too: on many keyboards the plus sign needs Shift.
   InAction->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  OutAction = Menu->addAction(QStringLiteral("Zoom &Out"), this, [this] { Out(); });
+  OutAction = Menu->addAction(QObject::tr("Zoom &Out"), this, [this] { Out(); });
   OutAction->setShortcut(QKeySequence::ZoomOut);
-  ResetAction = Menu->addAction(QStringLiteral("&Actual Size"), this, [this] { Reset(); });
+  ResetAction = Menu->addAction(QObject::tr("&Actual Size"), this, [this] { Reset(); });
   ResetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   for (QAction* a : {InAction, OutAction, ResetAction}) {
     a->setShortcutContext(Qt::WindowShortcut);

@@ -292,6 +292,7 @@ TBookSettings BookSettingsOf(const TOptions& o, TPaper paper) {
   settings.Case = o.Page().Case;
   settings.Language = o.Page().Language;
   if (o.VariantGiven) settings.Variant = o.Page().Variant;
+  settings.TextLanguage = TextLanguageOf(o);
   return settings;
 }
 

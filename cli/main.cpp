@@ -384,6 +384,7 @@ int Run(int argc, char** argv) {
   result.Reveal = o.Page().Reveal;
   result.Choices = &made;
   result.Credits = CreditsOf(made.Presentation);
+  result.Language = cli::TextLanguageOf(o);
   SayMissingFonts(format, *engine);
   if (targets.size() == 1 ? !WriteResult(o, format, result, error)
                           : !WriteTargets(o, targets, result, error)) {

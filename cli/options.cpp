@@ -12,6 +12,7 @@
 #include "book/book_file.h"
 #include "book/book_rules.h"
 #include "formats/formats.h"
+#include "output/texts.h"
 #include "puzzle/request_fields.h"
 
 namespace lexi::cli {
@@ -275,6 +276,13 @@ TPageLabels PageLabelsOf(const TOptions& o) {
 
 TLabels LabelsOf(const TOptions& o) {
   return o.Page().Labels.value_or(TLabels::Indexes);
+}
+
+std::string TextLanguageOf(const TOptions& o) {
+  if (!o.Page().Language.empty()) return OutputLanguage(o.Page().Language);
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return OutputLanguage(value);
+  return {};
 }
 
 std::string Usage() {

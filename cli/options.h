@@ -77,6 +77,10 @@ TPageLabels PageLabelsOf(const TOptions& options);
 // The labels of the text and the pictures: indexes unless --labels says otherwise.
 TLabels LabelsOf(const TOptions& options);
 
+// The language of the texts around the puzzle: --language's, or else the locale's messages'
+// (LC_ALL, LC_MESSAGES, LANG); empty for English.
+std::string TextLanguageOf(const TOptions& options);
+
 // The help text, made from the same option table as the parsing.
 std::string Usage();
 

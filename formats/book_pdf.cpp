@@ -35,8 +35,9 @@ public:
     const int number = static_cast<int>(Keys.size()) + 1;
     const std::unique_ptr<TBookLayout> layout = LaidOut(puzzle, error);
     if (!layout) return false;
-    const TSheetSource source = BookSheetSource(puzzle, *layout, Settings.Paper, Settings.Labels,
-                                                Settings.NameLine, Settings.Variant);
+    TSheetSource source = BookSheetSource(puzzle, *layout, Settings.Paper, Settings.Labels,
+                                          Settings.NameLine, Settings.Variant);
+    source.Language = Settings.TextLanguage;
     const TSheet sheet = BookPuzzleSheet(source, number, puzzle.Title, puzzle.Seed);
     for (const TSheetPage& page : sheet.Pages) {
       if (!Page(page.Size)) return Failed(error);
@@ -45,15 +46,17 @@ public:
       DrawSheetTexts(*Canvas, page.Texts);
     }
     const TLayout& l = layout->Layout;
-    Keys.push_back({BookKeyTitle(number, puzzle.Title), l.MaxX - l.MinX + 1, l.MaxY - l.MinY + 1,
-                    puzzle.Crossword, puzzle.Crossword && Settings.Labels == TPageLabels::Indexes,
+    Keys.push_back({BookKeyTitle(number, puzzle.Title, Settings.TextLanguage), l.MaxX - l.MinX + 1,
+                    l.MaxY - l.MinY + 1, puzzle.Crossword,
+                    puzzle.Crossword && Settings.Labels == TPageLabels::Indexes,
                     SheetFillIn(source)});
     Puzzles.push_back(std::move(puzzle));
     return true;
   }
 
   bool Finish(std::string& error) {
-    for (const TBookAnswerPage& page : BookAnswerPages(Keys, Settings.Paper)) {
+    for (const TBookAnswerPage& page :
+         BookAnswerPages(Keys, Settings.Paper, Settings.TextLanguage)) {
       if (!Page(page.Size)) return Failed(error);
       for (const TBookKeySlot& slot : page.Keys) {
         const std::unique_ptr<TBookLayout> layout = LaidOut(Puzzles[slot.Key], error);

@@ -21,6 +21,7 @@ struct TBookSettings {
   TLetterCase Case = TLetterCase::Upper; // the grids' and lists' letters
   std::string Language;                  // as TPresentation's: empty for each puzzle's default
   std::optional<TVariant> Variant;       // the crosswords'; none: as each puzzle's clues have it
+  std::string TextLanguage = {};         // of the headings (OutputLanguage); empty: English
 };
 
 // Told before puzzle number (from 1) of count is made and painted.

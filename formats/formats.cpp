@@ -129,6 +129,7 @@ TSheetSource SheetSource(const TResult& r) {
   source.Labels = r.PageLabels;
   source.Paper = r.Paper;
   source.Title = r.Title;
+  source.Language = r.Language;
   source.NameLine = r.NameLine;
   source.Part = r.Part;
   source.Variant = r.Variant;

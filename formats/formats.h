@@ -33,7 +33,8 @@ struct TResult {
   int Reveal = 0;
   // What the puzzle was asked to be, as the search made it, for the JSON.
   const TPuzzleChoices* Choices = nullptr;
-  TCredits Credits = {}; // for the formats that have room for them
+  TCredits Credits = {};     // for the formats that have room for them
+  std::string Language = {}; // of the texts around the puzzle; empty: English
 };
 
 // The format's bytes; nothing when it could not be made, with error set to a one-line message.

@@ -164,8 +164,13 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
     }
   }
   TText text;
+  // The kind's title in a language that ISO-8859-1 cannot write (Turkish's or Russian's) is the
+  // English one: the solver gave no title to keep.
+  std::string title = p.Title;
+  if (std::string bytes; !Latin1(title, bytes, refused) && !p.EnglishTitle.empty())
+    title = p.EnglishTitle;
   for (const auto& [from, to, name] :
-       {std::tuple{&p.Title, &text.Title, "title"},
+       {std::tuple{static_cast<const std::string*>(&title), &text.Title, "title"},
         std::tuple{&p.Credits.Author, &text.Author, "author"},
         std::tuple{&p.Credits.Copyright, &text.Copyright, "copyright"},
         std::tuple{&p.Credits.Notes, &text.Notes, "notes"}})

@@ -2,6 +2,7 @@
 // gives the smallest of them the largest cells wins, and six to a page wins a tie, since it takes
 // fewer pages for keys of the same size.
 #include "output/book_pages.h"
+#include "output/texts.h"
 
 #include <algorithm>
 
@@ -90,13 +91,14 @@ int SmallestKeyCell(const std::vector<TBookKey>& keys, std::size_t first, TPaper
 }
 
 TBookAnswerPage PageOf(const std::vector<TBookKey>& keys, std::size_t first, TPaper paper,
-                       const TArrangement& a, bool continued) {
+                       const TArrangement& a, bool continued, std::string_view language) {
   TBookAnswerPage page;
   page.Size = SizeOf(paper, a);
-  page.Texts.push_back({PageMargin, PageMargin,
-                        OneLine(continued ? U"Answers, continued" : U"Answers",
-                                page.Size.Width - 2 * PageMargin, TitleFont),
-                        TitleFont});
+  page.Texts.push_back(
+      {PageMargin, PageMargin,
+       OneLine(PageText(OutputText(language, continued ? "Answers, continued" : "Answers")),
+               page.Size.Width - 2 * PageMargin, TitleFont),
+       TitleFont});
   for (int slot = 0; slot < a.Slots() && first + slot < keys.size(); ++slot) {
     const std::size_t k = first + static_cast<std::size_t>(slot);
     const TBookKey& key = keys[k];
@@ -122,34 +124,36 @@ TBookAnswerPage PageOf(const std::vector<TBookKey>& keys, std::size_t first, TPa
 
 } // namespace
 
-std::string BookPuzzleTitle(int number, const std::string& title) {
-  const std::string numbered = "Puzzle " + IntStr(number);
+std::string BookPuzzleTitle(int number, const std::string& title, std::string_view language) {
+  const std::string numbered = OutputText(language, "Puzzle %1", IntStr(number));
   if (title.find_first_not_of(" \t\r\n") == std::string::npos) return numbered;
   return numbered + ": " + title;
 }
 
-std::string BookKeyTitle(int number, const std::string& title) {
-  if (title.find_first_not_of(" \t\r\n") == std::string::npos) return "Puzzle " + IntStr(number);
+std::string BookKeyTitle(int number, const std::string& title, std::string_view language) {
+  if (title.find_first_not_of(" \t\r\n") == std::string::npos)
+    return OutputText(language, "Puzzle %1", IntStr(number));
   return IntStr(number) + ": " + title;
 }
 
-std::string BookSeedText(std::uint32_t seed) {
-  return "Seed " + CardStr(seed);
+std::string BookSeedText(std::uint32_t seed, std::string_view language) {
+  return OutputText(language, "Seed %1", CardStr(seed));
 }
 
 TSheet BookPuzzleSheet(TSheetSource source, int number, const std::string& title,
                        std::uint32_t seed) {
-  source.Title = BookPuzzleTitle(number, title);
+  source.Title = BookPuzzleTitle(number, title, source.Language);
   source.Part = TSheetPart::Puzzle;
   TSheet sheet = BuildSheet(source);
   TSheetPage& first = sheet.Pages.front();
   // In the bottom margin, which nothing else of the page uses.
   first.Texts.push_back({PageMargin, first.Size.Height - PageMargin + PageMargin / 3,
-                         PageText(BookSeedText(seed)), FootFont});
+                         PageText(BookSeedText(seed, source.Language)), FootFont});
   return sheet;
 }
 
-std::vector<TBookAnswerPage> BookAnswerPages(const std::vector<TBookKey>& keys, TPaper paper) {
+std::vector<TBookAnswerPage> BookAnswerPages(const std::vector<TBookKey>& keys, TPaper paper,
+                                             std::string_view language) {
   std::vector<TBookAnswerPage> pages;
   for (std::size_t first = 0; first < keys.size();) {
     TArrangement best = Arrangements[0];
@@ -160,7 +164,7 @@ std::vector<TBookAnswerPage> BookAnswerPages(const std::vector<TBookKey>& keys, 
       const bool more = a.Slots() > best.Slots();
       if (cell > bestCell || (more && cell == bestCell)) best = a, bestCell = cell;
     }
-    pages.push_back(PageOf(keys, first, paper, best, !pages.empty()));
+    pages.push_back(PageOf(keys, first, paper, best, !pages.empty(), language));
     first += static_cast<std::size_t>(best.Slots());
   }
   return pages;

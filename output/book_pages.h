@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/sheet.h"
@@ -13,16 +14,17 @@ namespace lexi {
 inline const TFont FootFont{"Arial", 300}; // the seed under a puzzle: small, out of the way
 
 // The heading of a puzzle's pages: "Puzzle 3: Animals", or "Puzzle 3" when it has no title.
-std::string BookPuzzleTitle(int number, const std::string& title);
+std::string BookPuzzleTitle(int number, const std::string& title, std::string_view language = {});
 
 // The heading of its key among the answers: "3: Animals", or "Puzzle 3" when it has no title.
-std::string BookKeyTitle(int number, const std::string& title);
+std::string BookKeyTitle(int number, const std::string& title, std::string_view language = {});
 
 // The text at the foot of a puzzle's first page, from which it can be made again: "Seed 12345".
-std::string BookSeedText(std::uint32_t seed);
+std::string BookSeedText(std::uint32_t seed, std::string_view language = {});
 
 // A puzzle's pages as the book prints them: the puzzle's own pages without their key, under the
-// numbered heading (source's title is replaced), and the seed at the foot of the first page.
+// numbered heading (source's title is replaced), and the seed at the foot of the first page, in
+// the source's language.
 TSheet BookPuzzleSheet(TSheetSource source, int number, const std::string& title,
                        std::uint32_t seed);
 
@@ -53,6 +55,7 @@ inline constexpr int KeysFew = 4, KeysMany = 6;
 // The answers: the keys in order, each under its heading, on pages headed "Answers". A page holds
 // six when its keys come out as large that way as four to a page would give them (small grids
 // reach the largest cell either way), else four; either way the paper is turned as suits them.
-std::vector<TBookAnswerPage> BookAnswerPages(const std::vector<TBookKey>& keys, TPaper paper);
+std::vector<TBookAnswerPage> BookAnswerPages(const std::vector<TBookKey>& keys, TPaper paper,
+                                             std::string_view language = {});
 
 } // namespace lexi

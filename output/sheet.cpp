@@ -11,6 +11,7 @@
 #include <set>
 
 #include "output/crossword_numbers.h"
+#include "output/texts.h"
 #include "output/word_label.h"
 #include "puzzle/given_letters.h"
 #include "support/text.h"
@@ -94,8 +95,8 @@ std::u32string ListWord(const TSheetSource& s, int n) {
 
 // The words that stand in the grid: in alphabetical order and each once, since a word the list
 // holds twice is found as one; or, on an indexed page, each under its index in the list's order.
-TSection WordsToFind(const TSheetSource& s, const char32_t* heading) {
-  TSection section{heading, {}};
+TSection WordsToFind(const TSheetSource& s, std::string_view heading) {
+  TSection section{PageText(OutputText(s.Language, heading)), {}};
   const std::vector<TWordPlace> places = PlacesOf(s);
   for (int n = 1; n <= WordCountOf(s); ++n)
     if (places[static_cast<std::size_t>(n)].Length > 0)
@@ -126,7 +127,8 @@ bool HasClues(const TSheetSource& s) {
 }
 
 std::vector<TSection> ClueSections(const TSheetSource& s) {
-  TSection across{U"Across", {}}, down{U"Down", {}};
+  TSection across{PageText(OutputText(s.Language, "Across")), {}},
+      down{PageText(OutputText(s.Language, "Down")), {}};
   if (Indexed(s)) {
     const TLayout& l = *s.Layout;
     for (int n = 1; n <= WordCountOf(s); ++n) {
@@ -161,7 +163,7 @@ std::vector<TSection> WordsByLength(const TSheetSource& s) {
     const std::u32string text = ListWord(s, n);
     if (!seen[length].insert(text).second) continue;
     TSection& section = byLength[length];
-    section.Heading = PageText(std::to_string(length) + (length == 1 ? " letter" : " letters"));
+    section.Heading = PageText(LettersText(s.Language, length));
     section.Entries.push_back({std::u32string(), text});
   }
   // The word the grid gives is struck out, as a solver strikes each word once it is placed.
@@ -202,7 +204,7 @@ TList ListOf(const TSheetSource& s, int cell) {
     list.EntryGap = ClueGap;
     return list;
   }
-  list.Sections.push_back(WordsToFind(s, s.Crossword ? U"Words" : U"Find these words"));
+  list.Sections.push_back(WordsToFind(s, s.Crossword ? "Words" : "Find these words"));
   list.ColumnWidth = widths(WordColumnNarrowest);
   return list;
 }
@@ -265,10 +267,11 @@ std::u32string CreditLine(const std::string& credit, int width) {
 }
 
 // "Name ____  Date ____" across the width, the name's line about twice the date's.
-std::u32string NameLine(int width) {
+std::u32string NameLine(std::string_view language, int width) {
   const int underscore = TextWidth(U"_", BodyFont);
   const auto rule = [&](int room) { return std::u32string(std::max(room / underscore, 4), U'_'); };
-  const std::u32string name = U"Name ", date = U"   Date ";
+  const std::u32string name = PageText(OutputText(language, "Name") + " "),
+                       date = PageText("   " + OutputText(language, "Date") + " ");
   const int rules = width - TextWidth(name + date, BodyFont);
   return name + rule(rules * 2 / 3) + date + rule(rules / 3);
 }
@@ -297,7 +300,7 @@ THeader Header(const TSheetSource& s, std::u32string_view suffix, bool nameLine,
   }
   if (nameLine) {
     y += NameLineGap;
-    header.Texts.push_back({PageMargin, y, NameLine(width), BodyFont});
+    header.Texts.push_back({PageMargin, y, NameLine(s.Language, width), BodyFont});
     y += LinePitch(BodyFont);
   }
   header.Bottom = y + TitleGap;
@@ -503,9 +506,10 @@ void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
   const TGridShape shape = ShapeOf(*s.Layout);
   TSheetPage key;
   int cell = -1;
+  const std::u32string suffix = PageText(OutputText(s.Language, ": answers"));
   for (const bool landscape : {false, true}) {
     const TPaperSize size = Turned(PaperSize(s.Paper), landscape);
-    const THeader header = Header(s, U": answers", false, size);
+    const THeader header = Header(s, suffix, false, size);
     const int fitting = AloneCell(s, header, size);
     if (fitting <= cell) continue;
     cell = fitting;
@@ -567,7 +571,7 @@ std::vector<int> BandColours(const std::vector<TWordPlace>& places) {
 
 std::string SheetTitle(const TSheetSource& s) {
   if (s.Title.find_first_not_of(" \t\r\n") != std::string::npos) return s.Title;
-  return !s.Crossword ? "Word Search" : FillIn(s) ? "Fill-In" : "Crossword";
+  return OutputText(s.Language, !s.Crossword ? "Word Search" : FillIn(s) ? "Fill-In" : "Crossword");
 }
 
 bool SheetFillIn(const TSheetSource& s) {

@@ -72,8 +72,9 @@ struct TSheetSource {
   bool Crossword = true;
   TPageLabels Labels = TPageLabels::Numbers; // Indexes only when asked for in so many words
   TPaper Paper = TPaper::A4;
-  std::string Title;     // UTF-8; empty: "Crossword" or "Word Search"
-  bool NameLine = false; // "Name ___  Date ___" under the title
+  std::string Title;         // UTF-8; empty: "Crossword" or "Word Search"
+  std::string Language = {}; // of the texts around the puzzle (OutputLanguage); empty: English
+  bool NameLine = false;     // "Name ___  Date ___" under the title
   TSheetPart Part = TSheetPart::Whole;
   // A crossword with its clues, or to fill in from its words grouped by length with one of them
   // given; none: with its clues when it has any, else to fill in, since numbers that lead to no

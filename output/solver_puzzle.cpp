@@ -64,6 +64,11 @@ TSolverPuzzle SolverPuzzleOf(const TSheetSource& s) {
   TSolverPuzzle p;
   p.Crossword = s.Crossword;
   p.Title = SheetTitle(s);
+  if (s.Title.find_first_not_of(" \t\r\n") == std::string::npos) {
+    TSheetSource english = s;
+    english.Language.clear();
+    p.EnglishTitle = SheetTitle(english);
+  }
   p.Credits = s.Credits;
   const TLayout& l = *s.Layout;
   if (l.Inverted()) return p;

@@ -11,7 +11,10 @@ namespace lexi {
 
 struct TSolverPuzzle {
   bool Crossword = true;
-  std::string Title;     // UTF-8: the pages' title
+  std::string Title; // UTF-8: the pages' title
+  // The kind's English title where Title is the kind's own in another language, for a format
+  // whose letters cannot hold that language's; empty where the user gave the title.
+  std::string EnglishTitle;
   TCredits Credits = {}; // for the files' own author, copyright and notes
   int Width = 0, Height = 0;
   // Rows from the top, each Width characters: the capital each cell shows (a word search's after

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "output/crossword_numbers.h"
+#include "output/texts.h"
 #include "output/web_page_parts.h"
 #include "puzzle/char_map.h"
 #include "puzzle/word_places.h"
@@ -332,6 +333,18 @@ std::string HtmlText(std::string_view text) {
   return out;
 }
 
+// The page's texts in the puzzle's language, which the script looks up by their English; nothing
+// in English, whose page keeps its bytes.
+std::string TextsJson(const std::string& language) {
+  const auto texts = OutputTexts(language);
+  if (texts.empty()) return {};
+  std::string out = ",\"texts\":{";
+  for (const auto& [english, translated] : texts)
+    out += (out.back() == '{' ? "" : ",") + ScriptJsonString(english) + ":" +
+           ScriptJsonString(translated);
+  return out + "}";
+}
+
 std::string WebPuzzleJson(const TSheetSource& s) {
   const TBox box = BoxOf(*s.Layout);
   std::string shown = std::string("\"kind\":") +
@@ -350,7 +363,7 @@ std::string WebPuzzleJson(const TSheetSource& s) {
     shown += "\"cells\":" + LettersJson(s, box) + "," + words.Shown;
     answers = "{" + words.Places + "}";
   }
-  shown += "," + CapitalsJson(*s.Map);
+  shown += "," + CapitalsJson(*s.Map) + TextsJson(s.Language);
   const std::uint64_t id = Fnv1a(shown + answers);
   return "{\"id\":\"" + HexDigits(static_cast<std::uint32_t>(id >> 32), 8) +
          HexDigits(static_cast<std::uint32_t>(id), 8) + "\"," + shown + "," +
@@ -358,12 +371,19 @@ std::string WebPuzzleJson(const TSheetSource& s) {
 }
 
 std::string WebPage(const TSheetSource& s) {
-  return FillTemplate(web::PageTemplate, {{"title", HtmlText(SheetTitle(s))},
-                                          {"credits", CreditsHtml(s.Credits)},
-                                          {"policy", Policy()},
-                                          {"style", std::string(web::StyleSheet)},
-                                          {"data", WebPuzzleJson(s)},
-                                          {"script", std::string(web::Script)}});
+  const std::string language = OutputLanguage(s.Language);
+  return FillTemplate(
+      web::PageTemplate,
+      {{"title", HtmlText(SheetTitle(s))},
+       {"lang", language.empty() ? "en" : language},
+       {"dir", RightToLeft(language) ? " dir=\"rtl\"" : ""},
+       {"noscript", HtmlText(OutputText(language, "This puzzle is solved in the browser: it needs "
+                                                  "JavaScript."))},
+       {"credits", CreditsHtml(s.Credits)},
+       {"policy", Policy()},
+       {"style", std::string(web::StyleSheet)},
+       {"data", WebPuzzleJson(s)},
+       {"script", std::string(web::Script)}});
 }
 
 } // namespace lexi

@@ -131,6 +131,7 @@ template <auto Member, const auto& Names> struct TOptionalChoice {
 };
 
 // A text: any text as typed; its UTF-8 is RequestFaults' to check.
+
 template <auto Member> struct TText {
   static std::string Get(TConst c) { return Field<Member>(c); }
   static bool Set(TChoicesRef c, const std::string& text, std::string&) {
@@ -419,9 +420,10 @@ std::vector<TRequestField> MakeFields() {
   f.push_back({"language",
                "--language",
                "CODE",
-               "the language the puzzle is for, such as tr, el or pt-BR: its capitals, as "
-               "Turkish dotted İ (default: the locale's if it writes the list's letters, else "
-               "the list's own)",
+               "the language the puzzle is for, such as tr, fr or pt-BR: its capitals, as "
+               "Turkish dotted İ, and the headings, the name line and the web page's buttons "
+               "(default: the locale's, for capitals if it writes the list's letters, else the "
+               "list's own)",
                "Language",
                TFieldType::Other,
                {},

@@ -1572,5 +1572,33 @@ TEST(CliTool, LettersWithoutAFontAreNamedBeforeThePicture) {
   EXPECT_NE(book.Err.find(said), std::string::npos) << book.Err;
 }
 
+// The web page in the solver's language: its texts travel with the puzzle for the script to
+// look up, its markup names the language and, for Hebrew, the direction; an English page
+// carries none and is the page it always was. A language the program has no texts in, or a
+// code that is none, is English or refused.
+TEST(CliTool, TheWebPageSpeaksTheSolversLanguage) {
+  const std::string list = "CHAT\nCHIEN\nOISEAU\n";
+  const auto page = [&](const std::string& options) {
+    const TRun run = RunCli("--seed 3 --trials 20 --format html --output - " + options, list,
+                            "env LC_ALL= LC_MESSAGES= LANG=C.UTF-8");
+    EXPECT_EQ(run.Exit, 0) << run.Err;
+    return run.Out;
+  };
+  const std::string english = page(""), french = page("--language fr");
+  EXPECT_NE(english.find("<html lang=\"en\">"), std::string::npos);
+  EXPECT_EQ(english.find("\"texts\""), std::string::npos);
+  EXPECT_NE(english.find("it needs JavaScript."), std::string::npos);
+  EXPECT_EQ(page("--language sw"), english) << "no Swahili texts: the English page";
+  EXPECT_NE(french.find("<html lang=\"fr\">"), std::string::npos);
+  EXPECT_NE(french.find("\"Check word\":\"V\xC3\xA9rifier le mot\""), std::string::npos);
+  EXPECT_NE(french.find("\"Across\":\"Horizontalement\""), std::string::npos);
+  EXPECT_NE(french.find("il lui faut JavaScript"), std::string::npos);
+  const std::string hebrew = page("--language he --kind superword");
+  EXPECT_NE(hebrew.find("<html lang=\"he\" dir=\"rtl\">"), std::string::npos);
+  const TRun bad = RunCli("--format html --output - --language 'fr fr'", list);
+  EXPECT_EQ(bad.Exit, 2);
+  EXPECT_NE(bad.Err.find("is not a language code"), std::string::npos) << bad.Err;
+}
+
 } // namespace
 } // namespace lexi::cli

@@ -10,6 +10,12 @@
   const width = data.width;
   const height = data.height;
   const size = width * height;
+  // The page's texts in the puzzle's language, looked up by their English, which stands for
+  // itself where the page carries no translation; %1, %2 ... take the values given.
+  const texts = data.texts || {};
+  function t(english, ...values) {
+    return (texts[english] ?? english).replace(/%(\d)/g, (mark, k) => String(values[k - 1]));
+  }
 
   // ---- Shared parts of both puzzles
 
@@ -70,10 +76,10 @@
   }
 
   // The help in the words of the hand that solves: taps on a touch screen, keys elsewhere.
-  function showHelp(help, texts) {
+  function showHelp(help, helpTexts) {
     const touch = window.matchMedia('(pointer: coarse)');
     const show = () => {
-      help.textContent = touch.matches ? texts.touch : texts.keys;
+      help.textContent = t(touch.matches ? helpTexts.touch : helpTexts.keys);
     };
     touch.addEventListener('change', show);
     show();
@@ -88,7 +94,7 @@
     root.className = data.kind + (data.lowercase ? ' lowercase' : '');
     const help = element('p', { id: 'help', className: 'help' });
     showHelp(help, helpTexts);
-    const actions = element('div', { className: 'actions', role: 'group', 'aria-label': 'Puzzle' });
+    const actions = element('div', { className: 'actions', role: 'group', 'aria-label': t('Puzzle') });
     const more = element('div', { className: 'more', id: 'more-actions' });
     const primary = buttons.filter((b) => b.primary).length;
     const toggle = element('button', {
@@ -96,7 +102,7 @@
       className: 'menu-toggle',
       'aria-expanded': 'false',
       'aria-controls': 'more-actions',
-    }, primary ? 'More' : 'Menu');
+    }, primary ? t('More') : t('Menu'));
     const status = element('p', { className: 'status', role: 'status' });
     const layout = element('div', { className: 'layout' });
     let asking = null; // the button waiting for its second press, and its label
@@ -125,14 +131,14 @@
     }
 
     for (const b of buttons) {
-      const button = element('button', { type: 'button' }, b.label);
+      const button = element('button', { type: 'button' }, t(b.label));
       button.addEventListener('click', (event) => {
         if (b.question && asking?.button !== button) {
           callOff();
-          asking = { button, label: b.label };
-          button.textContent = b.question;
+          asking = { button, label: t(b.label) };
+          button.textContent = t(b.question);
           button.classList.add('asking');
-          say(`Press "${b.question}" to go on, or any other button to ${b.otherwise}.`);
+          say(t('Press "%1" to go on, or any other button to %2.', t(b.question), t(b.otherwise)));
           return;
         }
         callOff();
@@ -214,7 +220,7 @@
       const cells = [];
       for (let k = 0; k < clue.length; ++k)
         cells.push((clue.y + (across ? 0 : k)) * width + clue.x + (across ? k : 0));
-      const name = `${clue.number} ${across ? 'Across' : 'Down'}`;
+      const name = t(across ? '%1 Across' : '%1 Down', clue.number);
       return { ...clue, index, axis: across ? 0 : 1, cells, name };
     });
     // The across and the down clue through each cell, -1 where none runs.
@@ -251,21 +257,21 @@
         {
           label: 'Check all',
           primary: true,
-          action: (e, p) => act(e, p, () => check(allCells(), 'The puzzle')),
+          action: (e, p) => act(e, p, () => check(allCells(), t('The puzzle'))),
         },
         { label: 'Reveal word', action: (e, p) => act(e, p, () => onWord(reveal)) },
         {
           label: 'Reveal all',
           question: 'Reveal every answer?',
           otherwise: 'keep solving',
-          action: (e, p) => act(e, p, () => reveal(allCells(), 'the puzzle')),
+          action: (e, p) => act(e, p, () => reveal(allCells(), t('the puzzle'))),
         },
         { label: 'Clear word', action: (e, p) => act(e, p, () => onWord(clear)) },
         {
           label: 'Clear all',
           question: 'Clear every square?',
           otherwise: 'keep your work',
-          action: (e, p) => act(e, p, () => clear(allCells(), 'every square')),
+          action: (e, p) => act(e, p, () => clear(allCells(), t('every square'))),
         },
         ...printButtons('Print as filled in'),
       ]
@@ -291,7 +297,7 @@
     // the focus in the grid, so that a phone's keyboard stays up.
     function clueBar(line) {
       const step = (by, label, arrow) => {
-        const attributes = { type: 'button', className: 'step', 'aria-label': label };
+        const attributes = { type: 'button', className: 'step', 'aria-label': t(label) };
         const button = element('button', attributes, arrow);
         button.addEventListener('mousedown', (event) => event.preventDefault());
         button.addEventListener('click', () => {
@@ -354,7 +360,7 @@
     function changed(typing = false) {
       saveProgress({ entries: state.entries, revealed: state.revealed });
       const solved = isSolved();
-      if (typing && solved && !state.solved) say('Solved: every square is right.', 'solved');
+      if (typing && solved && !state.solved) say(t('Solved: every square is right.'), 'solved');
       if (typing && !solved && state.solved) ui.hush();
       state.solved = solved;
       render();
@@ -403,7 +409,7 @@
     }
 
     function buildClueList() {
-      const list = element('section', { className: 'clues', 'aria-label': 'Clues' });
+      const list = element('section', { className: 'clues', 'aria-label': t('Clues') });
       const made = [];
       for (const [axis, heading] of [[0, 'Across'], [1, 'Down']]) {
         const these = clues.filter((clue) => clue.axis === axis);
@@ -420,7 +426,7 @@
           made[clue.index] = li;
         }
         const group = element('div', { className: 'clue-group' });
-        group.append(element('h2', {}, heading), ol);
+        group.append(element('h2', {}, t(heading)), ol);
         list.append(group);
       }
       return { list, items: made };
@@ -605,7 +611,7 @@
           state.marks[i] = 'wrong';
         }
       }
-      say(`${name}: ${right} right, ${wrong} wrong, ${empty} empty.`);
+      say(t('%1: %2 right, %3 wrong, %4 empty.', name, right, wrong, empty));
     }
 
     function reveal(which, name) {
@@ -616,7 +622,7 @@
         }
         state.marks[i] = '';
       }
-      say(`Revealed ${name}.`, 'revealed');
+      say(t('Revealed %1.', name), 'revealed');
     }
 
     function clear(which, name) {
@@ -625,7 +631,7 @@
         state.revealed[i] = false;
         state.marks[i] = '';
       }
-      say(`Cleared ${name}.`);
+      say(t('Cleared %1.', name));
     }
 
     // What a screen reader says of a square: the words through it, the current direction's first.
@@ -636,9 +642,13 @@
         .filter((axis) => words[axis] >= 0)
         .map((axis) => {
           const clue = clues[words[axis]];
-          return `${clue.name}, letter ${clue.cells.indexOf(i) + 1} of ${clue.length}`;
+          return t('%1, letter %2 of %3', clue.name, clue.cells.indexOf(i) + 1, clue.length);
         });
-      const mark = state.revealed[i] ? ', revealed' : state.marks[i] ? `, ${state.marks[i]}` : '';
+      const mark = state.revealed[i]
+        ? `, ${t('revealed')}`
+        : state.marks[i]
+          ? `, ${t(state.marks[i])}`
+          : '';
       return parts.join('; ') + mark;
     }
 
@@ -721,15 +731,15 @@
     const bands = element('div', { className: 'bands', 'aria-hidden': 'true' });
     const board = sized(element('div', { className: 'board' }));
     board.append(grid, bands);
-    const list = element('section', { className: 'words', 'aria-label': 'Words to find' });
+    const list = element('section', { className: 'words', 'aria-label': t('Words to find') });
     const ul = element('ul');
     const items = words.map((word) => {
       const li = element('li', {}, word.text);
-      li.append(element('span', { className: 'visually-hidden' }, ', found'));
+      li.append(element('span', { className: 'visually-hidden' }, `, ${t('found')}`));
       ul.append(li);
       return li;
     });
-    list.append(element('h2', {}, 'Find these words'), ul);
+    list.append(element('h2', {}, t('Find these words')), ul);
     ui.layout.append(board, list);
     wireGrid(grid);
     render();
@@ -874,7 +884,7 @@
       } else if (event.key === 'Escape' && anchor) {
         anchor = null;
         selection = null;
-        say('Let go.');
+        say(t('Let go.'));
       } else return;
       event.preventDefault();
       render();
@@ -905,14 +915,14 @@
         words.find(
           (w) => !found[w.index] && text.length > 1 && [text, reversed].includes(w.capitals)
         );
-      if (!word) say(text.length > 1 ? `${text} is not one of the words.` : '');
-      else if (found[word.index]) say(`${word.text} is found already.`);
+      if (!word) say(text.length > 1 ? t('%1 is not one of the words.', text) : '');
+      else if (found[word.index]) say(t('%1 is found already.', word.text));
       else {
         found[word.index] = { ...s, revealed: false };
         const count = found.filter(Boolean).length;
         const all = count === words.length;
-        const tally = all ? 'every word is found' : `${count} of ${words.length}`;
-        say(`Found ${word.text}: ${tally}.`, all ? 'solved' : '');
+        const tally = all ? t('every word is found') : t('%1 of %2', count, words.length);
+        say(t('Found %1: %2.', word.text, tally), all ? 'solved' : '');
         save();
       }
       render();
@@ -924,14 +934,14 @@
         if (!found[index]) found[index] = { x0: w.x, y0: w.y, x1, y1, revealed: true };
       });
       save();
-      say('Revealed every word.', 'revealed');
+      say(t('Revealed every word.'), 'revealed');
       render();
     }
 
     function clearAll() {
       found.fill(null);
       save();
-      say('Cleared every word found.');
+      say(t('Cleared every word found.'));
       render();
     }
 

@@ -679,5 +679,91 @@ TEST_F(SheetPdf, ALongTitleStaysOnThePage) {
   EXPECT_NE(Text(1).find("\u2026"), std::string::npos) << "the title is cut with an ellipsis";
 }
 
+// A text as poppler reads it without its spaces, line breaks and direction marks: a page draws
+// a word of a right-to-left script letter by letter, which pdftotext spaces out.
+std::string Squeezed(std::string_view text) {
+  std::string out;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const bool mark = text.substr(k, 2) == "\xE2\x80" && k + 2 < text.size() &&
+                      static_cast<unsigned char>(text[k + 2]) >= 0xAA &&
+                      static_cast<unsigned char>(text[k + 2]) <= 0xAE;
+    if (mark)
+      k += 2;
+    else if (text[k] != ' ' && text[k] != '\n')
+      out += text[k];
+  }
+  return out;
+}
+
+// The pages in the solver's language, read back with poppler: each heading in the words the
+// language's own puzzle pages use, and none of the English left. The locale chooses it when
+// --language does not, and a locale without texts of its own keeps the English.
+TEST_F(SheetPdf, PagesInTheSolversLanguage) {
+  const fs::path clues = Dir / "clues.txt";
+  const struct {
+    const char* Name;
+    const char* Locale;
+    std::string Options;
+    std::vector<const char*> Puzzle, Key, Absent;
+  } cases[] = {
+      {"French crossword",
+       "C.UTF-8",
+       "--language fr --name-line --clues '" + clues.string() + "'",
+       {"Mots crois\u00e9s", "Horizontalement", "Verticalement", "Nom _", "Date _"},
+       {"Mots crois\u00e9s : solutions"},
+       {"Across", "Down", "Name", "answers"}},
+      {"French word search",
+       "C.UTF-8",
+       "--language fr --kind superword",
+       {"Mots m\u00eal\u00e9s", "Trouvez ces mots"},
+       {"Mots m\u00eal\u00e9s : solutions"},
+       {"Find these words", "Word Search"}},
+      {"French fill-in",
+       "C.UTF-8",
+       "--language fr-CA --variant fill-in",
+       {"Mots cas\u00e9s", "4 lettres", "5 lettres"},
+       {},
+       {"letters"}},
+      {"Hebrew crossword",
+       "C.UTF-8",
+       "--language he --clues '" + clues.string() + "'",
+       {"\u05ea\u05e9\u05d1\u05e5", "\u05de\u05d0\u05d5\u05d6\u05df",
+        "\u05de\u05d0\u05d5\u05e0\u05da"},             // תשבץ, מאוזן, מאונך
+       {"\u05e4\u05ea\u05e8\u05d5\u05e0\u05d5\u05ea"}, // פתרונות
+       {"Across", "Down", "Crossword"}},
+      {"German from the locale",
+       "de_DE.UTF-8",
+       "--clues '" + clues.string() + "'",
+       {"Kreuzwortr\u00e4tsel", "Waagerecht", "Senkrecht"},
+       {},
+       {"Across"}},
+      {"English locale",
+       "en_US.UTF-8",
+       "--clues '" + clues.string() + "'",
+       {"Crossword", "Across", "Down"},
+       {},
+       {"Waagerecht"}},
+  };
+  for (const auto& c : cases) {
+    int exit = 0;
+    Said = Shell(std::string("env LC_ALL= LC_MESSAGES= LANG=") + c.Locale + " " + LEXIGRID_CLI +
+                     " --seed 1 --search classic --trials 50 " + c.Options +
+                     " --format pdf --output '" + (Dir / "out.pdf").string() + "' '" +
+                     (Dir / "words.txt").string() + "' 2>&1",
+                 exit);
+    ASSERT_EQ(exit, 0) << c.Name << ": " << Said;
+    const int last = static_cast<int>(PageSizes(Dir / "out.pdf").size());
+    const std::string puzzle = Squeezed(Text(1)), key = Squeezed(Text(last));
+    for (const char* text : c.Puzzle)
+      EXPECT_NE(puzzle.find(Squeezed(text)), std::string::npos) << c.Name << ": " << text << " in\n"
+                                                                << Text(1);
+    for (const char* text : c.Key)
+      EXPECT_NE(key.find(Squeezed(text)), std::string::npos) << c.Name << ": " << text << " in\n"
+                                                             << Text(last);
+    for (const char* text : c.Absent)
+      EXPECT_EQ((puzzle + key).find(Squeezed(text)), std::string::npos) << c.Name << ": " << text;
+  }
+}
+
 } // namespace
 } // namespace lexi::test
