@@ -20,6 +20,7 @@
 #include "puzzle/classic/search.h"
 #include "puzzle/compact/search.h"
 #include "puzzle/engine.h"
+#include "puzzle/fair_measure.h"
 #include "puzzle/layout_quality.h"
 #include "puzzle/word_places.h"
 
@@ -62,6 +63,24 @@ void Report(benchmark::State& state, const TLayoutQuality& q, double trials, dou
   state.counters["trials_per_s"] = trials / seconds;
 }
 
+// The fair measure beside the side: how a solver finds the puzzle.
+void ReportFair(benchmark::State& state, const TLayout& layout, const TWordTable& table,
+                bool crossword) {
+  if (crossword) {
+    const TCrosswordFairness f = CrosswordFairnessOf(layout, table);
+    state.counters["crossings_per_word"] = f.CrossingsPerWord;
+    state.counters["crossed_once"] = f.CrossedOnce;
+    state.counters["squareness"] = f.Squareness;
+    return;
+  }
+  const TWordSearchFairness f = WordSearchFairnessOf(layout, table, AllDirections);
+  state.counters["fill_share"] = f.FillShare;
+  state.counters["direction_least"] = f.DirectionLeast;
+  state.counters["direction_most"] = f.DirectionMost;
+  state.counters["crossing_share"] = f.CrossingShare;
+  state.counters["words_alone"] = f.WordsAlone;
+}
+
 void Classic(benchmark::State& state, const std::filesystem::path& list, bool crossword) {
   const std::string text = ReadFile(list);
   const double seconds = Seconds();
@@ -89,16 +108,19 @@ void Classic(benchmark::State& state, const std::filesystem::path& list, bool cr
                                        BestWordPlaces(engine->Best, engine->Table), crossword);
     Report(state, QualityOf(layout, engine->Table, crossword), engine->Best.TrialCount,
            took.count());
+    ReportFair(state, layout, engine->Table, crossword);
   }
 }
 
-void Compact(benchmark::State& state, const std::filesystem::path& list, bool crossword) {
+void Compact(benchmark::State& state, const std::filesystem::path& list, bool crossword,
+             bool fair) {
   TWordTable table;
   if (!ReadList(state, list, table)) return;
   const double seconds = Seconds();
   for (auto _ : state) {
     compact::TCompactSettings settings;
     settings.Crossword = crossword;
+    settings.Fair = fair;
     settings.Seed = static_cast<std::uint32_t>(EnvNumber("LEXIGRID_QUALITY_SEED", 1));
     settings.Threads = EnvNumber("LEXIGRID_QUALITY_THREADS", 0);
     if (const char* given = std::getenv("LEXIGRID_COMPACT_TUNING");
@@ -133,6 +155,7 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     Report(state, QualityOf(best.Layout, table, crossword), static_cast<double>(search.TrialsRun()),
            took.count());
+    ReportFair(state, best.Layout, table, crossword);
     state.counters["first_layout_ms"] = first * 1000;
   }
 }
@@ -180,9 +203,15 @@ void RegisterAll() {
           ->Iterations(1)
           ->Unit(benchmark::kSecond);
       benchmark::RegisterBenchmark(("Quality/" + name + "/compact").c_str(), Compact, list,
-                                   crossword)
+                                   crossword, false)
           ->Iterations(1)
           ->Unit(benchmark::kSecond);
+      // The pages' word search: laid to the fair measure.
+      if (!crossword)
+        benchmark::RegisterBenchmark(("Quality/" + name + "/fair").c_str(), Compact, list, false,
+                                     true)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
     }
 }
 

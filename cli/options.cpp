@@ -220,6 +220,8 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
 }
 
 TOptions WithFormatDefaults(TOptions o, const TOutputFormat& format) {
+  // Pages are handed to solvers: their word search is a fair one unless --dense says otherwise.
+  if (format.Pages && !o.Request().Dense) o.Request().Dense = false;
   if (!format.Pages || o.SearchGiven) return o;
   o.Request().Search = TSearchKind::Compact;
   if (!o.Seconds && !o.TrialsGiven) o.Seconds = PagesSeconds;

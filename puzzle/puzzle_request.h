@@ -43,6 +43,10 @@ struct TPuzzleRequest {
   std::string AvoidFile;
   bool BuiltInAvoid = true;
   std::string Message;
+  // A word search of the compact search: true, the smallest box its words pack into; false, a
+  // fair one (puzzle/fair_measure.h) that is not solved at a glance. None: the smallest, but
+  // the pages and books make it fair.
+  std::optional<bool> Dense;
 
   bool FixedSize() const { return Width > 0 && Height > 0; }
   bool Shaped() const { return ShapeName.has_value() || ShapeCells.has_value(); }

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "puzzle/avoid_words.h"
+#include "puzzle/fair_measure.h"
+#include "puzzle/puzzle_request.h"
 
 namespace lexi::compact {
 
@@ -14,11 +16,33 @@ TBox FixedBox(int width, int height) {
   return {x0, y0, std::min(GridSize - 1, x0 + width - 1), std::min(GridSize - 1, y0 + height - 1)};
 }
 
+int FairSide(const TCompactWords& words) {
+  int longest = 0;
+  for (int w = 1; w <= words.Count; ++w)
+    longest = std::max(longest, static_cast<int>(words.Text[static_cast<std::size_t>(w)].size()));
+  // Room for the words with one letter in five shared, which the fair search reaches on every
+  // sample list; its choice of places then shares as many as bring the fill to its aim.
+  const double used = words.TotalLetters * 4.0 / 5.0;
+  // And never so few cells that the words laid without a crossing would leave less than the
+  // least fill: words of only two directions, or of letters that seldom meet, cross little.
+  const double cells =
+      words.Message.empty()
+          ? std::max(used / (1.0 - FairFillAim), words.TotalLetters / (1.0 - FairFillLeast))
+          : used + static_cast<double>(words.Message.size());
+  int side = std::max(longest, 2);
+  while (side < FixedSideMost && side * side < cells)
+    ++side;
+  return side;
+}
+
 TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& settings) {
   TCompactWords words = CompactWords(table, settings.Crossword);
   words.Directions = settings.Directions;
   int width = settings.Width, height = settings.Height;
   if (settings.Shape) width = settings.Shape->Width(), height = settings.Shape->Height();
+  words.Fair = settings.Fair && !settings.Crossword;
+  if (!settings.Crossword) words.Message = settings.Message;
+  if (words.Fair && (width <= 0 || height <= 0)) width = height = FairSide(words);
   if (width > 0 && height > 0) {
     words.Fixed = FixedBox(width, height);
     if (settings.Shape) {

@@ -33,6 +33,9 @@ struct TCompactSettings {
   std::string Message;
   std::vector<std::u32string> Avoid;
   bool SizeGoal = true;
+  // Word search: laid to the fair measure; with no fixed size or shape, in a square box whose
+  // fill is about FairFillAim of its cells.
+  bool Fair = false;
   std::uint32_t Seed = 0;
   int Threads = 0; // 0: one per core
   // When set, trials 0..TrialLimit-1 run and no others; the result then depends only on the
@@ -124,6 +127,10 @@ void FinishWordSearch(TCompactBest& best, const TCompactWords& words, std::uint3
 // The box a puzzle of a fixed size stands in: around the middle of the grid, where a trial lays
 // its first word.
 TBox FixedBox(int width, int height);
+
+// The side of a fair word search's square: its fill about FairFillAim of the cells once the
+// words have crossed as they usually do, and room for the longest word and the message.
+int FairSide(const TCompactWords& words);
 
 // The words of a search as the settings make them: the shape's cells, the message and the words
 // to avoid, with the capitals of the table's map.

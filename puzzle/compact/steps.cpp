@@ -32,6 +32,8 @@ TCompactStepsSettings StepsSettingsOf(const TPuzzleRequest& request, const TWord
   if (wordSearch) {
     settings.Message = request.Message;
     settings.Avoid = RequestAvoidWords(request);
+    // A size or a shape asked for is laid as asked: the fair box is for a puzzle of no size.
+    settings.Fair = request.Dense == false && !request.FixedSize() && !settings.Shape;
   }
   return settings;
 }
@@ -66,6 +68,7 @@ void TCompactSteps::Restart(TGoal goal) {
   settings.Width = Settings.Width;
   settings.Height = Settings.Height;
   settings.Shape = Settings.Shape;
+  settings.Fair = Settings.Fair;
   Unmapped = 0;
   if (!settings.Crossword) {
     const std::u32string letters = MessageLetters(Settings.Message);

@@ -25,6 +25,7 @@ struct TCompactStepsSettings {
   // must not be readable anywhere, in capitals.
   std::string Message;
   std::vector<std::u32string> Avoid;
+  bool Fair = false; // word search: laid to the fair measure, as the search's settings say
   // When set, the search runs trials 0..TrialLimit-1 and no more (the result then depends only on
   // the seed and this number).
   std::optional<std::int64_t> TrialLimit;
