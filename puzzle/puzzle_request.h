@@ -74,6 +74,10 @@ struct TPuzzleChoices {
 // shape, a message or words of its own to avoid. Such a request is made by the compact search.
 bool NeedsCompactSearch(const TPuzzleRequest& request);
 
+// Whether the compact search lays the request's word search to the fair measure: asked not to be
+// dense (as the pages ask), and of no size or shape of its own, which are laid as asked.
+bool FairWordSearch(const TPuzzleRequest& request);
+
 // The search that makes the request: the one it names, or else the classic search unless it asks
 // for what only the compact search makes.
 TSearchKind SearchFor(const TPuzzleRequest& request);

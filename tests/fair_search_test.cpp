@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,6 +147,64 @@ TEST(FairSearchTest, EveryLayoutKeepsItsFillDirectionsAndRowsFair) {
     EXPECT_LE(f.DirectionMost, 2.0);
     EXPECT_EQ(f.WordsAlone, 0);
   }
+}
+
+// The letters of the cells that no placed word covers, row by row.
+std::string LeftOver(const TLayout& l, const TWordTable& table) {
+  std::vector<bool> covered(GridSize * GridSize, false);
+  for (int w = 1; w <= table.WordCount; ++w) {
+    if (l.WordX[w] == 0 && l.WordY[w] == 0) continue;
+    for (std::size_t k = 0; k < table.Words[static_cast<std::size_t>(w)].size(); ++k) {
+      const int x = l.WordX[w] + static_cast<int>(k) * SuperDelta.DX[l.WordDir[w] & 7];
+      const int y = l.WordY[w] + static_cast<int>(k) * SuperDelta.DY[l.WordDir[w] & 7];
+      covered[static_cast<std::size_t>((y - 1) * GridSize + x - 1)] = true;
+    }
+  }
+  std::string left;
+  for (int y = l.MinY; y <= l.MaxY; ++y)
+    for (int x = l.MinX; x <= l.MaxX; ++x)
+      if (!covered[static_cast<std::size_t>((y - 1) * GridSize + x - 1)])
+        left += static_cast<char>(l.Cell(x, y));
+  return left;
+}
+
+// After every word is found, the letters left over spell the message and nothing else: the free
+// cells are exactly its letters, wherever in the grid they fall.
+TEST(FairSearchTest, TheLettersLeftOverSpellTheMessageAlone) {
+  const std::uint32_t seed = test::RunSeed("LEXIGRID_COMPACT_SEED");
+  SCOPED_TRACE("Random seed = " + std::to_string(seed));
+  std::mt19937 gen(seed);
+  int exact = 0;
+  const int lists = 8;
+  for (int list = 0; list < lists; ++list) {
+    const std::vector<std::string> words = FairList(gen, 8 + static_cast<int>(gen() % 25));
+    const TWordTable table = MakeTable(words);
+    std::string message;
+    for (int k = 0, n = 5 + static_cast<int>(gen() % 30); k < n; ++k)
+      message += static_cast<char>('A' + gen() % 26);
+    compact::TCompactSettings s;
+    s.Crossword = false;
+    s.Fair = true;
+    s.Message = message;
+    s.Seed = gen();
+    s.Threads = 2;
+    s.TrialLimit = 2;
+    // The walk of a whole trial, which gives up the crossings the greedy layout took.
+    compact::TCompactSearch search(table, s);
+    while (!search.Done())
+      search.Wait(std::chrono::milliseconds(20));
+    const compact::TCompactBest best = search.Finish();
+    SCOPED_TRACE(std::to_string(words.size()) + " words, message " + message + ", seed " +
+                 std::to_string(s.Seed));
+    EXPECT_EQ(rules::CheckWordSearch(best.Layout, table, true), "");
+    // Where the free cells are not exactly the message's letters, the search says so.
+    if (best.MessageLeft > 0 || best.MessageSpare > 0 || best.MessageClashes > 0) continue;
+    ++exact;
+    EXPECT_EQ(LeftOver(best.Layout, table), message);
+  }
+  // How often (about half the lists after two trials, and more as a search runs on) is
+  // bench/quality's to say; a search that says it could not is never wrong.
+  EXPECT_GT(exact, 0);
 }
 
 } // namespace

@@ -49,11 +49,11 @@ TCompactKey KeyOf(const TCompactGrid& grid) {
     key.Short = std::max(0, static_cast<int>(words.Message.size()) - FreeCells(grid));
   if (words.Fair) {
     key.Unfair = UnfairOf(grid);
-    if (words.Message.empty()) {
-      const int free = FreeCells(grid);
-      const double aim = FairFillAim * (free + grid.Filled());
-      key.Aim = static_cast<int>(std::lround(std::abs(free - aim)));
-    }
+    const int free = FreeCells(grid);
+    // A message is the fill: exactly as many free cells as its letters.
+    const double aim = words.Message.empty() ? FairFillAim * (free + grid.Filled())
+                                             : static_cast<double>(words.Message.size());
+    key.Aim = static_cast<int>(std::lround(std::abs(free - aim)));
   }
   return key;
 }

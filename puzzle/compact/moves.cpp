@@ -32,7 +32,7 @@ double TTrial::Score(int w, const TCandidate& c, const TBox& now) {
 
 // A fair word search fills its box, so the bounds weigh nothing. A shared letter is worth a
 // share's weight while the words' letters still to come, laid without crossing, would leave more
-// than FairFillAim of the box to fill, and costs as much once they would leave less; each word
+// than FairFillAim of the box to fill (or than its message's letters), and costs as much once they would leave less; each word
 // its direction holds past an even spread costs two shares' worth (one let a long list of the
 // medium level leave a direction at a third of its share); and a word that would fill a
 // whole row or column alone, read at a glance, is the last resort.
@@ -48,7 +48,8 @@ double TTrial::FairScore(int w, const TCandidate& c) {
                      (Dx(c.Dir) == 0 && len == W.Fixed.Height());
   const double cells = static_cast<double>(W.Fixed.Width() * W.Fixed.Height());
   const double fill = 1.0 - (G.Filled() + FairLettersLeft) / cells;
-  const double share = fill < FairFillAim ? T.SharedWeight : -T.SharedWeight;
+  const double aim = W.Message.empty() ? FairFillAim : W.Message.size() / cells;
+  const double share = fill < aim ? T.SharedWeight : -T.SharedWeight;
   return c.Shared * share - past * 2 * T.SharedWeight - (alone ? 100.0 : 0.0) + Noise();
 }
 

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "puzzle/compact/grid.h"
@@ -56,6 +57,8 @@ struct TCompactBest {
   // its letters complete that must not be there (both 0 when it is hidden as asked).
   int MessageLeft = 0;
   int MessageClashes = 0;
+  // A fair word search's message: the free cells past its letters (0 when they spell it alone).
+  int MessageSpare = 0;
   // Readings of words to avoid where the words' own letters meet, which no fill can mend.
   int Avoided = 0;
 };
@@ -128,9 +131,10 @@ void FinishWordSearch(TCompactBest& best, const TCompactWords& words, std::uint3
 // its first word.
 TBox FixedBox(int width, int height);
 
-// The side of a fair word search's square: its fill about FairFillAim of the cells once the
-// words have crossed as they usually do, and room for the longest word and the message.
-int FairSide(const TCompactWords& words);
+// The size of a fair word search: a square whose fill is about FairFillAim of its cells once the
+// words have crossed as they usually do, with room for the longest word; with a message, the
+// squarest box (wider than tall) whose free cells its letters can fill exactly.
+std::pair<int, int> FairSize(const TCompactWords& words);
 
 // The words of a search as the settings make them: the shape's cells, the message and the words
 // to avoid, with the capitals of the table's map.

@@ -33,7 +33,7 @@ TCompactStepsSettings StepsSettingsOf(const TPuzzleRequest& request, const TWord
     settings.Message = request.Message;
     settings.Avoid = RequestAvoidWords(request);
     // A size or a shape asked for is laid as asked: the fair box is for a puzzle of no size.
-    settings.Fair = request.Dense == false && !request.FixedSize() && !settings.Shape;
+    settings.Fair = FairWordSearch(request);
   }
   return settings;
 }
@@ -161,6 +161,7 @@ bool TCompactSteps::Finish() {
   Engine->Best.TrialCount = TrialCount();
   Left = Unmapped + final.MessageLeft;
   Clashes = final.MessageClashes;
+  Spare = final.MessageSpare;
   AvoidedCount = final.Avoided;
   if (final.Trial >= 0 && Shown && BetterKey(Shown->Key, final.Key, Goal == TGoal::Size)) {
     // The workers of an earlier goal or table found better: fill that one instead.
@@ -170,6 +171,7 @@ bool TCompactSteps::Finish() {
       Engine->Best.BestLayout = shown.Layout;
       Left = Unmapped + shown.MessageLeft;
       Clashes = shown.MessageClashes;
+      Spare = shown.MessageSpare;
       AvoidedCount = shown.Avoided;
       return true;
     }

@@ -58,6 +58,7 @@ public:
   // the readings its letters complete that must not be there.
   int MessageLeft() const { return Left; }
   int MessageClashes() const { return Clashes; }
+  int MessageSpare() const { return Spare; }
   // After Finish: readings of words to avoid that the word search's own words make.
   int Avoided() const { return AvoidedCount; }
 
@@ -69,6 +70,7 @@ private:
   TCompactSettings Search0; // what the workers were last started with
   int Left = 0, Clashes = 0, AvoidedCount = 0;
   int Unmapped = 0; // message letters the map had no byte for
+  int Spare = 0;    // free cells past the message's letters, in a fair word search
   std::map<int, TShape> FitDrawings; // FitShape drawn at each side tried, kept between layouts
   TEngine* Engine = nullptr;
   TPuzzleKind Kind = TPuzzleKind::Crossword;
