@@ -134,7 +134,14 @@ TEST(FairSearchTest, EveryLayoutKeepsItsFillDirectionsAndRowsFair) {
     s.Fair = true;
     s.Directions = sets[list % 3];
     s.Seed = gen();
-    const TLayout l = test::FinishTwoTrials(table, s).Layout;
+    s.Threads = 2;
+    s.TrialLimit = 2;
+    s.Tuning = test::QuickTuning();
+    s.Tuning.SearchSteps = 100; // as a search has them: the walk mends what the greedy left
+    compact::TCompactSearch search(table, s);
+    while (!search.Done())
+      search.Wait(std::chrono::milliseconds(20));
+    const TLayout l = search.Finish().Layout;
     SCOPED_TRACE(std::to_string(words.size()) + " words, " + DirectionsText(s.Directions) +
                  ", seed " + std::to_string(s.Seed));
     EXPECT_EQ(rules::CheckWordSearch(l, table, true), "");

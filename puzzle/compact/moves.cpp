@@ -33,7 +33,7 @@ double TTrial::Score(int w, const TCandidate& c, const TBox& now) {
 // A fair word search fills its box, so the bounds weigh nothing. A shared letter is worth a
 // share's weight while the words' letters still to come, laid without crossing, would leave more
 // than FairFillAim of the box to fill (or than its message's letters), and costs as much once they would leave less; each word
-// its direction holds past an even spread costs two shares' worth (one let a long list of the
+// its direction holds past an even spread costs three shares' worth (one let a long list of the
 // medium level leave a direction at a third of its share); and a word that would fill a
 // whole row or column alone, read at a glance, is the last resort.
 double TTrial::FairScore(int w, const TCandidate& c) {
@@ -50,7 +50,7 @@ double TTrial::FairScore(int w, const TCandidate& c) {
   const double fill = 1.0 - (G.Filled() + FairLettersLeft) / cells;
   const double aim = W.Message.empty() ? FairFillAim : W.Message.size() / cells;
   const double share = fill < aim ? T.SharedWeight : -T.SharedWeight;
-  return c.Shared * share - past * 2 * T.SharedWeight - (alone ? 100.0 : 0.0) + Noise();
+  return c.Shared * share - past * 3 * T.SharedWeight - (alone ? 100.0 : 0.0) + Noise();
 }
 
 bool TTrial::PutFirst(int w) {
@@ -197,13 +197,29 @@ void TTrial::TakeRandom(int count, std::vector<int>& taken) {
   }
 }
 
+void TTrial::TakeFromFullest(std::vector<int>& taken) {
+  std::array<int, 8> in{};
+  for (int v = 1; v <= W.Count; ++v)
+    if (G.PlaceOf(v).Placed) ++in[G.PlaceOf(v).Dir & 7];
+  const int fullest = static_cast<int>(std::max_element(in.begin(), in.end()) - in.begin());
+  // The k-th of its words, counted from a word drawn at random.
+  int k = static_cast<int>(R.Draw(static_cast<std::uint32_t>(in[static_cast<std::size_t>(fullest)])));
+  for (int v = 1; v <= W.Count; ++v)
+    if (G.PlaceOf(v).Placed && (G.PlaceOf(v).Dir & 7) == fullest && k-- == 0) {
+      G.TakeClean(v, taken);
+      return;
+    }
+}
+
 void TTrial::Step() {
   const TBox b = G.Bounds();
   if (b.Empty() || G.Placed() < 2) return;
   Removed.clear();
   if (W.Fair) {
-    // Its box is fixed: words move anywhere inside it, to spread over the directions.
-    TakeRandom(1 + static_cast<int>(R.Draw(4)), Removed);
+    // Its box is fixed: words move anywhere inside it, to spread over the directions, one of
+    // them from the direction that holds the most.
+    TakeFromFullest(Removed);
+    TakeRandom(static_cast<int>(R.Draw(4)), Removed);
     Replace(Removed, W.Fixed);
     return;
   }

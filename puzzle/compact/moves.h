@@ -90,6 +90,8 @@ private:
   bool Evict(int w, const TBox& box, std::vector<int>& queue);
   double Score(int w, const TCandidate& c, const TBox& now);
   double FairScore(int w, const TCandidate& c);
+  // A fair word search: takes out one word of the direction that holds the most.
+  void TakeFromFullest(std::vector<int>& taken);
   bool PutFirst(int w);
   bool Replace(std::vector<int>& words, const TBox& box);
   void Order(std::vector<int>& words);

@@ -51,10 +51,14 @@ std::pair<int, int> FairSize(const TCompactWords& words) {
       ++side;
     return {side, side};
   }
-  // And never so few cells that the words laid without a crossing would leave less than the
-  // least fill: words of only two directions, or of letters that seldom meet, cross little.
+  // Words of three directions or fewer seldom meet: room for them with one letter in twenty
+  // shared (with only two, random lists of 16 words left less than the least fill at one in
+  // five).
+  int ways = 0;
+  for (int d = 0; d < 8; ++d)
+    ways += Allows(words.Directions, d) ? 1 : 0;
   const double cells =
-      std::max(used / (1.0 - FairFillAim), words.TotalLetters / (1.0 - FairFillLeast));
+      (ways >= 4 ? used : words.TotalLetters * 19.0 / 20.0) / (1.0 - FairFillAim);
   while (side < FixedSideMost && side * side < cells)
     ++side;
   return {side, side};
