@@ -4,7 +4,10 @@
 // grid takes its own largest cell and the list runs on to pages of its own before the key.
 #include "output/sheet.h"
 
+#include "puzzle/hidden_message.h"
+
 #include <algorithm>
+#include <sstream>
 #include <cmath>
 #include <map>
 #include <set>
@@ -141,6 +144,20 @@ std::vector<TSection> WordsByLength(const TSheetSource& s) {
   return sections;
 }
 
+// The hidden message as the puzzle gives it: a blank for each of its letters, a word of it to an
+// entry, so that the solver sees how its letters group without reading any.
+TSection MessageBlanks(const std::string& message) {
+  TSection section{U"The letters left over spell a hidden message:", {}};
+  std::istringstream words(message);
+  for (std::string word; words >> word;) {
+    std::u32string blanks;
+    for (std::size_t k = 0, n = MessageLetters(word).size(); k < n; ++k)
+      blanks += k == 0 ? U"_" : U" _";
+    if (!blanks.empty()) section.Entries.push_back({std::u32string(), blanks});
+  }
+  return section;
+}
+
 TList ListOf(const TSheetSource& s) {
   TList list;
   if (FillIn(s)) {
@@ -155,6 +172,7 @@ TList ListOf(const TSheetSource& s) {
     return list;
   }
   list.Sections.push_back(WordsToFind(s, s.Crossword ? U"Words" : U"Find these words"));
+  if (!s.Crossword && !s.Message.empty()) list.Sections.push_back(MessageBlanks(s.Message));
   list.ColumnWidth = ListColumnWidth(list.Sections, WordColumnNarrowest, ColumnWidest);
   return list;
 }
@@ -403,6 +421,11 @@ void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
       key.Grid.Kind =
           Indexed(s) ? TPictureKind::CrosswordKeyIndexes : TPictureKind::CrosswordKeyNumbers;
   }
+  // The message the leftover letters spell, under the grid.
+  if (!s.Crossword && !s.Message.empty() && key.Grid.Cell > 0)
+    key.Texts.push_back({PageMargin, key.Grid.Y + GridHeight(shape, key.Grid.Cell) +
+                                         LinePitch(BodyFont),
+                         PageText("The hidden message: " + s.Message), BodyFont});
   sheet.Pages.push_back(std::move(key));
 }
 

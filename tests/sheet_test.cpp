@@ -214,6 +214,26 @@ struct TColumnsSource {
   }
 };
 
+// A word search with a hidden message says so under its list, a blank for each letter and a word
+// of the message to an entry; its key gives the message, and nothing says so without one.
+TEST(Sheet, AHiddenMessageHasABlankForEachLetterAndTheKeyGivesIt) {
+  TColumnsSource c({"ZEBRA", "CAT"});
+  c.Source.Crossword = false;
+  c.Source.Message = "Well done, you!";
+  const TSheet sheet = BuildSheet(c.Source);
+  ASSERT_EQ(sheet.Pages.size(), 2u);
+  const std::vector<std::u32string> texts = TextsOf(sheet.Pages[0]);
+  const std::vector<std::u32string> expected = {U"Word Search", U"Find these words", U"CAT",
+                                                U"ZEBRA",
+                                                U"The letters left over spell a hidden message:",
+                                                U"_ _ _ _", U"_ _ _ _", U"_ _ _"};
+  EXPECT_EQ(texts, expected);
+  EXPECT_TRUE(Has(TextsOf(sheet.Pages[1]), U"The hidden message: Well done, you!"));
+  ExpectInsideTheMargins(sheet, "message");
+  c.Source.Message.clear();
+  EXPECT_EQ(TextsOf(BuildSheet(c.Source).Pages[0]).size(), 4u);
+}
+
 // A fill-in lists its words by length, shortest first, each group alphabetical, with neither
 // numbers nor clues; its blank grid gives the longest word (the first of the list among equals),
 // and its key shows the letters alone.
