@@ -421,11 +421,15 @@ void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
       key.Grid.Kind =
           Indexed(s) ? TPictureKind::CrosswordKeyIndexes : TPictureKind::CrosswordKeyNumbers;
   }
-  // The message the leftover letters spell, under the grid.
-  if (!s.Crossword && !s.Message.empty() && key.Grid.Cell > 0)
-    key.Texts.push_back({PageMargin, key.Grid.Y + GridHeight(shape, key.Grid.Cell) +
-                                         LinePitch(BodyFont),
-                         PageText("The hidden message: " + s.Message), BodyFont});
+  // The message the leftover letters spell, under the grid, wrapped to the page's width.
+  if (!s.Crossword && !s.Message.empty() && key.Grid.Cell > 0) {
+    int y = key.Grid.Y + GridHeight(shape, key.Grid.Cell) + LinePitch(BodyFont);
+    for (std::u32string& line : WrapText(PageText("The hidden message: " + s.Message),
+                                         key.Size.Width - 2 * PageMargin, BodyFont)) {
+      key.Texts.push_back({PageMargin, y, std::move(line), BodyFont});
+      y += LinePitch(BodyFont);
+    }
+  }
   sheet.Pages.push_back(std::move(key));
 }
 

@@ -230,6 +230,11 @@ TEST(Sheet, AHiddenMessageHasABlankForEachLetterAndTheKeyGivesIt) {
   EXPECT_EQ(texts, expected);
   EXPECT_TRUE(Has(TextsOf(sheet.Pages[1]), U"The hidden message: Well done, you!"));
   ExpectInsideTheMargins(sheet, "message");
+  // A long message wraps on the key rather than running off the page.
+  c.Source.Message = std::string(40, ' ');
+  for (int k = 0; k < 40; ++k)
+    c.Source.Message += "hidden ";
+  ExpectInsideTheMargins(BuildSheet(c.Source), "long message");
   c.Source.Message.clear();
   EXPECT_EQ(TextsOf(BuildSheet(c.Source).Pages[0]).size(), 4u);
 }
