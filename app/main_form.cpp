@@ -546,6 +546,9 @@ TPuzzleRequest TMainForm::RequestFor(TPuzzleKind kind) const {
   request.Search = SearchChosen;
   if (kind == TPuzzleKind::Superword) {
     request.Directions = Directions;
+    // The compact search the window is asked for makes what the pages make: a fair word search,
+    // unless the kept choices ask for the smallest box.
+    if (SearchChosen == TSearchKind::Compact && !request.Dense) request.Dense = false;
   } else {
     // A crossword's cells all belong to its words: the fill's choices wait for a word search.
     request.Message.clear();
@@ -562,6 +565,13 @@ void TMainForm::SayWhatDidNotFit(const TMakeNotes& notes) {
                          " free cells and the puzzle leaves " +
                          std::to_string(notes.MessageNeeded - notes.MessageLeft) +
                          ": choose a larger size, or a shorter message.");
+  } else if (notes.MessageSpare > 0) {
+    const int free = notes.MessageNeeded + notes.MessageSpare;
+    Errors.ShowError("The message would not be read alone",
+                     "The puzzle leaves " + std::to_string(free) + " free cells for the message's " +
+                         std::to_string(notes.MessageNeeded) +
+                         " letters: choose a message of " + std::to_string(free) +
+                         " letters, or a size whose cells the words and the message fill.");
   } else if (notes.MessageClashes > 0) {
     Errors.ShowError("The message spells a word",
                      "In every layout found, the message's letters would let a word of the list be "

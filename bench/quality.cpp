@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,7 +20,9 @@
 
 #include "puzzle/classic/search.h"
 #include "puzzle/compact/search.h"
+#include "puzzle/search_settled.h"
 #include "puzzle/engine.h"
+#include "puzzle/fair_measure.h"
 #include "puzzle/layout_quality.h"
 #include "puzzle/word_places.h"
 
@@ -62,6 +65,24 @@ void Report(benchmark::State& state, const TLayoutQuality& q, double trials, dou
   state.counters["trials_per_s"] = trials / seconds;
 }
 
+// The fair measure beside the side: how a solver finds the puzzle.
+void ReportFair(benchmark::State& state, const TLayout& layout, const TWordTable& table,
+                bool crossword) {
+  if (crossword) {
+    const TCrosswordFairness f = CrosswordFairnessOf(layout, table);
+    state.counters["crossings_per_word"] = f.CrossingsPerWord;
+    state.counters["crossed_once"] = f.CrossedOnce;
+    state.counters["squareness"] = f.Squareness;
+    return;
+  }
+  const TWordSearchFairness f = WordSearchFairnessOf(layout, table, AllDirections);
+  state.counters["fill_share"] = f.FillShare;
+  state.counters["direction_least"] = f.DirectionLeast;
+  state.counters["direction_most"] = f.DirectionMost;
+  state.counters["crossing_share"] = f.CrossingShare;
+  state.counters["words_alone"] = f.WordsAlone;
+}
+
 void Classic(benchmark::State& state, const std::filesystem::path& list, bool crossword) {
   const std::string text = ReadFile(list);
   const double seconds = Seconds();
@@ -89,16 +110,19 @@ void Classic(benchmark::State& state, const std::filesystem::path& list, bool cr
                                        BestWordPlaces(engine->Best, engine->Table), crossword);
     Report(state, QualityOf(layout, engine->Table, crossword), engine->Best.TrialCount,
            took.count());
+    ReportFair(state, layout, engine->Table, crossword);
   }
 }
 
-void Compact(benchmark::State& state, const std::filesystem::path& list, bool crossword) {
+void Compact(benchmark::State& state, const std::filesystem::path& list, bool crossword,
+             bool fair) {
   TWordTable table;
   if (!ReadList(state, list, table)) return;
   const double seconds = Seconds();
   for (auto _ : state) {
     compact::TCompactSettings settings;
     settings.Crossword = crossword;
+    settings.Fair = fair;
     settings.Seed = static_cast<std::uint32_t>(EnvNumber("LEXIGRID_QUALITY_SEED", 1));
     settings.Threads = EnvNumber("LEXIGRID_QUALITY_THREADS", 0);
     if (const char* given = std::getenv("LEXIGRID_COMPACT_TUNING");
@@ -117,7 +141,8 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
         {0.3, "side_0.3s"}, {1, "side_1s"}, {3, "side_3s"}};
     std::size_t mark = 0;
     int side = 0;
-    double first = -1;
+    double first = -1, lastBetter = 0, settledAt = -1;
+    compact::TCompactKey latest, settled;
     while (since() < seconds) {
       const double left = seconds - since();
       const auto wait =
@@ -125,6 +150,13 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
       if (const std::optional<compact::TCompactBest> news = search.Wait(wait)) {
         side = news->Key.Side;
         if (first < 0) first = since();
+        lastBetter = since();
+        latest = news->Key;
+      }
+      // Where the pages' rule would have ended the search: what it had then, against the end.
+      if (settledAt < 0 && SearchSettled(since(), lastBetter)) {
+        settledAt = since();
+        settled = latest;
       }
       for (; mark < std::size(Marks) && since() >= Marks[mark].first; ++mark)
         state.counters[Marks[mark].second] = side;
@@ -133,7 +165,74 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     Report(state, QualityOf(best.Layout, table, crossword), static_cast<double>(search.TrialsRun()),
            took.count());
+    ReportFair(state, best.Layout, table, crossword);
     state.counters["first_layout_ms"] = first * 1000;
+    state.counters["last_better_ms"] = lastBetter * 1000;
+    if (settledAt >= 0) {
+      state.counters["settled_ms"] = settledAt * 1000;
+      state.counters["settled_side"] = settled.Side;
+      state.counters["settled_worse"] = compact::BetterKey(best.Key, settled, true) ? 1 : 0;
+      state.counters["settled_unfair"] = settled.Unfair;
+    }
+  }
+}
+
+// A book of 20 word searches, each of ten words drawn from words40, made as the pages make them:
+// the time of the settled searches against 3 s a puzzle, and how many settled on a worse layout.
+void BookSettle(benchmark::State& state) {
+  std::istringstream text(ReadFile(std::filesystem::path(LEXIGRID_SAMPLES) / "words40.txt"));
+  std::vector<std::string> all;
+  for (std::string line; std::getline(text, line);)
+    if (!line.empty()) all.push_back(line);
+  constexpr int Puzzles = 20;
+  constexpr double Full = 3.0;
+  for (auto _ : state) {
+    double settledTotal = 0, sideSettled = 0, sideFull = 0, unfair = 0;
+    int worse = 0;
+    for (int p = 0; p < Puzzles; ++p) {
+      std::mt19937 draw(static_cast<std::uint32_t>(p + 1));
+      std::vector<std::string> words = all;
+      std::shuffle(words.begin(), words.end(), draw);
+      std::string pick;
+      for (int w = 0; w < 10; ++w)
+        pick += words[static_cast<std::size_t>(w)] + "\n";
+      TWordTable table;
+      if (ReadWordList(pick, table) != TWordListResult::Ok) continue;
+      compact::TCompactSettings settings;
+      settings.Crossword = false;
+      settings.Fair = true;
+      settings.Seed = static_cast<std::uint32_t>(p + 1);
+      settings.Threads = EnvNumber("LEXIGRID_QUALITY_THREADS", 0);
+      const auto start = std::chrono::steady_clock::now();
+      const auto since = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      };
+      compact::TCompactSearch search(table, settings);
+      double lastBetter = 0, settledAt = -1;
+      compact::TCompactKey latest, settled;
+      while (since() < Full) {
+        if (const std::optional<compact::TCompactBest> news =
+                search.Wait(std::chrono::milliseconds(5))) {
+          lastBetter = since();
+          latest = news->Key;
+        }
+        if (settledAt < 0 && SearchSettled(since(), lastBetter)) settledAt = since(), settled = latest;
+      }
+      const compact::TCompactBest best = search.Finish();
+      if (settledAt < 0) settledAt = Full, settled = best.Key;
+      settledTotal += settledAt;
+      sideSettled += settled.Side;
+      sideFull += best.Key.Side;
+      unfair += settled.Unfair;
+      worse += compact::BetterKey(best.Key, settled, true) ? 1 : 0;
+    }
+    state.counters["settled_s"] = settledTotal;
+    state.counters["full_s"] = Puzzles * Full;
+    state.counters["time_share"] = settledTotal / (Puzzles * Full);
+    state.counters["settled_worse"] = worse;
+    state.counters["side_settled"] = sideSettled / Puzzles;
+    state.counters["side_full"] = sideFull / Puzzles;
+    state.counters["unfair_settled"] = unfair;
   }
 }
 
@@ -162,6 +261,9 @@ void StopTime(benchmark::State& state, const std::filesystem::path& list, bool c
 }
 
 void RegisterAll() {
+  benchmark::RegisterBenchmark("Book/words40_pick10/fair", BookSettle)
+      ->Iterations(1)
+      ->Unit(benchmark::kSecond);
   std::vector<std::filesystem::path> lists;
   for (const auto& entry : std::filesystem::directory_iterator(LEXIGRID_SAMPLES))
     if (entry.path().extension() == ".txt") lists.push_back(entry.path());
@@ -180,9 +282,15 @@ void RegisterAll() {
           ->Iterations(1)
           ->Unit(benchmark::kSecond);
       benchmark::RegisterBenchmark(("Quality/" + name + "/compact").c_str(), Compact, list,
-                                   crossword)
+                                   crossword, false)
           ->Iterations(1)
           ->Unit(benchmark::kSecond);
+      // The pages' word search: laid to the fair measure.
+      if (!crossword)
+        benchmark::RegisterBenchmark(("Quality/" + name + "/fair").c_str(), Compact, list, false,
+                                     true)
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
     }
 }
 

@@ -263,6 +263,9 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& args, std::
 }
 
 TOptions WithFormatDefaults(TOptions o, const TOutputFormat& format) {
+  // Pages and the files made for solvers are handed to solvers: their word search is a fair one
+  // unless --dense says otherwise.
+  if (format.PagesSearch && !o.Request().Dense) o.Request().Dense = false;
   if (!format.PagesSearch || o.SearchGiven) return o;
   o.Request().Search = TSearchKind::Compact;
   if (!o.Seconds && !o.TrialsGiven) o.Seconds = PagesSeconds;

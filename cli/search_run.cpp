@@ -9,6 +9,7 @@
 #include "formats/make_puzzle.h"
 #include "output/status_texts.h"
 #include "puzzle/left_out.h"
+#include "puzzle/search_settled.h"
 #include "support/text.h"
 
 namespace lexi::cli {
@@ -37,11 +38,14 @@ private:
 // When Make is released. The classic search is released at the N-th visit, so exactly N trials
 // run (the trial of that visit still runs, as in the window); the compact search counts its own
 // trials. Either is released at the first visit after the time is up.
+// A fair word search, made for the pages by the clock, is released as soon as it has settled
+// (puzzle/search_settled.h): a short list reaches its best layout in a fraction of the time.
 class TRelease {
 public:
   TRelease(const TOptions& options, const TPuzzleMaking& making)
       : Making(making), Compact(making.Search() == TSearchKind::Compact),
-        Counted(!Compact && (options.TrialsGiven || !options.Seconds)), Trials(options.Trials) {
+        Counted(!Compact && (options.TrialsGiven || !options.Seconds)), Trials(options.Trials),
+        Settles(Compact && !options.TrialsGiven && FairWordSearch(making.Choices().Request)) {
     const std::optional<double> seconds =
         options.Seconds
             ? options.Seconds
@@ -52,17 +56,26 @@ public:
   }
   bool AtVisit() {
     ++Visits;
+    const TClock::time_point now = TClock::now();
     return (Counted && Visits >= Trials) || (Compact && Making.Done()) ||
-           (End && TClock::now() >= *End);
+           (End && now >= *End) ||
+           (Settles && SearchSettled(Seconds(now - Start), Seconds(LastBetter - Start)));
   }
+  // The step handed over a better layout.
+  void Improved() { LastBetter = TClock::now(); }
 
 private:
+  static double Seconds(TClock::duration d) { return std::chrono::duration<double>(d).count(); }
+
   const TPuzzleMaking& Making;
   bool Compact;
   bool Counted;
   std::int64_t Trials;
   std::optional<TClock::time_point> End;
   std::int64_t Visits = 0;
+  bool Settles;
+  TClock::time_point Start = TClock::now();
+  TClock::time_point LastBetter = Start;
 };
 
 } // namespace
@@ -88,6 +101,14 @@ TRunResult SayNotes(const TMakeNotes& notes, std::ostream& errors) {
     errors << "lexigrid-cli: the message needs " << notes.MessageNeeded
            << " free cells and the puzzle leaves " << notes.MessageNeeded - notes.MessageLeft
            << "; give a larger --size or a shorter message\n";
+    return TRunResult::Unfit;
+  }
+  if (notes.MessageSpare > 0) {
+    const int free = notes.MessageNeeded + notes.MessageSpare;
+    errors << "lexigrid-cli: the puzzle leaves " << free << " free cells for the message's "
+           << notes.MessageNeeded << " letters, so the letters left over would not spell it "
+           << "alone; give a message of " << free << " letters, or a --size whose cells the "
+           << "words and the message fill\n";
     return TRunResult::Unfit;
   }
   if (notes.MessageClashes > 0) {
@@ -140,6 +161,7 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
     released = release.AtVisit() || (stop && stop->load());
     status.Set(1, TrialCountText(making.TrialCount()));
     if (making.Step(goal)) {
+      release.Improved();
       status.Set(2, ScoreText(engine.Best.BestScore));
       status.Set(3, AreaText(engine.Best.BestArea));
     }

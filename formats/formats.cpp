@@ -136,6 +136,7 @@ TSheetSource SheetSource(const TResult& r) {
   source.Outline = best.Outline ? &*best.Outline : nullptr;
   source.Reveal = r.Reveal;
   source.Credits = r.Credits;
+  if (r.Choices != nullptr && !source.Crossword) source.Message = r.Choices->Request.Message;
   return source;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "puzzle/fair_measure.h"
 #include "puzzle/layout_quality.h"
 #include "puzzle/request_fields.h"
 #include "puzzle/word_places.h"
@@ -18,6 +19,22 @@ std::string Decimal(double v) {
   std::string frac = IntStr(static_cast<std::int32_t>(thousandths % 1000));
   frac.insert(0, 3 - frac.size(), '0');
   return IntStr(static_cast<std::int32_t>(thousandths / 1000)) + "." + frac;
+}
+
+// The fair measure, for the compact search's puzzles only: the classic search's JSON is kept as
+// it has always been written.
+std::string FairJson(const TLayout& placed, const TEngine& engine, bool crossword,
+                     TDirections directions) {
+  if (crossword) {
+    const TCrosswordFairness f = CrosswordFairnessOf(placed, engine.Table);
+    return ",\"crossings_per_word\":" + Decimal(f.CrossingsPerWord) +
+           ",\"crossed_once\":" + IntStr(f.CrossedOnce) + ",\"squareness\":" + Decimal(f.Squareness);
+  }
+  const TWordSearchFairness f = WordSearchFairnessOf(placed, engine.Table, directions);
+  return ",\"fill_share\":" + Decimal(f.FillShare) + ",\"direction_least\":" +
+         Decimal(f.DirectionLeast) + ",\"direction_most\":" + Decimal(f.DirectionMost) +
+         ",\"crossing_share\":" + Decimal(f.CrossingShare) + ",\"words_alone\":" +
+         IntStr(f.WordsAlone);
 }
 
 } // namespace
@@ -62,7 +79,10 @@ std::string ResultJson(const TEngine& engine, bool crossword, const TPuzzleChoic
   j += ",\"quality\":{\"words_placed\":" + IntStr(q.WordsPlaced) +
        ",\"pieces\":" + IntStr(q.Pieces) + ",\"shared_cells\":" + IntStr(q.SharedCells) +
        ",\"letters_per_cell\":" + Decimal(q.LettersPerCell) + ",\"width\":" + IntStr(q.Width) +
-       ",\"height\":" + IntStr(q.Height) + "}";
+       ",\"height\":" + IntStr(q.Height);
+  if (choices != nullptr && SearchFor(choices->Request) == TSearchKind::Compact)
+    j += FairJson(placed, engine, crossword, choices->Request.Directions);
+  j += "}";
   // What the puzzle was asked to be: every choice, the defaults too, so that a script can make it
   // again. A shape from a file is given as its text of '#' and '.'.
   if (choices) j += ",\"request\":" + ChoicesJson(*choices, UseJson);

@@ -147,6 +147,7 @@ bool TPuzzleMaking::Finish() {
       NotesFound.MessageNeeded = static_cast<int>(MessageLetters(Made.Request.Message).size());
       NotesFound.MessageLeft = compactSteps->MessageLeft();
       NotesFound.MessageClashes = compactSteps->MessageClashes();
+      NotesFound.MessageSpare = compactSteps->MessageSpare();
     }
   }
   return changed;

@@ -50,6 +50,8 @@ struct TMakeNotes {
   // A word search's message: its letters, those that found no free cell, and whether every layout
   // found lets its letters spell a word that must not be there.
   int MessageNeeded = 0, MessageLeft = 0, MessageClashes = 0;
+  // A fair word search's free cells past the message's letters, which it must not have.
+  int MessageSpare = 0;
   // Readings of words to avoid where the words of the list meet, which no fill can mend.
   int Avoided = 0;
 };

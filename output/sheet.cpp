@@ -4,11 +4,14 @@
 // grid takes its own largest cell and the list runs on to pages of its own before the key.
 #include "output/sheet.h"
 
+#include "puzzle/hidden_message.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "output/crossword_numbers.h"
 #include "output/texts.h"
@@ -180,6 +183,20 @@ std::vector<TSection> WordsByLength(const TSheetSource& s) {
   return sections;
 }
 
+// The hidden message as the puzzle gives it: a blank for each of its letters, a word of it to an
+// entry, so that the solver sees how its letters group without reading any.
+TSection MessageBlanks(const std::string& message) {
+  TSection section{U"The letters left over spell a hidden message:", {}};
+  std::istringstream words(message);
+  for (std::string word; words >> word;) {
+    std::u32string blanks;
+    for (std::size_t k = 0, n = MessageLetters(word).size(); k < n; ++k)
+      blanks += k == 0 ? U"_" : U" _";
+    if (!blanks.empty()) section.Entries.push_back({std::u32string(), blanks});
+  }
+  return section;
+}
+
 // The list as it is set beside a grid of that cell.
 TList ListOf(const TSheetSource& s, int cell) {
   TList list;
@@ -205,6 +222,7 @@ TList ListOf(const TSheetSource& s, int cell) {
     return list;
   }
   list.Sections.push_back(WordsToFind(s, s.Crossword ? "Words" : "Find these words"));
+  if (!s.Crossword && !s.Message.empty()) list.Sections.push_back(MessageBlanks(s.Message));
   list.ColumnWidth = widths(WordColumnNarrowest);
   return list;
 }
@@ -525,6 +543,15 @@ void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
     if (s.Crossword && !FillIn(s))
       key.Grid.Kind =
           Indexed(s) ? TPictureKind::CrosswordKeyIndexes : TPictureKind::CrosswordKeyNumbers;
+  }
+  // The message the leftover letters spell, under the grid, wrapped to the page's width.
+  if (!s.Crossword && !s.Message.empty() && key.Grid.Cell > 0) {
+    int y = key.Grid.Y + GridHeight(shape, key.Grid.Cell) + LinePitch(BodyFont);
+    for (std::u32string& line : WrapText(PageText("The hidden message: " + s.Message),
+                                         key.Size.Width - 2 * PageMargin, BodyFont)) {
+      key.Texts.push_back({PageMargin, y, std::move(line), BodyFont});
+      y += LinePitch(BodyFont);
+    }
   }
   sheet.Pages.push_back(std::move(key));
 }

@@ -85,6 +85,9 @@ struct TSheetSource {
   // The pages print the author under the title and the copyright at each page's foot; the notes
   // are for the formats a solver reads on screen.
   TCredits Credits = {};
+  // A word search's hidden message as asked (UTF-8; empty: none), which its leftover letters
+  // spell: the puzzle says so under the list, with a blank for each letter, and the key gives it.
+  std::string Message = {};
 };
 
 // Where a page's grid goes: its top-left corner and the size of one cell.

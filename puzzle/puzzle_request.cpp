@@ -60,6 +60,11 @@ bool NeedsCompactSearch(const TPuzzleRequest& request) {
          !request.AvoidFile.empty();
 }
 
+bool FairWordSearch(const TPuzzleRequest& request) {
+  return request.Kind == TPuzzleKind::Superword && request.Dense == false &&
+         !request.FixedSize() && !request.Shaped() && request.ShapeFile.empty();
+}
+
 TSearchKind SearchFor(const TPuzzleRequest& request) {
   if (request.Search) return *request.Search;
   return NeedsCompactSearch(request) ? TSearchKind::Compact : TSearchKind::Classic;

@@ -43,6 +43,10 @@ struct TPuzzleRequest {
   std::string AvoidFile;
   bool BuiltInAvoid = true;
   std::string Message;
+  // A word search of the compact search: true, the smallest box its words pack into; false, a
+  // fair one (puzzle/fair_measure.h) that is not solved at a glance. None: the smallest, but
+  // the pages and books make it fair.
+  std::optional<bool> Dense;
 
   bool FixedSize() const { return Width > 0 && Height > 0; }
   bool Shaped() const { return ShapeName.has_value() || ShapeCells.has_value(); }
@@ -69,6 +73,10 @@ struct TPuzzleChoices {
 // Whether the request asks the search for more than the classic search gives: a level, a size, a
 // shape, a message or words of its own to avoid. Such a request is made by the compact search.
 bool NeedsCompactSearch(const TPuzzleRequest& request);
+
+// Whether the compact search lays the request's word search to the fair measure: asked not to be
+// dense (as the pages ask), and of no size or shape of its own, which are laid as asked.
+bool FairWordSearch(const TPuzzleRequest& request);
 
 // The search that makes the request: the one it names, or else the classic search unless it asks
 // for what only the compact search makes.

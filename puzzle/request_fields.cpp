@@ -407,6 +407,30 @@ std::vector<TRequestField> MakeFields() {
        TFieldType::Flag,
        {},
        All}));
+  f.push_back({"dense",
+               "--dense",
+               "",
+               "word search: pack the words into the smallest box, with little fill between them "
+               "(the default outside {pages}, which lay a fair puzzle: a square about a third "
+               "fill, its words spread over every direction). Made by the compact search",
+               "Smallest box",
+               TFieldType::Flag,
+               {},
+               UseOption | UseJsonIfSet | UseState | UseForm,
+               [](TConst c) { return c.Request.Dense == true ? std::string("true") : std::string(); },
+               [](TChoicesRef c, const std::string&, std::string&) {
+                 c.Request.Dense = true;
+                 return true;
+               },
+               [](TConst c) {
+                 return !c.Request.Dense ? std::string("null")
+                                         : std::string(*c.Request.Dense ? "true" : "false");
+               },
+               [](TChoicesRef c, const TJsonValue& v) {
+                 if (v.Kind == TJsonValue::TKind::Null) c.Request.Dense.reset();
+                 if (v.Kind == TJsonValue::TKind::Bool) c.Request.Dense = v.Bool;
+                 return v.Kind == TJsonValue::TKind::Null || v.Kind == TJsonValue::TKind::Bool;
+               }});
   f.push_back(WithCodec<TChoice<&TPresentation::Case, CaseNames>>(
       {"case",
        "--case",

@@ -215,6 +215,31 @@ struct TColumnsSource {
   }
 };
 
+// A word search with a hidden message says so under its list, a blank for each letter and a word
+// of the message to an entry; its key gives the message, and nothing says so without one.
+TEST(Sheet, AHiddenMessageHasABlankForEachLetterAndTheKeyGivesIt) {
+  TColumnsSource c({"ZEBRA", "CAT"});
+  c.Source.Crossword = false;
+  c.Source.Message = "Well done, you!";
+  const TSheet sheet = BuildSheet(c.Source);
+  ASSERT_EQ(sheet.Pages.size(), 2u);
+  // The heading may wrap to the list's column: read as one line of text.
+  std::u32string page;
+  for (const std::u32string& text : TextsOf(sheet.Pages[0]))
+    page += (page.empty() ? U"" : U" ") + text;
+  EXPECT_EQ(page, U"Word Search Find these words CAT ZEBRA The letters left over spell a hidden "
+                  U"message: _ _ _ _ _ _ _ _ _ _ _");
+  EXPECT_TRUE(Has(TextsOf(sheet.Pages[1]), U"The hidden message: Well done, you!"));
+  ExpectInsideTheMargins(sheet, "message");
+  // A long message wraps on the key rather than running off the page.
+  c.Source.Message = std::string(40, ' ');
+  for (int k = 0; k < 40; ++k)
+    c.Source.Message += "hidden ";
+  ExpectInsideTheMargins(BuildSheet(c.Source), "long message");
+  c.Source.Message.clear();
+  EXPECT_EQ(TextsOf(BuildSheet(c.Source).Pages[0]).size(), 4u);
+}
+
 // A page that keeps the rectangles drawn on it, and lets the rest go.
 class TRulesCanvas final : public TPageCanvas {
 public:

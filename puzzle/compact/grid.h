@@ -60,6 +60,9 @@ struct TCompactWords {
   // Word search: words never placed. A copy of an earlier word, and a word that holds another
   // word of the list twice, which could never be placed without that word being read twice.
   std::array<bool, MaxWords + 1> Never{};
+  // Word search: laid to the fair measure (puzzle/fair_measure.h) rather than packed as small as
+  // it goes: its box is fixed, and its directions and fill are kept within their bounds.
+  bool Fair = false;
 
   bool OutsideAt(int index) const {
     return !Outside.empty() && Outside[static_cast<std::size_t>(index)] != 0;

@@ -1,7 +1,11 @@
 #include "puzzle/compact/key.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
+#include <vector>
+
+#include "puzzle/fair_measure.h"
 
 namespace lexi::compact {
 
@@ -9,6 +13,8 @@ bool BetterKey(const TCompactKey& a, const TCompactKey& b, bool sizeGoal) {
   if (a.Placed != b.Placed) return a.Placed > b.Placed;
   if (a.Short != b.Short) return a.Short < b.Short;
   if (a.Clash != b.Clash) return a.Clash < b.Clash;
+  if (a.Unfair != b.Unfair) return a.Unfair < b.Unfair;
+  if (a.Aim != b.Aim) return a.Aim < b.Aim;
   if (a.Pieces != b.Pieces) return a.Pieces < b.Pieces;
   if (sizeGoal) {
     if (a.Side != b.Side) return a.Side < b.Side;
@@ -31,17 +37,44 @@ bool WalkWorse(const TCompactKey& next, const TCompactKey& now, bool sizeGoal, b
 }
 
 TCompactKey KeyOf(const TCompactGrid& grid) {
-  const TBox b = grid.Bounds();
+  const TCompactWords& words = grid.WordsOf();
+  const TBox b = words.Fair && !words.Fixed.Empty() ? words.Fixed : grid.Bounds();
   TCompactKey key;
   key.Placed = grid.Placed();
   key.Pieces = grid.Pieces();
   key.Side = std::max(b.Width(), b.Height());
   key.Area = b.Width() * b.Height();
   key.Shared = grid.Shared();
-  const TCompactWords& words = grid.WordsOf();
   if (!words.Message.empty())
     key.Short = std::max(0, static_cast<int>(words.Message.size()) - FreeCells(grid));
+  if (words.Fair) {
+    key.Unfair = UnfairOf(grid);
+    const int free = FreeCells(grid);
+    // A message is the fill: exactly as many free cells as its letters.
+    const double aim = words.Message.empty() ? FairFillAim * (free + grid.Filled())
+                                             : static_cast<double>(words.Message.size());
+    key.Aim = static_cast<int>(std::lround(std::abs(free - aim)));
+  }
   return key;
+}
+
+int UnfairOf(const TCompactGrid& grid) {
+  const TCompactWords& words = grid.WordsOf();
+  std::array<TLaidWord, MaxWords> laid{};
+  int count = 0;
+  for (int w = 1; w <= words.Count; ++w) {
+    const TPlace& p = grid.PlaceOf(w);
+    if (!p.Placed) continue;
+    TLaidWord& l = laid[static_cast<std::size_t>(count++)];
+    l.X = p.X, l.Y = p.Y, l.Direction = p.Dir;
+    l.DX = SuperDelta.DX[p.Dir & 7], l.DY = SuperDelta.DY[p.Dir & 7];
+    l.Length = static_cast<int>(words.Text[static_cast<std::size_t>(w)].size());
+  }
+  const TBox b = words.Fixed.Empty() ? grid.Bounds() : words.Fixed;
+  const int cells = FreeCells(grid) + grid.Filled();
+  // A message's letters are its fill: the bounds on the fill's share are not its.
+  return UnfairCount(laid.data(), count, words.Directions, b.Width(), b.Height(), cells,
+                     grid.Filled(), words.Message.empty());
 }
 
 int FreeCells(const TCompactGrid& grid) {

@@ -19,6 +19,11 @@ struct TCompactKey {
   // the words placed.
   int Short = 0;
   int Clash = 0;
+  // A fair word search: how far it is from the fair measure's bounds (0 within them), ranked
+  // after the clashes; its Side and Area are those of its fixed box and rank nothing.
+  int Unfair = 0;
+  // A fair word search: how many cells its fill is from FairFillAim of the box, ranked next.
+  int Aim = 0;
 };
 
 // Whether a is strictly better than b: more words placed, then a message that fits and no
@@ -32,6 +37,9 @@ bool BetterKey(const TCompactKey& a, const TCompactKey& b, bool sizeGoal);
 bool WalkWorse(const TCompactKey& next, const TCompactKey& now, bool sizeGoal, bool crossword);
 
 TCompactKey KeyOf(const TCompactGrid& grid);
+
+// A word search's distance from the fair measure's bounds, in its fixed box or else its bounds.
+int UnfairOf(const TCompactGrid& grid);
 
 // The cells of the puzzle that no word uses: inside its shape, and inside its fixed size or else
 // its bounds.

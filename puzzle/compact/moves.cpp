@@ -2,6 +2,8 @@
 // a move has taken out, and the walk's trims, shakes, kicks and squeezes.
 #include "puzzle/compact/moves.h"
 
+#include "puzzle/fair_measure.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -24,7 +26,31 @@ double TTrial::Score(int w, const TCandidate& c, const TBox& now) {
   const int side = std::max(u.Width(), u.Height()) - std::max(now.Width(), now.Height());
   const int area = u.Width() * u.Height() - now.Width() * now.Height();
   const double sharedWeight = SizeGoal ? T.SharedWeight : T.SharedWeight * 4;
+  if (W.Fair) return FairScore(w, c);
   return c.Shared * sharedWeight - side * T.SideWeight - area * T.AreaWeight + Noise();
+}
+
+// A fair word search fills its box, so the bounds weigh nothing. A shared letter is worth a
+// share's weight while the words' letters still to come, laid without crossing, would leave more
+// than FairFillAim of the box to fill (or than its message's letters), and costs as much once they would leave less; each word
+// its direction holds past an even spread costs three shares' worth (one let a long list of the
+// medium level leave a direction at a third of its share); and a word that would fill a
+// whole row or column alone, read at a glance, is the last resort.
+double TTrial::FairScore(int w, const TCandidate& c) {
+  int placed = 0, ways = 0;
+  for (int d = 0; d < 8; ++d) {
+    placed += FairDirs[static_cast<std::size_t>(d)];
+    ways += Allows(W.Directions, d) ? 1 : 0;
+  }
+  const double past = FairDirs[c.Dir] - static_cast<double>(placed) / std::max(1, ways);
+  const int len = Len(w);
+  const bool alone = (Dy(c.Dir) == 0 && len == W.Fixed.Width()) ||
+                     (Dx(c.Dir) == 0 && len == W.Fixed.Height());
+  const double cells = static_cast<double>(W.Fixed.Width() * W.Fixed.Height());
+  const double fill = 1.0 - (G.Filled() + FairLettersLeft) / cells;
+  const double aim = W.Message.empty() ? FairFillAim : W.Message.size() / cells;
+  const double share = fill < aim ? T.SharedWeight : -T.SharedWeight;
+  return c.Shared * share - past * 3 * T.SharedWeight - (alone ? 100.0 : 0.0) + Noise();
 }
 
 bool TTrial::PutFirst(int w) {
@@ -171,10 +197,32 @@ void TTrial::TakeRandom(int count, std::vector<int>& taken) {
   }
 }
 
+void TTrial::TakeFromFullest(std::vector<int>& taken) {
+  std::array<int, 8> in{};
+  for (int v = 1; v <= W.Count; ++v)
+    if (G.PlaceOf(v).Placed) ++in[G.PlaceOf(v).Dir & 7];
+  const int fullest = static_cast<int>(std::max_element(in.begin(), in.end()) - in.begin());
+  // The k-th of its words, counted from a word drawn at random.
+  int k = static_cast<int>(R.Draw(static_cast<std::uint32_t>(in[static_cast<std::size_t>(fullest)])));
+  for (int v = 1; v <= W.Count; ++v)
+    if (G.PlaceOf(v).Placed && (G.PlaceOf(v).Dir & 7) == fullest && k-- == 0) {
+      G.TakeClean(v, taken);
+      return;
+    }
+}
+
 void TTrial::Step() {
   const TBox b = G.Bounds();
   if (b.Empty() || G.Placed() < 2) return;
   Removed.clear();
+  if (W.Fair) {
+    // Its box is fixed: words move anywhere inside it, to spread over the directions, one of
+    // them from the direction that holds the most.
+    TakeFromFullest(Removed);
+    TakeRandom(static_cast<int>(R.Draw(4)), Removed);
+    Replace(Removed, W.Fixed);
+    return;
+  }
   TBox box = b;
   const int pieces = W.Crossword ? G.Pieces() : 1;
   // Only a whole layout in one piece is trimmed; anything else first gathers its words.

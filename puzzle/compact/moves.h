@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <vector>
@@ -88,6 +89,9 @@ private:
   bool PlaceBest(int w, const TBox& box);
   bool Evict(int w, const TBox& box, std::vector<int>& queue);
   double Score(int w, const TCandidate& c, const TBox& now);
+  double FairScore(int w, const TCandidate& c);
+  // A fair word search: takes out one word of the direction that holds the most.
+  void TakeFromFullest(std::vector<int>& taken);
   bool PutFirst(int w);
   bool Replace(std::vector<int>& words, const TBox& box);
   void Order(std::vector<int>& words);
@@ -115,6 +119,9 @@ private:
   const std::atomic<bool>& StopFlag;
   const TBox Whole; // where the puzzle may reach: the grid inside its border, or the size asked for
   std::vector<TCandidate> Candidates;
+  // A fair word search: the placed words of each direction, as its greedy choice counts them.
+  std::array<int, 8> FairDirs{};
+  int FairLettersLeft = 0; // the letters of the words not placed, the one being placed among them
   std::vector<int> Removed;
   std::vector<int> Blocking;
   std::vector<int> Piece;

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <tuple>
 
 #include "puzzle/avoid_words.h"
+#include "puzzle/fair_measure.h"
 #include "puzzle/puzzle_request.h"
 
 namespace lexi::compact {
@@ -16,11 +19,59 @@ TBox FixedBox(int width, int height) {
   return {x0, y0, std::min(GridSize - 1, x0 + width - 1), std::min(GridSize - 1, y0 + height - 1)};
 }
 
+std::pair<int, int> FairSize(const TCompactWords& words) {
+  int longest = 0;
+  for (int w = 1; w <= words.Count; ++w)
+    longest = std::max(longest, static_cast<int>(words.Text[static_cast<std::size_t>(w)].size()));
+  // Room for the words with one letter in five shared, which the fair search reaches on every
+  // sample list; its choice of places then shares as many as bring the fill to its aim.
+  const double used = words.TotalLetters * 4.0 / 5.0;
+  int side = std::max(longest, 2);
+  if (!words.Message.empty()) {
+    // A message is the whole fill: a box that the words and its letters fill with no more
+    // crossings than one letter in five, and no fewer than none. The squarest such box, where
+    // there is one: a long word in a short list leaves a square too many cells.
+    const int message = static_cast<int>(words.Message.size());
+    const int least = static_cast<int>(std::ceil(used)) + message;
+    const int most = words.TotalLetters + message;
+    // The box that needs about as many crossings as the fair search makes (three letters in
+    // twenty), else one that needs one in twenty, else any that needs up to one in five.
+    for (const int from :
+         {words.TotalLetters * 17 / 20 + message, words.TotalLetters * 19 / 20 + message, least}) {
+      std::pair<int, int> best{0, 0};
+      for (int w = 2; w < FixedSideMost; ++w)
+        for (int h = std::max(2, w - 6); h <= std::min(w, FixedSideMost - 1); ++h) {
+          if (w < longest || w * h < from || w * h > most) continue;
+          if (best.first == 0 || w - h < best.first - best.second ||
+              (w - h == best.first - best.second && w * h < best.first * best.second))
+            best = {w, h};
+        }
+      if (best.first > 0) return best;
+    }
+    while (side < FixedSideMost && side * side < least)
+      ++side;
+    return {side, side};
+  }
+  // Words of three directions or fewer seldom meet: room for them with one letter in twenty
+  // shared (with only two, random lists of 16 words left less than the least fill at one in
+  // five).
+  int ways = 0;
+  for (int d = 0; d < 8; ++d)
+    ways += Allows(words.Directions, d) ? 1 : 0;
+  const double cells = (ways >= 4 ? used : words.TotalLetters * 19.0 / 20.0) / (1.0 - FairFillAim);
+  while (side < FixedSideMost && side * side < cells)
+    ++side;
+  return {side, side};
+}
+
 TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& settings) {
   TCompactWords words = CompactWords(table, settings.Crossword);
   words.Directions = settings.Directions;
   int width = settings.Width, height = settings.Height;
   if (settings.Shape) width = settings.Shape->Width(), height = settings.Shape->Height();
+  words.Fair = settings.Fair && !settings.Crossword;
+  if (!settings.Crossword) words.Message = settings.Message;
+  if (words.Fair && (width <= 0 || height <= 0)) std::tie(width, height) = FairSize(words);
   if (width > 0 && height > 0) {
     words.Fixed = FixedBox(width, height);
     if (settings.Shape) {
@@ -235,7 +286,11 @@ void FinishWordSearch(TCompactBest& best, const TCompactWords& words, std::uint3
       }
     }
   }
-  best.MessageLeft = std::max(0, needed - static_cast<int>(FreeCellsOf(l, words).size()));
+  const int free = static_cast<int>(FreeCellsOf(l, words).size());
+  best.MessageLeft = std::max(0, needed - free);
+  // A fair puzzle's leftover letters are its message and nothing else: more free cells than
+  // letters is a fault to say, never a message followed by fill.
+  if (words.Fair && needed > 0) best.MessageSpare = std::max(0, free - needed);
   // Its own generator, so that the fill too depends only on the seed and the layout.
   TRandom random = TrialRandom(seed, ~std::uint64_t{0});
   best.MessageClashes = CleanFill(l, words, random);

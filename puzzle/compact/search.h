@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "puzzle/compact/grid.h"
@@ -47,6 +48,9 @@ struct TCompactSettings {
   std::string Message;
   std::vector<std::u32string> Avoid;
   bool SizeGoal = true;
+  // Word search: laid to the fair measure; with no fixed size or shape, in a square box whose
+  // fill is about FairFillAim of its cells.
+  bool Fair = false;
   std::uint32_t Seed = 0;
   int Threads = 0; // 0: one per core
   // When set, trials 0..TrialLimit-1 run and no others; the result then depends only on the
@@ -68,6 +72,8 @@ struct TCompactBest {
   // its letters complete that must not be there (both 0 when it is hidden as asked).
   int MessageLeft = 0;
   int MessageClashes = 0;
+  // A fair word search's message: the free cells past its letters (0 when they spell it alone).
+  int MessageSpare = 0;
   // Readings of words to avoid where the words' own letters meet, which no fill can mend.
   int Avoided = 0;
 };
@@ -145,6 +151,11 @@ void FinishWordSearch(TCompactBest& best, const TCompactWords& words, std::uint3
 // The box a puzzle of a fixed size stands in: around the middle of the grid, where a trial lays
 // its first word.
 TBox FixedBox(int width, int height);
+
+// The size of a fair word search: a square whose fill is about FairFillAim of its cells once the
+// words have crossed as they usually do, with room for the longest word; with a message, the
+// squarest box (wider than tall) whose free cells its letters can fill exactly.
+std::pair<int, int> FairSize(const TCompactWords& words);
 
 // The words of a search as the settings make them: the shape's cells, the message and the words
 // to avoid, with the capitals of the table's map.

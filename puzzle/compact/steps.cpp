@@ -32,6 +32,8 @@ TCompactStepsSettings StepsSettingsOf(const TPuzzleRequest& request, const TWord
   if (wordSearch) {
     settings.Message = request.Message;
     settings.Avoid = RequestAvoidWords(request);
+    // A size or a shape asked for is laid as asked: the fair box is for a puzzle of no size.
+    settings.Fair = FairWordSearch(request);
   }
   return settings;
 }
@@ -66,6 +68,7 @@ void TCompactSteps::Restart(TGoal goal) {
   settings.Width = Settings.Width;
   settings.Height = Settings.Height;
   settings.Shape = Settings.Shape;
+  settings.Fair = Settings.Fair;
   Unmapped = 0;
   if (!settings.Crossword) {
     const std::u32string letters = MessageLetters(Settings.Message);
@@ -168,6 +171,7 @@ bool TCompactSteps::Finish() {
   Engine->Best.TrialCount = TrialCount();
   Left = Unmapped + final.MessageLeft;
   Clashes = final.MessageClashes;
+  Spare = final.MessageSpare;
   AvoidedCount = final.Avoided;
   if (final.Trial >= 0 && Shown && BetterKey(Shown->Key, final.Key, Goal == TGoal::Size)) {
     // The workers of an earlier goal or table found better: fill that one instead.
@@ -177,6 +181,7 @@ bool TCompactSteps::Finish() {
       Engine->Best.BestLayout = shown.Layout;
       Left = Unmapped + shown.MessageLeft;
       Clashes = shown.MessageClashes;
+      Spare = shown.MessageSpare;
       AvoidedCount = shown.Avoided;
       return true;
     }

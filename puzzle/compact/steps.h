@@ -25,6 +25,7 @@ struct TCompactStepsSettings {
   // must not be readable anywhere, in capitals.
   std::string Message;
   std::vector<std::u32string> Avoid;
+  bool Fair = false; // word search: laid to the fair measure, as the search's settings say
   // When set, the search runs trials 0..TrialLimit-1 and no more (the result then depends only on
   // the seed and this number).
   std::optional<std::int64_t> TrialLimit;
@@ -62,6 +63,7 @@ public:
   // the readings its letters complete that must not be there.
   int MessageLeft() const { return Left; }
   int MessageClashes() const { return Clashes; }
+  int MessageSpare() const { return Spare; }
   // After Finish: readings of words to avoid that the word search's own words make.
   int Avoided() const { return AvoidedCount; }
   // The best handed to the engine, with its key and trial, for a caller that ranks the bests of
@@ -76,6 +78,7 @@ private:
   TCompactSettings Search0; // what the workers were last started with
   int Left = 0, Clashes = 0, AvoidedCount = 0;
   int Unmapped = 0; // message letters the map had no byte for
+  int Spare = 0;    // free cells past the message's letters, in a fair word search
   std::map<int, TShape> FitDrawings; // FitShape drawn at each side tried, kept between layouts
   TEngine* Engine = nullptr;
   TPuzzleKind Kind = TPuzzleKind::Crossword;

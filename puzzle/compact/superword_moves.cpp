@@ -16,6 +16,15 @@ namespace lexi::compact {
 // read twice, trying them best first (of those that tie, the earlier first).
 bool TTrial::TryBestSuperword(int w, const std::vector<TCandidate>& list, const TBox& now,
                               std::size_t most) {
+  if (W.Fair) {
+    FairDirs.fill(0);
+    FairLettersLeft = 0;
+    for (int v = 1; v <= W.Count; ++v)
+      if (G.PlaceOf(v).Placed)
+        ++FairDirs[G.PlaceOf(v).Dir & 7];
+      else if (!W.Never[v])
+        FairLettersLeft += Len(v);
+  }
   std::vector<std::pair<double, std::size_t>> ranked;
   ranked.reserve(list.size());
   for (std::size_t i = 0; i < list.size(); ++i)
@@ -50,6 +59,12 @@ bool TTrial::PlaceSuperword(int w, const TBox& box) {
     return TBox{std::max(box.X0, b.X0), std::max(box.Y0, b.Y0), std::min(box.X1, b.X1),
                 std::min(box.Y1, b.Y1)};
   };
+  if (W.Fair) {
+    // A fair box is the puzzle's whatever the bounds: a word may go anywhere in it, so that a
+    // direction short of its share finds room.
+    G.AllPlaces(w, within(W.Fixed), Candidates);
+    return TryBest(w, Candidates, now);
+  }
   const TBox near = within(Grow(now, 1));
   G.AllPlaces(w, near, Candidates);
   if (TryBest(w, Candidates, now)) return true;
