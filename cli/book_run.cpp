@@ -2,6 +2,7 @@
 // rather than after minutes of searching; then each puzzle is searched, painted and let go of in
 // turn, and the book's file is replaced only once the whole of it is written.
 #include "cli/book_run.h"
+#include "cli/say.h"
 
 #include <algorithm>
 #include <iostream>
@@ -60,7 +61,7 @@ void SayMissingFonts(const TOptions& o, const std::vector<TSource>& sources, std
     shown += ShownChars(TLayout{}, table, map);
   }
   const std::string message = MissingFontMessage(CharsWithoutFont(shown));
-  if (!message.empty()) errors << "lexigrid-cli: " << message << '\n';
+  if (!message.empty()) Say(errors) << message << '\n';
 }
 
 // Reads and checks one input; false with the message said.
@@ -71,11 +72,11 @@ bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std
   std::string error;
   const std::optional<std::string> text = ReadInput(path, BookInput(), error, stop);
   if (!text) {
-    errors << "lexigrid-cli: " << error << '\n';
+    Say(errors) << error << '\n';
     return false;
   }
   const auto fail = [&](const std::string& why) {
-    errors << "lexigrid-cli: " << source.Name << ": " << why << '\n';
+    Say(errors) << source.Name << ": " << why << '\n';
     return false;
   };
   if (LooksLikeBookFile(*text)) {
@@ -97,7 +98,7 @@ bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std
     source.Words = *text; // the intake says why it refuses it
   }
   for (const std::string& note : notes)
-    errors << "lexigrid-cli: " << source.Name << ": " << note << '\n';
+    Say(errors) << source.Name << ": " << note << '\n';
   const std::vector<std::string> words = DifferentWords(source.Words);
   if (words.empty()) return fail("the word list is empty: there is no word to make a puzzle of");
   if (o.Pick > static_cast<int>(words.size()))
@@ -124,7 +125,7 @@ bool ReadBookClues(const TOptions& o, std::vector<TSource>& sources, std::ostrea
   std::string error;
   const std::optional<std::string> text = ReadInput(o.Clues, ClueFileInput(), error, stop);
   if (!text) {
-    errors << "lexigrid-cli: " << error << '\n';
+    Say(errors) << error << '\n';
     return false;
   }
   std::set<std::string, std::less<>> words;
@@ -137,13 +138,12 @@ bool ReadBookClues(const TOptions& o, std::vector<TSource>& sources, std::ostrea
     if (s.BookFile) continue;
     if (const TClueFileError e =
             ReadClueFile(*text, isWord, s.Clues, notes.empty() ? &notes : nullptr)) {
-      errors << "lexigrid-cli: " << o.Clues << ": " << ClueFileMessage(e)
-             << " (of any list of the book)\n";
+      Say(errors) << o.Clues << ": " << ClueFileMessage(e) << " (of any list of the book)\n";
       return false;
     }
   }
   for (const std::string& note : notes)
-    errors << "lexigrid-cli: " << note << '\n';
+    Say(errors) << note << '\n';
   return true;
 }
 
@@ -194,26 +194,26 @@ std::vector<std::string> BookPaths(const TOptions& o) {
 bool BookCanBeMade(const TOptions& o, const std::vector<std::string>& paths, std::ostream& errors) {
   // The title's text, like every choice's, was checked with the choices (RequestFaults).
   if (o.Clues == "-") {
-    errors << "lexigrid-cli: the clue file must be a file, not standard input\n";
+    Say(errors) << "the clue file must be a file, not standard input\n";
     return false;
   }
   if (!IsBookFileName(o.Book) && FindOutputFormat("pdf")->Write == nullptr) {
     // Said before any search, which would only be thrown away.
-    errors << "lexigrid-cli: this build has no Qt to write PDF with; --book FILE."
-           << BookFileExtension << " keeps the puzzles in a book file\n";
+    Say(errors) << "this build has no Qt to write PDF with; --book FILE." << BookFileExtension
+                << " keeps the puzzles in a book file\n";
     return false;
   }
   if (std::count_if(paths.begin(), paths.end(),
                     [](const std::string& p) { return p.empty() || p == "-"; }) > 1) {
-    errors << "lexigrid-cli: standard input can be read once: give it as one list only\n";
+    Say(errors) << "standard input can be read once: give it as one list only\n";
     return false;
   }
   std::vector<std::string> inputs = paths;
   inputs.push_back(o.Clues);
   for (const std::string& input : inputs)
     if (!input.empty() && input != "-" && SameFile(o.Book, input)) {
-      errors << "lexigrid-cli: --book '" << o.Book << "' is the input file '" << input
-             << "': writing it would destroy the input; give another file\n";
+      Say(errors) << "--book '" << o.Book << "' is the input file '" << input
+                  << "': writing it would destroy the input; give another file\n";
       return false;
     }
   return true;
@@ -229,8 +229,8 @@ bool ReadSources(const TOptions& o, const std::vector<std::string>& paths,
     if (!ReadSource(o, paths[i], sources[i], errors, stop)) return false;
   if (!o.Clues.empty() && !ReadBookClues(o, sources, errors, stop)) return false;
   if (!o.Crossword() && !o.Clues.empty())
-    errors << "lexigrid-cli: clues are for crosswords; a word search lists its words without "
-              "them\n";
+    Say(errors) << "clues are for crosswords; a word search lists its words without "
+                   "them\n";
   return true;
 }
 
@@ -257,15 +257,15 @@ bool KeptPuzzles(const TOptions& o, std::vector<TBookPuzzle>& kept, std::ostream
   if (there == TBookAtPath::None || (there == TBookAtPath::Book && (o.Append || kept.empty())))
     return true;
   if (there == TBookAtPath::Book)
-    errors << "lexigrid-cli: --book '" << o.Book << "' holds " << kept.size()
-           << (kept.size() == 1 ? " puzzle" : " puzzles")
-           << " already: give --append to add the new ones after them, or --replace to write "
-              "over them; nothing is written\n";
+    Say(errors) << "--book '" << o.Book << "' holds " << kept.size()
+                << (kept.size() == 1 ? " puzzle" : " puzzles")
+                << " already: give --append to add the new ones after them, or --replace to write "
+                   "over them; nothing is written\n";
   else if (o.Append)
-    errors << "lexigrid-cli: --append cannot add to it: " << error << '\n';
+    Say(errors) << "--append cannot add to it: " << error << '\n';
   else
-    errors << "lexigrid-cli: --book '" << o.Book << "' is there and is no book file to add to ("
-           << error << "): give --replace to write over it; nothing is written\n";
+    Say(errors) << "--book '" << o.Book << "' is there and is no book file to add to (" << error
+                << "): give --replace to write over it; nothing is written\n";
   return false;
 }
 
@@ -311,10 +311,10 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
   // A book file holds what its reader reads back, which is said before the first search.
   if (const std::size_t total = kept.size() + slots.size();
       IsBookFileName(o.Book) && total > MaxBookPuzzles) {
-    errors << "lexigrid-cli: the book would hold " << total << " puzzles"
-           << (kept.empty() ? "" : ", with those it holds already,")
-           << " and a book file holds at most " << MaxBookPuzzles
-           << ": ask for fewer (--count), or make two books\n";
+    Say(errors) << "the book would hold " << total << " puzzles"
+                << (kept.empty() ? "" : ", with those it holds already,")
+                << " and a book file holds at most " << MaxBookPuzzles
+                << ": ask for fewer (--count), or make two books\n";
     return 2;
   }
 
@@ -361,7 +361,7 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
                 [&](int number, int total) { progress.Show(number, total); }, error);
   progress.Clear();
   if (!written) {
-    errors << "lexigrid-cli: " << error << '\n';
+    Say(errors) << error << '\n';
     return 1;
   }
   return 0;

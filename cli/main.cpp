@@ -13,6 +13,7 @@
 #include "cli/book_run.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
+#include "cli/say.h"
 #include "cli/search_run.h"
 #include "formats/formats.h"
 #include "formats/shape_file.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace lexi;
+using lexi::cli::Say;
 
 // Set by SIGINT or SIGTERM during the search, which then ends as when Make is released, and its
 // best layout is written. One press of Ctrl+C may bring the signal twice (timeout(1) sends it to
@@ -127,7 +129,7 @@ bool OptionsUsable(const cli::TOptions& o, const TOutputFormat& format) {
     fault = KeyFault(o, format);
   }
   if (fault.empty()) return true;
-  std::cerr << "lexigrid-cli: " << fault << '\n';
+  Say(std::cerr) << fault << '\n';
   return false;
 }
 
@@ -218,7 +220,7 @@ bool TargetsUsable(const cli::TOptions& o, const std::vector<TTarget>& targets,
     if (!usable(one, *t.Format)) return false;
   }
   if (const std::string clash = TargetsClash(o, targets); !clash.empty()) {
-    std::cerr << "lexigrid-cli: " << clash << '\n';
+    Say(std::cerr) << clash << '\n';
     return false;
   }
   return true;
@@ -257,11 +259,11 @@ void SayCellSize(const cli::TOptions& o, const TResult& result) {
   char size[32];
   // Tenths cut off, not rounded: 5.98 mm is not the 6 mm it falls short of.
   std::snprintf(size, sizeof size, "%d.%d mm", cell / 100, cell / 10 % 10);
-  std::cerr << "lexigrid-cli: the puzzle's cells print " << size << " wide, under the "
-            << ReadableCell / 100 << " mm that is easy to work in with a pencil; "
-            << (o.Compact() ? "a shorter list gives larger cells"
-                            : "try --search compact for a smaller grid, or a shorter list")
-            << '\n';
+  Say(std::cerr) << "the puzzle's cells print " << size << " wide, under the " << ReadableCell / 100
+                 << " mm that is easy to work in with a pencil; "
+                 << (o.Compact() ? "a shorter list gives larger cells"
+                                 : "try --search compact for a smaller grid, or a shorter list")
+                 << '\n';
 }
 
 // Says, before a page or picture is written, which of its letters no installed font has: they
@@ -271,7 +273,7 @@ void SayMissingFonts(const TOutputFormat& format, const TEngine& engine) {
   if (std::find(std::begin(drawn), std::end(drawn), format.Name) == std::end(drawn)) return;
   const std::string message = MissingFontMessage(
       CharsWithoutFont(ShownChars(engine.Best.BestLayout, engine.Table, engine.Best.CharMap)));
-  if (!message.empty()) std::cerr << "lexigrid-cli: " << message << '\n';
+  if (!message.empty()) Say(std::cerr) << message << '\n';
 }
 
 // Says when --reveal asks for more letters than the blank grid has to give: every one is then
@@ -280,10 +282,9 @@ void SayRevealed(const cli::TOptions& o, const TResult& result) {
   const int asked = o.Page().Reveal;
   const int given = RevealedLetters(SheetSource(result));
   if (asked <= 0 || given >= asked || !o.Crossword()) return;
-  std::cerr << "lexigrid-cli: --reveal " << asked << ": the grid has " << given
-            << " letters to give"
-            << (SheetFillIn(SheetSource(result)) ? " beside the word given" : "") << ", and all "
-            << given << " are given, so the blank grid shows the solution\n";
+  Say(std::cerr) << "--reveal " << asked << ": the grid has " << given << " letters to give"
+                 << (SheetFillIn(SheetSource(result)) ? " beside the word given" : "")
+                 << ", and all " << given << " are given, so the blank grid shows the solution\n";
 }
 
 // Names the words of a crossword with clues that have none, which the pages clue by their length
@@ -291,11 +292,11 @@ void SayRevealed(const cli::TOptions& o, const TResult& result) {
 void SayUnclued(const TResult& result) {
   const std::vector<std::string> words = WordsWithoutClues(SheetSource(result));
   if (words.empty()) return;
-  std::cerr << "lexigrid-cli: " << words.size() << (words.size() == 1 ? " word has" : " words have")
-            << " no clue, and "
-            << (words.size() == 1 ? "its length stands in for it"
-                                  : "their lengths stand in for them")
-            << ": ";
+  Say(std::cerr) << words.size() << (words.size() == 1 ? " word has" : " words have")
+                 << " no clue, and "
+                 << (words.size() == 1 ? "its length stands in for it"
+                                       : "their lengths stand in for them")
+                 << ": ";
   for (std::size_t i = 0; i < words.size(); ++i)
     std::cerr << (i == 0 ? "" : ", ") << words[i];
   std::cerr << '\n';
@@ -306,7 +307,7 @@ int Run(int argc, char** argv) {
   std::string error;
   const auto parsed = cli::ParseOptions({argv + 1, argv + argc}, error);
   if (!parsed) {
-    std::cerr << "lexigrid-cli: " << error << "\nRun with --help for more information.\n";
+    Say(std::cerr) << error << "\nRun with --help for more information.\n";
     return 2;
   }
   if (parsed->Help || parsed->Version) {
@@ -316,7 +317,7 @@ int Run(int argc, char** argv) {
   // What the choices cannot be together is said before any file is read.
   if (const std::vector<std::string> faults = RequestFaults(parsed->Choices); !faults.empty()) {
     for (const std::string& fault : faults)
-      std::cerr << "lexigrid-cli: " << fault << '\n';
+      Say(std::cerr) << fault << '\n';
     std::cerr << "Run with --help for more information.\n";
     return 2;
   }
@@ -329,7 +330,7 @@ int Run(int argc, char** argv) {
   }
   const std::vector<TTarget> targets = TargetsOf(*parsed, error);
   if (targets.empty()) {
-    std::cerr << "lexigrid-cli: " << error << '\n';
+    Say(std::cerr) << error << '\n';
     return 2;
   }
   // One search for every output: the pages' when any output is made by it.
@@ -342,21 +343,21 @@ int Run(int argc, char** argv) {
     return 2;
   const std::optional<std::string> text = ReadInput(o.Input, WordListInput(), error);
   if (!text) {
-    std::cerr << "lexigrid-cli: " << error << '\n';
+    Say(std::cerr) << error << '\n';
     return 1;
   }
   TClues clues;
   std::vector<std::string> notes;
   const std::string words = WordsAndClues(*text, clues, notes);
   if (!o.Clues.empty() && !ReadClues(o.Clues, words, clues, notes, error)) {
-    std::cerr << "lexigrid-cli: " << error << '\n';
+    Say(std::cerr) << error << '\n';
     return 1;
   }
   for (const std::string& note : notes)
-    std::cerr << "lexigrid-cli: " << note << '\n';
+    Say(std::cerr) << note << '\n';
   if (!o.Crossword() && !clues.ByWord.empty())
-    std::cerr << "lexigrid-cli: clues are for crosswords; a word search lists its words without "
-                 "them\n";
+    Say(std::cerr) << "clues are for crosswords; a word search lists its words without "
+                      "them\n";
 
   auto engine = std::make_unique<TEngine>();
   engine->Random.FixedReseed = o.Seed;
@@ -368,8 +369,7 @@ int Run(int argc, char** argv) {
   // A refused or empty list, or one of which no word found a place, has nothing to write.
   if (searched == cli::TRunResult::Unfit) return 2; // a bad option for this list
   if (searched != cli::TRunResult::Done) return 1;
-  if (Interrupted.load())
-    std::cerr << "lexigrid-cli: interrupted: writing the best layout found so far\n";
+  if (Interrupted.load()) Say(std::cerr) << "interrupted: writing the best layout found so far\n";
 
   // Every output reads the letters through the best layout's map, which carries the case.
   engine->Best.CharMap.Case = o.Page().Case;
@@ -388,7 +388,7 @@ int Run(int argc, char** argv) {
   SayMissingFonts(format, *engine);
   if (targets.size() == 1 ? !WriteResult(o, format, result, error)
                           : !WriteTargets(o, targets, result, error)) {
-    std::cerr << "lexigrid-cli: " << error << '\n';
+    Say(std::cerr) << error << '\n';
     return 1;
   }
   const auto any = [&](bool TOutputFormat::*flag) {
@@ -413,9 +413,9 @@ int main(int argc, char** argv) {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {
     // Without memory to spare, say it without building a string.
-    std::fputs("lexigrid-cli: out of memory; try a shorter word list\n", stderr);
+    std::fprintf(stderr, "%s: out of memory; try a shorter word list\n", lexi::cli::ToolName);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "lexigrid-cli: %s\n", e.what());
+    std::fprintf(stderr, "%s: %s\n", lexi::cli::ToolName, e.what());
   }
   return 1;
 }

@@ -1,6 +1,7 @@
 // No window around it: nothing to let run between two steps, and Make is released by counting,
 // by the clock or by a signal.
 #include "cli/search_run.h"
+#include "cli/say.h"
 
 #include <chrono>
 #include <memory>
@@ -57,8 +58,7 @@ public:
   bool AtVisit() {
     ++Visits;
     const TClock::time_point now = TClock::now();
-    return (Counted && Visits >= Trials) || (Compact && Making.Done()) ||
-           (End && now >= *End) ||
+    return (Counted && Visits >= Trials) || (Compact && Making.Done()) || (End && now >= *End) ||
            (Settles && SearchSettled(Seconds(now - Start), Seconds(LastBetter - Start)));
   }
   // The step handed over a better layout.
@@ -84,10 +84,9 @@ TRunResult SayLeftOut(const TEngine& engine, std::ostream& errors) {
   const std::vector<std::string> lines =
       LeftOutLines(engine.Best.LeftOut, engine.Table, engine.Best.Kind, engine.Best.ReadOnceIn);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    errors << "lexigrid-cli: " << (i == 0 ? std::string(BestBelowZeroMessage) + ": " : "  ")
-           << lines[i] << '\n';
+    Say(errors) << (i == 0 ? std::string(BestBelowZeroMessage) + ": " : "  ") << lines[i] << '\n';
   if (!NothingPlaced(engine.Best.LeftOut, engine.Table)) return TRunResult::Done;
-  errors << "lexigrid-cli: no word of the list could be placed\n";
+  Say(errors) << "no word of the list could be placed\n";
   return TRunResult::NothingPlaced;
 }
 
@@ -95,25 +94,25 @@ TRunResult SayLeftOut(const TEngine& engine, std::ostream& errors) {
 // not be hidden.
 TRunResult SayNotes(const TMakeNotes& notes, std::ostream& errors) {
   if (notes.Avoided > 0)
-    errors << "lexigrid-cli: a word to avoid can be read where the words of the list meet; "
-              "Make again, or give another seed, for another layout\n";
+    Say(errors) << "a word to avoid can be read where the words of the list meet; "
+                   "Make again, or give another seed, for another layout\n";
   if (notes.MessageLeft > 0) {
-    errors << "lexigrid-cli: the message needs " << notes.MessageNeeded
-           << " free cells and the puzzle leaves " << notes.MessageNeeded - notes.MessageLeft
-           << "; give a larger --size or a shorter message\n";
+    Say(errors) << "the message needs " << notes.MessageNeeded
+                << " free cells and the puzzle leaves " << notes.MessageNeeded - notes.MessageLeft
+                << "; give a larger --size or a shorter message\n";
     return TRunResult::Unfit;
   }
   if (notes.MessageSpare > 0) {
     const int free = notes.MessageNeeded + notes.MessageSpare;
-    errors << "lexigrid-cli: the puzzle leaves " << free << " free cells for the message's "
-           << notes.MessageNeeded << " letters, so the letters left over would not spell it "
-           << "alone; give a message of " << free << " letters, or a --size whose cells the "
-           << "words and the message fill\n";
+    Say(errors) << "the puzzle leaves " << free << " free cells for the message's "
+                << notes.MessageNeeded << " letters, so the letters left over would not spell it "
+                << "alone; give a message of " << free << " letters, or a --size whose cells the "
+                << "words and the message fill\n";
     return TRunResult::Unfit;
   }
   if (notes.MessageClashes > 0) {
-    errors << "lexigrid-cli: every layout found would let the message's letters spell a word "
-              "of the list again or a word to avoid; try another message, or another size\n";
+    Say(errors) << "every layout found would let the message's letters spell a word "
+                   "of the list again or a word to avoid; try another message, or another size\n";
     return TRunResult::Unfit;
   }
   return TRunResult::Done;
@@ -123,12 +122,12 @@ TRunResult SayNotes(const TMakeNotes& notes, std::ostream& errors) {
 TRunResult SayFault(const TPuzzleMaking& making, std::ostream& errors) {
   if (making.Fault() == TMakeFault::ListRefused) {
     const std::string detail = WordListDetail(making.ListResult());
-    errors << "lexigrid-cli: " << WordListMessage(making.ListResult())
-           << (detail.empty() ? "" : ": ") << detail << '\n';
+    Say(errors) << WordListMessage(making.ListResult()) << (detail.empty() ? "" : ": ") << detail
+                << '\n';
     return TRunResult::Refused;
   }
   for (const std::string& fault : making.Faults())
-    errors << "lexigrid-cli: " << fault << '\n';
+    Say(errors) << fault << '\n';
   return making.Fault() == TMakeFault::Unfit ? TRunResult::Unfit : TRunResult::Refused;
 }
 
@@ -151,8 +150,8 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   TStatus status(options.Verbose, errors);
   status.Set(0, WordCountText(engine.Table.WordCount));
   for (const std::u32string& word : making.Notes().Unavoidable)
-    errors << "lexigrid-cli: a word of the list holds \"" << Utf8Of(word)
-           << "\", so it can be read there; it is avoided everywhere else\n";
+    Say(errors) << "a word of the list holds \"" << Utf8Of(word)
+                << "\", so it can be read there; it is avoided everywhere else\n";
   TRelease release(options, making);
   making.Start(engine, making.Choices().Request.Kind);
   const TGoal goal = making.Choices().Request.Goal;
