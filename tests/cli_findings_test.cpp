@@ -199,7 +199,7 @@ TEST(Findings, TheMessagesSayWhatWentWrong) {
       {"a word inside, shown already", eastOnly, "cat\ncatalog\nscatter\nhorse\n", 0,
        "it holds \"cat\", which the puzzle shows already", ErrorLacks("no free place")},
       {"more letters given than the grid has",
-       "--reveal 1000 --seed 1 --format pdf --output /dev/null " + Words10, "", 0,
+       "--reveal 1000 --seed 1 --format sheet-svg --output /dev/null " + Words10, "", 0,
        "--reveal 1000: the grid has 41 letters to give beside the word given, and all 41 are "
        "given"},
       {"a line separator in an Across Lite title",

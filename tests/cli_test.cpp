@@ -806,8 +806,10 @@ TEST(CliTool, SeveralOutputsFromOneSearch) {
       {"one file twice", " --output " + (dir / "x.json") + " --output " + (dir / "./x.json"), 2,
        "is written twice"},
       {"a page's key file among the outputs",
-       " --key separate --output " + (dir / "x.pdf") + " --output " + (dir / "x-key.pdf"), 2,
-       "is written twice"},
+       // The pages as SVG, which every build writes, where PDF needs Qt.
+       " --format sheet-svg --key separate --output " + (dir / "x.svg") + " --output " +
+           (dir / "x-key.svg"),
+       2, "is written twice"},
       {"a file that cannot be written",
        " --output " + (dir / "old.json") + " --output " + (dir / "missing/x.ipuz"), 1,
        "cannot write"},
