@@ -16,11 +16,12 @@ constexpr int PngScale = 4;
 
 } // namespace
 
-void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, TLabels labels) {
+void CopyImage(const TBest& best, const TCharMap& shown, std::int32_t wordCount, bool crossword,
+               TLabels labels) {
   const TPictureKind kind = PictureKindFor(crossword, labels);
   // Both pictures are made in full before the clipboard is touched.
-  const std::string emf = PictureEmf(best.BestLayout, wordCount, best.CharMap, kind);
-  const std::string png = PicturePng(best.BestLayout, wordCount, best.CharMap, kind, PngScale);
+  const std::string emf = PictureEmf(best.BestLayout, wordCount, shown, kind);
+  const std::string png = PicturePng(best.BestLayout, wordCount, shown, kind, PngScale);
   SetClipboardPicture(emf, png);
 }
 

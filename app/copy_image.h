@@ -10,6 +10,8 @@ namespace lexi {
 
 // Puts the picture of the best layout on the clipboard as EMF, with a PNG of it beside at four
 // times the pixels and four times the resolution.
-void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, TLabels labels);
+// Its letters are read through shown, the map with the case chosen.
+void CopyImage(const TBest& best, const TCharMap& shown, std::int32_t wordCount, bool crossword,
+               TLabels labels);
 
 } // namespace lexi

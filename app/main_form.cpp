@@ -412,7 +412,8 @@ void TMainForm::CreateFileMenuEntries() {
       [this] { return ExportMenu->PagesProposed().NameLine; },
       [this] { return Measure.Presentation.Case; },
       [this] { return CreditsOf(Measure.Presentation); },
-      [this](const QString& text) { Say(text); }};
+      [this](const QString& text) { Say(text); },
+      [this] { return ShownLetters; }};
   Files->FileMenu()->addSeparator();
   ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   BookMenu = new TBookMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices,
@@ -782,9 +783,8 @@ void TMainForm::RunSearch(TSearchSteps& search, TPuzzleKind kind) {
 }
 
 void TMainForm::SayMissingFonts() {
-  TCharMap shown = Engine.Table.CharMap;
-  shown.Case = Measure.Presentation.Case;
-  shown.Rules = ShownCaseRules(Measure.Presentation.Language, Engine.Table);
+  const TCharMap shown = ShownMap(Engine.Table.CharMap, Measure.Presentation.Case,
+                                  Measure.Presentation.Language, Engine.Table);
   const std::u32string missing = CharsWithoutFont(ShownChars(TLayout{}, Engine.Table, shown));
   if (missing.empty() || missing == MissingFontsSaid) return;
   MissingFontsSaid = missing;
@@ -794,8 +794,8 @@ void TMainForm::SayMissingFonts() {
 }
 
 void TMainForm::ShowLettersAsChosen() {
-  Engine.Best.CharMap.Case = Measure.Presentation.Case;
-  Engine.Best.CharMap.Rules = ShownCaseRules(Measure.Presentation.Language, Engine.Table);
+  ShownLetters = ShownMap(Engine.Best.CharMap, Measure.Presentation.Case,
+                          Measure.Presentation.Language, Engine.Table);
 }
 
 void TMainForm::ShowBest() {
@@ -875,19 +875,20 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
                              best.Kind == TPuzzleKind::Crossword};
   if (best.Kind == TPuzzleKind::Crossword && LabelsChosen() == TLabels::Numbers) {
     const TCrosswordNumbers numbers = NumberCrossword(best.BestLayout, Engine.Table.WordCount);
-    PaintView(canvas, best.BestLayout, best.CharMap, area, style, &numbers, outline);
+    PaintView(canvas, best.BestLayout, ShownLetters, area, style, &numbers, outline);
     return;
   }
-  PaintView(canvas, best.BestLayout, best.CharMap, area, style, nullptr, outline);
+  PaintView(canvas, best.BestLayout, ShownLetters, area, style, nullptr, outline);
 }
 
 void TMainForm::bCopyTextClick() {
-  SetClipboardText(CopyText(Engine.Best.BestLayout, Engine.Table.WordCount, Engine.Best.CharMap,
+  SetClipboardText(CopyText(Engine.Best.BestLayout, Engine.Table.WordCount, ShownLetters,
                             Engine.Best.Kind == TPuzzleKind::Crossword, LabelsChosen()));
 }
 
 void TMainForm::bCopyWMFClick() {
-  CopyImage(Engine.Best, Engine.Table.WordCount, Engine.Best.Kind == TPuzzleKind::Crossword,
+  CopyImage(Engine.Best, ShownLetters, Engine.Table.WordCount,
+            Engine.Best.Kind == TPuzzleKind::Crossword,
             LabelsChosen());
 }
 

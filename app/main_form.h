@@ -142,8 +142,8 @@ public:
 
   // Publishes the engine's best layout: panels 2 and 3, the view's size, a repaint.
   void ShowBest();
-  // The best layout's letters in the case and the language's capitals chosen: they only show the
-  // letters, so the puzzle shown takes them at once.
+  // The best layout's letters in the case and the language's capitals chosen (ShownLetters): they
+  // only show the letters, so the puzzle shown takes them at once.
   void ShowLettersAsChosen();
   // Says, once for each set of them, which letters of the list no installed font has: the view,
   // the pages and the pictures would show boxes.
@@ -257,6 +257,9 @@ private:
   TSearchKind RunningSearch = TSearchKind::Classic;
   QString CompactFor; // what makes it the compact search when the classic one is chosen
   std::u32string MissingFontsSaid; // the letters without a font last told of
+  // The map the view, the copies and the files show the best layout's letters through: the
+  // search's, with the case chosen. The engine's own map stays as the search made it.
+  TCharMap ShownLetters;
   std::uint32_t SeedAtMake = 0;    // the generator's seed when the running search started
   QElapsedTimer SearchClock;       // since Make was pressed
   qint64 ProgressShownAt = -1;     // the clock's second last shown

@@ -35,6 +35,8 @@ struct TPageChoices {
   std::function<TCredits()> Credits; // none: no credits
   // Says in a word what was written or why nothing was; none: nothing is said.
   std::function<void(const QString&)> Say;
+  // The map the puzzle's letters are shown through, with the case chosen; none: the search's own.
+  std::function<TCharMap()> Letters;
 };
 
 // A file's name as the status bar names it: its last part.
@@ -64,6 +66,7 @@ inline TResult WindowResult(const TEngine& engine, const TPageChoices& choices, 
   if (choices.Credits) result.Credits = choices.Credits();
   if (choices.Variant) std::tie(result.Variant, result.Reveal) = choices.Variant();
   result.Language = WindowLanguage().toStdString();
+  if (choices.Letters) result.Shown = choices.Letters();
   return result;
 }
 

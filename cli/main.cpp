@@ -268,11 +268,11 @@ void SayCellSize(const cli::TOptions& o, const TResult& result) {
 
 // Says, before a page or picture is written, which of its letters no installed font has: they
 // would print as boxes.
-void SayMissingFonts(const TOutputFormat& format, const TEngine& engine) {
+void SayMissingFonts(const TOutputFormat& format, const TEngine& engine, const TCharMap& shown) {
   constexpr std::string_view drawn[] = {"pdf", "sheet-svg", "html", "svg", "png", "emf"};
   if (std::find(std::begin(drawn), std::end(drawn), format.Name) == std::end(drawn)) return;
-  const std::string message = MissingFontMessage(
-      CharsWithoutFont(ShownChars(engine.Best.BestLayout, engine.Table, engine.Best.CharMap)));
+  const std::string message =
+      MissingFontMessage(CharsWithoutFont(ShownChars(engine.Best.BestLayout, engine.Table, shown)));
   if (!message.empty()) Say(std::cerr) << message << '\n';
 }
 
@@ -371,9 +371,6 @@ int Run(int argc, char** argv) {
   if (searched != cli::TRunResult::Done) return 1;
   if (Interrupted.load()) Say(std::cerr) << "interrupted: writing the best layout found so far\n";
 
-  // Every output reads the letters through the best layout's map, which carries the case.
-  engine->Best.CharMap.Case = o.Page().Case;
-  engine->Best.CharMap.Rules = ShownCaseRules(o.Page().Language, engine->Table);
   TResult result{*engine,          cli::LabelsOf(o),
                  &clues,           o.Page().Paper.value_or(LocalePaper()),
                  o.Page().Title,   cli::PageLabelsOf(o),
@@ -385,7 +382,9 @@ int Run(int argc, char** argv) {
   result.Choices = &made;
   result.Credits = CreditsOf(made.Presentation);
   result.Language = cli::TextLanguageOf(o);
-  SayMissingFonts(format, *engine);
+  // Every output reads the letters through this map, which carries the case chosen.
+  result.Shown = ShownMap(engine->Best.CharMap, o.Page().Case, o.Page().Language, engine->Table);
+  SayMissingFonts(format, *engine, *result.Shown);
   if (targets.size() == 1 ? !WriteResult(o, format, result, error)
                           : !WriteTargets(o, targets, result, error)) {
     Say(std::cerr) << error << '\n';

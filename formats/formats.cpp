@@ -26,13 +26,17 @@ bool IsCrossword(const TResult& r) {
   return r.Engine.Best.Kind == TPuzzleKind::Crossword;
 }
 
+const TCharMap& ShownMapOf(const TResult& r) {
+  return r.Shown ? *r.Shown : r.Engine.Best.CharMap;
+}
+
 TPictureKind KindOf(const TResult& r) {
   return PictureKindFor(IsCrossword(r), r.Labels);
 }
 
 std::optional<std::string> WriteText(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return CopyText(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, IsCrossword(r),
+  return CopyText(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), IsCrossword(r),
                   r.Labels);
 }
 
@@ -42,12 +46,12 @@ std::optional<std::string> WriteJson(const TResult& r, std::string&) {
 
 std::optional<std::string> WriteEmf(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return PictureEmf(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r));
+  return PictureEmf(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), KindOf(r));
 }
 
 std::optional<std::string> WriteSvg(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return PictureSvg(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r));
+  return PictureSvg(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), KindOf(r));
 }
 
 std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
@@ -82,7 +86,7 @@ std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
 
 std::optional<std::string> WritePng(const TResult& r, std::string& error) {
   const TBest& best = r.Engine.Best;
-  return PicturePngOffscreen(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r),
+  return PicturePngOffscreen(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), KindOf(r),
                              error);
 }
 #else
@@ -123,7 +127,7 @@ TSheetSource SheetSource(const TResult& r) {
   source.Layout = &best.BestLayout;
   source.Unfilled = &UnfilledBest(best);
   source.Table = &r.Engine.Table;
-  source.Map = &best.CharMap;
+  source.Map = &ShownMapOf(r);
   source.Clues = r.Clues;
   source.Crossword = IsCrossword(r);
   source.Labels = r.PageLabels;

@@ -35,6 +35,9 @@ struct TResult {
   const TPuzzleChoices* Choices = nullptr;
   TCredits Credits = {};     // for the formats that have room for them
   std::string Language = {}; // of the texts around the puzzle; empty: English
+  // The map the letters are shown through, with the case and capitals chosen (see ShownMap);
+  // none: the search's own, in capitals.
+  std::optional<TCharMap> Shown = {};
 };
 
 // The format's bytes; nothing when it could not be made, with error set to a one-line message.

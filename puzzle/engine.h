@@ -15,7 +15,8 @@
 namespace lexi {
 
 // The best layout found, with its score and area and the map its letters are read through.
-// The searches are its only writers; everything else reads it.
+// The searches are its only writers; everything else reads it, and shows its letters through a
+// copy of its map with the case chosen (ShownMap).
 struct TBest {
   TLayout BestLayout{};
   std::int32_t BestScore = 0;

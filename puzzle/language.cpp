@@ -214,4 +214,12 @@ TCaseRules ShownCaseRules(std::string_view chosen, const TWordTable& table) {
   return CaseRulesOf(ShownLanguage(chosen, table));
 }
 
+TCharMap ShownMap(const TCharMap& searched, TLetterCase letterCase, std::string_view chosen,
+                  const TWordTable& table) {
+  TCharMap shown = searched;
+  shown.Case = letterCase;
+  shown.Rules = ShownCaseRules(chosen, table);
+  return shown;
+}
+
 } // namespace lexi

@@ -40,6 +40,11 @@ std::string ShownLanguage(std::string_view chosen, const TWordTable& table);
 // one (the locale's, the list's).
 TCaseRules ShownCaseRules(std::string_view chosen, const TWordTable& table);
 
+// The map a layout's letters are shown through: the search's own, with the case chosen and the
+// capitals of the language chosen (or the default one). The search's map is left as it made it.
+TCharMap ShownMap(const TCharMap& searched, TLetterCase letterCase, std::string_view chosen,
+                  const TWordTable& table);
+
 // The capitals a language prints, by its code's first part ("tr-CY" as "tr").
 TCaseRules CaseRulesOf(std::string_view language);
 

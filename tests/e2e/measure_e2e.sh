@@ -94,7 +94,8 @@ xdotool key Return
 wait_for "the exported PDF" pdfinfo "$exported"
 text="$(pdftotext -layout "$exported" -)"
 for word in $words; do
-  grep -q "$word" <<<"$text" || fail "the page does not list $word: $text"
+  # The list is set in the case of the grid.
+  grep -qi "$word" <<<"$text" || fail "the page does not list $word: $text"
 done
 pdftoppm -r 60 -png -f 1 -l 1 "$exported" "$out/measure-page"
 echo "e2e: page: $(realpath "$out"/measure-page-1.png)"

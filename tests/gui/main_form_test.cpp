@@ -824,12 +824,16 @@ private slots:
     QVERIFY(QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap))
                 .contains(QRegularExpression("[A-Z]")));
 
+    // The case only shows the letters: what is copied takes it, and the search's own map, which
+    // the searches alone write, keeps the capitals it was made with.
     measure.Presentation.Case = TLetterCase::Lower;
     Form->aMeasure->trigger();
     QVERIFY(!Form->IsOutOfDate());
-    const QString lower =
-        QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap));
+    QTest::mouseClick(Form->bCopyText, Qt::LeftButton);
+    const QString lower = QString::fromStdString(ClipboardText());
+    QVERIFY2(lower.contains(QRegularExpression("[a-z]")), qPrintable(lower));
     QVERIFY2(!lower.contains(QRegularExpression("[A-Z]")), qPrintable(lower));
+    QVERIFY(Engine->Best.CharMap.Case == TLetterCase::Upper);
     measure.Request.Message = "Bravo";
     Form->aMeasure->trigger();
     QVERIFY(Form->IsOutOfDate());

@@ -17,6 +17,7 @@
 #include "puzzle/clues.h"
 #include "puzzle/compact/key.h"
 #include "puzzle/compact/steps.h"
+#include "puzzle/language.h"
 #include "puzzle/request_fields.h"
 #include "support/json_value.h"
 #include "support/text.h"
@@ -123,6 +124,7 @@ TResult ResultOf(const TMaking& m) {
   result.Reveal = p.Reveal;
   result.Choices = &m.Making->Choices();
   result.Credits = CreditsOf(m.Making->Choices().Presentation);
+  result.Shown = ShownMap(m.Engine->Best.CharMap, p.Case, p.Language, m.Engine->Table);
   return result;
 }
 
@@ -271,7 +273,6 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_finish() {
     Current.Making->Stop();
     Current.Making->Finish();
     Current.Finished = true;
-    Current.Engine->Best.CharMap.Case = Current.Choices.Presentation.Case;
   }
   return Say(JsonList(FinishNotes(Current.Making->Notes(), *Current.Engine)));
 }
@@ -282,7 +283,6 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_finish() {
 EMSCRIPTEN_KEEPALIVE const char* lexi_output(const char* name, int part) {
   // Before Finish this is the best so far, as the view shows it while the search runs.
   if (!Current.Making || Current.Engine->Best.BestScore < 0) return Say("!no puzzle has been made");
-  Current.Engine->Best.CharMap.Case = Current.Choices.Presentation.Case;
   const std::string format(name);
   if (format == "book")
     return Say(BookFileText({BookPuzzleOf(*Current.Engine, Current.Clues,
