@@ -24,10 +24,8 @@ std::string WordName(std::size_t i, const std::string& word) {
 // character that no word has and that is no plain ASCII letter.
 std::optional<std::uint8_t> CellByte(char32_t c, const TCharMap& map) {
   if (c == U' ') return std::uint8_t{0};
-  if (c > 32 && c < 128) return static_cast<std::uint8_t>(c);
-  for (int i = 0; i < map.Count; ++i)
-    if (map.Chars[static_cast<std::size_t>(i)] == c) return static_cast<std::uint8_t>(128 + i);
-  return std::nullopt;
+  if (c <= 32) return std::nullopt;
+  return ByteOfChar(c, map);
 }
 
 std::vector<TBookPlace> Transposed(const std::vector<TBookPlace>& places, bool crossword) {

@@ -80,7 +80,13 @@ bool TPuzzleMaking::Begin(TEngine& engine, const std::string& text) {
     return fail(TMakeFault::Unfit, std::move(faults));
   if (std::string error; !ReadRequestFiles(Made.Request, error))
     return fail(TMakeFault::FileUnreadable, {error});
-  Read = ReadWordList(text, engine.Table);
+  // The classic search keeps to the high bytes of the map; the compact one may borrow more.
+  const bool classic = Search() == TSearchKind::Classic;
+  Read = ReadWordList(text, engine.Table, classic ? TMapRoom::HighBytes : TMapRoom::Borrowing);
+  if (classic && Read == TWordListResult::TooManyCharacters) {
+    auto scratch = std::make_unique<TWordTable>();
+    if (ReadWordList(text, *scratch) == TWordListResult::Ok) Read = TWordListResult::TooManyForClassic;
+  }
   if (Read != TWordListResult::Ok) return fail(TMakeFault::ListRefused, {});
   if (engine.Table.WordCount == 0 && Run.RefuseEmpty)
     // A puzzle of no words is an empty page, which nobody asked for.

@@ -40,13 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at += raw.Words[w].size();
   }
 
-  std::string bytes;
-  TCharMap map;
-  if (MapText(text, bytes, map) == TTextResult::Ok) {
+  for (const TMapRoom room : {TMapRoom::HighBytes, TMapRoom::Borrowing}) {
+    std::string bytes;
+    TCharMap map;
+    if (MapText(text, bytes, map, room) != TTextResult::Ok) continue;
     FUZZ_CHECK(bytes.find('\xFF') == std::string::npos);
     FUZZ_CHECK(BytesToUtf8(bytes, map) == text); // the mapping loses nothing
     TWordTable typed;
-    FUZZ_CHECK(ReadWordList(text, typed) != TWordListResult::NotUtf8);
+    FUZZ_CHECK(ReadWordList(text, typed, room) != TWordListResult::NotUtf8);
     CheckTable(typed);
   }
   return 0;

@@ -121,6 +121,8 @@ std::string CapitalsJson(const TCharMap& map) {
   };
   for (int k = 0; k < std::clamp(map.Count, 0, TCharMap::Capacity); ++k)
     add(map.Chars[static_cast<std::size_t>(k)]);
+  for (const char32_t c : map.Borrowed)
+    if (c != 0) add(c);
   for (char32_t c = U'a'; c <= U'z'; ++c)
     if (CapitalOf(c, rules) != CapitalOf(c)) add(c);
   return j + "}";

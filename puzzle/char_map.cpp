@@ -70,14 +70,29 @@ char32_t Cp1252Char(std::uint8_t b) {
 }
 
 char32_t TCharMap::CharOf(std::uint8_t b) const {
-  if (b < 128) return b;
+  if (b < 128) return Borrowed[b] != 0 ? Borrowed[b] : b;
   const int slot = b - 128;
   if (slot < Count) return Chars[slot];
   return Cp1252Char(b);
 }
 
-TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map) {
+namespace {
+
+// The printable ASCII bytes that a map may lend: those that stand for no character of the text.
+std::array<bool, 256> AsciiInUse(std::string_view utf8) {
+  std::array<bool, 256> used{};
+  for (const char c : utf8)
+    if (static_cast<unsigned char>(c) < 128) used[static_cast<unsigned char>(c)] = true;
+  return used;
+}
+
+} // namespace
+
+TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map, TMapRoom room) {
   TCharMap fresh;
+  // Only a list that needs them borrows bytes, so a list that fits the high bytes maps as it
+  // always has; and only then are its ASCII bytes counted.
+  std::optional<std::array<bool, 256>> used;
   std::unordered_map<char32_t, std::uint8_t> given;
   std::string out;
   out.reserve(utf8.size());
@@ -89,13 +104,16 @@ TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map) {
     }
     auto it = given.find(c);
     if (it == given.end()) {
-      if (fresh.Count == TCharMap::Capacity) {
+      if (fresh.Count == TCharMap::Capacity && room == TMapRoom::Borrowing && !used)
+        used = AsciiInUse(utf8);
+      const std::optional<std::uint8_t> b =
+          GiveByte(c, fresh, used ? *used : std::array<bool, 256>{},
+                   used ? room : TMapRoom::HighBytes);
+      if (!b) {
         tooMany = true;
         return;
       }
-      fresh.Chars[fresh.Count] = c;
-      it = given.emplace(c, static_cast<std::uint8_t>(128 + fresh.Count)).first;
-      ++fresh.Count;
+      it = given.emplace(c, *b).first;
     }
     out.push_back(static_cast<char>(it->second));
   });
@@ -104,6 +122,37 @@ TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map) {
   bytes = std::move(out);
   map = fresh;
   return TTextResult::Ok;
+}
+
+std::optional<std::uint8_t> ByteOfChar(char32_t c, const TCharMap& map) {
+  if (c < 128 && map.Borrowed[c] == 0) return static_cast<std::uint8_t>(c);
+  for (int i = 0; i < map.Count; ++i)
+    if (map.Chars[static_cast<std::size_t>(i)] == c) return static_cast<std::uint8_t>(128 + i);
+  for (int b = 33; b < 127 && map.BorrowedCount > 0; ++b)
+    if (map.Borrowed[static_cast<std::size_t>(b)] == c) return static_cast<std::uint8_t>(b);
+  return std::nullopt;
+}
+
+std::optional<std::uint8_t> GiveByte(char32_t c, TCharMap& map, const std::array<bool, 256>& used,
+                                     TMapRoom room) {
+  if (const std::optional<std::uint8_t> b = ByteOfChar(c, map)) return b;
+  if (map.Count < TCharMap::Capacity) {
+    map.Chars[static_cast<std::size_t>(map.Count)] = c;
+    return static_cast<std::uint8_t>(128 + map.Count++);
+  }
+  if (room != TMapRoom::Borrowing) return std::nullopt;
+  // Signs and digits first, then letters: a byte lent is shown as its character everywhere, but
+  // the fewer of the Latin letters are lent, the more of a Latin message keeps its own.
+  for (const bool letters : {false, true})
+    for (int b = 33; b < 127; ++b) {
+      const auto u = static_cast<std::size_t>(b);
+      const bool letter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+      if (letter != letters || used[u] || map.Borrowed[u] != 0) continue;
+      map.Borrowed[u] = c;
+      ++map.BorrowedCount;
+      return static_cast<std::uint8_t>(b);
+    }
+  return std::nullopt;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +20,19 @@ enum class TCaseRules { Plain, Turkic, Greek };
 
 // ASCII stands for itself; every other character gets a byte 128..254 in order of first
 // appearance. Byte 255 is never given out, so no typed character can end a word list.
+//
+// A list of more different characters than that (a hundred words of Chinese) may also take the
+// bytes of the printable ASCII characters that none of its words uses, when it is mapped with
+// TMapRoom::Borrowing: the compact search compares bytes and every output reads them through this
+// map, so they can stand for anything. The classic search keeps to the high bytes.
 struct TCharMap {
   static constexpr int Capacity = 127; // bytes 128..254
   std::array<char32_t, Capacity> Chars{};
   int Count = 0;
+  // Borrowed[b], for a printable ASCII byte b (33..126) that no word uses: the character it was
+  // given; 0 where b stands for itself.
+  std::array<char32_t, 128> Borrowed{};
+  int BorrowedCount = 0;
   // How every output shows the letters read through this map: the map goes wherever a layout's
   // bytes are shown, so the case chosen reaches them all.
   TLetterCase Case = TLetterCase::Upper;
@@ -37,9 +47,24 @@ struct TCharMap {
 
 enum class TTextResult { Ok, NotUtf8, TooManyCharacters };
 
+// The bytes a map may give characters beyond ASCII: the high ones only, or also the printable
+// ASCII bytes that the text leaves unused.
+enum class TMapRoom { HighBytes, Borrowing };
+
 // Decodes UTF-8 text and maps it to bytes with a fresh map. On failure bytes and map are left
 // as they were.
-TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map);
+TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map,
+                    TMapRoom room = TMapRoom::HighBytes);
+
+// The byte a character stands as in a map: its own for ASCII that was not lent out, else the one
+// the map gave it; none for a character the map does not hold.
+std::optional<std::uint8_t> ByteOfChar(char32_t c, const TCharMap& map);
+
+// The byte of a character, given one if the map does not hold it yet: a free high byte, else
+// (with room Borrowing) a printable ASCII byte that neither the map nor used holds. None when
+// the map is full. used[b]: byte b is in the words.
+std::optional<std::uint8_t> GiveByte(char32_t c, TCharMap& map, const std::array<bool, 256>& used,
+                                     TMapRoom room);
 
 // The character of byte b in the Western code page 1252 (undefined bytes map to the C1 control of
 // the same number, as Windows maps them).

@@ -41,17 +41,21 @@ std::optional<std::string> MessageBytes(std::u32string_view letters, const TWord
       if (used[static_cast<std::size_t>(b)] &&
           CapitalOf(map.CharOf(static_cast<std::uint8_t>(b))) == letter)
         byte = b;
-    // An ASCII letter in the case the words are typed in, so that the bytes read alike.
-    if (byte < 0 && letter < 128)
-      byte = lowerWords && letter >= U'A' && letter <= U'Z' ? static_cast<int>(letter - U'A' + U'a')
-                                                            : static_cast<int>(letter);
-    for (int slot = 0; slot < map.Count && byte < 0; ++slot)
-      if (map.Chars[static_cast<std::size_t>(slot)] == letter) byte = 128 + slot;
-    if (byte < 0) {
-      if (map.Count == TCharMap::Capacity) return std::nullopt;
-      map.Chars[static_cast<std::size_t>(map.Count)] = letter;
-      byte = 128 + map.Count++;
+    // An ASCII letter in the case the words are typed in, so that the bytes read alike, unless a
+    // list of many characters has lent its byte to one of them.
+    if (byte < 0 && letter < 128) {
+      const char32_t typed =
+          lowerWords && letter >= U'A' && letter <= U'Z' ? letter - U'A' + U'a' : letter;
+      if (map.Borrowed[typed] == 0) byte = static_cast<int>(typed);
     }
+    if (byte < 0) {
+      // A message is the compact search's, which may borrow a byte that neither the words nor
+      // the message's letters so far stand as.
+      const std::optional<std::uint8_t> given = GiveByte(letter, map, used, TMapRoom::Borrowing);
+      if (!given) return std::nullopt;
+      byte = *given;
+    }
+    used[static_cast<std::size_t>(byte)] = true;
     bytes += static_cast<char>(byte);
   }
   return bytes;

@@ -43,7 +43,7 @@ std::size_t EndOfHundredWords(std::string_view utf8) {
 
 } // namespace
 
-TWordListResult ReadWordList(std::string_view typed, TWordTable& table) {
+TWordListResult ReadWordList(std::string_view typed, TWordTable& table, TMapRoom room) {
   // A letter typed with a combining accent is the same letter as the one typed precomposed: one
   // character, one cell, and equal where two words cross.
   const std::string composed = ComposedText(typed);
@@ -51,7 +51,7 @@ TWordListResult ReadWordList(std::string_view typed, TWordTable& table) {
   const std::size_t end = EndOfHundredWords(utf8);
   std::string bytes;
   TCharMap map;
-  switch (MapText(utf8.substr(0, end), bytes, map)) {
+  switch (MapText(utf8.substr(0, end), bytes, map, room)) {
   case TTextResult::NotUtf8:
     return TWordListResult::NotUtf8;
   case TTextResult::TooManyCharacters:
@@ -71,6 +71,7 @@ std::string WordListMessage(TWordListResult result) {
   case TWordListResult::TooManyWords:
     return "Too Many Words";
   case TWordListResult::TooManyCharacters:
+  case TWordListResult::TooManyForClassic:
     return "Too Many Different Characters: a word list may use at most 127 different characters "
            "outside plain ASCII";
   case TWordListResult::NotUtf8:
@@ -80,6 +81,8 @@ std::string WordListMessage(TWordListResult result) {
 }
 
 std::string WordListDetail(TWordListResult result) {
+  if (result == TWordListResult::TooManyForClassic)
+    return "The compact search can make a puzzle of it.";
   if (result != TWordListResult::TooManyWords) return {};
   return "A word list holds at most " + std::to_string(MaxWords) + " words.";
 }

@@ -29,11 +29,16 @@ enum class TIntakeResult { Ok, TooManyWords };
 // On TooManyWords the table holds the first 100 words. Runs in time linear in the text's length.
 TIntakeResult SplitWords(std::string_view text, TWordTable& table);
 
-enum class TWordListResult { Ok, TooManyWords, TooManyCharacters, NotUtf8 };
+// TooManyForClassic: too many different characters for the classic search, which keeps to the
+// high bytes, where the compact search would take the list.
+enum class TWordListResult { Ok, TooManyWords, TooManyCharacters, NotUtf8, TooManyForClassic };
 
 // The word list as the user typed it (UTF-8): composed (NFC), mapped to bytes, then split. A
-// mapping failure leaves the table untouched.
-TWordListResult ReadWordList(std::string_view utf8, TWordTable& table);
+// mapping failure leaves the table untouched. With room HighBytes, as the classic search reads
+// its lists, at most 127 different characters beyond ASCII; with Borrowing, as many as the
+// printable ASCII bytes that the list leaves unused add to that (see TCharMap).
+TWordListResult ReadWordList(std::string_view utf8, TWordTable& table,
+                             TMapRoom room = TMapRoom::Borrowing);
 
 // The message the user sees for a failed read ("Too Many Words", ...); empty for Ok.
 std::string WordListMessage(TWordListResult result);

@@ -1,6 +1,9 @@
 // The word list intake: byte classes, the word limit, and the text-to-bytes mapping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,15 +114,72 @@ TEST(MapText, AtMost127DistinctNonAsciiCharacters) {
     if (c % 2) text += ' ';
   }
   TWordTable t;
-  ASSERT_EQ(ReadWordList(text, t), TWordListResult::Ok);
+  ASSERT_EQ(ReadWordList(text, t, TMapRoom::HighBytes), TWordListResult::Ok);
   EXPECT_EQ(t.WordCount, 64);
   EXPECT_EQ(t.CharMap.Count, 127);
+  EXPECT_EQ(t.CharMap.BorrowedCount, 0);
   EXPECT_EQ(static_cast<unsigned char>(t.Words[64].back()), 254);
 
   AppendUtf8(text, U'\U0001F600'); // one more, outside the basic plane
-  EXPECT_EQ(ReadWordList(text, t), TWordListResult::TooManyCharacters);
+  EXPECT_EQ(ReadWordList(text, t, TMapRoom::HighBytes), TWordListResult::TooManyCharacters);
   EXPECT_EQ(t.WordCount, 64) << "a refused list leaves the table as it was";
   EXPECT_FALSE(WordListMessage(TWordListResult::TooManyCharacters).empty());
+}
+
+// A list of more characters than the high bytes hold, for the compact search: the printable
+// ASCII bytes that no word uses stand for the rest, signs and digits before letters, and every
+// word reads back as typed.
+TEST(MapText, BorrowsTheAsciiBytesTheListLeavesUnused) {
+  struct TCase {
+    const char* Name;
+    int Han;            // different Han characters, three to a word
+    std::string Ascii;  // words of plain ASCII beside them
+    TWordListResult Read;
+    int Borrowed;       // bytes lent, when the list is read
+  };
+  const TCase cases[] = {
+      {"within the high bytes: nothing lent", 126, "", TWordListResult::Ok, 0},
+      {"one past them", 130, "", TWordListResult::Ok, 3},
+      {"every printable byte lent", 127 + 94, "", TWordListResult::Ok, 94},
+      {"one more than every byte", 127 + 95, "", TWordListResult::TooManyCharacters, 0},
+      {"ASCII words keep their own bytes", 180, "cat DOG 42", TWordListResult::Ok, 53},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::string text;
+    std::vector<std::string> typed;
+    for (int i = 0; i < c.Han; i += 3) {
+      std::string word;
+      for (int k = i; k < std::min(i + 3, c.Han); ++k)
+        AppendUtf8(word, static_cast<char32_t>(0x4E00 + k));
+      typed.push_back(word);
+    }
+    if (!c.Ascii.empty()) typed.insert(typed.begin() + 3, c.Ascii);
+    for (const std::string& w : typed)
+      text += w + "\n";
+    TWordTable t;
+    ASSERT_EQ(ReadWordList(text, t), c.Read);
+    if (c.Read != TWordListResult::Ok) continue;
+    EXPECT_EQ(t.CharMap.BorrowedCount, c.Borrowed);
+    std::vector<std::string> read;
+    for (int n = 1; n <= t.WordCount; ++n)
+      read.push_back(BytesToUtf8(t.Words[static_cast<std::size_t>(n)], t.CharMap));
+    std::vector<std::string> words;
+    for (const std::string& w : typed) {
+      std::istringstream split(w);
+      for (std::string part; split >> part;)
+        words.push_back(part);
+    }
+    EXPECT_EQ(read, words);
+    // No byte stands for two characters, and the signs and digits go before the letters.
+    std::set<char32_t> shown;
+    for (int b = 1; b < 255; ++b)
+      if (b > 32) shown.insert(t.CharMap.CharOf(static_cast<std::uint8_t>(b)));
+    EXPECT_EQ(shown.size(), 254u - 32u);
+    if (c.Borrowed > 0 && c.Borrowed <= 42) {
+      EXPECT_EQ(t.CharMap.Borrowed['A'], 0u);
+    }
+  }
 }
 
 TEST(ReadWordList, StopsAtTheHundredAndFirstWord) {

@@ -89,7 +89,7 @@ public:
 // A press of Make with this word list, as every front end makes it: a reseed, then the intake.
 inline TWordListResult PressMake(TEngine& engine, std::string_view text) {
   engine.Random.Reseed();
-  return ReadWordList(text, engine.Table);
+  return ReadWordList(text, engine.Table, TMapRoom::HighBytes); // as the classic search reads it
 }
 
 // What a front end's loop saw of one search.
