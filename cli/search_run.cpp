@@ -41,6 +41,9 @@ private:
 // trials. Either is released at the first visit after the time is up.
 // A fair word search, made for the pages by the clock, is released as soon as it has settled
 // (puzzle/search_settled.h): a short list reaches its best layout in a fraction of the time.
+// The clock never releases the compact search before its first layout, which a loaded machine
+// may take long to reach, unless that has not come in as long again (at least 10 s more): then
+// there is nothing to write, and the tool says so.
 class TRelease {
 public:
   TRelease(const TOptions& options, const TPuzzleMaking& making)
@@ -51,18 +54,28 @@ public:
         options.Seconds
             ? options.Seconds
             : (Compact && !options.TrialsGiven ? std::optional<double>(10.0) : std::nullopt);
-    if (seconds)
-      End = TClock::now() +
-            std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(*seconds));
+    if (seconds) {
+      const auto given =
+          std::chrono::duration_cast<TClock::duration>(std::chrono::duration<double>(*seconds));
+      End = Start + given;
+      LastChance = Start + 2 * given + std::chrono::seconds(10);
+    }
   }
   bool AtVisit() {
     ++Visits;
     const TClock::time_point now = TClock::now();
-    return (Counted && Visits >= Trials) || (Compact && Making.Done()) || (End && now >= *End) ||
+    if ((Counted && Visits >= Trials) || (Compact && Making.Done())) return true;
+    if (Compact && !Shown) return End && now >= *LastChance;
+    return (End && now >= *End) ||
            (Settles && SearchSettled(Seconds(now - Start), Seconds(LastBetter - Start)));
   }
   // The step handed over a better layout.
-  void Improved() { LastBetter = TClock::now(); }
+  void Improved() {
+    LastBetter = TClock::now();
+    Shown = true;
+  }
+  // Whether the compact search ended without a layout to write.
+  bool NothingMade() const { return Compact && !Shown; }
 
 private:
   static double Seconds(TClock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -76,6 +89,8 @@ private:
   bool Settles;
   TClock::time_point Start = TClock::now();
   TClock::time_point LastBetter = Start;
+  std::optional<TClock::time_point> LastChance;
+  bool Shown = false;
 };
 
 } // namespace
@@ -168,6 +183,14 @@ TRunResult RunSearch(const TOptions& options, const std::string& text, TEngine& 
   making.Stop();
   making.Finish();
   status.Set(1, TrialCountText(making.TrialCount()));
+  if (release.NothingMade()) {
+    Say(errors) << (stop && stop->load()
+                        ? "stopped before the search had found a layout of the words"
+                        : "the search found no layout of the words in the time given; give it "
+                          "more (--seconds)")
+                << '\n';
+    return TRunResult::NothingPlaced;
+  }
   if (const TRunResult said = SayNotes(making.Notes(), errors); said != TRunResult::Done)
     return said;
   return SayLeftOut(engine, errors);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,6 +35,8 @@
 #include "puzzle/word_places.h"
 #include "tests/cli_run.h"
 #include "tests/shell_run.h"
+#include "support/json_value.h"
+#include "puzzle/char_map.h"
 
 namespace lexi::cli {
 namespace {
@@ -374,6 +377,13 @@ TEST(CliTool, SecondsEndTheSearch) {
     EXPECT_EQ(run.Out.find("\"trials\":2000000000"), std::string::npos) << search;
     EXPECT_NE(run.Out.find("\"words_placed\":10,"), std::string::npos) << run.Out;
   }
+  // A time too short for the fair word search's first layout of a hundred words still gives one,
+  // not an empty crossword written as if it were the puzzle.
+  const TRun first = RunCli("--kind superword --seconds 0.001 --format ipuz --seed 1 " +
+                            std::string(LEXIGRID_SAMPLES) + "/words100.txt");
+  ASSERT_EQ(first.Exit, 0) << first.Err;
+  EXPECT_NE(first.Out.find("wordsearch"), std::string::npos) << first.Out;
+  EXPECT_NE(first.Out.find("PENCIL"), std::string::npos) << first.Out;
   const TRun refused = RunCli("--search compact --seed 1", std::string("x\xff\xfe"));
   EXPECT_EQ(refused.Exit, 1);
   EXPECT_NE(refused.Err.find("lexigrid-cli: "), std::string::npos) << refused.Err;
@@ -907,6 +917,67 @@ TEST(CliTool, AFixedSize) {
   EXPECT_NE(small.Err.find("too small for \"elephant\", which has 8 letters"), std::string::npos)
       << small.Err;
   EXPECT_TRUE(small.Out.empty());
+}
+
+// A hundred words of two Han characters each, 190 different ones: more than the classic search's
+// map holds, which the compact search and every output beyond it take.
+std::string HanList() {
+  std::string list;
+  for (int w = 0; w < 100; ++w) {
+    AppendUtf8(list, static_cast<char32_t>(0x4E00 + w % 95 * 2));
+    AppendUtf8(list, static_cast<char32_t>(0x4E01 + (w * 7 + w / 95) % 190));
+    list += '\n';
+  }
+  return list;
+}
+
+TEST(CliTool, AListOfMoreCharactersThanTheClassicSearchTakes) {
+  const std::string list = HanList();
+  const TRun classic = RunCli("--seed 1 --trials 1 -", list);
+  EXPECT_EQ(classic.Exit, 1) << classic.Err;
+  EXPECT_NE(classic.Err.find("Too Many Different Characters"), std::string::npos) << classic.Err;
+  EXPECT_NE(classic.Err.find("The compact search can make a puzzle of it."), std::string::npos)
+      << classic.Err;
+
+  std::set<std::string> typed;
+  for (std::size_t at = 0; at < list.size();) {
+    const std::size_t end = list.find('\n', at);
+    const std::string word = list.substr(at, end - at);
+    for (std::size_t k = 0; k < word.size(); k += 3)
+      typed.insert(word.substr(k, 3));
+    at = end + 1;
+  }
+  for (const char* kind : {"crossword", "superword"}) {
+    SCOPED_TRACE(kind);
+    const TRun json = RunCli(std::string("--seed 1 --seconds 1 --search compact --format json "
+                                         "--kind ") + kind + " -",
+                             list);
+    ASSERT_EQ(json.Exit, 0) << json.Err;
+    std::string error;
+    const std::optional<TJsonValue> v = ParseJson(json.Out, error);
+    ASSERT_TRUE(v) << error;
+    // Every cell holds one of the list's characters, and every word reads as typed.
+    int cells = 0;
+    for (const TJsonValue& row : v->Find("grid")->Items)
+      for (std::size_t k = 0; k < row.Text.size();) {
+        if (row.Text[k] == ' ') {
+          ++k;
+          continue;
+        }
+        const std::string c = row.Text.substr(k, 3);
+        EXPECT_TRUE(typed.count(c)) << row.Text;
+        ++cells;
+        k += 3;
+      }
+    EXPECT_GT(cells, 100);
+  }
+  const TRun message = RunCli("--seed 1 --seconds 1 --kind superword --search compact "
+                              "--message \"Find them all now\" --format json -",
+                              list);
+  EXPECT_NE(message.Exit, 1) << message.Err;
+  const TRun page = RunCli("--seed 1 --seconds 1 --format sheet-svg --output - -", list);
+  ASSERT_EQ(page.Exit, 0) << page.Err;
+  EXPECT_NE(page.Out.find(list.substr(0, 6)), std::string::npos);
 }
 
 // An easy word search reads across and down only, in every placement the tool reports.
