@@ -151,10 +151,22 @@ bool PuzzleOf(const TJsonValue& v, TBookPuzzle& p, std::string& error) {
 } // namespace
 
 std::string BookFileText(const std::vector<TBookPuzzle>& puzzles) {
-  std::string j = "{\"lexibook\": " + IntStr(BookFileVersion) + ",\n \"puzzles\": [\n";
+  const std::string head = "{\"lexibook\": " + IntStr(BookFileVersion) + ",\n \"puzzles\": [\n";
+  const std::string_view between = ",\n", tail = "\n ]}\n";
+  // A book of thousands of puzzles is tens of MB: its text is measured first and made in one
+  // piece of that size, where growing it would hold up to twice as much at the end.
+  std::size_t size = head.size() + tail.size();
   for (std::size_t i = 0; i < puzzles.size(); ++i)
-    j += (i ? ",\n" : "") + PuzzleText(puzzles[i]);
-  return j + "\n ]}\n";
+    size += (i ? between.size() : 0) + PuzzleText(puzzles[i]).size();
+  std::string j;
+  j.reserve(size);
+  j += head;
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    if (i) j += between;
+    j += PuzzleText(puzzles[i]);
+  }
+  j += tail;
+  return j;
 }
 
 namespace {
@@ -211,8 +223,27 @@ bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std:
             "allow; remove it";
     return false;
   }
+  // Each puzzle is made as soon as its value is read and the value let go of, so that the
+  // largest book is held as its puzzles, not as the JSON's tree as well. What is wrong with the
+  // file as a whole is still said before what is wrong with a puzzle, as a reading of the whole
+  // tree first would say it.
+  std::vector<TBookPuzzle> read;
+  std::size_t count = 0;
+  std::string puzzleError;
+  const auto take = [&](TJsonValue& item) {
+    if (++count > MaxBookPuzzles || !puzzleError.empty() || (stop && stop->load())) return;
+    TBookPuzzle p;
+    std::string why;
+    if (PuzzleOf(item, p, why)) {
+      read.push_back(std::move(p));
+      return;
+    }
+    puzzleError = "puzzle " + CardStr(static_cast<std::uint32_t>(count)) + ": " + why;
+    read = {};
+  };
+  const TJsonItems items{"puzzles", take};
   std::string why;
-  const std::optional<TJsonValue> root = ParseJson(text, why, stop);
+  const std::optional<TJsonValue> root = ParseJson(text, why, stop, &items);
   if (!root) {
     error = why == "interrupted" ? why : "it is not a book file: " + why;
     return false;
@@ -239,22 +270,17 @@ bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std:
     error = "its \"puzzles\" is not a list";
     return false;
   }
-  if (list->Items.size() > MaxBookPuzzles) {
+  if (count > MaxBookPuzzles) {
     error = "it holds more than " + CardStr(MaxBookPuzzles) + " puzzles";
     return false;
   }
-  std::vector<TBookPuzzle> read;
-  for (const TJsonValue& item : list->Items) {
-    if (stop && stop->load()) {
-      error = "interrupted";
-      return false;
-    }
-    TBookPuzzle p;
-    if (!PuzzleOf(item, p, why)) {
-      error = "puzzle " + CardStr(static_cast<std::uint32_t>(read.size() + 1)) + ": " + why;
-      return false;
-    }
-    read.push_back(std::move(p));
+  if (stop && stop->load()) {
+    error = "interrupted";
+    return false;
+  }
+  if (!puzzleError.empty()) {
+    error = puzzleError;
+    return false;
   }
   puzzles = std::move(read);
   return true;
