@@ -19,41 +19,64 @@ namespace {
 
 using TKind = TJsonValue::TKind;
 
-std::string Strings(const std::vector<std::string>& items) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < items.size(); ++i)
-    text += (i ? ", " : "") + JsonString(items[i]);
-  return text + "]";
+void AppendStrings(std::string& j, const std::vector<std::string>& items) {
+  j += '[';
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) j += ", ";
+    AppendJsonString(j, items[i]);
+  }
+  j += ']';
 }
 
 // The puzzle's credits, each a field only when given, so that a book without them is written as
 // it always was.
-std::string CreditsText(const TCredits& c) {
-  std::string j;
+void AppendCredits(std::string& j, const TCredits& c) {
   for (const auto& [name, text] : CreditFields(c))
-    if (!text->empty()) j += std::string(", \"") + name + "\": " + JsonString(*text);
-  return j;
+    if (!text->empty()) {
+      j += ", \"";
+      j += name;
+      j += "\": ";
+      AppendJsonString(j, *text);
+    }
 }
 
-std::string PuzzleText(const TBookPuzzle& p) {
-  std::string j = "    {\"title\": " + JsonString(p.Title) + CreditsText(p.Credits) +
-                  ",\n     \"kind\": \"" + (p.Crossword ? "crossword" : "wordsearch") +
-                  "\", \"seed\": " + CardStr(p.Seed) + ",\n     \"words\": " + Strings(p.Words) +
-                  ",\n     \"clues\": {";
+// Made in place, without a string for each part: a book's text is tens of MB of these.
+void AppendPuzzleText(std::string& j, const TBookPuzzle& p) {
+  j += "    {\"title\": ";
+  AppendJsonString(j, p.Title);
+  AppendCredits(j, p.Credits);
+  j += ",\n     \"kind\": \"";
+  j += p.Crossword ? "crossword" : "wordsearch";
+  j += "\", \"seed\": ";
+  j += CardStr(p.Seed);
+  j += ",\n     \"words\": ";
+  AppendStrings(j, p.Words);
+  j += ",\n     \"clues\": {";
   bool first = true;
   for (const auto& [word, clue] : p.Clues.ByWord) {
-    j += (first ? "" : ", ") + JsonString(word) + ": " + JsonString(clue);
+    if (!first) j += ", ";
+    AppendJsonString(j, word);
+    j += ": ";
+    AppendJsonString(j, clue);
     first = false;
   }
   j += "},\n     \"grid\": [";
-  for (std::size_t y = 0; y < p.Grid.size(); ++y)
-    j += (y ? ",\n              " : "") + JsonString(p.Grid[y]);
+  for (std::size_t y = 0; y < p.Grid.size(); ++y) {
+    if (y) j += ",\n              ";
+    AppendJsonString(j, p.Grid[y]);
+  }
   j += "],\n     \"places\": [";
   for (std::size_t i = 0; i < p.Places.size(); ++i) {
     const TBookPlace& at = p.Places[i];
-    j += (i ? ", [" : "[") + IntStr(at.X) + ", " + IntStr(at.Y) + ", " + IntStr(at.Dir) + "]";
+    j += i ? ", [" : "[";
+    j += IntStr(at.X);
+    j += ", ";
+    j += IntStr(at.Y);
+    j += ", ";
+    j += IntStr(at.Dir);
+    j += ']';
   }
-  return j + "]}";
+  j += "]}";
 }
 
 bool StringList(const TJsonValue* v, std::vector<std::string>& out, const char* name,
@@ -150,20 +173,26 @@ bool PuzzleOf(const TJsonValue& v, TBookPuzzle& p, std::string& error) {
 
 } // namespace
 
-std::string BookFileText(const std::vector<TBookPuzzle>& puzzles) {
+std::string BookFileText(const std::vector<TBookPuzzle>& puzzles, const std::atomic<bool>* stop) {
   const std::string head = "{\"lexibook\": " + IntStr(BookFileVersion) + ",\n \"puzzles\": [\n";
   const std::string_view between = ",\n", tail = "\n ]}\n";
   // A book of thousands of puzzles is tens of MB: its text is measured first and made in one
   // piece of that size, where growing it would hold up to twice as much at the end.
   std::size_t size = head.size() + tail.size();
-  for (std::size_t i = 0; i < puzzles.size(); ++i)
-    size += (i ? between.size() : 0) + PuzzleText(puzzles[i]).size();
+  std::string one;
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    if (stop && stop->load()) return {};
+    one.clear();
+    AppendPuzzleText(one, puzzles[i]);
+    size += (i ? between.size() : 0) + one.size();
+  }
   std::string j;
   j.reserve(size);
   j += head;
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    if (stop && stop->load()) return {};
     if (i) j += between;
-    j += PuzzleText(puzzles[i]);
+    AppendPuzzleText(j, puzzles[i]);
   }
   j += tail;
   return j;
