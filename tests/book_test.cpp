@@ -349,6 +349,24 @@ TEST(BookFile, AddsToABook) {
   EXPECT_NE(error.find("cannot go in a book"), std::string::npos) << error;
   ASSERT_TRUE(ReadBookFile(*ReadWholeFile(path), read, error)) << error;
   EXPECT_EQ(read.size(), 2u);
+
+  // A full book takes no more, as the reader would refuse it after: the window's Add Puzzle to
+  // Book once wrote a file that could not be read again.
+  const std::string full = (dir / "full.lexibook").string();
+  const std::vector<TBookPuzzle> most(MaxBookPuzzles, one.Puzzle);
+  std::ofstream(full) << BookFileText(most);
+  const auto bytes = [&] {
+    std::ifstream in(full, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+  EXPECT_FALSE(AddToBookFile(full, two.Puzzle, error));
+  EXPECT_NE(error.find("holds 10000 puzzles already"), std::string::npos) << error;
+  EXPECT_EQ(bytes(), before);
+  std::vector<TBookPuzzle> more = most;
+  more.push_back(two.Puzzle);
+  EXPECT_FALSE(ReadBookFile(BookFileText(more), read, error));
+  EXPECT_NE(error.find("it holds more than 10000 puzzles"), std::string::npos) << error;
   std::filesystem::remove_all(dir);
 }
 
