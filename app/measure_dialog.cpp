@@ -220,6 +220,7 @@ std::optional<TMeasure> AskMeasureChoice(QWidget* parent, const TMeasure& propos
                   "are for a word search; the crossword pages and the letters given, for a "
                   "crossword."),
       &dialog);
+  note->setObjectName(QStringLiteral("Note"));
   note->setWordWrap(true);
   form->addRow(note);
   auto* fault = new QLabel(&dialog);

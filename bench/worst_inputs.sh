@@ -75,3 +75,21 @@ EOF
 ls -l "$work/big.lexibook" | awk '{printf "%.1f MB\n", $5 / 1048576}'
 run "that book, read and written again" --book "$work/again.lexibook" "$work/big.lexibook"
 stopped "that book, then SIGINT" --replace --book "$work/again.lexibook" "$work/big.lexibook"
+
+# The most puzzles and words a book file takes in about as many bytes: the same puzzle with clues
+# of one letter, as many times as the file holds, each word and clue a few bytes of the file but
+# a string of its own in memory.
+python3 - "$work" <<'EOF2'
+import json, sys
+work = sys.argv[1]
+book = json.load(open(f"{work}/one.lexibook"))
+puzzle = book["puzzles"][0]
+puzzle["clues"] = {w: "a" for w in puzzle["words"]}
+one = len(json.dumps(puzzle))
+book["puzzles"] = [puzzle] * min(10000, (63 << 20) // one)
+open(f"{work}/many.lexibook", "w").write(json.dumps(book))
+print(f"{len(book['puzzles'])} puzzles of 100 words with clues of one letter")
+EOF2
+ls -l "$work/many.lexibook" | awk '{printf "%.1f MB\n", $5 / 1048576}'
+run "that book, read and written again" --replace --book "$work/again.lexibook" \
+  "$work/many.lexibook"

@@ -19,41 +19,64 @@ namespace {
 
 using TKind = TJsonValue::TKind;
 
-std::string Strings(const std::vector<std::string>& items) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < items.size(); ++i)
-    text += (i ? ", " : "") + JsonString(items[i]);
-  return text + "]";
+void AppendStrings(std::string& j, const std::vector<std::string>& items) {
+  j += '[';
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i) j += ", ";
+    AppendJsonString(j, items[i]);
+  }
+  j += ']';
 }
 
 // The puzzle's credits, each a field only when given, so that a book without them is written as
 // it always was.
-std::string CreditsText(const TCredits& c) {
-  std::string j;
+void AppendCredits(std::string& j, const TCredits& c) {
   for (const auto& [name, text] : CreditFields(c))
-    if (!text->empty()) j += std::string(", \"") + name + "\": " + JsonString(*text);
-  return j;
+    if (!text->empty()) {
+      j += ", \"";
+      j += name;
+      j += "\": ";
+      AppendJsonString(j, *text);
+    }
 }
 
-std::string PuzzleText(const TBookPuzzle& p) {
-  std::string j = "    {\"title\": " + JsonString(p.Title) + CreditsText(p.Credits) +
-                  ",\n     \"kind\": \"" + (p.Crossword ? "crossword" : "wordsearch") +
-                  "\", \"seed\": " + CardStr(p.Seed) + ",\n     \"words\": " + Strings(p.Words) +
-                  ",\n     \"clues\": {";
+// Made in place, without a string for each part: a book's text is tens of MB of these.
+void AppendPuzzleText(std::string& j, const TBookPuzzle& p) {
+  j += "    {\"title\": ";
+  AppendJsonString(j, p.Title);
+  AppendCredits(j, p.Credits);
+  j += ",\n     \"kind\": \"";
+  j += p.Crossword ? "crossword" : "wordsearch";
+  j += "\", \"seed\": ";
+  j += CardStr(p.Seed);
+  j += ",\n     \"words\": ";
+  AppendStrings(j, p.Words);
+  j += ",\n     \"clues\": {";
   bool first = true;
   for (const auto& [word, clue] : p.Clues.ByWord) {
-    j += (first ? "" : ", ") + JsonString(word) + ": " + JsonString(clue);
+    if (!first) j += ", ";
+    AppendJsonString(j, word);
+    j += ": ";
+    AppendJsonString(j, clue);
     first = false;
   }
   j += "},\n     \"grid\": [";
-  for (std::size_t y = 0; y < p.Grid.size(); ++y)
-    j += (y ? ",\n              " : "") + JsonString(p.Grid[y]);
+  for (std::size_t y = 0; y < p.Grid.size(); ++y) {
+    if (y) j += ",\n              ";
+    AppendJsonString(j, p.Grid[y]);
+  }
   j += "],\n     \"places\": [";
   for (std::size_t i = 0; i < p.Places.size(); ++i) {
     const TBookPlace& at = p.Places[i];
-    j += (i ? ", [" : "[") + IntStr(at.X) + ", " + IntStr(at.Y) + ", " + IntStr(at.Dir) + "]";
+    j += i ? ", [" : "[";
+    j += IntStr(at.X);
+    j += ", ";
+    j += IntStr(at.Y);
+    j += ", ";
+    j += IntStr(at.Dir);
+    j += ']';
   }
-  return j + "]}";
+  j += "]}";
 }
 
 bool StringList(const TJsonValue* v, std::vector<std::string>& out, const char* name,
@@ -150,11 +173,29 @@ bool PuzzleOf(const TJsonValue& v, TBookPuzzle& p, std::string& error) {
 
 } // namespace
 
-std::string BookFileText(const std::vector<TBookPuzzle>& puzzles) {
-  std::string j = "{\"lexibook\": " + IntStr(BookFileVersion) + ",\n \"puzzles\": [\n";
-  for (std::size_t i = 0; i < puzzles.size(); ++i)
-    j += (i ? ",\n" : "") + PuzzleText(puzzles[i]);
-  return j + "\n ]}\n";
+std::string BookFileText(const std::vector<TBookPuzzle>& puzzles, const std::atomic<bool>* stop) {
+  const std::string head = "{\"lexibook\": " + IntStr(BookFileVersion) + ",\n \"puzzles\": [\n";
+  const std::string_view between = ",\n", tail = "\n ]}\n";
+  // A book of thousands of puzzles is tens of MB: its text is measured first and made in one
+  // piece of that size, where growing it would hold up to twice as much at the end.
+  std::size_t size = head.size() + tail.size();
+  std::string one;
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    if (stop && stop->load()) return {};
+    one.clear();
+    AppendPuzzleText(one, puzzles[i]);
+    size += (i ? between.size() : 0) + one.size();
+  }
+  std::string j;
+  j.reserve(size);
+  j += head;
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    if (stop && stop->load()) return {};
+    if (i) j += between;
+    AppendPuzzleText(j, puzzles[i]);
+  }
+  j += tail;
+  return j;
 }
 
 namespace {
@@ -211,8 +252,27 @@ bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std:
             "allow; remove it";
     return false;
   }
+  // Each puzzle is made as soon as its value is read and the value let go of, so that the
+  // largest book is held as its puzzles, not as the JSON's tree as well. What is wrong with the
+  // file as a whole is still said before what is wrong with a puzzle, as a reading of the whole
+  // tree first would say it.
+  std::vector<TBookPuzzle> read;
+  std::size_t count = 0;
+  std::string puzzleError;
+  const auto take = [&](TJsonValue& item) {
+    if (++count > MaxBookPuzzles || !puzzleError.empty() || (stop && stop->load())) return;
+    TBookPuzzle p;
+    std::string why;
+    if (PuzzleOf(item, p, why)) {
+      read.push_back(std::move(p));
+      return;
+    }
+    puzzleError = "puzzle " + CardStr(static_cast<std::uint32_t>(count)) + ": " + why;
+    read = {};
+  };
+  const TJsonItems items{"puzzles", take};
   std::string why;
-  const std::optional<TJsonValue> root = ParseJson(text, why, stop);
+  const std::optional<TJsonValue> root = ParseJson(text, why, stop, &items);
   if (!root) {
     error = why == "interrupted" ? why : "it is not a book file: " + why;
     return false;
@@ -239,22 +299,17 @@ bool ReadBookFile(std::string_view text, std::vector<TBookPuzzle>& puzzles, std:
     error = "its \"puzzles\" is not a list";
     return false;
   }
-  if (list->Items.size() > MaxBookPuzzles) {
+  if (count > MaxBookPuzzles) {
     error = "it holds more than " + CardStr(MaxBookPuzzles) + " puzzles";
     return false;
   }
-  std::vector<TBookPuzzle> read;
-  for (const TJsonValue& item : list->Items) {
-    if (stop && stop->load()) {
-      error = "interrupted";
-      return false;
-    }
-    TBookPuzzle p;
-    if (!PuzzleOf(item, p, why)) {
-      error = "puzzle " + CardStr(static_cast<std::uint32_t>(read.size() + 1)) + ": " + why;
-      return false;
-    }
-    read.push_back(std::move(p));
+  if (stop && stop->load()) {
+    error = "interrupted";
+    return false;
+  }
+  if (!puzzleError.empty()) {
+    error = puzzleError;
+    return false;
   }
   puzzles = std::move(read);
   return true;

@@ -25,8 +25,9 @@ inline constexpr int BookFileVersion = 1;
 inline constexpr std::size_t MaxBookFileBytes = 64u << 20;
 inline constexpr std::size_t MaxBookPuzzles = 10000;
 
-// The file's text for the puzzles, in their order.
-std::string BookFileText(const std::vector<TBookPuzzle>& puzzles);
+// The file's text for the puzzles, in their order; nothing when stop is set while it is made.
+std::string BookFileText(const std::vector<TBookPuzzle>& puzzles,
+                         const std::atomic<bool>* stop = nullptr);
 
 // Reads a book file's text. Every puzzle is checked as LayOutBookPuzzle checks it, so that what
 // is read is a puzzle that can be printed as it stands. On any fault returns false with error set

@@ -272,7 +272,8 @@ bool KeptPuzzles(const TOptions& o, std::vector<TBookPuzzle>& kept, std::ostream
 // Makes the count puzzles that next makes and keeps them in the book file at path, after those
 // kept; false with error set.
 bool WriteBookFile(const std::string& path, std::vector<TBookPuzzle> puzzles, int count,
-                   const TNextBookPuzzle& next, TProgress& progress, std::string& error) {
+                   const TNextBookPuzzle& next, TProgress& progress, std::string& error,
+                   const std::atomic<bool>* stop) {
   for (int number = 1; number <= count; ++number) {
     progress.Show(number, count);
     std::optional<TBookPuzzle> puzzle = next(number, error);
@@ -280,7 +281,13 @@ bool WriteBookFile(const std::string& path, std::vector<TBookPuzzle> puzzles, in
     puzzles.push_back(std::move(*puzzle));
   }
   progress.Clear();
-  return WriteOutput(path, BookFileText(puzzles), error);
+  const std::string text = BookFileText(puzzles, stop);
+  // The text of a large book takes a moment to make; a stop during it leaves the file as it was.
+  if (stop && stop->load()) {
+    error = "interrupted: the book is not written";
+    return false;
+  }
+  return WriteOutput(path, text, error);
 }
 
 // What the options ask of every page of the book.
@@ -355,7 +362,7 @@ int RunBook(const TOptions& given, TPaper paper, std::ostream& errors,
   std::string error;
   const bool written =
       IsBookFileName(o.Book)
-          ? WriteBookFile(o.Book, std::move(kept), count, next, progress, error)
+          ? WriteBookFile(o.Book, std::move(kept), count, next, progress, error, stop)
           : WriteBookPdf(
                 o.Book, count, next, BookSettingsOf(o, paper),
                 [&](int number, int total) { progress.Show(number, total); }, error);

@@ -13,7 +13,8 @@ namespace {
 
 class TParser {
 public:
-  TParser(std::string_view text, const std::atomic<bool>* stop) : Text(text), Stop(stop) {}
+  TParser(std::string_view text, const std::atomic<bool>* stop, const TJsonItems* items)
+      : Text(text), Stop(stop), Handed(items) {}
 
   std::optional<TJsonValue> Document(std::string& error) {
     TJsonValue value;
@@ -44,7 +45,8 @@ private:
     return true;
   }
 
-  bool Value(TJsonValue& v, int depth) {
+  // handed: v is the list whose values go to Handed->Take.
+  bool Value(TJsonValue& v, int depth, bool handed = false) {
     // A file of tens of megabytes takes a while: a stop is looked at every few thousand values.
     if (Stop && ++Values % 4096 == 0 && Stop->load()) {
       Interrupted = true;
@@ -56,7 +58,7 @@ private:
     case '{':
       return Object(v, depth + 1);
     case '[':
-      return Array(v, depth + 1);
+      return Array(v, depth + 1, handed);
     case '"':
       v.Kind = TJsonValue::TKind::String;
       return String(v.Text);
@@ -228,7 +230,7 @@ private:
     }
   }
 
-  bool Array(TJsonValue& v, int depth) {
+  bool Array(TJsonValue& v, int depth, bool handed) {
     if (depth > MaxJsonDepth) return Fail("values nested too deep");
     v.Kind = TJsonValue::TKind::Array;
     ++At;
@@ -238,8 +240,14 @@ private:
       return true;
     }
     for (;;) {
-      v.Items.emplace_back();
-      if (!Value(v.Items.back(), depth)) return false;
+      if (handed) {
+        TJsonValue item;
+        if (!Value(item, depth)) return false;
+        Handed->Take(item);
+      } else {
+        v.Items.emplace_back();
+        if (!Value(v.Items.back(), depth)) return false;
+      }
       Space();
       if (At < Text.size() && Text[At] == ',') {
         ++At;
@@ -270,11 +278,13 @@ private:
       std::string key;
       if (!String(key)) return false;
       if (!keys.insert(key).second) return Fail("a key twice in one object");
+      // The root object is read at depth 1.
+      const bool handed = Handed && depth == 1 && key == Handed->Key;
       Space();
       if (At >= Text.size() || Text[At] != ':') return Fail("a key without a colon after it");
       ++At;
       v.Members.push_back(TJsonMember{std::move(key), {}});
-      if (!Value(v.Members.back().Value, depth)) return false;
+      if (!Value(v.Members.back().Value, depth, handed)) return false;
       Space();
       if (At < Text.size() && Text[At] == ',') {
         ++At;
@@ -290,6 +300,7 @@ private:
 
   std::string_view Text;
   const std::atomic<bool>* Stop;
+  const TJsonItems* Handed;
   std::size_t At = 0;
   std::uint64_t Values = 0;
   bool Interrupted = false;
@@ -314,8 +325,8 @@ std::optional<std::int64_t> TJsonValue::Integer(std::int64_t low, std::int64_t h
 }
 
 std::optional<TJsonValue> ParseJson(std::string_view text, std::string& error,
-                                    const std::atomic<bool>* stop) {
-  return TParser(text, stop).Document(error);
+                                    const std::atomic<bool>* stop, const TJsonItems* items) {
+  return TParser(text, stop, items).Document(error);
 }
 
 } // namespace lexi

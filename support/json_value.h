@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,18 @@ inline constexpr int MaxJsonDepth = 32;
 // string that is not UTF-8 or holds a lone surrogate are refused. On failure returns nothing and
 // sets error to a message with the byte offset where reading stopped; "interrupted" when stop is
 // set while it reads.
+//
+// With items, the list that the root object holds under items->Key is not kept in the tree: each
+// of its values is handed to items->Take as soon as it is read, and let go of after, so that a
+// file of thousands of large values is held one value at a time. The member stays in the tree,
+// an empty array. Take sees the values of a text that may still turn out not to be JSON further
+// on, which the result then says.
+struct TJsonItems {
+  std::string_view Key;
+  std::function<void(TJsonValue& item)> Take;
+};
 std::optional<TJsonValue> ParseJson(std::string_view text, std::string& error,
-                                    const std::atomic<bool>* stop = nullptr);
+                                    const std::atomic<bool>* stop = nullptr,
+                                    const TJsonItems* items = nullptr);
 
 } // namespace lexi

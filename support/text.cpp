@@ -36,9 +36,9 @@ std::int32_t PosFrom(std::int32_t start, char c, std::string_view s) {
   return 0;
 }
 
-std::string JsonString(const std::string& utf8) {
+void AppendJsonString(std::string& out, std::string_view utf8) {
   static const char* const Hex = "0123456789abcdef";
-  std::string out = "\"";
+  out += '"';
   for (char ch : utf8) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
@@ -52,7 +52,13 @@ std::string JsonString(const std::string& utf8) {
       out += ch;
     }
   }
-  return out + "\"";
+  out += '"';
+}
+
+std::string JsonString(const std::string& utf8) {
+  std::string out;
+  AppendJsonString(out, utf8);
+  return out;
 }
 
 } // namespace lexi

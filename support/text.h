@@ -25,5 +25,7 @@ std::int32_t PosFrom(std::int32_t start, char c, std::string_view s);
 
 // A JSON string literal of UTF-8 text: quotes, backslashes and control characters escaped.
 std::string JsonString(const std::string& utf8);
+// The same literal added at the end of out, for text of many of them made in one piece.
+void AppendJsonString(std::string& out, std::string_view utf8);
 
 } // namespace lexi

@@ -121,6 +121,7 @@ TEST(BookFile, RefusesDamagedFiles) {
   for (int i = 0; i < 101; ++i)
     words101 += (i ? ",\"w" : "\"w") + std::to_string(i) + "\"";
   words101 += "]";
+  const std::string BadKind = Changed(Good, "\"crossword\"", "\"maze\"");
   const struct {
     const char* Name;
     std::string Text;
@@ -202,6 +203,20 @@ TEST(BookFile, RefusesDamagedFiles) {
        Changed(Good, "\"A pet\"", "\"" + std::string(MaxClueCharacters + 1, 'x') + "\""),
        "longer than 250"},
       {"a clue that is a number", Changed(Good, "\"A pet\"", "5"), "clue of \"cat\" is not text"},
+      // The puzzles are made while the file is read; what is wrong with the file as a whole is
+      // still said before what is wrong with a puzzle in it, and puzzles count from the first.
+      {"a bad puzzle, then the text cut short", BadKind.substr(0, BadKind.size() - 3),
+       "not a book file"},
+      {"a bad puzzle, then its list twice", Changed(BadKind, "]}]}", "]}], \"puzzles\": []}"),
+       "key twice"},
+      {"a bad puzzle of a newer version", Changed(BadKind, "\"lexibook\": 1", "\"lexibook\": 2"),
+       "newer Lexigrid"},
+      {"a bad puzzle, the version after the puzzles",
+       Changed(Changed(BadKind, "\"lexibook\": 1, ", ""), "]}]}", "]}], \"lexibook\": 2}"),
+       "newer Lexigrid"},
+      {"a good puzzle, then a bad one", Changed(Good, "]}]}", "]}, 7]}"), "puzzle 2: it is not"},
+      {"a bad puzzle, then a good one", Changed(Good, "\"puzzles\": [", "\"puzzles\": [7, "),
+       "puzzle 1: it is not"},
   };
   for (const auto& c : cases) {
     std::vector<TBookPuzzle> kept = puzzles;
@@ -210,6 +225,42 @@ TEST(BookFile, RefusesDamagedFiles) {
     EXPECT_NE(why.find(c.Message), std::string::npos) << c.Name << ": " << why;
     EXPECT_EQ(kept, puzzles) << c.Name << ": the puzzles read before stay";
   }
+}
+
+// The reader's values of the root's list under its key are handed over one at a time, in order,
+// and not kept in the tree; a list of that name deeper in, and a value of that name that is no
+// list, are kept as read.
+TEST(JsonItems, HandsOverTheTopListsValuesInTurn) {
+  using TKind = TJsonValue::TKind;
+  std::vector<std::string> handed;
+  const TJsonItems items{"p", [&](TJsonValue& v) {
+                           const TJsonValue* inner = v.Find("p");
+                           handed.push_back(v.Kind != TKind::Object ? v.Text
+                                            : inner ? "kept " + std::to_string(inner->Items.size())
+                                                    : "object");
+                         }};
+  std::string error;
+  const std::optional<TJsonValue> root = ParseJson(
+      R"({"a": [1], "p": [1, "two", {"p": [3, 4]}], "z": {"p": [5]}})", error, nullptr, &items);
+  ASSERT_TRUE(root) << error;
+  EXPECT_EQ(handed, (std::vector<std::string>{"1", "two", "kept 2"}));
+  ASSERT_NE(root->Find("p"), nullptr);
+  EXPECT_EQ(root->Find("p")->Kind, TKind::Array);
+  EXPECT_TRUE(root->Find("p")->Items.empty());
+  EXPECT_EQ(root->Find("a")->Items.size(), 1u);
+  EXPECT_EQ(root->Find("z")->Find("p")->Items.size(), 1u);
+
+  handed.clear();
+  const std::optional<TJsonValue> number = ParseJson(R"({"p": 5})", error, nullptr, &items);
+  ASSERT_TRUE(number) << error;
+  EXPECT_TRUE(handed.empty());
+  EXPECT_EQ(number->Find("p")->Text, "5");
+
+  // Values before the place where the text stops being JSON were handed over; the result says
+  // that it is none.
+  EXPECT_FALSE(ParseJson(R"({"p": [1, 2, x]})", error, nullptr, &items));
+  EXPECT_EQ(handed, (std::vector<std::string>{"1", "2"}));
+  EXPECT_NE(error.find("not JSON"), std::string::npos) << error;
 }
 
 // Each puzzle keeps its own credits in the book file, written only when given, so that a book
@@ -298,6 +349,24 @@ TEST(BookFile, AddsToABook) {
   EXPECT_NE(error.find("cannot go in a book"), std::string::npos) << error;
   ASSERT_TRUE(ReadBookFile(*ReadWholeFile(path), read, error)) << error;
   EXPECT_EQ(read.size(), 2u);
+
+  // A full book takes no more, as the reader would refuse it after: the window's Add Puzzle to
+  // Book once wrote a file that could not be read again.
+  const std::string full = (dir / "full.lexibook").string();
+  const std::vector<TBookPuzzle> most(MaxBookPuzzles, one.Puzzle);
+  std::ofstream(full) << BookFileText(most);
+  const auto bytes = [&] {
+    std::ifstream in(full, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = bytes();
+  EXPECT_FALSE(AddToBookFile(full, two.Puzzle, error));
+  EXPECT_NE(error.find("holds 10000 puzzles already"), std::string::npos) << error;
+  EXPECT_EQ(bytes(), before);
+  std::vector<TBookPuzzle> more = most;
+  more.push_back(two.Puzzle);
+  EXPECT_FALSE(ReadBookFile(BookFileText(more), read, error));
+  EXPECT_NE(error.find("it holds more than 10000 puzzles"), std::string::npos) << error;
   std::filesystem::remove_all(dir);
 }
 

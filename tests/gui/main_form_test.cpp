@@ -935,6 +935,37 @@ private slots:
     QVERIFY(!chosen->Request.FixedSize());
   }
 
+  // The fault's red line takes room of its own below the note, which once lost its last line
+  // under it: each shows all its lines, a fault long enough to wrap included.
+  void theMeasureDialogsFaultCoversNothing() {
+    QString geometry;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || dialog->objectName() != "MeasureDialog") return;
+      auto* shape = dialog->findChild<QComboBox*>("Shape");
+      shape->setCurrentIndex(shape->count() - 1); // From a file
+      dialog->findChild<QLineEdit*>("ShapeFile")->setText("/no such folder/" + QString(80, 'x'));
+      dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      QApplication::processEvents();
+      const auto* note = dialog->findChild<QLabel*>("Note");
+      const auto* fault = dialog->findChild<QLabel*>("Fault");
+      const auto room = [](const QLabel* l) {
+        return QString("%1 of %2 px").arg(l->height()).arg(l->heightForWidth(l->width()));
+      };
+      geometry = QString("note %1, fault %2, fault's top %3, note's bottom %4")
+                     .arg(room(note), room(fault))
+                     .arg(fault->geometry().top())
+                     .arg(note->geometry().bottom());
+      if (fault->isVisible() && note->height() >= note->heightForWidth(note->width()) &&
+          fault->height() >= fault->heightForWidth(fault->width()) &&
+          fault->geometry().top() > note->geometry().bottom())
+        geometry = "roomy";
+      dialog->reject();
+    });
+    QVERIFY(!AskMeasureChoice(Form.get(), TMeasure{}));
+    QCOMPARE(geometry, QString("roomy"));
+  }
+
   // Files that are no files, named in the window: /dev/zero, which never ends, and a FIFO that
   // no program writes to, as the dialog's shape file and words to avoid (and the names the
   // measures keep for the next Make), the clue file and the book to print. Each is refused at
