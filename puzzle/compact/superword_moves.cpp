@@ -103,9 +103,11 @@ bool TTrial::FewestConflicts(int w, const TBox& box, TCandidate& best) {
   std::array<int, 8> step{};
   std::array<TBox, 8> starts{};
   const bool shaped = !W.Outside.empty();
+  // A word search's eight directions by name, so that no crossword's two are read past their end.
   for (int d = 0; d < 8; ++d) {
-    const int ex = (len - 1) * Dx(d), ey = (len - 1) * Dy(d);
-    step[static_cast<std::size_t>(d)] = TCompactGrid::Index(1 + Dx(d), 1 + Dy(d));
+    const int ex = (len - 1) * SuperDelta.DX[d], ey = (len - 1) * SuperDelta.DY[d];
+    step[static_cast<std::size_t>(d)] =
+        TCompactGrid::Index(1 + SuperDelta.DX[d], 1 + SuperDelta.DY[d]);
     starts[static_cast<std::size_t>(d)] = {box.X0 - std::min(0, ex), box.Y0 - std::min(0, ey),
                                            box.X1 - std::max(0, ex), box.Y1 - std::max(0, ey)};
   }
