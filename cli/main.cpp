@@ -385,6 +385,7 @@ int Run(int argc, char** argv) {
   result.Choices = &made;
   result.Credits = CreditsOf(made.Presentation);
   result.Language = cli::TextLanguageOf(o);
+  result.RightToLeft = WritesRightToLeft(o.Page().Writing, engine->Table);
   SayMissingFonts(format, *engine);
   if (targets.size() == 1 ? !WriteResult(o, format, result, error)
                           : !WriteTargets(o, targets, result, error)) {

@@ -30,10 +30,15 @@ TPictureKind KindOf(const TResult& r) {
   return PictureKindFor(IsCrossword(r), r.Labels);
 }
 
+// A right-to-left crossword's picture is its layout's mirror; a word search's stays as laid.
+bool Mirrored(const TResult& r) {
+  return r.RightToLeft && IsCrossword(r);
+}
+
 std::optional<std::string> WriteText(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return CopyText(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, IsCrossword(r),
-                  r.Labels);
+  return CopyText(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, IsCrossword(r), r.Labels,
+                  r.RightToLeft);
 }
 
 std::optional<std::string> WriteJson(const TResult& r, std::string&) {
@@ -42,12 +47,14 @@ std::optional<std::string> WriteJson(const TResult& r, std::string&) {
 
 std::optional<std::string> WriteEmf(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return PictureEmf(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r));
+  return PictureEmf(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r),
+                    Mirrored(r));
 }
 
 std::optional<std::string> WriteSvg(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return PictureSvg(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r));
+  return PictureSvg(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r),
+                    Mirrored(r));
 }
 
 std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
@@ -83,7 +90,7 @@ std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
 std::optional<std::string> WritePng(const TResult& r, std::string& error) {
   const TBest& best = r.Engine.Best;
   return PicturePngOffscreen(best.BestLayout, r.Engine.Table.WordCount, best.CharMap, KindOf(r),
-                             error);
+                             error, Mirrored(r));
 }
 #else
 constexpr TFormatWriter WritePng = nullptr;
@@ -130,6 +137,7 @@ TSheetSource SheetSource(const TResult& r) {
   source.Paper = r.Paper;
   source.Title = r.Title;
   source.Language = r.Language;
+  source.RightToLeft = r.RightToLeft;
   source.NameLine = r.NameLine;
   source.Part = r.Part;
   source.Variant = r.Variant;

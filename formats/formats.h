@@ -35,6 +35,9 @@ struct TResult {
   const TPuzzleChoices* Choices = nullptr;
   TCredits Credits = {};     // for the formats that have room for them
   std::string Language = {}; // of the texts around the puzzle; empty: English
+  // The puzzle reads right to left (WritesRightToLeft): the pages, the pictures, the text and
+  // the web page show a crossword mirrored; the solver files keep the layout as laid.
+  bool RightToLeft = false;
 };
 
 // The format's bytes; nothing when it could not be made, with error set to a one-line message.

@@ -5,7 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/sheet_text.h"
+
 namespace lexi {
+
+void TPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                                   TColor colour) {
+  TextRun(x - TextWidth(text, font), y, text, font, colour);
+}
 
 TPlacedCanvas::TPlacedCanvas(TCanvas& page, TPoint origin, double scale, const TRect& bounds)
     : TCanvas(bounds), Page(page), Origin(origin), Scale(scale) {}

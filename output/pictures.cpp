@@ -23,13 +23,33 @@ void DrawDigits(TCanvas& canvas, int x, int y, int number, const TFont& font, TC
   }
 }
 
+int DigitsWidth(int number, const TFont& font) {
+  const int em = CharacterHeight(font.Height);
+  int width = 0;
+  for (const char digit : std::to_string(number))
+    width += AdvanceWidth(static_cast<char32_t>(digit), em);
+  return width;
+}
+
+int CharWidth(char32_t c, const TFont& font) {
+  return AdvanceWidth(c, CharacterHeight(font.Height));
+}
+
+// Where a mark that a left-to-right cell at px sets `offset` from its left edge, `width` wide,
+// goes in the cell: there, or in a mirrored cell as far from its right edge, so that a
+// right-to-left crossword's numbers stand in the top-right corner, where its words start.
+int MarkLeft(int px, int offset, int width, bool mirrored) {
+  return mirrored ? px + CellPixels + 1 - offset - width : px + offset;
+}
+
 // A cell of the answer key: the number or labels in a strip along the top of the face, the
 // letter centred below it. The two boxes do not meet, so neither's background covers the other.
-void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int x, int y,
-                 char32_t letter, const TCrosswordNumbers* numbers) {
+// px: the cell's left edge in the picture.
+void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int x, int y, int px,
+                 char32_t letter, const TCrosswordNumbers* numbers, bool mirrored) {
   const TFont labelFont{"Arial", 7};
   const TFont letterFont{"Arial", 11};
-  const int px = CellLeft(l, x), py = CellTop(l, y);
+  const int py = CellTop(l, y);
   const TRect strip{px + 1, py + 1, px + CellPixels, py + 7};
   // Where a solver writes it: the middle of the cell, a little below it to clear the number,
   // not at the foot of the cell.
@@ -37,13 +57,16 @@ void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int 
                      PictureBlack, PictureWhite);
   if (numbers) {
     if (const int number = numbers->NumberAt(x, y); number != 0)
-      DrawDigits(canvas, px + 2, py + 1, number, labelFont, PictureBlack, strip);
+      DrawDigits(canvas, MarkLeft(px, 2, DigitsWidth(number, labelFont), mirrored), py + 1, number,
+                 labelFont, PictureBlack, strip);
     return;
   }
   if (const std::uint8_t a = WordLabel(l, wordCount, x, y, 0); a != 0)
-    canvas.TextOut(px + 2, py + 1, Cp1252Char(a), labelFont, PictureBlack, PictureWhite, strip);
+    canvas.TextOut(MarkLeft(px, 2, CharWidth(Cp1252Char(a), labelFont), mirrored), py + 1,
+                   Cp1252Char(a), labelFont, PictureBlack, PictureWhite, strip);
   if (const std::uint8_t d = WordLabel(l, wordCount, x, y, 1); d != 0)
-    canvas.TextOut(px + 9, py + 1, Cp1252Char(d), labelFont, PictureBlack, PictureWhite, strip);
+    canvas.TextOut(MarkLeft(px, 9, CharWidth(Cp1252Char(d), labelFont), mirrored), py + 1,
+                   Cp1252Char(d), labelFont, PictureBlack, PictureWhite, strip);
 }
 
 } // namespace
@@ -142,15 +165,16 @@ TPictureSize ViewSize(const TLayout& l) {
 }
 
 void DrawPicture(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, const TCharMap& map,
-                 TPictureKind kind) {
+                 TPictureKind kind, bool mirrored) {
   const TPictureSize size = PictureSize(l);
   canvas.FillRect({0, 0, size.Width, size.Height}, PictureGrey);
-  DrawPictureCells(canvas, l, wordCount, map, kind);
+  DrawPictureCells(canvas, l, wordCount, map, kind, nullptr, nullptr, mirrored);
 }
 
 void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
                       const TCharMap& map, TPictureKind kind,
-                      const std::vector<std::pair<int, int>>* given, const TPlacedShape* outline) {
+                      const std::vector<std::pair<int, int>>* given, const TPlacedShape* outline,
+                      bool mirrored) {
   const TFont letterFont{"Arial", 16};
   const TFont labelFont{"Arial", 8};
   const TColor text = PictureBlack;
@@ -167,12 +191,13 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
   const auto isGiven = [&](int x, int y) {
     return !shown.empty() && shown[static_cast<std::size_t>((y - 1) * GridSize + (x - 1))];
   };
+  const auto left = [&](int x) { return mirrored ? (l.MaxX - x) * CellPixels : CellLeft(l, x); };
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
       if (b == 0) {
         if (outline && kind != TPictureKind::Superword && outline->Has(x, y)) {
-          const int px = CellLeft(l, x), py = CellTop(l, y);
+          const int px = left(x), py = CellTop(l, y);
           // Light, since a shape around a crossword may leave many of them: the page shows the
           // shape without a block of ink.
           canvas.FillRect({px, py, px + 17, py + 17}, OutlineGrey);
@@ -180,8 +205,8 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
         }
         continue;
       }
-      const int px = CellLeft(l, x), py = CellTop(l, y);
-      const TRect face = CellFace(l, x, y);
+      const int px = left(x), py = CellTop(l, y);
+      const TRect face{px + 1, py + 1, px + CellPixels, py + CellPixels};
       const char32_t letter = ShownLetter(b, map);
       if (kind == TPictureKind::Superword) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
@@ -189,25 +214,29 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
       }
       canvas.FillRect(face, PictureWhite);
       if (isGiven(x, y) && kind == TPictureKind::CrosswordNumbers) {
-        DrawKeyCell(canvas, l, wordCount, x, y, letter, &numbers);
+        DrawKeyCell(canvas, l, wordCount, x, y, px, letter, &numbers, mirrored);
       } else if (isGiven(x, y) && kind == TPictureKind::CrosswordIndexes) {
-        DrawKeyCell(canvas, l, wordCount, x, y, letter, nullptr);
+        DrawKeyCell(canvas, l, wordCount, x, y, px, letter, nullptr, mirrored);
       } else if (kind == TPictureKind::CrosswordBlank) {
         if (isGiven(x, y)) canvas.CentredText(face, letter, letterFont, text, PictureWhite);
       } else if (kind == TPictureKind::CrosswordContents) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
       } else if (kind == TPictureKind::CrosswordKeyNumbers ||
                  kind == TPictureKind::CrosswordKeyIndexes) {
-        DrawKeyCell(canvas, l, wordCount, x, y, letter, numbered ? &numbers : nullptr);
+        DrawKeyCell(canvas, l, wordCount, x, y, px, letter, numbered ? &numbers : nullptr,
+                    mirrored);
       } else if (kind == TPictureKind::CrosswordNumbers) {
         if (const int number = numbers.NumberAt(x, y); number != 0)
-          DrawDigits(canvas, px + 2, py + 1, number, labelFont, text, face);
+          DrawDigits(canvas, MarkLeft(px, 2, DigitsWidth(number, labelFont), mirrored), py + 1,
+                     number, labelFont, text, face);
       } else {
         if (const std::uint8_t a = WordLabel(l, wordCount, x, y, 0); a != 0) {
-          canvas.TextOut(px + 2, py + 4, Cp1252Char(a), labelFont, text, PictureWhite, face);
+          canvas.TextOut(MarkLeft(px, 2, CharWidth(Cp1252Char(a), labelFont), mirrored), py + 4,
+                         Cp1252Char(a), labelFont, text, PictureWhite, face);
         }
         if (const std::uint8_t d = WordLabel(l, wordCount, x, y, 1); d != 0) {
-          canvas.TextOut(px + 6, py, Cp1252Char(d), labelFont, text, PictureWhite, face);
+          canvas.TextOut(MarkLeft(px, 6, CharWidth(Cp1252Char(d), labelFont), mirrored), py,
+                         Cp1252Char(d), labelFont, text, PictureWhite, face);
         }
       }
       canvas.FrameRect({px, py, px + 17, py + 17}, PictureBlack);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "puzzle/char_map.h"
+#include "puzzle/presentation.h"
 #include "puzzle/word_table.h"
 
 namespace lexi {
@@ -39,6 +40,16 @@ std::string ShownLanguage(std::string_view chosen, const TWordTable& table);
 // The capitals shown for a puzzle of this table: of the language chosen, or else of the default
 // one (the locale's, the list's).
 TCaseRules ShownCaseRules(std::string_view chosen, const TWordTable& table);
+
+// Whether c is of a script written right to left, or one of its marks or presentation forms.
+bool IsRightToLeftChar(char32_t c);
+
+// Whether most of the list's letters are of a script written right to left (Hebrew, Arabic,
+// Syriac, Thaana ...); false for a list with none, and on a tie.
+bool RightToLeftList(const TWordTable& table);
+
+// Whether the puzzle reads right to left: as chosen, or else as its list is written.
+bool WritesRightToLeft(TWriting writing, const TWordTable& table);
 
 // The capitals a language prints, by its code's first part ("tr-CY" as "tr").
 TCaseRules CaseRulesOf(std::string_view language);
