@@ -16,11 +16,14 @@ constexpr int PngScale = 4;
 
 } // namespace
 
-void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, TLabels labels) {
+void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, TLabels labels,
+               bool rightToLeft) {
   const TPictureKind kind = PictureKindFor(crossword, labels);
+  const bool mirrored = crossword && rightToLeft;
   // Both pictures are made in full before the clipboard is touched.
-  const std::string emf = PictureEmf(best.BestLayout, wordCount, best.CharMap, kind);
-  const std::string png = PicturePng(best.BestLayout, wordCount, best.CharMap, kind, PngScale);
+  const std::string emf = PictureEmf(best.BestLayout, wordCount, best.CharMap, kind, mirrored);
+  const std::string png =
+      PicturePng(best.BestLayout, wordCount, best.CharMap, kind, PngScale, mirrored);
   SetClipboardPicture(emf, png);
 }
 

@@ -10,6 +10,8 @@ namespace lexi {
 
 // Puts the picture of the best layout on the clipboard as EMF, with a PNG of it beside at four
 // times the pixels and four times the resolution.
-void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, TLabels labels);
+// rightToLeft: a right-to-left crossword's picture, its layout's mirror.
+void CopyImage(const TBest& best, std::int32_t wordCount, bool crossword, TLabels labels,
+               bool rightToLeft = false);
 
 } // namespace lexi

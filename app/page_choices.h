@@ -13,6 +13,7 @@
 #include "output/crossword_numbers.h"
 #include "puzzle/char_map.h"
 #include "puzzle/clues.h"
+#include "puzzle/language.h"
 
 namespace lexi {
 
@@ -64,6 +65,7 @@ inline TResult WindowResult(const TEngine& engine, const TPageChoices& choices, 
   if (choices.Credits) result.Credits = choices.Credits();
   if (choices.Variant) std::tie(result.Variant, result.Reveal) = choices.Variant();
   result.Language = WindowLanguage().toStdString();
+  result.RightToLeft = RightToLeftList(engine.Table);
   return result;
 }
 

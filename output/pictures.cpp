@@ -84,14 +84,19 @@ int FittingHeight(TCanvas& canvas, char32_t letter, TFont font, int most, const 
   return 0;
 }
 
-// A start cell of the numbered view: its number in the top-left corner, and its letter, as large
-// as it can be up to a little under the others, in whichever part of the face the number leaves
-// free is roomier, beside it or below it, so that the two never meet.
+// A start cell of the numbered view: its number in the top-left corner (the top-right one of a
+// mirrored view), and its letter, as large as it can be up to a little under the others, in
+// whichever part of the face the number leaves free is roomier, beside it or below it, so that
+// the two never meet.
 void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int number,
-                       const TFont& font, const TViewStyle& style) {
+                       const TFont& font, const TViewStyle& style, bool mirrored) {
   TFont numberFont = font;
   numberFont.Height = std::max(1, style.Cell * 3 / 8);
-  int right = face.Left;
+  int width = 0;
+  for (const char digit : std::to_string(number))
+    width += canvas.Measure(static_cast<char32_t>(digit), numberFont).Width;
+  const int start = mirrored ? std::max(face.Left, face.Right - width) : face.Left;
+  int right = start;
   int bottom = face.Top;
   for (const char digit : std::to_string(number)) {
     const TCharCell cell = canvas.Measure(static_cast<char32_t>(digit), numberFont);
@@ -100,7 +105,9 @@ void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int 
     right += cell.Width;
     bottom = std::max(bottom, face.Top + cell.Height);
   }
-  const TRect beside{std::min(right, face.Right), face.Top, face.Right, face.Bottom};
+  const TRect beside = mirrored
+                           ? TRect{face.Left, face.Top, start, face.Bottom}
+                           : TRect{std::min(right, face.Right), face.Top, face.Right, face.Bottom};
   const TRect below{face.Left, std::min(bottom, face.Bottom), face.Right, face.Bottom};
   const int most = std::max(1, font.Height * 5 / 6);
   const int besideHeight = FittingHeight(canvas, letter, font, most, beside);
@@ -115,7 +122,8 @@ void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int 
 } // namespace
 
 void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRect& clip,
-               const TViewStyle& style, const TCrosswordNumbers* numbers, TViewOutline outline) {
+               const TViewStyle& style, const TCrosswordNumbers* numbers, TViewOutline outline,
+               bool mirrored) {
   canvas.FillRect(clip, style.Background);
   const int c = style.Cell, g = c / CellPixels;
   TFont font = style.Font;
@@ -123,7 +131,7 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
-      const int px = (x - l.MinX) * c, py = (y - l.MinY) * c;
+      const int px = (mirrored ? l.MaxX - x : x - l.MinX) * c, py = (y - l.MinY) * c;
       const TRect face{px + g, py + g, px + c, py + c};
       if (b == 0) {
         if (outline.Shape && outline.Shape->Has(x, y))
@@ -137,7 +145,7 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
         canvas.TextOut(px + 2 * g, py + 2 * g, letter, font, style.Text, style.Face, face);
         continue;
       }
-      PaintNumberedCell(canvas, face, letter, number, font, style);
+      PaintNumberedCell(canvas, face, letter, number, font, style, mirrored);
     }
 }
 

@@ -50,9 +50,10 @@ struct TViewOutline {
   const TPlacedShape* Shape = nullptr;
   bool Blocks = false;
 };
+// Mirrored: a right-to-left crossword's view, its columns from the right.
 void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, const TRect& clip,
                const TViewStyle& style, const TCrosswordNumbers* numbers = nullptr,
-               TViewOutline outline = {});
+               TViewOutline outline = {}, bool mirrored = false);
 
 enum class TPictureKind {
   CrosswordIndexes,

@@ -185,28 +185,35 @@ TEST(RightToLeftCrossword, NumbersAndPlacesOfAWorkedExample) {
   EXPECT_EQ(numbers.Words,
             (std::vector<TNumberedWord>{{1, 0, 1}, {3, 0, 4}, {1, 1, 2}, {2, 1, 3}}));
 
-  // The answer key's picture, mirrored: each letter and each number by the cell it is drawn in.
-  test::TRecordingCanvas canvas;
-  DrawPictureCells(canvas, c.Layout, 4, c.Table.CharMap, TPictureKind::CrosswordKeyNumbers, nullptr,
-                   nullptr, true);
-  std::vector<std::u32string> rows(3, U"...");
-  std::map<std::pair<int, int>, std::string> numbered;
-  for (const auto& call : canvas.Calls) {
-    if (call.Kind != test::TRecordingCanvas::TCall::Text) continue;
-    const int column = call.X / CellPixels, row = call.Y / CellPixels;
-    ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 3) << call.X << "," << call.Y;
-    if (call.Char >= U'0' && call.Char <= U'9') {
-      numbered[{column, row}] += static_cast<char>(call.Char);
-      EXPECT_GT(call.X % CellPixels, CellPixels / 2)
-          << "a number stands in its cell's right corner";
-    } else {
-      rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = call.Char;
+  // The answer key's picture and the window's numbered view, both mirrored: each letter and
+  // each number by the cell it is drawn in.
+  const TViewStyle style{{0, 0, 128}, {255, 255, 255}, {0, 0, 0}, {"Sans", 11}};
+  for (const bool view : {false, true}) {
+    SCOPED_TRACE(view ? "the view" : "the key");
+    test::TRecordingCanvas canvas;
+    if (view)
+      PaintView(canvas, c.Layout, c.Table.CharMap, {0, 0, 49, 49}, style, &numbers, {}, true);
+    else
+      DrawPictureCells(canvas, c.Layout, 4, c.Table.CharMap, TPictureKind::CrosswordKeyNumbers,
+                       nullptr, nullptr, true);
+    std::vector<std::u32string> rows(3, U"...");
+    std::map<std::pair<int, int>, std::string> numbered;
+    for (const auto& call : canvas.Calls) {
+      if (call.Kind != test::TRecordingCanvas::TCall::Text) continue;
+      const int column = call.X / CellPixels, row = call.Y / CellPixels;
+      ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 3) << call.X << "," << call.Y;
+      if (call.Char >= U'0' && call.Char <= U'9') {
+        numbered[{column, row}] += static_cast<char>(call.Char);
+        EXPECT_GT(call.X % CellPixels, CellPixels / 2) << "a number stands in the right corner";
+      } else {
+        rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = call.Char;
+      }
     }
+    EXPECT_EQ(rows, (std::vector<std::u32string>{U"\u05d0\u05d1\u05e1", U"\u05d5.\u05d5",
+                                                 U"\u05e8\u05d5\u05d3"}));
+    EXPECT_EQ(numbered, (std::map<std::pair<int, int>, std::string>{
+                            {{2, 0}, "1"}, {{0, 0}, "2"}, {{2, 2}, "3"}}));
   }
-  EXPECT_EQ(rows, (std::vector<std::u32string>{U"\u05d0\u05d1\u05e1", U"\u05d5.\u05d5",
-                                               U"\u05e8\u05d5\u05d3"}));
-  EXPECT_EQ(numbered, (std::map<std::pair<int, int>, std::string>{
-                          {{2, 0}, "1"}, {{0, 0}, "2"}, {{2, 2}, "3"}}));
 }
 
 // The text of a right-to-left puzzle is written in reading order behind a right-to-left mark, so
