@@ -17,6 +17,7 @@
 #include "puzzle/clues.h"
 #include "puzzle/compact/key.h"
 #include "puzzle/compact/steps.h"
+#include "puzzle/language.h"
 #include "puzzle/request_fields.h"
 #include "support/json_value.h"
 #include "support/text.h"
@@ -123,6 +124,7 @@ TResult ResultOf(const TMaking& m) {
   result.Reveal = p.Reveal;
   result.Choices = &m.Making->Choices();
   result.Credits = CreditsOf(m.Making->Choices().Presentation);
+  result.RightToLeft = WritesRightToLeft(p.Writing, m.Engine->Table);
   return result;
 }
 
