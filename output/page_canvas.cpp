@@ -9,9 +9,11 @@
 
 namespace lexi {
 
-void TPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
-                                   TColor colour) {
-  TextRun(x - TextWidth(text, font), y, text, font, colour);
+int TPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                                  TColor colour) {
+  const int width = TextWidth(text, font);
+  TextRun(x - width, y, text, font, colour);
+  return width;
 }
 
 TPlacedCanvas::TPlacedCanvas(TCanvas& page, TPoint origin, double scale, const TRect& bounds)

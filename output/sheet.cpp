@@ -696,17 +696,18 @@ void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l
 
 void DrawSheetTexts(TPageCanvas& canvas, const std::vector<TSheetText>& texts) {
   for (const TSheetText& t : texts) {
+    int width = 0;
     if (t.FromRight)
-      canvas.TextRunFromRight(t.X, t.Y, t.Text, t.Font, Ink);
+      width = canvas.TextRunFromRight(t.X, t.Y, t.Text, t.Font, Ink);
     else
       canvas.TextRun(t.X, t.Y, t.Text, t.Font, Ink);
     if (!t.Struck) continue;
     // Through the middle of the small letters and the capitals alike, a little past each end.
     const int height = t.Font.Height, rule = std::max(1, height / 14);
-    const int left = t.FromRight ? t.X - TextWidth(t.Text, t.Font) : t.X;
+    if (!t.FromRight) width = TextWidth(t.Text, t.Font);
+    const int left = t.FromRight ? t.X - width : t.X;
     canvas.FillRect({left - height / 8, t.Y + height * 52 / 100 - rule / 2,
-                     left + TextWidth(t.Text, t.Font) + height / 8,
-                     t.Y + height * 52 / 100 - rule / 2 + rule},
+                     left + width + height / 8, t.Y + height * 52 / 100 - rule / 2 + rule},
                     Ink);
   }
 }

@@ -190,8 +190,8 @@ void TSvgPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont
 }
 
 // The viewer sets it: a text read right to left starts, and so is anchored, at its right end.
-void TSvgPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
-                                      TColor colour) {
+int TSvgPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                                     TColor colour) {
   const int height = CharacterHeight(font.Height);
   std::string chars;
   for (const char32_t c : text)
@@ -199,6 +199,7 @@ void TSvgPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, co
   Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
           FontAttributes(font, height) + " fill=\"" + Hex(colour) +
           "\" direction=\"rtl\" xml:space=\"preserve\">" + chars + "</text>\n";
+  return TextWidth(text, font);
 }
 
 void TSvgPageCanvas::Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) {

@@ -50,8 +50,8 @@ void TQtPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont&
 // Measured in the font Qt draws with, whose letters are not the picture font's widths, so that
 // the lines of a right-to-left page end together at the right; and laid out right to left, so
 // that what is neither (a clue's "(5)") falls at the line's left end.
-void TQtPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
-                                     TColor colour) {
+int TQtPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                                    TColor colour) {
   const QFont qfont = QtFont(font, text);
   const QFontMetrics metrics(qfont);
   const QString line = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
@@ -65,6 +65,7 @@ void TQtPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, con
                        Qt::TextSingleLine,
                    line);
   Painter.restore();
+  return width;
 }
 
 void TQtPageCanvas::Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) {
