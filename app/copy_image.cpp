@@ -17,11 +17,13 @@ constexpr int PngScale = 4;
 } // namespace
 
 void CopyImage(const TBest& best, const TCharMap& shown, std::int32_t wordCount, bool crossword,
-               TLabels labels) {
+               TLabels labels, bool rightToLeft) {
   const TPictureKind kind = PictureKindFor(crossword, labels);
+  const bool mirrored = crossword && rightToLeft;
   // Both pictures are made in full before the clipboard is touched.
-  const std::string emf = PictureEmf(best.BestLayout, wordCount, shown, kind);
-  const std::string png = PicturePng(best.BestLayout, wordCount, shown, kind, PngScale);
+  const std::string emf = PictureEmf(best.BestLayout, wordCount, shown, kind, mirrored);
+  const std::string png =
+      PicturePng(best.BestLayout, wordCount, shown, kind, PngScale, mirrored);
   SetClipboardPicture(emf, png);
 }
 

@@ -873,23 +873,26 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
   const TBest& best = Engine.Best;
   const TViewOutline outline{best.Outline ? &*best.Outline : nullptr,
                              best.Kind == TPuzzleKind::Crossword};
+  // A right-to-left crossword shows as its pages print it, its layout's mirror.
+  const bool mirrored = best.Kind == TPuzzleKind::Crossword && RightToLeftList(Engine.Table);
   if (best.Kind == TPuzzleKind::Crossword && LabelsChosen() == TLabels::Numbers) {
     const TCrosswordNumbers numbers = NumberCrossword(best.BestLayout, Engine.Table.WordCount);
-    PaintView(canvas, best.BestLayout, ShownLetters, area, style, &numbers, outline);
+    PaintView(canvas, best.BestLayout, ShownLetters, area, style, &numbers, outline, mirrored);
     return;
   }
-  PaintView(canvas, best.BestLayout, ShownLetters, area, style, nullptr, outline);
+  PaintView(canvas, best.BestLayout, ShownLetters, area, style, nullptr, outline, mirrored);
 }
 
 void TMainForm::bCopyTextClick() {
   SetClipboardText(CopyText(Engine.Best.BestLayout, Engine.Table.WordCount, ShownLetters,
-                            Engine.Best.Kind == TPuzzleKind::Crossword, LabelsChosen()));
+                            Engine.Best.Kind == TPuzzleKind::Crossword, LabelsChosen(),
+                            RightToLeftList(Engine.Table)));
 }
 
 void TMainForm::bCopyWMFClick() {
   CopyImage(Engine.Best, ShownLetters, Engine.Table.WordCount,
-            Engine.Best.Kind == TPuzzleKind::Crossword,
-            LabelsChosen());
+            Engine.Best.Kind == TPuzzleKind::Crossword, LabelsChosen(),
+            RightToLeftList(Engine.Table));
 }
 
 TLabels TMainForm::LabelsChosen() const {

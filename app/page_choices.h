@@ -13,6 +13,7 @@
 #include "output/crossword_numbers.h"
 #include "puzzle/char_map.h"
 #include "puzzle/clues.h"
+#include "puzzle/language.h"
 
 namespace lexi {
 
@@ -67,6 +68,7 @@ inline TResult WindowResult(const TEngine& engine, const TPageChoices& choices, 
   if (choices.Variant) std::tie(result.Variant, result.Reveal) = choices.Variant();
   result.Language = WindowLanguage().toStdString();
   if (choices.Letters) result.Shown = choices.Letters();
+  result.RightToLeft = RightToLeftList(engine.Table);
   return result;
 }
 

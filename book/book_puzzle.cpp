@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "puzzle/char_map.h"
+#include "puzzle/language.h"
 #include "puzzle/word_places.h"
 #include "support/text.h"
 
@@ -254,6 +255,7 @@ TSheetSource BookSheetSource(const TBookPuzzle& puzzle, const TBookLayout& layou
   source.Title = puzzle.Title;
   source.NameLine = nameLine;
   source.Credits = puzzle.Credits;
+  source.RightToLeft = RightToLeftList(layout.Table);
   return source;
 }
 

@@ -384,6 +384,7 @@ int Run(int argc, char** argv) {
   result.Language = cli::TextLanguageOf(o);
   // Every output reads the letters through this map, which carries the case chosen.
   result.Shown = ShownMap(engine->Best.CharMap, o.Page().Case, o.Page().Language, engine->Table);
+  result.RightToLeft = WritesRightToLeft(o.Page().Writing, engine->Table);
   SayMissingFonts(format, *engine, *result.Shown);
   if (targets.size() == 1 ? !WriteResult(o, format, result, error)
                           : !WriteTargets(o, targets, result, error)) {

@@ -49,7 +49,7 @@ public:
     Keys.push_back({BookKeyTitle(number, puzzle.Title, Settings.TextLanguage), l.MaxX - l.MinX + 1,
                     l.MaxY - l.MinY + 1, puzzle.Crossword,
                     puzzle.Crossword && Settings.Labels == TPageLabels::Indexes,
-                    SheetFillIn(source)});
+                    SheetFillIn(source), source.RightToLeft && puzzle.Crossword});
     Puzzles.push_back(std::move(puzzle));
     return true;
   }

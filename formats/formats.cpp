@@ -34,10 +34,15 @@ TPictureKind KindOf(const TResult& r) {
   return PictureKindFor(IsCrossword(r), r.Labels);
 }
 
+// A right-to-left crossword's picture is its layout's mirror; a word search's stays as laid.
+bool Mirrored(const TResult& r) {
+  return r.RightToLeft && IsCrossword(r);
+}
+
 std::optional<std::string> WriteText(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return CopyText(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), IsCrossword(r),
-                  r.Labels);
+  return CopyText(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), IsCrossword(r), r.Labels,
+                  r.RightToLeft);
 }
 
 std::optional<std::string> WriteJson(const TResult& r, std::string&) {
@@ -46,12 +51,14 @@ std::optional<std::string> WriteJson(const TResult& r, std::string&) {
 
 std::optional<std::string> WriteEmf(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return PictureEmf(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), KindOf(r));
+  return PictureEmf(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), KindOf(r),
+                    Mirrored(r));
 }
 
 std::optional<std::string> WriteSvg(const TResult& r, std::string&) {
   const TBest& best = r.Engine.Best;
-  return PictureSvg(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), KindOf(r));
+  return PictureSvg(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), KindOf(r),
+                    Mirrored(r));
 }
 
 std::optional<std::string> WriteSheetSvg(const TResult& r, std::string&) {
@@ -87,7 +94,7 @@ std::optional<std::string> WritePdf(const TResult& r, std::string& error) {
 std::optional<std::string> WritePng(const TResult& r, std::string& error) {
   const TBest& best = r.Engine.Best;
   return PicturePngOffscreen(best.BestLayout, r.Engine.Table.WordCount, ShownMapOf(r), KindOf(r),
-                             error);
+                             error, Mirrored(r));
 }
 #else
 constexpr TFormatWriter WritePng = nullptr;
@@ -134,6 +141,7 @@ TSheetSource SheetSource(const TResult& r) {
   source.Paper = r.Paper;
   source.Title = r.Title;
   source.Language = r.Language;
+  source.RightToLeft = r.RightToLeft;
   source.NameLine = r.NameLine;
   source.Part = r.Part;
   source.Variant = r.Variant;

@@ -38,6 +38,9 @@ struct TResult {
   // The map the letters are shown through, with the case and capitals chosen (see ShownMap);
   // none: the search's own, in capitals.
   std::optional<TCharMap> Shown = {};
+  // The puzzle reads right to left (WritesRightToLeft): the pages, the pictures, the text and
+  // the web page show a crossword mirrored; the solver files keep the layout as laid.
+  bool RightToLeft = false;
 };
 
 // The format's bytes; nothing when it could not be made, with error set to a one-line message.

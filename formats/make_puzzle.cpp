@@ -7,6 +7,7 @@
 #include "puzzle/classic/search.h"
 #include "puzzle/compact/steps.h"
 #include "puzzle/hidden_message.h"
+#include "puzzle/language.h"
 #include "puzzle/left_out.h"
 #include "support/read_input.h"
 #include "support/text.h"
@@ -94,6 +95,9 @@ bool TPuzzleMaking::Begin(TEngine& engine, const std::string& text) {
                 {"the word list is empty: there is no word to make a puzzle of"});
   if (std::vector<std::string> faults = RequestFaults(Made, &engine.Table); !faults.empty())
     return fail(TMakeFault::Unfit, std::move(faults));
+  if (Made.Request.Kind == TPuzzleKind::Superword)
+    Made.Request.Directions = ReadingDirections(
+        Made.Request.Directions, WritesRightToLeft(Made.Presentation.Writing, engine.Table));
   if (Search() == TSearchKind::Compact && Made.Request.Kind == TPuzzleKind::Superword)
     NotesFound.Unavoidable = UnavoidableWords(engine.Table, RequestAvoidWords(Made.Request));
   return true;

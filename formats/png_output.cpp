@@ -8,9 +8,9 @@ namespace lexi {
 
 std::optional<std::string> PicturePngOffscreen(const TLayout& layout, std::int32_t wordCount,
                                                const TCharMap& map, TPictureKind kind,
-                                               std::string& error) {
+                                               std::string& error, bool mirrored) {
   std::string png;
-  WithOffscreenQt([&] { png = PicturePng(layout, wordCount, map, kind); });
+  WithOffscreenQt([&] { png = PicturePng(layout, wordCount, map, kind, 1, mirrored); });
   if (png.empty()) {
     error = "Qt could not encode the picture as PNG";
     return std::nullopt;

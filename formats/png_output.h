@@ -14,6 +14,6 @@ namespace lexi {
 // Qt's harmless notes about the desktop session are kept from the user.
 std::optional<std::string> PicturePngOffscreen(const TLayout& layout, std::int32_t wordCount,
                                                const TCharMap& map, TPictureKind kind,
-                                               std::string& error);
+                                               std::string& error, bool mirrored = false);
 
 } // namespace lexi

@@ -117,6 +117,7 @@ TBookAnswerPage PageOf(const std::vector<TBookKey>& keys, std::size_t first, TPa
                 : key.Indexed                ? TPictureKind::CrosswordKeyIndexes
                                              : TPictureKind::CrosswordKeyNumbers;
     grid.Marks = !key.Crossword;
+    grid.Mirrored = key.Mirrored;
     page.Keys.push_back({k, grid});
   }
   return page;

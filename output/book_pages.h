@@ -35,6 +35,7 @@ struct TBookKey {
   bool Crossword = true;
   bool Indexed = false; // a crossword labelled with word indexes rather than numbers
   bool FillIn = false;  // a crossword to fill in, which has no numbers for its key to repeat
+  bool Mirrored = false; // a right-to-left crossword, whose key is its layout's mirror
 };
 
 // A key on an answers page: which of the keys, and where its grid goes.

@@ -319,10 +319,10 @@ std::string TEmfCanvas::FileBytes() const {
 }
 
 std::string PictureEmf(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
-                       TPictureKind kind) {
+                       TPictureKind kind, bool mirrored) {
   const TPictureSize size = PictureSize(layout);
   TEmfCanvas canvas(size.Width, size.Height);
-  DrawPicture(canvas, layout, wordCount, map, kind);
+  DrawPicture(canvas, layout, wordCount, map, kind, mirrored);
   return canvas.FileBytes();
 }
 

@@ -69,8 +69,8 @@ private:
   bool TextModeSet = false;
 };
 
-// The exported picture of a layout as an EMF file.
+// The exported picture of a layout as an EMF file; mirrored, a right-to-left crossword's.
 std::string PictureEmf(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
-                       TPictureKind kind);
+                       TPictureKind kind, bool mirrored = false);
 
 } // namespace lexi

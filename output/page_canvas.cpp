@@ -5,7 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/sheet_text.h"
+
 namespace lexi {
+
+int TPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                                  TColor colour) {
+  const int width = TextWidth(text, font);
+  TextRun(x - width, y, text, font, colour);
+  return width;
+}
 
 TPlacedCanvas::TPlacedCanvas(TCanvas& page, TPoint origin, double scale, const TRect& bounds)
     : TCanvas(bounds), Page(page), Origin(origin), Scale(scale) {}

@@ -49,6 +49,12 @@ public:
   // background, kept as text so that it can be selected and searched.
   virtual void TextRun(int x, int y, std::u32string_view text, const TFont& font,
                        TColor colour) = 0;
+  // A run read right to left whose line ends on the right at x: a line of a right-to-left page.
+  // By default set where its width in the picture font's measures puts its left end; a back end
+  // that knows the font drawn with sets it from the right itself. Returns the width it took, as
+  // far as the back end knows it, for a rule through it.
+  virtual int TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                               TColor colour);
   // A band around the segment from a to b: straight sides halfWidth away from it and round
   // ends, laid over what is drawn before it.
   virtual void Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) = 0;

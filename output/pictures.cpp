@@ -23,13 +23,33 @@ void DrawDigits(TCanvas& canvas, int x, int y, int number, const TFont& font, TC
   }
 }
 
+int DigitsWidth(int number, const TFont& font) {
+  const int em = CharacterHeight(font.Height);
+  int width = 0;
+  for (const char digit : std::to_string(number))
+    width += AdvanceWidth(static_cast<char32_t>(digit), em);
+  return width;
+}
+
+int CharWidth(char32_t c, const TFont& font) {
+  return AdvanceWidth(c, CharacterHeight(font.Height));
+}
+
+// Where a mark that a left-to-right cell at px sets `offset` from its left edge, `width` wide,
+// goes in the cell: there, or in a mirrored cell as far from its right edge, so that a
+// right-to-left crossword's numbers stand in the top-right corner, where its words start.
+int MarkLeft(int px, int offset, int width, bool mirrored) {
+  return mirrored ? px + CellPixels + 1 - offset - width : px + offset;
+}
+
 // A cell of the answer key: the number or labels in a strip along the top of the face, the
 // letter centred below it. The two boxes do not meet, so neither's background covers the other.
-void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int x, int y,
-                 char32_t letter, const TCrosswordNumbers* numbers) {
+// px: the cell's left edge in the picture.
+void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int x, int y, int px,
+                 char32_t letter, const TCrosswordNumbers* numbers, bool mirrored) {
   const TFont labelFont{"Arial", 7};
   const TFont letterFont{"Arial", 11};
-  const int px = CellLeft(l, x), py = CellTop(l, y);
+  const int py = CellTop(l, y);
   const TRect strip{px + 1, py + 1, px + CellPixels, py + 7};
   // Where a solver writes it: the middle of the cell, a little below it to clear the number,
   // not at the foot of the cell.
@@ -37,13 +57,16 @@ void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int 
                      PictureBlack, PictureWhite);
   if (numbers) {
     if (const int number = numbers->NumberAt(x, y); number != 0)
-      DrawDigits(canvas, px + 2, py + 1, number, labelFont, PictureBlack, strip);
+      DrawDigits(canvas, MarkLeft(px, 2, DigitsWidth(number, labelFont), mirrored), py + 1, number,
+                 labelFont, PictureBlack, strip);
     return;
   }
   if (const std::uint8_t a = WordLabel(l, wordCount, x, y, 0); a != 0)
-    canvas.TextOut(px + 2, py + 1, Cp1252Char(a), labelFont, PictureBlack, PictureWhite, strip);
+    canvas.TextOut(MarkLeft(px, 2, CharWidth(Cp1252Char(a), labelFont), mirrored), py + 1,
+                   Cp1252Char(a), labelFont, PictureBlack, PictureWhite, strip);
   if (const std::uint8_t d = WordLabel(l, wordCount, x, y, 1); d != 0)
-    canvas.TextOut(px + 9, py + 1, Cp1252Char(d), labelFont, PictureBlack, PictureWhite, strip);
+    canvas.TextOut(MarkLeft(px, 9, CharWidth(Cp1252Char(d), labelFont), mirrored), py + 1,
+                   Cp1252Char(d), labelFont, PictureBlack, PictureWhite, strip);
 }
 
 } // namespace
@@ -61,14 +84,19 @@ int FittingHeight(TCanvas& canvas, char32_t letter, TFont font, int most, const 
   return 0;
 }
 
-// A start cell of the numbered view: its number in the top-left corner, and its letter, as large
-// as it can be up to a little under the others, in whichever part of the face the number leaves
-// free is roomier, beside it or below it, so that the two never meet.
+// A start cell of the numbered view: its number in the top-left corner (the top-right one of a
+// mirrored view), and its letter, as large as it can be up to a little under the others, in
+// whichever part of the face the number leaves free is roomier, beside it or below it, so that
+// the two never meet.
 void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int number,
-                       const TFont& font, const TViewStyle& style) {
+                       const TFont& font, const TViewStyle& style, bool mirrored) {
   TFont numberFont = font;
   numberFont.Height = std::max(1, style.Cell * 3 / 8);
-  int right = face.Left;
+  int width = 0;
+  for (const char digit : std::to_string(number))
+    width += canvas.Measure(static_cast<char32_t>(digit), numberFont).Width;
+  const int start = mirrored ? std::max(face.Left, face.Right - width) : face.Left;
+  int right = start;
   int bottom = face.Top;
   for (const char digit : std::to_string(number)) {
     const TCharCell cell = canvas.Measure(static_cast<char32_t>(digit), numberFont);
@@ -77,7 +105,9 @@ void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int 
     right += cell.Width;
     bottom = std::max(bottom, face.Top + cell.Height);
   }
-  const TRect beside{std::min(right, face.Right), face.Top, face.Right, face.Bottom};
+  const TRect beside = mirrored
+                           ? TRect{face.Left, face.Top, start, face.Bottom}
+                           : TRect{std::min(right, face.Right), face.Top, face.Right, face.Bottom};
   const TRect below{face.Left, std::min(bottom, face.Bottom), face.Right, face.Bottom};
   const int most = std::max(1, font.Height * 5 / 6);
   const int besideHeight = FittingHeight(canvas, letter, font, most, beside);
@@ -92,7 +122,8 @@ void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int 
 } // namespace
 
 void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRect& clip,
-               const TViewStyle& style, const TCrosswordNumbers* numbers, TViewOutline outline) {
+               const TViewStyle& style, const TCrosswordNumbers* numbers, TViewOutline outline,
+               bool mirrored) {
   canvas.FillRect(clip, style.Background);
   const int c = style.Cell, g = c / CellPixels;
   TFont font = style.Font;
@@ -100,7 +131,7 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
-      const int px = (x - l.MinX) * c, py = (y - l.MinY) * c;
+      const int px = (mirrored ? l.MaxX - x : x - l.MinX) * c, py = (y - l.MinY) * c;
       const TRect face{px + g, py + g, px + c, py + c};
       if (b == 0) {
         if (outline.Shape && outline.Shape->Has(x, y))
@@ -114,7 +145,7 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
         canvas.TextOut(px + 2 * g, py + 2 * g, letter, font, style.Text, style.Face, face);
         continue;
       }
-      PaintNumberedCell(canvas, face, letter, number, font, style);
+      PaintNumberedCell(canvas, face, letter, number, font, style, mirrored);
     }
 }
 
@@ -142,15 +173,16 @@ TPictureSize ViewSize(const TLayout& l) {
 }
 
 void DrawPicture(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, const TCharMap& map,
-                 TPictureKind kind) {
+                 TPictureKind kind, bool mirrored) {
   const TPictureSize size = PictureSize(l);
   canvas.FillRect({0, 0, size.Width, size.Height}, PictureGrey);
-  DrawPictureCells(canvas, l, wordCount, map, kind);
+  DrawPictureCells(canvas, l, wordCount, map, kind, nullptr, nullptr, mirrored);
 }
 
 void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
                       const TCharMap& map, TPictureKind kind,
-                      const std::vector<std::pair<int, int>>* given, const TPlacedShape* outline) {
+                      const std::vector<std::pair<int, int>>* given, const TPlacedShape* outline,
+                      bool mirrored) {
   const TFont letterFont{"Arial", 16};
   const TFont labelFont{"Arial", 8};
   const TColor text = PictureBlack;
@@ -167,12 +199,13 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
   const auto isGiven = [&](int x, int y) {
     return !shown.empty() && shown[static_cast<std::size_t>((y - 1) * GridSize + (x - 1))];
   };
+  const auto left = [&](int x) { return mirrored ? (l.MaxX - x) * CellPixels : CellLeft(l, x); };
   for (int x = l.MinX; x <= l.MaxX; ++x)
     for (int y = l.MinY; y <= l.MaxY; ++y) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
       if (b == 0) {
         if (outline && kind != TPictureKind::Superword && outline->Has(x, y)) {
-          const int px = CellLeft(l, x), py = CellTop(l, y);
+          const int px = left(x), py = CellTop(l, y);
           // Light, since a shape around a crossword may leave many of them: the page shows the
           // shape without a block of ink.
           canvas.FillRect({px, py, px + 17, py + 17}, OutlineGrey);
@@ -180,8 +213,8 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
         }
         continue;
       }
-      const int px = CellLeft(l, x), py = CellTop(l, y);
-      const TRect face = CellFace(l, x, y);
+      const int px = left(x), py = CellTop(l, y);
+      const TRect face{px + 1, py + 1, px + CellPixels, py + CellPixels};
       const char32_t letter = ShownLetter(b, map);
       if (kind == TPictureKind::Superword) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
@@ -189,25 +222,29 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
       }
       canvas.FillRect(face, PictureWhite);
       if (isGiven(x, y) && kind == TPictureKind::CrosswordNumbers) {
-        DrawKeyCell(canvas, l, wordCount, x, y, letter, &numbers);
+        DrawKeyCell(canvas, l, wordCount, x, y, px, letter, &numbers, mirrored);
       } else if (isGiven(x, y) && kind == TPictureKind::CrosswordIndexes) {
-        DrawKeyCell(canvas, l, wordCount, x, y, letter, nullptr);
+        DrawKeyCell(canvas, l, wordCount, x, y, px, letter, nullptr, mirrored);
       } else if (kind == TPictureKind::CrosswordBlank) {
         if (isGiven(x, y)) canvas.CentredText(face, letter, letterFont, text, PictureWhite);
       } else if (kind == TPictureKind::CrosswordContents) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
       } else if (kind == TPictureKind::CrosswordKeyNumbers ||
                  kind == TPictureKind::CrosswordKeyIndexes) {
-        DrawKeyCell(canvas, l, wordCount, x, y, letter, numbered ? &numbers : nullptr);
+        DrawKeyCell(canvas, l, wordCount, x, y, px, letter, numbered ? &numbers : nullptr,
+                    mirrored);
       } else if (kind == TPictureKind::CrosswordNumbers) {
         if (const int number = numbers.NumberAt(x, y); number != 0)
-          DrawDigits(canvas, px + 2, py + 1, number, labelFont, text, face);
+          DrawDigits(canvas, MarkLeft(px, 2, DigitsWidth(number, labelFont), mirrored), py + 1,
+                     number, labelFont, text, face);
       } else {
         if (const std::uint8_t a = WordLabel(l, wordCount, x, y, 0); a != 0) {
-          canvas.TextOut(px + 2, py + 4, Cp1252Char(a), labelFont, text, PictureWhite, face);
+          canvas.TextOut(MarkLeft(px, 2, CharWidth(Cp1252Char(a), labelFont), mirrored), py + 4,
+                         Cp1252Char(a), labelFont, text, PictureWhite, face);
         }
         if (const std::uint8_t d = WordLabel(l, wordCount, x, y, 1); d != 0) {
-          canvas.TextOut(px + 6, py, Cp1252Char(d), labelFont, text, PictureWhite, face);
+          canvas.TextOut(MarkLeft(px, 6, CharWidth(Cp1252Char(d), labelFont), mirrored), py,
+                         Cp1252Char(d), labelFont, text, PictureWhite, face);
         }
       }
       canvas.FrameRect({px, py, px + 17, py + 17}, PictureBlack);

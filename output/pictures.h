@@ -50,9 +50,10 @@ struct TViewOutline {
   const TPlacedShape* Shape = nullptr;
   bool Blocks = false;
 };
+// Mirrored: a right-to-left crossword's view, its columns from the right.
 void PaintView(TCanvas& canvas, const TLayout& layout, const TCharMap& map, const TRect& clip,
                const TViewStyle& style, const TCrosswordNumbers* numbers = nullptr,
-               TViewOutline outline = {});
+               TViewOutline outline = {}, bool mirrored = false);
 
 enum class TPictureKind {
   CrosswordIndexes,
@@ -94,8 +95,10 @@ TPictureSize ViewSize(const TLayout& layout);
 // letters, the word labels or the crossword numbers (in the face's top-left corner); for a word
 // search the letters alone. Letters are centred in their cell's face, labels and numbers stand
 // in its corners; each stays inside the face with its background.
+// Mirrored: the columns right to left, and the numbers and labels in the other corners, as a
+// right-to-left crossword is printed, whose across words start at their right ends.
 void DrawPicture(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
-                 const TCharMap& map, TPictureKind kind);
+                 const TCharMap& map, TPictureKind kind, bool mirrored = false);
 
 // The picture's cells without its background, for a page that has its own. The cells given
 // (x, y) show their letters in a blank crossword, as the answer key shows them.
@@ -104,6 +107,6 @@ void DrawPicture(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
 void DrawPictureCells(TCanvas& canvas, const TLayout& layout, std::int32_t wordCount,
                       const TCharMap& map, TPictureKind kind,
                       const std::vector<std::pair<int, int>>* given = nullptr,
-                      const TPlacedShape* outline = nullptr);
+                      const TPlacedShape* outline = nullptr, bool mirrored = false);
 
 } // namespace lexi

@@ -632,12 +632,27 @@ TPaperSize PaperSize(TPaper paper) {
   return paper == TPaper::Letter ? TPaperSize{21590, 27940} : TPaperSize{21000, 29700};
 }
 
+// A right-to-left puzzle's page is its left-to-right page in a mirror, as such pages are printed:
+// each line set from the right as far in as it was from the left (the title at the right margin,
+// the clues' columns from the right, each number to the right of its clue), the grid where the
+// mirror puts it, and a crossword's grid mirrored too. A word search's letters stay as laid:
+// its words read where the search laid them.
+void MirrorPage(const TSheetSource& s, TSheetPage& page) {
+  for (TSheetText& t : page.Texts)
+    t.X = page.Size.Width - t.X, t.FromRight = true;
+  if (page.Grid.Cell > 0)
+    page.Grid.X = page.Size.Width - page.Grid.X - GridWidth(ShapeOf(*s.Layout), page.Grid.Cell);
+  page.Grid.Mirrored = s.Crossword;
+}
+
 TSheet BuildSheet(const TSheetSource& s) {
   TSheet sheet;
   if (s.Part != TSheetPart::Key) AddPuzzlePages(s, sheet);
   if (s.Part != TSheetPart::Puzzle) AddKeyPage(s, sheet);
   for (TSheetPage& page : sheet.Pages)
     AddCopyright(s, page);
+  for (TSheetPage& page : sheet.Pages)
+    if (s.RightToLeft) MirrorPage(s, page);
   sheet.Places = PlacesOf(s);
   return sheet;
 }
@@ -661,7 +676,7 @@ void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l
   const TPictureSize size = PictureSize(l);
   TPlacedCanvas placed(canvas, {grid.X, grid.Y}, grid.Cell / 16.0, {0, 0, size.Width, size.Height});
   DrawPictureCells(placed, l, wordCount, map, grid.Kind, grid.Given.empty() ? nullptr : &grid.Given,
-                   outline);
+                   outline, grid.Mirrored);
   if (!grid.Marks) return;
   // Over the letters, which show through: the band is drawn last.
   const auto centre = [&](int x, int y) {
@@ -681,13 +696,18 @@ void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l
 
 void DrawSheetTexts(TPageCanvas& canvas, const std::vector<TSheetText>& texts) {
   for (const TSheetText& t : texts) {
-    canvas.TextRun(t.X, t.Y, t.Text, t.Font, Ink);
+    int width = 0;
+    if (t.FromRight)
+      width = canvas.TextRunFromRight(t.X, t.Y, t.Text, t.Font, Ink);
+    else
+      canvas.TextRun(t.X, t.Y, t.Text, t.Font, Ink);
     if (!t.Struck) continue;
     // Through the middle of the small letters and the capitals alike, a little past each end.
     const int height = t.Font.Height, rule = std::max(1, height / 14);
-    canvas.FillRect({t.X - height / 8, t.Y + height * 52 / 100 - rule / 2,
-                     t.X + TextWidth(t.Text, t.Font) + height / 8,
-                     t.Y + height * 52 / 100 - rule / 2 + rule},
+    if (!t.FromRight) width = TextWidth(t.Text, t.Font);
+    const int left = t.FromRight ? t.X - width : t.X;
+    canvas.FillRect({left - height / 8, t.Y + height * 52 / 100 - rule / 2,
+                     left + width + height / 8, t.Y + height * 52 / 100 - rule / 2 + rule},
                     Ink);
   }
 }

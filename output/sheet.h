@@ -88,6 +88,9 @@ struct TSheetSource {
   // A word search's hidden message as asked (UTF-8; empty: none), which its leftover letters
   // spell: the puzzle says so under the list, with a blank for each letter, and the key gives it.
   std::string Message = {};
+  // Read right to left: every page mirrored, its lines set from the right margin, and a
+  // crossword's grid too, so that its across answers run leftward from their numbers.
+  bool RightToLeft = false;
 };
 
 // Where a page's grid goes: its top-left corner and the size of one cell.
@@ -97,6 +100,7 @@ struct TSheetGrid {
   TPictureKind Kind = TPictureKind::CrosswordNumbers;
   bool Marks = false;                     // the word search's key: a band over each word
   std::vector<std::pair<int, int>> Given; // cells whose letters a blank crossword shows
+  bool Mirrored = false;                  // the columns right to left, as a mirror shows them
 };
 
 struct TSheetPage {

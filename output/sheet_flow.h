@@ -16,6 +16,8 @@ struct TSheetText {
   std::u32string Text;
   TFont Font;
   bool Struck = false; // ruled through: a fill-in's word given in the grid
+  // Set from the right: X is where the line ends on the right, and it reads right to left.
+  bool FromRight = false;
   friend bool operator==(const TSheetText&, const TSheetText&) = default;
 };
 

@@ -143,10 +143,10 @@ std::string TSvgCanvas::Document() const {
 }
 
 std::string PictureSvg(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
-                       TPictureKind kind) {
+                       TPictureKind kind, bool mirrored) {
   const TPictureSize size = PictureSize(layout);
   TSvgCanvas canvas(size.Width, size.Height);
-  DrawPicture(canvas, layout, wordCount, map, kind);
+  DrawPicture(canvas, layout, wordCount, map, kind, mirrored);
   return canvas.Document();
 }
 
@@ -187,6 +187,19 @@ void TSvgPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont
   Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
           FontAttributes(font, height) + " fill=\"" + Hex(colour) + "\" xml:space=\"preserve\">" +
           chars + "</text>\n";
+}
+
+// The viewer sets it: a text read right to left starts, and so is anchored, at its right end.
+int TSvgPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                                     TColor colour) {
+  const int height = CharacterHeight(font.Height);
+  std::string chars;
+  for (const char32_t c : text)
+    chars += XmlChar(c);
+  Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
+          FontAttributes(font, height) + " fill=\"" + Hex(colour) +
+          "\" direction=\"rtl\" xml:space=\"preserve\">" + chars + "</text>\n";
+  return TextWidth(text, font);
 }
 
 void TSvgPageCanvas::Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) {

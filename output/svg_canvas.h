@@ -34,9 +34,9 @@ private:
   int Clips = 0; // clip paths defined so far
 };
 
-// The exported picture of a layout as an SVG document.
+// The exported picture of a layout as an SVG document; mirrored, a right-to-left crossword's.
 std::string PictureSvg(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
-                       TPictureKind kind);
+                       TPictureKind kind, bool mirrored = false);
 
 // The pages of a finished puzzle as one SVG document, in hundredths of a millimetre: the pages
 // one below the other with a gap between them, each a white sheet of its own size in a group of
@@ -46,6 +46,8 @@ public:
   explicit TSvgPageCanvas(TPaperSize first);
 
   void TextRun(int x, int y, std::u32string_view text, const TFont& font, TColor colour) override;
+  int TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                       TColor colour) override;
   void Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) override;
 
   std::string Document() const;

@@ -1,7 +1,11 @@
 // The layout as plain text: the blank crossword drawn in characters, or the word search's letters.
 #include "output/text_export.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "output/word_label.h"
+#include "puzzle/language.h"
 #include "support/text.h"
 
 namespace lexi {
@@ -15,8 +19,9 @@ bool IsLetterCell(const TLayout& l, int x, int y) {
 }
 
 // numbers: null for the index labels, else the crossword numbers to write inside the boxes.
+// mirrored: the lines of each box drawn as the mirror shows them, left for right.
 char PictureChar(const TLayout& l, std::int32_t wordCount, const TCrosswordNumbers* numbers, int r,
-                 int c) {
+                 int c, bool mirrored) {
   const int cx = c / 3, cy = r / 2;
   int set = 0;
   std::uint8_t label = 0;
@@ -44,12 +49,48 @@ char PictureChar(const TLayout& l, std::int32_t wordCount, const TCrosswordNumbe
       if (static_cast<std::size_t>(column - 1) < digits.size()) return digits[column - 1];
     }
   }
+  if (mirrored) set = (set & (Up | Down)) | (set & Right ? Left : 0) | (set & Left ? Right : 0);
   return label != 0 ? static_cast<char>(label) : BoxChars[set];
+}
+
+// What an editor that follows Unicode's bidirectional rules reads as part of a left-to-right run:
+// digits and letters of every other script. Spaces and the box lines take the line's direction.
+bool JoinsLeftToRight(char32_t c) {
+  if (c < 0x80) return std::isalnum(static_cast<int>(c)) != 0;
+  return c != U'\u00A0' && c != RightToLeftMark && !IsRightToLeftChar(c);
+}
+
+// A line of a right-to-left puzzle, its characters in reading order, as such an editor shows it
+// cell for cell as the page does: a right-to-left mark first, so that the line reads from the
+// right whatever it begins with, and one after each run of digits or other letters, which would
+// otherwise join the next such run, with the box lines between, into one read left to right.
+void AppendRightToLeftLine(std::string& out, std::u32string_view line) {
+  AppendUtf8(out, RightToLeftMark);
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    AppendUtf8(out, line[k]);
+    if (JoinsLeftToRight(line[k]) && (k + 1 == line.size() || !JoinsLeftToRight(line[k + 1])))
+      AppendUtf8(out, RightToLeftMark);
+  }
+  out += "\r\n";
+}
+
+// Each CR LF line of UTF-8 text so.
+std::string RightToLeftLines(const std::string& text) {
+  std::u32string chars;
+  DecodeUtf8Text(text, chars);
+  std::string out;
+  for (std::size_t start = 0; start < chars.size();) {
+    const std::size_t end = std::min(chars.find(U"\r\n", start), chars.size());
+    AppendRightToLeftLine(out, std::u32string_view(chars).substr(start, end - start));
+    start = end + 2;
+  }
+  return out;
 }
 
 } // namespace
 
-void CrosswordText(std::string& text, const TLayout& l, std::int32_t wordCount, TLabels labels) {
+void CrosswordText(std::string& text, const TLayout& l, std::int32_t wordCount, TLabels labels,
+                   bool mirrored) {
   text.clear();
   const TCrosswordNumbers numbers =
       labels == TLabels::Numbers ? NumberCrossword(l, wordCount) : TCrosswordNumbers{};
@@ -59,14 +100,23 @@ void CrosswordText(std::string& text, const TLayout& l, std::int32_t wordCount, 
   if (l.MinX < 0 || l.MinY < 0) return;
   for (int r = 2 * l.MinY; r <= 2 * l.MaxY + 2; ++r) {
     for (int c = 3 * l.MinX; c <= 3 * l.MaxX + 3; ++c)
-      text.push_back(PictureChar(l, wordCount, numbersOrNull, r, c));
+      text.push_back(PictureChar(l, wordCount, numbersOrNull, r, c, mirrored));
     text += "\r\n";
   }
 }
 
-std::string LetterGrid(const TLayout& l, const TCharMap& map) {
+std::string LetterGrid(const TLayout& l, const TCharMap& map, bool rightToLeft) {
   std::string text;
-  for (int y = l.MinY; y <= l.MaxY; ++y) {
+  for (int y = l.MinY; y <= l.MaxY && rightToLeft; ++y) {
+    std::u32string line;
+    for (int x = l.MaxX; x >= l.MinX; --x) {
+      const std::uint8_t b = l.CellOrEmpty(x, y);
+      line += b == 0 ? U' ' : ShownLetter(b, map);
+      line += U' ';
+    }
+    AppendRightToLeftLine(text, line);
+  }
+  for (int y = l.MinY; y <= l.MaxY && !rightToLeft; ++y) {
     for (int x = l.MinX; x <= l.MaxX; ++x) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
       AppendUtf8(text, b == 0 ? U' ' : ShownLetter(b, map));
@@ -78,13 +128,13 @@ std::string LetterGrid(const TLayout& l, const TCharMap& map) {
 }
 
 std::string CopyText(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
-                     bool crossword, TLabels labels) {
+                     bool crossword, TLabels labels, bool rightToLeft) {
   if (crossword) {
     std::string text;
-    CrosswordText(text, layout, wordCount, labels);
-    return Cp1252ToUtf8(text);
+    CrosswordText(text, layout, wordCount, labels, rightToLeft);
+    return rightToLeft ? RightToLeftLines(Cp1252ToUtf8(text)) : Cp1252ToUtf8(text);
   }
-  return LetterGrid(layout, map);
+  return LetterGrid(layout, map, rightToLeft);
 }
 
 } // namespace lexi

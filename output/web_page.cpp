@@ -355,6 +355,7 @@ std::string WebPuzzleJson(const TSheetSource& s) {
                       (s.Map->Case == TLetterCase::Lower && s.Map->Rules == TCaseRules::Turkic
                            ? ",\"lettersLanguage\":\"tr\""
                            : "") +
+                      (s.Crossword && s.RightToLeft ? ",\"rightToLeft\":true" : "") +
                       ",\"title\":" + ScriptJsonString(SheetTitle(s)) + "," + SizeJson(box) + ",";
   std::string answers;
   if (s.Crossword) {

@@ -14,7 +14,7 @@
 namespace lexi {
 
 std::string PicturePng(const TLayout& layout, std::int32_t wordCount, const TCharMap& map,
-                       TPictureKind kind, int scale) {
+                       TPictureKind kind, int scale, bool mirrored) {
   assert(scale >= 1 && scale <= 16);
   const TPictureSize size = PictureSize(layout);
   QImage image(size.Width * scale, size.Height * scale, QImage::Format_RGB32);
@@ -26,7 +26,7 @@ std::string PicturePng(const TLayout& layout, std::int32_t wordCount, const TCha
     QPainter painter(&image);
     painter.scale(scale, scale);
     TQtCanvas canvas(painter, {0, 0, size.Width, size.Height});
-    DrawPicture(canvas, layout, wordCount, map, kind);
+    DrawPicture(canvas, layout, wordCount, map, kind, mirrored);
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -47,6 +47,27 @@ void TQtPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont&
                    QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
 }
 
+// Measured in the font Qt draws with, whose letters are not the picture font's widths, so that
+// the lines of a right-to-left page end together at the right; and laid out right to left, so
+// that what is neither (a clue's "(5)") falls at the line's left end.
+int TQtPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                                    TColor colour) {
+  const QFont qfont = QtFont(font, text);
+  const QFontMetrics metrics(qfont);
+  const QString line = QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  Painter.save();
+  Painter.setFont(qfont);
+  Painter.setPen(ToQColor(colour));
+  Painter.setLayoutDirection(Qt::RightToLeft);
+  const int width = metrics.horizontalAdvance(line);
+  Painter.drawText(QRect(x - width, y, width, metrics.height()),
+                   Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip |
+                       Qt::TextSingleLine,
+                   line);
+  Painter.restore();
+  return width;
+}
+
 void TQtPageCanvas::Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) {
   const double dx = b.X - a.X, dy = b.Y - a.Y;
   const double length = std::hypot(dx, dy);

@@ -22,6 +22,8 @@ public:
   TQtPageCanvas(QPainter& painter, QPagedPaintDevice& device, TPaperSize first);
 
   void TextRun(int x, int y, std::u32string_view text, const TFont& font, TColor colour) override;
+  int TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
+                       TColor colour) override;
   void Band(TPoint a, TPoint b, int halfWidth, const TBandPaint& paint) override;
 
 protected:

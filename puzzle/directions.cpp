@@ -40,6 +40,18 @@ TDirections LevelDirections(TLevel level) {
   return AllDirections;
 }
 
+TDirections MirroredDirections(TDirections set) {
+  TDirections mirrored = 0;
+  for (int d = 0; d < 8; ++d)
+    if (Allows(set, d)) mirrored |= static_cast<TDirections>(1 << ((8 - d) & 7));
+  return mirrored;
+}
+
+TDirections ReadingDirections(TDirections set, bool rightToLeft) {
+  const bool level = set == LevelDirections(TLevel::Easy) || set == LevelDirections(TLevel::Medium);
+  return rightToLeft && level ? MirroredDirections(set) : set;
+}
+
 std::string_view DirectionName(int direction) {
   return Names[static_cast<std::size_t>(direction & 7)];
 }

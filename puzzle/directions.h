@@ -23,6 +23,14 @@ enum class TLevel { Easy, Medium, Hard };
 
 TDirections LevelDirections(TLevel level);
 
+// The set seen in a mirror held beside the grid: east for west, north-east for north-west.
+TDirections MirroredDirections(TDirections set);
+
+// The directions a word search of a list lays its words in: a level's as they are for a list read
+// left to right, and mirrored for one read right to left, whose easy level reads leftward and
+// down as its readers read; any other set as it is.
+TDirections ReadingDirections(TDirections set, bool rightToLeft);
+
 // The compass name of direction d: "N", "NE" … "NW".
 std::string_view DirectionName(int direction);
 

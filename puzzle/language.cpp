@@ -199,6 +199,31 @@ std::string PuzzleLanguage(std::string_view chosen, std::string_view locale,
   return LanguageOfScript(list);
 }
 
+// The blocks of the scripts written right to left, their marks and presentation forms with them.
+bool IsRightToLeftChar(char32_t c) {
+  return (c >= 0x590 && c <= 0x8FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+         (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x10800 && c <= 0x10FFF) ||
+         (c >= 0x1E800 && c <= 0x1EFFF);
+}
+
+bool RightToLeftList(const TWordTable& table) {
+  int rightToLeft = 0, leftToRight = 0;
+  for (int w = 1; w <= table.WordCount; ++w)
+    for (const char b : table.Words[static_cast<std::size_t>(w)]) {
+      const char32_t c = table.CharMap.CharOf(static_cast<std::uint8_t>(b));
+      if (IsRightToLeftChar(c))
+        ++rightToLeft;
+      else if (ScriptOf(c) != TScript::None)
+        ++leftToRight;
+    }
+  return rightToLeft > leftToRight;
+}
+
+bool WritesRightToLeft(TWriting writing, const TWordTable& table) {
+  if (writing != TWriting::Auto) return writing == TWriting::RightToLeft;
+  return RightToLeftList(table);
+}
+
 TCaseRules CaseRulesOf(std::string_view language) {
   const std::string primary = PrimaryOf(language);
   if (primary == "tr" || primary == "az") return TCaseRules::Turkic;

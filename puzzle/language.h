@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "puzzle/char_map.h"
+#include "puzzle/presentation.h"
 #include "puzzle/word_table.h"
 
 namespace lexi {
@@ -44,6 +45,15 @@ TCaseRules ShownCaseRules(std::string_view chosen, const TWordTable& table);
 // capitals of the language chosen (or the default one). The search's map is left as it made it.
 TCharMap ShownMap(const TCharMap& searched, TLetterCase letterCase, std::string_view chosen,
                   const TWordTable& table);
+// Whether c is of a script written right to left, or one of its marks or presentation forms.
+bool IsRightToLeftChar(char32_t c);
+
+// Whether most of the list's letters are of a script written right to left (Hebrew, Arabic,
+// Syriac, Thaana ...); false for a list with none, and on a tie.
+bool RightToLeftList(const TWordTable& table);
+
+// Whether the puzzle reads right to left: as chosen, or else as its list is written.
+bool WritesRightToLeft(TWriting writing, const TWordTable& table);
 
 // The capitals a language prints, by its code's first part ("tr-CY" as "tr").
 TCaseRules CaseRulesOf(std::string_view language);

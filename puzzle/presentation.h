@@ -21,6 +21,10 @@ enum class TLabels {
 
 enum class TPaper { A4, Letter };
 
+// Which way the puzzle's across answers read: as most of the list's letters are written (Hebrew
+// and Arabic right to left, everything else left to right), or as chosen.
+enum class TWriting { Auto, LeftToRight, RightToLeft };
+
 // Where the answer key goes: on the pages after the puzzle, in a file of its own beside the
 // puzzle's, or nowhere.
 enum class TKeyPlace { Last, Separate, None };
@@ -31,6 +35,7 @@ struct TPresentation {
   // texts around the puzzle. Empty: the locale's if it writes the list's script, else the
   // list's own (PuzzleLanguage).
   std::string Language;
+  TWriting Writing = TWriting::Auto;
   TVariant Variant = TVariant::Clues;
   int Reveal = 0; // letters given in a crossword's blank grid
   // The crossword's labels; none: the output's own (indexes in the text and the pictures,

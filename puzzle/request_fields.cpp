@@ -41,6 +41,7 @@ constexpr std::string_view GoalNames[] = {"size", "intersections"};
 constexpr std::string_view SearchNames[] = {"classic", "compact"};
 constexpr std::string_view LevelNames[] = {"easy", "medium", "hard"};
 constexpr std::string_view CaseNames[] = {"upper", "lower"};
+constexpr std::string_view WritingNames[] = {"auto", "ltr", "rtl"};
 constexpr std::string_view VariantNames[] = {"clues", "fill-in"};
 constexpr std::string_view LabelNames[] = {"indexes", "contents", "numbers"};
 constexpr std::string_view PaperNames[] = {"a4", "letter"};
@@ -467,6 +468,19 @@ std::vector<TRequestField> MakeFields() {
                  if (code) c.Presentation.Language = v.Text;
                  return code;
                }});
+  // Kept by no window control: it is asked where the list's own letters would read wrong.
+  f.push_back(WithCodec<TChoice<&TPresentation::Writing, WritingNames>>(
+      {"writing",
+       "--writing",
+       "",
+       "which way the puzzle reads: rtl, the crossword's across answers right to left and its "
+       "pages, web page and text mirrored, and an easy or medium word search's words laid to "
+       "the left; ltr, left to right (default: auto, as most of the list's letters are written, "
+       "Hebrew and Arabic right to left)",
+       "Writing",
+       TFieldType::Choice,
+       {"auto", "ltr", "rtl"},
+       UseOption | UseJsonIfSet}));
   f.push_back(WithCodec<TChoice<&TPresentation::Variant, VariantNames>>(
       {"variant",
        "--variant",

@@ -368,6 +368,42 @@ TEST(CliTool, WordSearchesListPlacementsInEightDirections) {
   EXPECT_NE(compact.Out.find("\"words_placed\":2,"), std::string::npos) << compact.Out;
 }
 
+// An easy word search of a Hebrew list lays its words as its readers read, leftward (6) and down
+// (4), and says so in the request the JSON gives; --writing ltr keeps them rightward (2) and
+// down. A set that is no level's is laid as named whatever the list; E,S is the easy level's.
+TEST(CliTool, AnEasyWordSearchReadsTheWayItsListIsWritten) {
+  const std::string hebrew = "\u05e9\u05dc\u05d5\u05dd \u05de\u05d9\u05dd \u05e1\u05e4\u05e8 "
+                             "\u05d1\u05d9\u05ea \u05d9\u05dc\u05d3 \u05e9\u05de\u05e9";
+  const struct {
+    const char* Options;
+    const char* Directions;
+    std::set<int> Dirs;
+  } cases[] = {
+      {"--level easy", "S,W", {4, 6}},
+      {"--level easy --writing ltr", "E,S", {2, 4}},
+      {"--level medium", "S,SW,W,NW", {4, 5, 6, 7}},
+      {"--directions E,S", "S,W", {4, 6}},
+      {"--directions N,E", "N,E", {0, 2}},
+  };
+  for (const auto& c : cases) {
+    const TRun run = RunCli(
+        std::string("--seed 2 --seconds 0.3 --kind superword --format json ") + c.Options, hebrew);
+    ASSERT_EQ(run.Exit, 0) << c.Options << ": " << run.Err;
+    EXPECT_NE(run.Out.find(std::string("\"directions\":\"") + c.Directions + "\""),
+              std::string::npos)
+        << c.Options << ": " << run.Out;
+    const std::regex placement("\\{\"x\":([0-9]+),\"y\":[0-9]+,\"dir\":([0-9])\\}");
+    int placed = 0;
+    for (auto it = std::sregex_iterator(run.Out.begin(), run.Out.end(), placement);
+         it != std::sregex_iterator(); ++it) {
+      if (std::stoi((*it)[1]) == 0) continue;
+      ++placed;
+      EXPECT_EQ(c.Dirs.count(std::stoi((*it)[2])), 1u) << c.Options << ": " << it->str();
+    }
+    EXPECT_GT(placed, 3) << c.Options << ": " << run.Out;
+  }
+}
+
 TEST(CliTool, SecondsEndTheSearch) {
   // Far more trials than fit into the time: the time ends both searches.
   for (const char* search : {"classic", "compact"}) {

@@ -156,5 +156,35 @@ TEST(Language, ChosenElseTheLocalesWhereItWritesTheListElseTheLists) {
         << c.Chosen << " / " << c.Locale << " / " << c.Words;
 }
 
+// Which way a list reads: by most of its letters, Hebrew's and Arabic's right to left, so that a
+// Hebrew list with an English word or two stays right to left and the reverse; a tie, digits and
+// punctuation leave it left to right; a choice overrides the letters either way.
+TEST(Writing, AListReadsAsMostOfItsLettersAreWritten) {
+  const struct {
+    const char* Words;
+    TWriting Writing;
+    bool RightToLeft;
+  } cases[] = {
+      {"שלום מים ספר", TWriting::Auto, true},
+      {"كتاب قلم باب", TWriting::Auto, true},
+      {"ܫܠܡܐ", TWriting::Auto, true}, // Syriac
+      {"cat dog horse", TWriting::Auto, false},
+      {"שלום cat", TWriting::Auto, true},     // four letters to three
+      {"שלום horse", TWriting::Auto, false},  // four to five
+      {"שלום lamb", TWriting::Auto, false},   // a tie
+      {"דב 1234567 -", TWriting::Auto, true}, // digits and marks are neither
+      {"12345", TWriting::Auto, false},
+      {"", TWriting::Auto, false},
+      {"שלום מים", TWriting::LeftToRight, false},
+      {"cat dog", TWriting::RightToLeft, true},
+  };
+  for (const auto& c : cases) {
+    TWordTable table;
+    ReadWordList(c.Words, table);
+    EXPECT_EQ(WritesRightToLeft(c.Writing, table), c.RightToLeft)
+        << c.Words << " " << static_cast<int>(c.Writing);
+  }
+}
+
 } // namespace
 } // namespace lexi

@@ -14,6 +14,7 @@
 #include "output/pictures.h"
 #include "output/text_export.h"
 #include "output/word_label.h"
+#include "puzzle/language.h"
 #include "support/json_value.h"
 #include "tests/recording_canvas.h"
 #include "tests/test_util.h"
@@ -145,6 +146,94 @@ TEST(CopyText, MapsBytesBackToTheCapitalsOfWhatTheUserTyped) {
   labels.WordX[100] = 5, labels.WordY[100] = 5; // byte 161: an inverted exclamation mark
   const std::string text = CopyText(labels, 100, TCharMap{}, true);
   EXPECT_NE(text.find("\r\n\xC2\xA1  |\r\n"), std::string::npos) << text;
+}
+
+// A right-to-left crossword worked by hand. The search lays its words as it lays any list's:
+//   ס ב א      1 סבא across and 2 סוד down from the top left, 3 אור down from the top right,
+//   ו . ו      4 דור across from the bottom left; numbered 1, 2 and 3 in reading order
+//   ד ו ר
+// and the puzzle is that layout's mirror, read from the top right as its readers read:
+//   א ב ס      1 at the right of the top row and 2 at its left, 3 at the right of the last;
+//   ו . ו      the across answers סבא and דור read leftward from their numbers, the down
+//   ר ו ד      answers סוד and אור downward from theirs.
+struct THebrewCrossword {
+  TWordTable Table;
+  TLayout Layout{};
+};
+
+THebrewCrossword HebrewCrossword() {
+  THebrewCrossword c;
+  EXPECT_EQ(ReadWordList("\u05e1\u05d1\u05d0 \u05e1\u05d5\u05d3 \u05d0\u05d5\u05e8 "
+                         "\u05d3\u05d5\u05e8",
+                         c.Table),
+            TWordListResult::Ok);
+  TLayout& l = c.Layout;
+  const struct { int X, Y, Dir; } starts[] = {{2, 2, 0}, {2, 2, 1}, {4, 2, 1}, {2, 4, 0}};
+  for (int n = 1; n <= 4; ++n) {
+    const auto& s = starts[n - 1];
+    test::Put(l, c.Table.Words[static_cast<std::size_t>(n)], s.X, s.Y, s.Dir == 0, s.Dir == 1);
+    l.WordX[n] = s.X, l.WordY[n] = s.Y, l.WordDir[n] = static_cast<std::uint8_t>(s.Dir);
+  }
+  l.MinX = 2, l.MinY = 2, l.MaxX = 4, l.MaxY = 4;
+  return c;
+}
+
+TEST(RightToLeftCrossword, NumbersAndPlacesOfAWorkedExample) {
+  const THebrewCrossword c = HebrewCrossword();
+  ASSERT_TRUE(WritesRightToLeft(TWriting::Auto, c.Table));
+  const TCrosswordNumbers numbers = NumberCrossword(c.Layout, 4);
+  EXPECT_EQ(numbers.Words,
+            (std::vector<TNumberedWord>{{1, 0, 1}, {3, 0, 4}, {1, 1, 2}, {2, 1, 3}}));
+
+  // The answer key's picture and the window's numbered view, both mirrored: each letter and
+  // each number by the cell it is drawn in.
+  const TViewStyle style{{0, 0, 128}, {255, 255, 255}, {0, 0, 0}, {"Sans", 11}};
+  for (const bool view : {false, true}) {
+    SCOPED_TRACE(view ? "the view" : "the key");
+    test::TRecordingCanvas canvas;
+    if (view)
+      PaintView(canvas, c.Layout, c.Table.CharMap, {0, 0, 49, 49}, style, &numbers, {}, true);
+    else
+      DrawPictureCells(canvas, c.Layout, 4, c.Table.CharMap, TPictureKind::CrosswordKeyNumbers,
+                       nullptr, nullptr, true);
+    std::vector<std::u32string> rows(3, U"...");
+    std::map<std::pair<int, int>, std::string> numbered;
+    for (const auto& call : canvas.Calls) {
+      if (call.Kind != test::TRecordingCanvas::TCall::Text) continue;
+      const int column = call.X / CellPixels, row = call.Y / CellPixels;
+      ASSERT_TRUE(column >= 0 && column < 3 && row >= 0 && row < 3) << call.X << "," << call.Y;
+      if (call.Char >= U'0' && call.Char <= U'9') {
+        numbered[{column, row}] += static_cast<char>(call.Char);
+        EXPECT_GT(call.X % CellPixels, CellPixels / 2) << "a number stands in the right corner";
+      } else {
+        rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = call.Char;
+      }
+    }
+    EXPECT_EQ(rows, (std::vector<std::u32string>{U"\u05d0\u05d1\u05e1", U"\u05d5.\u05d5",
+                                                 U"\u05e8\u05d5\u05d3"}));
+    EXPECT_EQ(numbered, (std::map<std::pair<int, int>, std::string>{
+                            {{2, 0}, "1"}, {{0, 0}, "2"}, {{2, 2}, "3"}}));
+  }
+}
+
+// The text of a right-to-left puzzle is written in reading order behind a right-to-left mark, so
+// that an editor that follows Unicode's bidirectional rules shows the page's grid: a word
+// search's rows from their last column; a crossword's picture as laid, its box corners mirrored,
+// its numbers each closed by a mark so that no two join into one run read left to right.
+TEST(RightToLeftCrossword, TextRowsInReadingOrderBehindAMark) {
+  const THebrewCrossword c = HebrewCrossword();
+  const std::string rlm = "\u200f";
+  EXPECT_EQ(Lines(CopyText(c.Layout, 4, c.Table.CharMap, true, TLabels::Numbers, true)),
+            (std::vector<std::string>{rlm + ".--------,", rlm + "|1" + rlm + " |  |2" + rlm + " |",
+                                      rlm + "|--+--+--|", rlm + "|  |  |  |", rlm + "|--+--+--|",
+                                      rlm + "|3" + rlm + " |  |  |", rlm + "'--------`"}));
+  EXPECT_EQ(CopyText(c.Layout, 4, c.Table.CharMap, false, TLabels::Indexes, true),
+            rlm + "\u05d0 \u05d1 \u05e1 \r\n" + rlm + "\u05d5   \u05d5 \r\n" + rlm +
+                "\u05e8 \u05d5 \u05d3 \r\n");
+  // Left to right, the same layout's text is as it always was.
+  EXPECT_EQ(Lines(CopyText(c.Layout, 4, c.Table.CharMap, true, TLabels::Numbers)),
+            (std::vector<std::string>{",--------.", "|1 |  |2 |", "|--+--+--|", "|  |  |  |",
+                                      "|--+--+--|", "|3 |  |  |", "`--------'"}));
 }
 
 TEST(PaintView, OneLetterCell) {

@@ -61,6 +61,41 @@ TEST(Directions, NamesAndLevels) {
   EXPECT_NE(error.find("\"up\""), std::string::npos) << error;
 }
 
+// A word search of a list read right to left lays its level's words as its readers read: easy
+// leftward and down, medium with the diagonals to the left. A set named direction by direction,
+// and every set of a list read left to right, stays as asked.
+TEST(Directions, ALevelReadsTheWayItsListIsWritten) {
+  std::string error;
+  const auto set = [&](const char* names) { return *ParseDirections(names, error); };
+  const struct {
+    TDirections Asked;
+    bool RightToLeft;
+    const char* Laid;
+  } cases[] = {
+      {LevelDirections(TLevel::Easy), true, "S,W"},
+      {LevelDirections(TLevel::Medium), true, "S,SW,W,NW"},
+      {LevelDirections(TLevel::Hard), true, "N,NE,E,SE,S,SW,W,NW"},
+      {set("E"), true, "E"},
+      {set("N,E,SE"), true, "N,E,SE"},
+      {LevelDirections(TLevel::Easy), false, "E,S"},
+      {LevelDirections(TLevel::Medium), false, "NE,E,SE,S"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DirectionsText(ReadingDirections(c.Asked, c.RightToLeft)), c.Laid)
+        << DirectionsText(c.Asked) << (c.RightToLeft ? " right to left" : "");
+  for (int d = 0; d < 8; ++d) {
+    const TDirections one = static_cast<TDirections>(1 << d), mirrored = MirroredDirections(one);
+    for (int m = 0; m < 8; ++m)
+      if (Allows(mirrored, m)) {
+        EXPECT_EQ(SuperDelta.DX[static_cast<std::size_t>(m)],
+                  -SuperDelta.DX[static_cast<std::size_t>(d)]);
+        EXPECT_EQ(SuperDelta.DY[static_cast<std::size_t>(m)],
+                  SuperDelta.DY[static_cast<std::size_t>(d)]);
+      }
+    EXPECT_EQ(MirroredDirections(mirrored), one);
+  }
+}
+
 TEST(Shapes, DrawnShapesAreSymmetricAndFillTheirBox) {
   for (int n = 0; n <= static_cast<int>(TShapeName::Hexagon); ++n) {
     const auto name = static_cast<TShapeName>(n);

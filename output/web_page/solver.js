@@ -205,6 +205,10 @@
     });
     // The style sheet's lower case is the language's: Turkish I as ı, İ as i.
     if (data.lettersLanguage) grid.lang = data.lettersLanguage;
+    // A right-to-left crossword is its layout in a mirror: the table's columns run from the right,
+    // so that its across answers read leftward from their numbers. Any other grid keeps its
+    // columns from the left on a page in a right-to-left language too, as its pages print it.
+    grid.dir = data.rightToLeft ? 'rtl' : 'ltr';
     const body = element('tbody');
     grid.append(body);
     return { grid, body };
@@ -410,6 +414,8 @@
 
     function buildClueList() {
       const list = element('section', { className: 'clues', 'aria-label': t('Clues') });
+      // Clues read as their answers do, the numbers on the right of right-to-left ones.
+      if (data.rightToLeft) list.dir = 'rtl';
       const made = [];
       for (const [axis, heading] of [[0, 'Across'], [1, 'Down']]) {
         const these = clues.filter((clue) => clue.axis === axis);
@@ -473,7 +479,15 @@
     function onKey(event) {
       const i = cellOf(event.target);
       if (i < 0 || event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
-      const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+      // The arrows move the way they point on the screen, where a mirrored grid's columns run
+      // from the right.
+      const ahead = data.rightToLeft ? -1 : 1;
+      const moves = {
+        ArrowLeft: [-ahead, 0],
+        ArrowRight: [ahead, 0],
+        ArrowUp: [0, -1],
+        ArrowDown: [0, 1],
+      };
       if (event.key in moves) move(...moves[event.key]);
       else if (event.key === 'Enter') toggleAxis();
       else if (event.key === 'Tab') {

@@ -768,5 +768,165 @@ TEST_F(SheetPdf, PagesInTheSolversLanguage) {
   }
 }
 
+// A word pdftotext -bbox finds on a page: its box in points and its text.
+struct TBoxedWord {
+  double Left, Top, Right, Bottom;
+  std::u32string Text;
+  double Middle() const { return (Top + Bottom) / 2; }
+};
+
+std::vector<TBoxedWord> BoxedWords(const fs::path& pdf, int page) {
+  int exit = 0;
+  const std::string boxes = Shell("pdftotext -f " + std::to_string(page) + " -l " +
+                                      std::to_string(page) + " -bbox '" + pdf.string() + "' -",
+                                  exit);
+  const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                        "yMax=\"([0-9.]+)\">([^<]*)</word>");
+  std::vector<TBoxedWord> words;
+  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word);
+       it != std::sregex_iterator(); ++it) {
+    std::u32string text;
+    DecodeUtf8Text((*it)[5].str(), text);
+    std::erase_if(text, [](char32_t c) { return c >= U'\u202A' && c <= U'\u202E'; });
+    if (!text.empty())
+      words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                       std::stod((*it)[4]), text});
+  }
+  return words;
+}
+
+bool IsHebrewLetter(char32_t c) {
+  return c >= U'\u05D0' && c <= U'\u05EA';
+}
+
+// A Hebrew list makes a right-to-left crossword, printed as its mirror, read back with poppler:
+// on the puzzle's page every clue's number stands at its right, and its heading is set from the
+// same right edge; the key's grid, read row by row from the left, is each row of the layout the
+// JSON gives turned round, so that every across answer reads leftward from its number.
+TEST_F(SheetPdf, AHebrewCrosswordPrintsMirrored) {
+  std::ofstream(Dir / "hebrew.txt")
+      << "\u05e9\u05dc\u05d5\u05dd\t\u05d1\u05e8\u05db\u05d4 \u05d1\u05e4\u05d2\u05d9\u05e9\u05d4\n"
+         "\u05de\u05dc\u05d5\u05df\t\u05e4\u05e8\u05d9 \u05e6\u05d4\u05d5\u05d1 "
+         "\u05d5\u05d2\u05d3\u05d5\u05dc\n"
+         "\u05dc\u05d9\u05de\u05d5\u05df\t\u05e4\u05e8\u05d9 \u05d7\u05de\u05d5\u05e5\n"
+         "\u05e9\u05de\u05e9\t\u05de\u05d0\u05d9\u05e8\u05d4 \u05d1\u05d9\u05d5\u05dd\n"
+         "\u05d9\u05dc\u05d3\t\u05dc\u05d0 \u05de\u05d1\u05d5\u05d2\u05e8\n"
+         "\u05de\u05d9\u05dd\t\u05e9\u05d5\u05ea\u05d9\u05dd \u05d0\u05d5\u05ea\u05dd\n"
+         "\u05e1\u05e4\u05e8\t\u05e7\u05d5\u05e8\u05d0\u05d9\u05dd \u05d1\u05d5\n"
+         "\u05d1\u05d9\u05ea\t\u05d2\u05e8\u05d9\u05dd \u05d1\u05d5\n";
+  ASSERT_EQ(Run("--seed 1 --search classic --trials 200 --language he --output '" +
+                    (Dir / "he.pdf").string() + "' --output '" + (Dir / "he.json").string() + "'",
+                (Dir / "hebrew.txt").string()),
+            0)
+      << Said;
+  std::ifstream in(Dir / "he.json");
+  const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(json, m, std::regex("\"grid\":\\[([^\\]]*)\\]"))) << json;
+  std::vector<std::u32string> mirrored;
+  const std::string rows = m[1].str();
+  const std::regex quoted("\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(rows.begin(), rows.end(), quoted);
+       it != std::sregex_iterator(); ++it) {
+    std::u32string row;
+    DecodeUtf8Text((*it)[1].str(), row);
+    std::reverse(row.begin(), row.end());
+    mirrored.push_back(row);
+  }
+  ASSERT_FALSE(mirrored.empty());
+  int placed = 0;
+  const std::regex placement("\\{\"x\":([0-9]+),\"y\":[0-9]+,\"dir\":[01]\\}");
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), placement);
+       it != std::sregex_iterator(); ++it)
+    placed += std::stoi((*it)[1]) > 0 ? 1 : 0;
+  ASSERT_GT(placed, 4) << json;
+
+  // The puzzle's page: its lines, each the words whose middles lie within a few points, cut
+  // where a gap wider than a space and a clue's number apart leaves one column for the next.
+  std::vector<TBoxedWord> words = BoxedWords(Dir / "he.pdf", 1);
+  std::sort(words.begin(), words.end(),
+            [](const TBoxedWord& a, const TBoxedWord& b) { return a.Left < b.Left; });
+  std::vector<std::vector<TBoxedWord>> lines;
+  for (const TBoxedWord& w : words) {
+    auto line = std::find_if(lines.begin(), lines.end(), [&](const auto& l) {
+      return std::abs(l.back().Middle() - w.Middle()) < 4 && w.Left - l.back().Right < 20;
+    });
+    if (line == lines.end())
+      lines.push_back({w});
+    else
+      line->push_back(w);
+  }
+  const auto hebrew = [](const TBoxedWord& w) {
+    return std::any_of(w.Text.begin(), w.Text.end(), IsHebrewLetter);
+  };
+  const auto number = [](const TBoxedWord& w) {
+    return std::all_of(w.Text.begin(), w.Text.end(),
+                       [](char32_t c) { return c >= U'0' && c <= U'9'; });
+  };
+  int clues = 0;
+  std::set<long> numberEdges;
+  for (const auto& line : lines) {
+    if (!std::any_of(line.begin(), line.end(), hebrew) ||
+        !std::any_of(line.begin(), line.end(), number))
+      continue;
+    ++clues;
+    const auto rightmost = std::max_element(
+        line.begin(), line.end(), [](const auto& a, const auto& b) { return a.Right < b.Right; });
+    EXPECT_TRUE(number(*rightmost))
+        << "a clue's number is at its right: " << Utf8Of(rightmost->Text);
+    numberEdges.insert(std::lround(rightmost->Right));
+  }
+  EXPECT_EQ(clues, placed) << "every clue read back";
+  for (const char32_t* heading :
+       {U"\u05de\u05d0\u05d5\u05d6\u05df", U"\u05de\u05d0\u05d5\u05e0\u05da"}) {
+    // A heading's letters may come as words of their own: its right edge is its last one's.
+    double right = -1;
+    for (const auto& line : lines) {
+      std::u32string text;
+      double edge = -1;
+      for (const TBoxedWord& w : line)
+        text += w.Text, edge = std::max(edge, w.Right);
+      std::u32string sorted = text, wanted = heading;
+      std::sort(sorted.begin(), sorted.end());
+      std::sort(wanted.begin(), wanted.end());
+      if (sorted == wanted) right = edge;
+    }
+    ASSERT_GT(right, 0) << Utf8Of(heading) << " is on the page";
+    EXPECT_TRUE(std::any_of(numberEdges.begin(), numberEdges.end(),
+                            [&](long edge) { return std::abs(edge - right) < 3; }))
+        << Utf8Of(heading) << " is set from the right edge of its clues";
+  }
+
+  // The key's grid: its letters below the title, at their cells by their middles.
+  const int last = static_cast<int>(PageSizes(Dir / "he.pdf").size());
+  std::vector<TBoxedWord> letters = BoxedWords(Dir / "he.pdf", last);
+  const double title =
+      std::min_element(letters.begin(), letters.end(), [](const auto& a, const auto& b) {
+        return a.Middle() < b.Middle();
+      })->Middle();
+  std::erase_if(letters, [&](const TBoxedWord& w) {
+    return w.Text.size() != 1 || !IsHebrewLetter(w.Text[0]) || std::abs(w.Middle() - title) < 8;
+  });
+  ASSERT_FALSE(letters.empty());
+  const int width = static_cast<int>(mirrored.front().size());
+  double left = 1e9, right = -1e9, top = 1e9;
+  for (const TBoxedWord& w : letters) {
+    const double x = (w.Left + w.Right) / 2;
+    left = std::min(left, x), right = std::max(right, x), top = std::min(top, w.Middle());
+  }
+  const double pitch = (right - left) / (width - 1);
+  std::vector<std::u32string> read(mirrored.size(),
+                                   std::u32string(static_cast<std::size_t>(width), U' '));
+  for (const TBoxedWord& w : letters) {
+    const auto row = static_cast<std::size_t>(std::lround((w.Middle() - top) / pitch));
+    const auto column =
+        static_cast<std::size_t>(std::lround(((w.Left + w.Right) / 2 - left) / pitch));
+    ASSERT_LT(row, read.size());
+    ASSERT_LT(column, read[row].size());
+    read[row][column] = w.Text[0];
+  }
+  EXPECT_EQ(read, mirrored) << "the key's grid is the layout's mirror";
+}
+
 } // namespace
 } // namespace lexi::test

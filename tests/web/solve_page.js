@@ -973,6 +973,89 @@ async function wordSearchOnPhone(browser, puzzle, [width, height]) {
   await page.close();
 }
 
+// ---- A right-to-left crossword
+
+// A Hebrew list with its clues, which makes a crossword read right to left.
+function writeHebrewList() {
+  const lines = [
+    'שלום\tברכה בפגישה ובפרידה',
+    'מלון\tפרי צהוב וגדול',
+    'לימון\tפרי חמוץ',
+    'שמש\tמאירה ביום',
+    'ילד\tלא מבוגר',
+    'מים\tשותים אותם',
+    'ספר\tקוראים בו',
+    'בית\tגרים בו',
+  ];
+  const file = path.join(options.out, 'hebrew.txt');
+  fs.writeFileSync(file, lines.join('\n') + '\n');
+  return file;
+}
+
+async function boxOf(page, cell) {
+  return (await page.$(cellSelector(cell))).boundingBox();
+}
+
+async function focusedLeft(page) {
+  return page.evaluate(() => document.activeElement.closest('td').getBoundingClientRect().x);
+}
+
+// The Hebrew crossword as its reader solves it: the grid is the layout's mirror, each across
+// answer's number in the top-right corner of its rightmost square; the clue list reads from the
+// right; typing an across answer moves leftward square by square, and the arrows move the way
+// they point.
+async function solveRightToLeft(browser, puzzle) {
+  const { answers } = puzzle;
+  const page = await open(browser, puzzle.url);
+  const across = answers.clues.filter((c) => c.across && c.cells.length > 1);
+  assert.ok(across.length > 0, 'an across answer of two letters or more');
+  await step('a right-to-left grid: each across answer starts, with its number, at its right', async () => {
+    assert.equal(await page.$eval('table.grid', (grid) => getComputedStyle(grid).direction), 'rtl');
+    const cells = await crosswordCells(page);
+    for (const [where, n] of answers.numberAt) {
+      const [x, y] = where.split(',').map(Number);
+      assert.equal(cells[y][x].number, String(n), `the number at ${where}`);
+    }
+    for (const clue of across) {
+      const [first, last] = [await boxOf(page, clue.cells[0]), await boxOf(page, clue.cells.at(-1))];
+      assert.ok(first.x > last.x, `${clue.text} reads from the right`);
+      const number = await (await page.$(`${cellSelector(clue.cells[0])} .number`)).boundingBox();
+      assert.ok(number.x + number.width / 2 > first.x + first.width / 2, `${clue.text}'s number at the right`);
+    }
+    const [text, number] = await page.$eval('.clues li', (li) =>
+      ['.text', '.number'].map((s) => li.querySelector(s).getBoundingClientRect().x)
+    );
+    assert.ok(number > text, "a clue's number is at its right");
+  });
+  await step('typing an across answer moves leftward, and it checks right', async () => {
+    for (const clue of across) {
+      await (await page.$$('.clues li'))[answers.clues.indexOf(clue)].click();
+      let left = Infinity;
+      for (let k = 0; k < clue.cells.length; ++k) {
+        assert.deepEqual(await focusedCell(page), clue.cells[k], `${clue.text}, letter ${k + 1}`);
+        const x = await focusedLeft(page);
+        assert.ok(x < left, `${clue.text}, letter ${k + 1} is left of the one before`);
+        left = x;
+        await page.keyboard.type(clue.answer[k]);
+      }
+      await pressButton(page, 'בדיקת מילה');
+      await expectMarks(page, clue, 'right');
+    }
+  });
+  await step('the arrows move the way they point on the screen', async () => {
+    const clue = across[0];
+    await (await page.$$('.clues li'))[answers.clues.indexOf(clue)].click();
+    const start = await focusedLeft(page);
+    await press(page, 'ArrowLeft');
+    assert.deepEqual(await focusedCell(page), clue.cells[1]);
+    assert.ok((await focusedLeft(page)) < start, 'ArrowLeft goes left');
+    await press(page, 'ArrowRight');
+    assert.deepEqual(await focusedCell(page), clue.cells[0]);
+  });
+  await screenshots(page, 'crossword-hebrew');
+  await page.close();
+}
+
 // ---- The run
 
 async function main() {
@@ -980,6 +1063,7 @@ async function main() {
   const crossword = make('crossword', ['--seed', '1', '--title', 'Animals', lists.clued]);
   const other = make('crossword-other', ['--seed', '2', '--title', 'Animals', lists.clued]);
   const wordSearch = make('wordsearch', ['--seed', '1', '--kind', 'superword', lists.words]);
+  const hebrew = make('crossword-hebrew', ['--seed', '1', '--language', 'he', writeHebrewList()]);
   // Wider than tall, with more Down clues than Across; and a word search of 14 columns, which
   // is wider than a phone's screen at the squares' smallest size elsewhere.
   const wide = make('crossword-wide', ['--seed', '4', '--title', 'Animals', lists.clued]);
@@ -994,6 +1078,7 @@ async function main() {
   try {
     solved = await solveCrossword(browser, crossword, lists.clues);
     found = await solveWordSearch(browser, wordSearch);
+    await solveRightToLeft(browser, hebrew);
   } finally {
     await browser.close();
   }

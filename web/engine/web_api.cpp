@@ -125,6 +125,7 @@ TResult ResultOf(const TMaking& m) {
   result.Choices = &m.Making->Choices();
   result.Credits = CreditsOf(m.Making->Choices().Presentation);
   result.Shown = ShownMap(m.Engine->Best.CharMap, p.Case, p.Language, m.Engine->Table);
+  result.RightToLeft = WritesRightToLeft(p.Writing, m.Engine->Table);
   return result;
 }
 
