@@ -21,6 +21,7 @@
 #include "support/json_value.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
+#include "web/engine/web_clues.h"
 #include "web/engine/web_form.h"
 
 namespace lexi::web {
@@ -277,7 +278,8 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_finish() {
 }
 
 // The puzzle in a format of the tool's table; part 0 the whole, 1 the puzzle alone, 2
-// the key alone (for the pages). "book" gives a book file of this one puzzle. Its bytes stay
+// the key alone (for the pages). "book" gives a book file of this one puzzle, "clues" the view's
+// clue list (as web_clues.h writes it). Its bytes stay
 // until the next call; lexi_size gives their length. An error's text starts with "!".
 EMSCRIPTEN_KEEPALIVE const char* lexi_output(const char* name, int part) {
   // Before Finish this is the best so far, as the view shows it while the search runs.
@@ -287,6 +289,9 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_output(const char* name, int part) {
   if (format == "book")
     return Say(BookFileText({BookPuzzleOf(*Current.Engine, Current.Clues,
                                           Current.Choices.Presentation.Title, Current.Seed)}));
+  if (format == "clues")
+    return Say(ClueListJson(*Current.Engine, Current.Clues,
+                            Current.Choices.Presentation.Labels.value_or(TLabels::Indexes)));
   const TOutputFormat* row = FindOutputFormat(format);
   if (row == nullptr || row->Write == nullptr) return Say("!this page cannot write " + format);
   TResult result = ResultOf(Current);

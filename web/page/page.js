@@ -203,15 +203,73 @@ function best() {
   return top;
 }
 
+// ---- the clue list beside the view ---------------------------------------------------------
+
+// One table a group, so that a screen reader names each cell by its column: a crossword by
+// number has its Across and Down tables, any other puzzle one of its words in the list's order.
+function clueTable(caption, rows, crossword, numbers) {
+  const table = document.createElement('table');
+  table.append(Object.assign(document.createElement('caption'), { textContent: caption }));
+  const columns = crossword ? [numbers ? 'Number' : 'Label', 'Word', 'Clue'] : ['Word'];
+  const head = table.createTHead().insertRow();
+  for (const name of columns) {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = name;
+    head.append(th);
+  }
+  const body = table.createTBody();
+  for (const row of rows) {
+    const tr = body.insertRow();
+    if (!row.placed) tr.className = 'left-out';
+    const cells = crossword ? [numbers && row.placed ? String(row.number) : row.label, row.word, row.clue] : [row.word];
+    cells.forEach((text, i) => {
+      const cell = i === 0 && crossword ? document.createElement('th') : tr.insertCell();
+      if (cell.tagName === 'TH') { cell.scope = 'row'; tr.append(cell); }
+      cell.textContent = text;
+      if (i === (crossword ? 1 : 0) && !row.placed) {
+        const note = document.createElement('span');
+        note.className = 'note-left-out';
+        note.textContent = ' (not placed)';
+        cell.append(note);
+      }
+    });
+  }
+  return table;
+}
+
+function showClues(text) {
+  const section = $('clue-list');
+  const holder = $('clues');
+  holder.textContent = '';
+  let list = null;
+  try { list = text ? JSON.parse(text) : null; } catch (e) { list = null; }
+  if (!list || !list.rows || !list.rows.length) { section.hidden = true; return; }
+  $('clues-heading').textContent = list.crossword ? 'Clues' : 'Words to find';
+  if (list.crossword && list.numbers) {
+    const across = list.rows.filter((r) => r.placed && r.across);
+    const down = list.rows.filter((r) => r.placed && !r.across);
+    const out = list.rows.filter((r) => !r.placed);
+    holder.append(clueTable('Across', across, true, true), clueTable('Down', down, true, true));
+    if (out.length) holder.append(clueTable('Not placed', out, true, true));
+  } else {
+    holder.append(clueTable(list.crossword ? 'By label' : 'In the list\'s order', list.rows, list.crossword, false));
+  }
+  section.hidden = false;
+}
+
 function showBest(final) {
   const top = best();
   if (!top || !top.bundle || !top.bundle.svg) return;
   const svg = new TextDecoder().decode(top.bundle.svg);
   $('view').innerHTML = svg;
   $('view').setAttribute('aria-label', 'The puzzle: ' + describe(top.status, run.seconds()));
+  const clues = top.bundle.clues ? new TextDecoder().decode(top.bundle.clues) : '';
+  showClues(clues);
   if (final) {
     made = top;
     keep('puzzle', svg);
+    keep('clues', clues);
     for (const b of document.querySelectorAll('.downloads button, #print')) b.disabled = false;
   }
 }
@@ -420,7 +478,11 @@ async function start() {
   engine = await loadEngine();
   buildForm();
   const puzzle = kept('puzzle');
-  if (puzzle) $('view').innerHTML = puzzle;
+  if (puzzle) {
+    $('view').innerHTML = puzzle;
+    $('view').setAttribute('aria-label', 'The puzzle made last');
+    showClues(kept('clues'));
+  }
   $('make').addEventListener('click', make);
   $('stop').addEventListener('click', stop);
   $('print').addEventListener('click', print);

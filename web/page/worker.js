@@ -18,7 +18,7 @@ function output(name, part) {
 
 // Every file the page offers, made at each better layout: a worker busy in a long trial hears
 // nothing, so a Stop then keeps what it last sent.
-const Formats = ['svg', 'sheet-svg', 'html', 'ipuz', 'puz', 'book', 'json'];
+const Formats = ['svg', 'clues', 'sheet-svg', 'html', 'ipuz', 'puz', 'book', 'json'];
 function bundle() {
   const made = {};
   for (const name of Formats) {
