@@ -18,6 +18,8 @@
 #include "puzzle/compact/key.h"
 #include "puzzle/compact/steps.h"
 #include "puzzle/request_fields.h"
+#include "puzzle/word_table.h"
+#include "support/read_input.h"
 #include "support/json_value.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
@@ -160,6 +162,32 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_search(const char* form) {
   TPuzzleChoices choices;
   ReadForm(form, choices);
   return Say(std::string(SearchKindName(SearchFor(choices.Request))));
+}
+
+// A word-list file dropped on the page, read as the tool reads its list: "=" and its text, or "!"
+// and why it is refused, in the tool's words. A list the intake would refuse (not UTF-8, too many words
+// or letters) is refused here too, so that it never replaces the list typed.
+EMSCRIPTEN_KEEPALIVE const char* lexi_read_list(const char* path) {
+  std::string error;
+  std::optional<std::string> text = ReadInput(path, WordListInput(), error);
+  if (!text) return Say("!" + error);
+  std::vector<TWordListEntry> entries;
+  switch (ParseWordList(*text, entries)) {
+  case TWordListFileResult::Ok:
+    break;
+  case TWordListFileResult::NotUtf8:
+    return Say("!" + WordListMessage(TWordListResult::NotUtf8));
+  default: // a NUL, which no text the page holds can carry on to the search
+    return Say("!cannot read the word list '" + std::string(path) + "': " +
+               WordListFileReason(TWordListFileResult::NotText, path, {}));
+  }
+  TWordTable table;
+  if (const TWordListResult read = ReadWordList(WordsOf(entries), table);
+      read != TWordListResult::Ok) {
+    const std::string detail = WordListDetail(read);
+    return Say("!" + WordListMessage(read) + (detail.empty() ? "" : ": ") + detail);
+  }
+  return Say("=" + *text);
 }
 
 // Reads the form and the list (a word-list file's text: a TAB starts a clue) and starts the

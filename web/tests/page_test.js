@@ -285,7 +285,9 @@ async function stopKeepsTheBest(browser) {
   await page.click('#make');
   await page.waitForFunction(() => / of 100 words/.test(document.getElementById('status').textContent),
     { timeout: 20000, polling: 10 });
-  console.log(`page: the first layout of 100 words showed after ${Date.now() - started} ms`);
+  await page.waitForSelector('body[data-first-layout-ms]', { timeout: 5000 });
+  const drawn = await page.$eval('body', (b) => b.dataset.firstLayoutMs);
+  console.log(`page: the first layout of 100 words showed after ${Date.now() - started} ms (drawn ${drawn} ms after Make)`);
   await page.click('#stop');
   await page.waitForSelector('body[data-made="1"]', { timeout: 5000 });
   assert.equal(await page.$eval('#print', (b) => b.disabled), false, 'Stop keeps a puzzle to print');
