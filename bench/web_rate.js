@@ -33,8 +33,10 @@ function wasmRun(engine, search, text, trials) {
   // first trial runs.
   let first = null;
   engine.onNews = () => { if (first === null) first = Number(process.hrtime.bigint() - start) / 1e6; };
+  // As the page's workers step them: classic trials many to a call, compact ones one.
+  const steps = search === 'classic' ? 64 : 1;
   while (!engine.ccall('lexi_done', 'number', [], []))
-    engine.ccall('lexi_step', 'number', ['number'], [1]);
+    engine.ccall('lexi_step', 'number', ['number'], [steps]);
   engine.ccall('lexi_finish', 'string', [], []);
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
   return { rate: trials / seconds, firstMs: first };

@@ -53,11 +53,15 @@ function finish() {
   tell({ type: 'finished', status: status(), notes, bundle: bundle([...ViewFormats, ...FileFormats]) });
 }
 
+// A classic step is a trial of a few microseconds, of which a call from here would be a tenth:
+// they are taken many to a call. A compact step is a whole trial.
+let stepsPerCall = 1;
+
 function slice() {
   if (!running) return;
   const start = performance.now();
   while (performance.now() - start < 40 && !engine.ccall('lexi_done', 'number', [], []))
-    engine.ccall('lexi_step', 'number', ['number'], [1]);
+    engine.ccall('lexi_step', 'number', ['number'], [stepsPerCall]);
   tell({ type: 'progress', status: status() });
   if (engine.ccall('lexi_done', 'number', [], [])) finish();
   else setTimeout(slice, 0);
@@ -96,6 +100,7 @@ onmessage = async (event) => {
       [JSON.stringify(m.form), m.list, m.seed, m.trials, m.first, m.stride]));
     if (faults.length) { tell({ type: 'faults', faults }); return; }
     running = true;
+    stepsPerCall = status().search === 'classic' ? 64 : 1;
     slice();
   } else if (m.type === 'ready') {
     postMessage({ type: 'ready' });
