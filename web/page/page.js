@@ -538,9 +538,10 @@ function loadEngine() {
 async function start() {
   storage = openStorage();
   setupList();
+  // The workers start their engines beside the page's own.
+  fillPool();
   engine = await loadEngine();
   buildForm();
-  fillPool();
   const puzzle = kept('puzzle');
   if (puzzle) {
     $('view').innerHTML = puzzle;
