@@ -197,6 +197,9 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_read_list(const char* path) {
 EMSCRIPTEN_KEEPALIVE const char* lexi_begin(const char* form, const char* list, double seed,
                                             double trials, int first, int stride) {
   Current = TMaking{};
+  // A worker runs one search after another: the last one's news must not hold back this one's.
+  LastNews = 0;
+  NewsWaiting = false;
   std::vector<std::string> faults = ReadForm(form, Current.Choices);
   if (!faults.empty()) return Say(JsonList(faults));
   std::string error;

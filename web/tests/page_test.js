@@ -4,8 +4,10 @@
 // it. In headless Chromium, from a file: a list typed with a clue, Make, the grid compared with the
 // tool's; a fault said in the page with the tool's words; the list kept over a reload, and the
 // page working with storage blocked; Print read back from a PDF with poppler; the ipuz downloaded
-// and read by a reader this project did not write; and the page on a phone's width with no
-// sideways scroll. Screenshots go to --out.
+// and read by a reader this project did not write, and the clue list beside the view checked
+// against it; lists, files, a shape picture and a message that the tool refuses refused in the
+// page in its words, with nothing typed lost and no search on the page's thread; and the page
+// on a phone's width with no sideways scroll. Screenshots go to --out.
 //
 // Usage: node page_test.js --page FILE --engine FILE --cli FILE --readers DIR --chromium FILE
 //   --samples DIR --out DIR
