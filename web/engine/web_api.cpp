@@ -19,8 +19,8 @@
 #include "puzzle/compact/steps.h"
 #include "puzzle/request_fields.h"
 #include "puzzle/word_table.h"
-#include "support/read_input.h"
 #include "support/json_value.h"
+#include "support/read_input.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
 #include "web/engine/web_clues.h"
@@ -165,8 +165,8 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_search(const char* form) {
 }
 
 // A word-list file dropped on the page, read as the tool reads its list: "=" and its text, or "!"
-// and why it is refused, in the tool's words. A list the intake would refuse (not UTF-8, too many words
-// or letters) is refused here too, so that it never replaces the list typed.
+// and why it is refused, in the tool's words. A list the intake would refuse (not UTF-8, too many
+// words or letters) is refused here too, so that it never replaces the list typed.
 EMSCRIPTEN_KEEPALIVE const char* lexi_read_list(const char* path) {
   std::string error;
   std::optional<std::string> text = ReadInput(path, WordListInput(), error);
@@ -178,8 +178,8 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_read_list(const char* path) {
   case TWordListFileResult::NotUtf8:
     return Say("!" + WordListMessage(TWordListResult::NotUtf8));
   default: // a NUL, which no text the page holds can carry on to the search
-    return Say("!cannot read the word list '" + std::string(path) + "': " +
-               WordListFileReason(TWordListFileResult::NotText, path, {}));
+    return Say("!cannot read the word list '" + std::string(path) +
+               "': " + WordListFileReason(TWordListFileResult::NotText, path, {}));
   }
   TWordTable table;
   if (const TWordListResult read = ReadWordList(WordsOf(entries), table);
