@@ -245,7 +245,7 @@ function best() {
 
 // One table a group, so that a screen reader names each cell by its column: a crossword by
 // number has its Across and Down tables, any other puzzle one of its words in the list's order.
-function clueTable(caption, rows, crossword, numbers) {
+function clueTable(caption, rows, crossword, numbers, markLeftOut = true) {
   const table = document.createElement('table');
   table.append(Object.assign(document.createElement('caption'), { textContent: caption }));
   const columns = crossword ? [numbers ? 'Number' : 'Label', 'Word', 'Clue'] : ['Word'];
@@ -265,7 +265,7 @@ function clueTable(caption, rows, crossword, numbers) {
       const cell = i === 0 && crossword ? document.createElement('th') : tr.insertCell();
       if (cell.tagName === 'TH') { cell.scope = 'row'; tr.append(cell); }
       cell.textContent = text;
-      if (i === (crossword ? 1 : 0) && !row.placed) {
+      if (markLeftOut && i === (crossword ? 1 : 0) && !row.placed) {
         const note = document.createElement('span');
         note.className = 'note-left-out';
         note.textContent = ' (not placed)';
@@ -289,7 +289,7 @@ function showClues(text) {
     const down = list.rows.filter((r) => r.placed && !r.across);
     const out = list.rows.filter((r) => !r.placed);
     holder.append(clueTable('Across', across, true, true), clueTable('Down', down, true, true));
-    if (out.length) holder.append(clueTable('Not placed', out, true, true));
+    if (out.length) holder.append(clueTable('Not placed', out, true, true, false));
   } else {
     holder.append(clueTable(list.crossword ? 'By label' : 'In the list\'s order', list.rows, list.crossword, false));
   }
