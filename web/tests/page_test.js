@@ -435,12 +435,14 @@ async function clueListIsTheIpuzs(page) {
 
 async function keptOverAReload(page) {
   const before = await page.$eval('#words', (t) => t.value);
+  const clues = await page.$eval('#clues', (c) => c.innerHTML);
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]');
   assert.equal(await page.$eval('#words', (t) => t.value), before, 'the list is kept');
   assert.equal(await page.$eval('#field-search', (s) => s.value), 'compact', 'the choices are kept');
   assert.match(await page.$eval('#view', (v) => v.innerHTML), /<svg/, 'the puzzle is kept');
-  console.log('page: the list, the choices and the puzzle are kept over a reload');
+  assert.equal(await page.$eval('#clues', (c) => c.innerHTML), clues, 'the clue list is kept');
+  console.log('page: the list, the choices, the puzzle and its clue list are kept over a reload');
 }
 
 async function phoneWidth(page) {
