@@ -13,8 +13,9 @@ const path = require('node:path');
 const [enginePath, cli, samples = path.join(__dirname, '..', 'samples')] = process.argv.slice(2);
 const LexigridEngine = require(path.resolve(enginePath));
 
-// A few seconds of each on one core.
-const Trials = { classic: { 10: 20000, 40: 4000, 100: 1500 }, compact: { 10: 8, 40: 4, 100: 2 } };
+// A few seconds of each on one core: the classic rows long enough that the module's first,
+// unoptimised code and the tool's start are a small share of them.
+const Trials = { classic: { 10: 200000, 40: 40000, 100: 8000 }, compact: { 10: 8, 40: 4, 100: 2 } };
 
 function nativeRate(search, list, trials) {
   const start = process.hrtime.bigint();
@@ -33,8 +34,10 @@ function wasmRun(engine, search, text, trials) {
   // first trial runs.
   let first = null;
   engine.onNews = () => { if (first === null) first = Number(process.hrtime.bigint() - start) / 1e6; };
+  // As the page's workers step them: classic trials many to a call, compact ones one.
+  const steps = search === 'classic' ? 64 : 1;
   while (!engine.ccall('lexi_done', 'number', [], []))
-    engine.ccall('lexi_step', 'number', ['number'], [1]);
+    engine.ccall('lexi_step', 'number', ['number'], [steps]);
   engine.ccall('lexi_finish', 'string', [], []);
   const seconds = Number(process.hrtime.bigint() - start) / 1e9;
   return { rate: trials / seconds, firstMs: first };

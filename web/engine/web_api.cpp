@@ -19,9 +19,12 @@
 #include "puzzle/compact/steps.h"
 #include "puzzle/language.h"
 #include "puzzle/request_fields.h"
+#include "puzzle/word_table.h"
 #include "support/json_value.h"
+#include "support/read_input.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
+#include "web/engine/web_clues.h"
 #include "web/engine/web_form.h"
 
 namespace lexi::web {
@@ -164,6 +167,32 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_search(const char* form) {
   return Say(std::string(SearchKindName(SearchFor(choices.Request))));
 }
 
+// A word-list file dropped on the page, read as the tool reads its list: "=" and its text, or "!"
+// and why it is refused, in the tool's words. A list the intake would refuse (not UTF-8, too many
+// words or letters) is refused here too, so that it never replaces the list typed.
+EMSCRIPTEN_KEEPALIVE const char* lexi_read_list(const char* path) {
+  std::string error;
+  std::optional<std::string> text = ReadInput(path, WordListInput(), error);
+  if (!text) return Say("!" + error);
+  std::vector<TWordListEntry> entries;
+  switch (ParseWordList(*text, entries)) {
+  case TWordListFileResult::Ok:
+    break;
+  case TWordListFileResult::NotUtf8:
+    return Say("!" + WordListMessage(TWordListResult::NotUtf8));
+  default: // a NUL, which no text the page holds can carry on to the search
+    return Say("!cannot read the word list '" + std::string(path) +
+               "': " + WordListFileReason(TWordListFileResult::NotText, path, {}));
+  }
+  TWordTable table;
+  if (const TWordListResult read = ReadWordList(WordsOf(entries), table);
+      read != TWordListResult::Ok) {
+    const std::string detail = WordListDetail(read);
+    return Say("!" + WordListMessage(read) + (detail.empty() ? "" : ": ") + detail);
+  }
+  return Say("=" + *text);
+}
+
 // Reads the form and the list (a word-list file's text: a TAB starts a clue) and starts the
 // search of the given seed. trials < 0: no limit. The compact search runs on this thread the
 // trials first, first + stride, ...; the classic one, which runs in one worker, ignores both.
@@ -171,6 +200,9 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_search(const char* form) {
 EMSCRIPTEN_KEEPALIVE const char* lexi_begin(const char* form, const char* list, double seed,
                                             double trials, int first, int stride) {
   Current = TMaking{};
+  // A worker runs one search after another: the last one's news must not hold back this one's.
+  LastNews = 0;
+  NewsWaiting = false;
   std::vector<std::string> faults = ReadForm(form, Current.Choices);
   if (!faults.empty()) return Say(JsonList(faults));
   std::string error;
@@ -279,7 +311,8 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_finish() {
 }
 
 // The puzzle in a format of the tool's table; part 0 the whole, 1 the puzzle alone, 2
-// the key alone (for the pages). "book" gives a book file of this one puzzle. Its bytes stay
+// the key alone (for the pages). "book" gives a book file of this one puzzle, "clues" the view's
+// clue list (as web_clues.h writes it). Its bytes stay
 // until the next call; lexi_size gives their length. An error's text starts with "!".
 EMSCRIPTEN_KEEPALIVE const char* lexi_output(const char* name, int part) {
   // Before Finish this is the best so far, as the view shows it while the search runs.
@@ -288,6 +321,9 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_output(const char* name, int part) {
   if (format == "book")
     return Say(BookFileText({BookPuzzleOf(*Current.Engine, Current.Clues,
                                           Current.Choices.Presentation.Title, Current.Seed)}));
+  if (format == "clues")
+    return Say(ClueListJson(*Current.Engine, Current.Clues,
+                            Current.Choices.Presentation.Labels.value_or(TLabels::Indexes)));
   const TOutputFormat* row = FindOutputFormat(format);
   if (row == nullptr || row->Write == nullptr) return Say("!this page cannot write " + format);
   TResult result = ResultOf(Current);

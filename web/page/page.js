@@ -9,14 +9,13 @@ const workerSource = $('worker-source').textContent;
 const params = new URLSearchParams(location.search);
 // Far past any list or message a person types; refused at once rather than read slowly.
 const MaxListBytes = 1 << 20;
-const MaxFileBytes = 4 << 20;
 
 let engine = null;        // this page's instance, for the form and its checks
 let fields = [];          // the request table's rows for a form
-let workers = [];
+let pool = [];            // idle workers, each with its engine started, for the next search
 let run = null;           // the search running: its workers' states
 let made = null;          // {worker, status} of the best, once a search has run
-const files = {};         // key -> {path, bytes}: the files dropped or chosen for file fields
+const files = {};         // key -> File: the files chosen for file fields, read by the workers
 let storage = null;
 
 function call(name, types, args) {
@@ -92,7 +91,7 @@ function formValues() {
   for (const field of fields) {
     const input = $('field-' + field.key);
     if (field.type === 'flag') values[field.key] = input.checked ? 'true' : '';
-    else if (field.type === 'file') values[field.key] = files[field.key] ? files[field.key].path : '';
+    else if (field.type === 'file') values[field.key] = filePaths().paths[field.key] || '';
     else values[field.key] = input.value.trim();
   }
   return values;
@@ -107,13 +106,26 @@ function setForm(values) {
   }
 }
 
-async function takeFile(key, file) {
-  if (!file) { delete files[key]; return; }
-  if (file.size > MaxFileBytes) {
-    say(['the file "' + file.name + '" is too large (' + Math.round(file.size / 1048576) + ' MB) for a shape or a list of words to avoid']);
-    return;
+// A file is read by the workers where it lies, whatever its size, so that they refuse it as the
+// tool refuses it.
+function takeFile(key, file) {
+  if (file) files[key] = file;
+  else delete files[key];
+}
+
+// The paths the engine reads the files by: their own names, as the tool is given them; a name
+// that two fields share is told apart by its field.
+function filePaths() {
+  const paths = {}, byPath = {};
+  for (const field of fields) {
+    const file = files[field.key];
+    if (!file || field.type !== 'file') continue;
+    const name = file.name.replace(/\//g, '_');
+    const path = byPath[name] ? field.key + '/' + name : name;
+    byPath[path] = file;
+    paths[field.key] = path;
   }
-  files[key] = { path: '/files/' + key + '/' + file.name.replace(/[\/]/g, '_'), bytes: new Uint8Array(await file.arrayBuffer()) };
+  return { paths, byPath };
 }
 
 // ---- the word list -------------------------------------------------------------------------
@@ -142,12 +154,25 @@ function setupList() {
     words.classList.remove('dropping');
     const file = e.dataTransfer.files[0];
     if (!file) return;
-    if (file.size > MaxListBytes) {
-      say(['the file "' + file.name + '" is too large for a word list (' + Math.round(file.size / 1048576) + ' MB); nothing was read']);
-      return;
-    }
-    words.value = await file.text();
+    // Read by a worker as the tool reads a list; one it refuses leaves the list typed as it is.
+    const answer = await readList(file);
+    if (answer.fault !== undefined) { say([answer.fault]); return; }
+    say([]);
+    words.value = answer.text;
     keep('list', words.value);
+  });
+}
+
+function readList(file) {
+  const worker = takeWorker();
+  return new Promise((resolve) => {
+    worker.onmessage = (e) => {
+      if (e.data.type !== 'list') return;
+      worker.onmessage = null;
+      pool.push(worker);
+      resolve(e.data);
+    };
+    worker.postMessage({ type: 'read-list', file });
   });
 }
 
@@ -175,7 +200,20 @@ function newWorker() {
   const url = URL.createObjectURL(blob);
   const w = new Worker(url);
   URL.revokeObjectURL(url);
+  // Asked at once, so that its engine starts now, not when it is first given work.
+  w.postMessage({ type: 'ready' });
   return w;
+}
+
+// Workers are started before Make, while the page waits for the user: a search then begins
+// without waiting for a module to load. One that a Stop ended is replaced once the search ends.
+function takeWorker() {
+  return pool.pop() || newWorker();
+}
+
+function fillPool() {
+  const n = workerCount('compact');
+  while (pool.length < n) pool.push(newWorker());
 }
 
 function workerCount(search) {
@@ -203,15 +241,74 @@ function best() {
   return top;
 }
 
+// ---- the clue list beside the view ---------------------------------------------------------
+
+// One table a group, so that a screen reader names each cell by its column: a crossword by
+// number has its Across and Down tables, any other puzzle one of its words in the list's order.
+function clueTable(caption, rows, crossword, numbers, markLeftOut = true) {
+  const table = document.createElement('table');
+  table.append(Object.assign(document.createElement('caption'), { textContent: caption }));
+  const columns = crossword ? [numbers ? 'Number' : 'Label', 'Word', 'Clue'] : ['Word'];
+  const head = table.createTHead().insertRow();
+  for (const name of columns) {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = name;
+    head.append(th);
+  }
+  const body = table.createTBody();
+  for (const row of rows) {
+    const tr = body.insertRow();
+    if (!row.placed) tr.className = 'left-out';
+    const cells = crossword ? [numbers && row.placed ? String(row.number) : row.label, row.word, row.clue] : [row.word];
+    cells.forEach((text, i) => {
+      const cell = i === 0 && crossword ? document.createElement('th') : tr.insertCell();
+      if (cell.tagName === 'TH') { cell.scope = 'row'; tr.append(cell); }
+      cell.textContent = text;
+      if (markLeftOut && i === (crossword ? 1 : 0) && !row.placed) {
+        const note = document.createElement('span');
+        note.className = 'note-left-out';
+        note.textContent = ' (not placed)';
+        cell.append(note);
+      }
+    });
+  }
+  return table;
+}
+
+function showClues(text) {
+  const section = $('clue-list');
+  const holder = $('clues');
+  holder.textContent = '';
+  let list = null;
+  try { list = text ? JSON.parse(text) : null; } catch (e) { list = null; }
+  if (!list || !list.rows || !list.rows.length) { section.hidden = true; return; }
+  $('clues-heading').textContent = list.crossword ? 'Clues' : 'Words to find';
+  if (list.crossword && list.numbers) {
+    const across = list.rows.filter((r) => r.placed && r.across);
+    const down = list.rows.filter((r) => r.placed && !r.across);
+    const out = list.rows.filter((r) => !r.placed);
+    holder.append(clueTable('Across', across, true, true), clueTable('Down', down, true, true));
+    if (out.length) holder.append(clueTable('Not placed', out, true, true, false));
+  } else {
+    holder.append(clueTable(list.crossword ? 'By label' : 'In the list\'s order', list.rows, list.crossword, false));
+  }
+  section.hidden = false;
+}
+
 function showBest(final) {
   const top = best();
-  if (!top || !top.bundle || !top.bundle.svg) return;
-  const svg = new TextDecoder().decode(top.bundle.svg);
+  const shown = top && (final ? top.bundle : top.view);
+  if (!shown || !shown.svg) return;
+  const svg = new TextDecoder().decode(shown.svg);
   $('view').innerHTML = svg;
   $('view').setAttribute('aria-label', 'The puzzle: ' + describe(top.status, run.seconds()));
+  const clues = shown.clues ? new TextDecoder().decode(shown.clues) : '';
+  showClues(clues);
   if (final) {
     made = top;
     keep('puzzle', svg);
+    keep('clues', clues);
     for (const b of document.querySelectorAll('.downloads button, #print')) b.disabled = false;
   }
 }
@@ -239,36 +336,47 @@ function make() {
   // Only a search that can start replaces the puzzle shown.
   stopWorkers();
   const started = performance.now();
-  run = { states: [], seconds: () => (performance.now() - started) / 1000, ended: 0, seed };
-  const fileBytes = {};
-  for (const f of Object.values(files)) fileBytes[f.path] = f.bytes;
+  run = { id: ++runs, states: [], started, seconds: () => (performance.now() - started) / 1000, seed };
+  const given = filePaths().byPath;
   for (let k = 0; k < n; ++k) {
-    const worker = newWorker();
+    const worker = takeWorker();
     const state = { worker, status: null, finished: false };
     run.states.push(state);
-    worker.addEventListener('message', (e) => onWorker(state, e.data));
-    worker.postMessage({ type: 'make', locale: navigator.language, form: values, list, seed, trials, first: k, stride: n, files: fileBytes });
+    worker.onmessage = (e) => onWorker(state, e.data);
+    worker.postMessage({ type: 'make', run: run.id, locale: navigator.language, form: values, list, seed, trials, first: k, stride: n, files: given });
   }
-  workers = run.states.map((s) => s.worker);
   $('make').disabled = true;
   $('stop').disabled = false;
   setStatus('Searching…');
 }
 
 function onWorker(state, m) {
-  if (!run || !run.states.includes(state)) return;
+  if (!run || !run.states.includes(state) || m.run !== run.id) return;
   if (m.type === 'faults') {
     say(m.faults);
-    stopWorkers();
     endRun();
     return;
   }
+  // The view of the latest best, and the files of the latest best they came with, which a worker
+  // sends a little later: a Stop keeps the files and the view they were made with.
   if (m.status) state.status = m.status;
-  if (m.bundle) state.bundle = m.bundle;
+  if (m.view) state.view = m.view;
+  if (m.bundle) {
+    state.bundle = m.bundle;
+    state.filesStatus = m.status;
+  }
   if (m.type === 'better') {
     const top = best();
     if (top === state) showBest(false);
     setStatus(describe(top && top.status, run.seconds()));
+    if (run.firstMs === undefined && top && top.status.score >= 0) {
+      // Once the frame that shows it is drawn.
+      const shown = run;
+      shown.firstMs = -1;
+      requestAnimationFrame(() => setTimeout(() => {
+        document.body.dataset.firstLayoutMs = (performance.now() - shown.started).toFixed(0);
+      }, 0));
+    }
   } else if (m.type === 'progress') {
     const top = best();
     const trials = run.states.reduce((t, s) => t + (s.status ? s.status.trials : 0), 0);
@@ -276,6 +384,7 @@ function onWorker(state, m) {
   } else if (m.type === 'finished') {
     state.finished = true;
     state.notes = m.notes;
+    state.view = m.bundle;
     allFinished();
   }
 }
@@ -292,11 +401,13 @@ function allFinished() {
   }
   endRun();
 }
-let makes = 0;
+let makes = 0, runs = 0;
 
 function endRun() {
+  stopWorkers();
   $('make').disabled = false;
   $('stop').disabled = true;
+  setTimeout(fillPool, 0);
 }
 
 // A worker between two slices finishes at once; one inside a long trial cannot hear Stop, so it
@@ -311,16 +422,26 @@ function stop() {
       if (!s.finished) {
         s.worker.terminate();
         s.finished = true;
+        s.ended = true;
         s.notes = [];
+        // What it last sent whole: the view may be of a later best whose files never came.
+        s.status = s.bundle ? s.filesStatus : null;
       }
     allFinished();
   }, 500);
 }
 
-// The puzzle made last stays, for printing and downloads, until another search ends.
+// The puzzle made last stays, for printing and downloads, until another search ends. A worker
+// that has finished waits for the next search; one still inside a trial is ended.
 function stopWorkers() {
-  for (const w of workers) w.terminate();
-  workers = [];
+  if (!run) return;
+  for (const s of run.states) {
+    s.worker.onmessage = null;
+    // One that has sent its last message waits for the next search; messages of this one still on
+    // their way are told apart by the search's id.
+    if (!s.ended) pool.push(s.worker);
+    else s.worker.terminate();
+  }
   run = null;
 }
 
@@ -417,10 +538,16 @@ function loadEngine() {
 async function start() {
   storage = openStorage();
   setupList();
+  // The workers start their engines beside the page's own.
+  fillPool();
   engine = await loadEngine();
   buildForm();
   const puzzle = kept('puzzle');
-  if (puzzle) $('view').innerHTML = puzzle;
+  if (puzzle) {
+    $('view').innerHTML = puzzle;
+    $('view').setAttribute('aria-label', 'The puzzle made last');
+    showClues(kept('clues'));
+  }
   $('make').addEventListener('click', make);
   $('stop').addEventListener('click', stop);
   $('print').addEventListener('click', print);
