@@ -65,7 +65,7 @@ public:
     ++Visits;
     const TClock::time_point now = TClock::now();
     if ((Counted && Visits >= Trials) || (Compact && Making.Done())) return true;
-    if (Compact && !Shown) return End && now >= *LastChance;
+    if (Compact && !Shown) return now >= LastChance;
     return (End && now >= *End) ||
            (Settles && SearchSettled(Seconds(now - Start), Seconds(LastBetter - Start)));
   }
@@ -89,7 +89,7 @@ private:
   bool Settles;
   TClock::time_point Start = TClock::now();
   TClock::time_point LastBetter = Start;
-  std::optional<TClock::time_point> LastChance;
+  TClock::time_point LastChance = TClock::time_point::max(); // without a time: none
   bool Shown = false;
 };
 
