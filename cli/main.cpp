@@ -302,6 +302,108 @@ void SayUnclued(const TResult& result) {
   std::cerr << '\n';
 }
 
+// Reads the word list and the clues the options name, and says what was noted of them; false
+// with the fault said.
+bool ReadListAndClues(const cli::TOptions& o, std::string& words, TClues& clues) {
+  std::string error;
+  const std::optional<std::string> text = ReadInput(o.Input, WordListInput(), error);
+  if (!text) {
+    Say(std::cerr) << error << '\n';
+    return false;
+  }
+  std::vector<std::string> notes;
+  words = WordsAndClues(*text, clues, notes);
+  if (!o.Clues.empty() && !ReadClues(o.Clues, words, clues, notes, error)) {
+    Say(std::cerr) << error << '\n';
+    return false;
+  }
+  for (const std::string& note : notes)
+    Say(std::cerr) << note << '\n';
+  if (!o.Crossword() && !clues.ByWord.empty())
+    Say(std::cerr) << "clues are for crosswords; a word search lists its words without "
+                      "them\n";
+  return true;
+}
+
+// What the formats write of the puzzle made, as the options ask for it.
+TResult ResultOf(const cli::TOptions& o, const TEngine& engine, const TClues& clues,
+                 const TPuzzleChoices& made) {
+  TResult result{engine,           cli::LabelsOf(o),
+                 &clues,           o.Page().Paper.value_or(LocalePaper()),
+                 o.Page().Title,   cli::PageLabelsOf(o),
+                 o.Page().NameLine};
+  result.Ipuz = {o.IpuzBlocks, o.IpuzEnumerations};
+  // Without --variant the pages follow the clues: a list without any is filled in.
+  result.Variant = o.VariantGiven ? std::optional(o.Page().Variant) : std::nullopt;
+  result.Reveal = o.Page().Reveal;
+  result.Choices = &made;
+  result.Credits = CreditsOf(made.Presentation);
+  result.Language = cli::TextLanguageOf(o);
+  // Every output reads the letters through this map, which carries the case chosen.
+  result.Shown = ShownMap(engine.Best.CharMap, o.Page().Case, o.Page().Language, engine.Table);
+  result.RightToLeft = WritesRightToLeft(o.Page().Writing, engine.Table);
+  return result;
+}
+
+// What the pages and the solver's files leave the user to know: cells small to write in, letters
+// given beyond the grid's, words clued by their lengths.
+void SayAfterWriting(const cli::TOptions& o, const std::vector<TTarget>& targets,
+                     const TResult& result) {
+  const auto any = [&](bool TOutputFormat::*flag) {
+    return std::any_of(targets.begin(), targets.end(),
+                       [&](const TTarget& t) { return t.Format->*flag; });
+  };
+  if (any(&TOutputFormat::Pages)) {
+    SayCellSize(o, result);
+    SayRevealed(o, result);
+  }
+  // The pages and the solver formats carry the clues.
+  if (any(&TOutputFormat::Pages) || any(&TOutputFormat::PagesSearch)) SayUnclued(result);
+}
+
+// One puzzle, searched once and written to every output the options name.
+int RunPuzzle(const cli::TOptions& parsed) {
+  std::string error;
+  const std::vector<TTarget> targets = TargetsOf(parsed, error);
+  if (targets.empty()) {
+    Say(std::cerr) << error << '\n';
+    return 2;
+  }
+  // One search for every output: the pages' when any output is made by it.
+  const auto searched_by = std::find_if(targets.begin(), targets.end(),
+                                        [](const TTarget& t) { return t.Format->PagesSearch; });
+  const TOutputFormat& format =
+      *(searched_by != targets.end() ? searched_by : targets.begin())->Format;
+  cli::TOptions o = cli::WithFormatDefaults(parsed, format);
+  if (targets.size() == 1 ? !OptionsUsable(o, format) : !TargetsUsable(o, targets, OptionsUsable))
+    return 2;
+  std::string words;
+  TClues clues;
+  if (!ReadListAndClues(o, words, clues)) return 1;
+
+  auto engine = std::make_unique<TEngine>();
+  engine->Random.FixedReseed = o.Seed;
+  CatchInterrupts(true);
+  TPuzzleChoices made;
+  const cli::TRunResult searched =
+      cli::RunSearch(o, words, *engine, std::cerr, &Interrupted, {}, &made);
+  CatchInterrupts(false);
+  // A refused or empty list, or one of which no word found a place, has nothing to write.
+  if (searched == cli::TRunResult::Unfit) return 2; // a bad option for this list
+  if (searched != cli::TRunResult::Done) return 1;
+  if (Interrupted.load()) Say(std::cerr) << "interrupted: writing the best layout found so far\n";
+
+  const TResult result = ResultOf(o, *engine, clues, made);
+  SayMissingFonts(format, *engine, *result.Shown);
+  if (targets.size() == 1 ? !WriteResult(o, format, result, error)
+                          : !WriteTargets(o, targets, result, error)) {
+    Say(std::cerr) << error << '\n';
+    return 1;
+  }
+  SayAfterWriting(o, targets, result);
+  return 0;
+}
+
 // Everything but the last resort: each failure says what went wrong and gives its exit code.
 int Run(int argc, char** argv) {
   std::string error;
@@ -321,87 +423,12 @@ int Run(int argc, char** argv) {
     std::cerr << "Run with --help for more information.\n";
     return 2;
   }
-  if (!parsed->Book.empty()) {
-    CatchInterrupts(true);
-    const int exit = cli::RunBook(*parsed, parsed->Page().Paper.value_or(LocalePaper()), std::cerr,
-                                  &Interrupted);
-    CatchInterrupts(false);
-    return exit;
-  }
-  const std::vector<TTarget> targets = TargetsOf(*parsed, error);
-  if (targets.empty()) {
-    Say(std::cerr) << error << '\n';
-    return 2;
-  }
-  // One search for every output: the pages' when any output is made by it.
-  const auto searched_by = std::find_if(targets.begin(), targets.end(),
-                                        [](const TTarget& t) { return t.Format->PagesSearch; });
-  const TOutputFormat& format =
-      *(searched_by != targets.end() ? searched_by : targets.begin())->Format;
-  cli::TOptions o = cli::WithFormatDefaults(*parsed, format);
-  if (targets.size() == 1 ? !OptionsUsable(o, format) : !TargetsUsable(o, targets, OptionsUsable))
-    return 2;
-  const std::optional<std::string> text = ReadInput(o.Input, WordListInput(), error);
-  if (!text) {
-    Say(std::cerr) << error << '\n';
-    return 1;
-  }
-  TClues clues;
-  std::vector<std::string> notes;
-  const std::string words = WordsAndClues(*text, clues, notes);
-  if (!o.Clues.empty() && !ReadClues(o.Clues, words, clues, notes, error)) {
-    Say(std::cerr) << error << '\n';
-    return 1;
-  }
-  for (const std::string& note : notes)
-    Say(std::cerr) << note << '\n';
-  if (!o.Crossword() && !clues.ByWord.empty())
-    Say(std::cerr) << "clues are for crosswords; a word search lists its words without "
-                      "them\n";
-
-  auto engine = std::make_unique<TEngine>();
-  engine->Random.FixedReseed = o.Seed;
+  if (parsed->Book.empty()) return RunPuzzle(*parsed);
   CatchInterrupts(true);
-  TPuzzleChoices made;
-  const cli::TRunResult searched =
-      cli::RunSearch(o, words, *engine, std::cerr, &Interrupted, {}, &made);
+  const int exit =
+      cli::RunBook(*parsed, parsed->Page().Paper.value_or(LocalePaper()), std::cerr, &Interrupted);
   CatchInterrupts(false);
-  // A refused or empty list, or one of which no word found a place, has nothing to write.
-  if (searched == cli::TRunResult::Unfit) return 2; // a bad option for this list
-  if (searched != cli::TRunResult::Done) return 1;
-  if (Interrupted.load()) Say(std::cerr) << "interrupted: writing the best layout found so far\n";
-
-  TResult result{*engine,          cli::LabelsOf(o),
-                 &clues,           o.Page().Paper.value_or(LocalePaper()),
-                 o.Page().Title,   cli::PageLabelsOf(o),
-                 o.Page().NameLine};
-  result.Ipuz = {o.IpuzBlocks, o.IpuzEnumerations};
-  // Without --variant the pages follow the clues: a list without any is filled in.
-  result.Variant = o.VariantGiven ? std::optional(o.Page().Variant) : std::nullopt;
-  result.Reveal = o.Page().Reveal;
-  result.Choices = &made;
-  result.Credits = CreditsOf(made.Presentation);
-  result.Language = cli::TextLanguageOf(o);
-  // Every output reads the letters through this map, which carries the case chosen.
-  result.Shown = ShownMap(engine->Best.CharMap, o.Page().Case, o.Page().Language, engine->Table);
-  result.RightToLeft = WritesRightToLeft(o.Page().Writing, engine->Table);
-  SayMissingFonts(format, *engine, *result.Shown);
-  if (targets.size() == 1 ? !WriteResult(o, format, result, error)
-                          : !WriteTargets(o, targets, result, error)) {
-    Say(std::cerr) << error << '\n';
-    return 1;
-  }
-  const auto any = [&](bool TOutputFormat::*flag) {
-    return std::any_of(targets.begin(), targets.end(),
-                       [&](const TTarget& t) { return t.Format->*flag; });
-  };
-  if (any(&TOutputFormat::Pages)) {
-    SayCellSize(o, result);
-    SayRevealed(o, result);
-  }
-  // The pages and the solver formats carry the clues.
-  if (any(&TOutputFormat::Pages) || any(&TOutputFormat::PagesSearch)) SayUnclued(result);
-  return 0;
+  return exit;
 }
 
 } // namespace
