@@ -29,7 +29,7 @@ void TCanvas::FrameRect(const TRect& rect, TColor colour) {
     FillRect(strip, colour);
 }
 
-void TCanvas::TextOut(int x, int y, char32_t character, const TFont& font, TColor text,
+void TCanvas::TextOut(int x, int y, std::u32string_view character, const TFont& font, TColor text,
                       TColor background, const TRect& box) {
   const TRect clip = Intersect(box, Bounds);
   if (IsEmpty(clip)) return;
@@ -40,8 +40,8 @@ void TCanvas::TextOut(int x, int y, char32_t character, const TFont& font, TColo
   PaintChar(x, y, character, font, text, opaque);
 }
 
-void TCanvas::CentredText(const TRect& box, char32_t character, const TFont& font, TColor text,
-                          TColor background) {
+void TCanvas::CentredText(const TRect& box, std::u32string_view character, const TFont& font,
+                          TColor text, TColor background) {
   const TCharCell cell = MeasureChar(character, font);
   const int x = box.Left + (box.Right - box.Left - cell.Width) / 2;
   const int y = box.Top + (box.Bottom - box.Top - cell.Height) / 2;

@@ -26,7 +26,7 @@ void DrawDigits(TCanvas& canvas, int x, int y, int number, const TFont& font, TC
 // A cell of the answer key: the number or labels in a strip along the top of the face, the
 // letter centred below it. The two boxes do not meet, so neither's background covers the other.
 void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int x, int y,
-                 char32_t letter, const TCrosswordNumbers* numbers) {
+                 std::u32string_view letter, const TCrosswordNumbers* numbers) {
   const TFont labelFont{"Arial", 7};
   const TFont letterFont{"Arial", 11};
   const int px = CellLeft(l, x), py = CellTop(l, y);
@@ -52,7 +52,8 @@ namespace {
 
 // The largest font, up to most's height, whose character cell of letter fits in box: 0 when
 // none does.
-int FittingHeight(TCanvas& canvas, char32_t letter, TFont font, int most, const TRect& box) {
+int FittingHeight(TCanvas& canvas, std::u32string_view letter, TFont font, int most,
+                  const TRect& box) {
   for (font.Height = most; font.Height > 0; --font.Height) {
     const TCharCell cell = canvas.Measure(letter, font);
     if (cell.Width <= box.Right - box.Left && cell.Height <= box.Bottom - box.Top)
@@ -64,7 +65,7 @@ int FittingHeight(TCanvas& canvas, char32_t letter, TFont font, int most, const 
 // A start cell of the numbered view: its number in the top-left corner, and its letter, as large
 // as it can be up to a little under the others, in whichever part of the face the number leaves
 // free is roomier, beside it or below it, so that the two never meet.
-void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int number,
+void PaintNumberedCell(TCanvas& canvas, const TRect& face, std::u32string_view letter, int number,
                        const TFont& font, const TViewStyle& style) {
   TFont numberFont = font;
   numberFont.Height = std::max(1, style.Cell * 3 / 8);
@@ -108,7 +109,7 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
         continue;
       }
       canvas.FillRect(face, style.Face);
-      const char32_t letter = ShownLetter(b, map);
+      const std::u32string letter = ShownCluster(b, map);
       const int number = numbers != nullptr ? numbers->NumberAt(x, y) : 0;
       if (number == 0) {
         canvas.TextOut(px + 2 * g, py + 2 * g, letter, font, style.Text, style.Face, face);
@@ -182,7 +183,7 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
       }
       const int px = CellLeft(l, x), py = CellTop(l, y);
       const TRect face = CellFace(l, x, y);
-      const char32_t letter = ShownLetter(b, map);
+      const std::u32string letter = ShownCluster(b, map);
       if (kind == TPictureKind::Superword) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
         continue;

@@ -8,6 +8,8 @@
 
 #include <utf8proc.h>
 
+#include "puzzle/graphemes.h"
+
 namespace lexi {
 
 namespace {
@@ -69,41 +71,58 @@ char32_t Cp1252Char(std::uint8_t b) {
   return b;
 }
 
+std::u32string TCharMap::ClusterOf(std::uint8_t b) const {
+  const int slot = b - 128;
+  if (b >= 128 && slot < Count && !Clusters[static_cast<std::size_t>(slot)].empty())
+    return Clusters[static_cast<std::size_t>(slot)];
+  return std::u32string(1, b < 128 ? static_cast<char32_t>(b) : Cp1252Char(b));
+}
+
 char32_t TCharMap::CharOf(std::uint8_t b) const {
   if (b < 128) return b;
   const int slot = b - 128;
-  if (slot < Count) return Chars[slot];
+  if (slot < Count && !Clusters[static_cast<std::size_t>(slot)].empty())
+    return Clusters[static_cast<std::size_t>(slot)][0];
   return Cp1252Char(b);
 }
 
 TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map) {
+  std::u32string chars;
+  if (!DecodeUtf8Text(utf8, chars)) return TTextResult::NotUtf8;
   TCharMap fresh;
-  std::unordered_map<char32_t, std::uint8_t> given;
+  std::unordered_map<std::u32string_view, std::uint8_t> given;
   std::string out;
   out.reserve(utf8.size());
-  bool tooMany = false;
-  const bool ok = DecodeUtf8(utf8, [&](char32_t c) {
-    if (c < 128) {
-      out.push_back(static_cast<char>(c));
-      return;
+  for (const std::u32string_view cluster : GraphemeClusters(chars)) {
+    if (std::all_of(cluster.begin(), cluster.end(), [](char32_t c) { return c < 128; })) {
+      for (const char32_t c : cluster)
+        out.push_back(static_cast<char>(c));
+      continue;
     }
-    auto it = given.find(c);
+    auto it = given.find(cluster);
     if (it == given.end()) {
-      if (fresh.Count == TCharMap::Capacity) {
-        tooMany = true;
-        return;
-      }
-      fresh.Chars[fresh.Count] = c;
-      it = given.emplace(c, static_cast<std::uint8_t>(128 + fresh.Count)).first;
+      if (fresh.Count == TCharMap::Capacity) return TTextResult::TooManyCharacters;
+      fresh.Clusters[static_cast<std::size_t>(fresh.Count)] = cluster;
+      it = given.emplace(cluster, static_cast<std::uint8_t>(128 + fresh.Count)).first;
       ++fresh.Count;
     }
     out.push_back(static_cast<char>(it->second));
-  });
-  if (!ok) return TTextResult::NotUtf8;
-  if (tooMany) return TTextResult::TooManyCharacters;
+  }
   bytes = std::move(out);
-  map = fresh;
+  map = std::move(fresh);
   return TTextResult::Ok;
+}
+
+std::u32string ShownCluster(std::uint8_t b, const TCharMap& map) {
+  std::u32string cluster = map.ClusterOf(b);
+  cluster[0] = ShownLetter(b, map);
+  return cluster;
+}
+
+std::u32string CapitalCluster(std::uint8_t b, const TCharMap& map, TCaseRules rules) {
+  std::u32string cluster = map.ClusterOf(b);
+  cluster[0] = CapitalOf(cluster[0], rules);
+  return cluster;
 }
 
 namespace {
@@ -196,7 +215,7 @@ std::string BytesToUtf8(std::string_view bytes, const TCharMap& map) {
   std::string out;
   out.reserve(bytes.size());
   for (char b : bytes)
-    AppendUtf8(out, map.CharOf(static_cast<std::uint8_t>(b)));
+    out += Utf8Of(map.ClusterOf(static_cast<std::uint8_t>(b)));
   return out;
 }
 

@@ -17,11 +17,13 @@ enum class TLetterCase { Upper, Lower };
 // which drop their accents but keep a diaeresis (ά as Α, ΐ as Ϊ).
 enum class TCaseRules { Plain, Turkic, Greek };
 
-// ASCII stands for itself; every other character gets a byte 128..254 in order of first
-// appearance. Byte 255 is never given out, so no typed character can end a word list.
+// A letter is what a reader sees as one, a grapheme cluster (a base character with its marks, a
+// conjunct), and fills one cell. A letter that is one ASCII character stands for itself; every
+// other letter gets a byte 128..254 in order of first appearance. Byte 255 is never given out, so
+// no typed character can end a word list.
 struct TCharMap {
-  static constexpr int Capacity = 127; // bytes 128..254
-  std::array<char32_t, Capacity> Chars{};
+  static constexpr int Capacity = 127;             // bytes 128..254
+  std::array<std::u32string, Capacity> Clusters{}; // each one or more characters
   int Count = 0;
   // How every output shows the letters read through this map: the map goes wherever a layout's
   // bytes are shown, so the case chosen reaches them all.
@@ -30,15 +32,19 @@ struct TCharMap {
   // typed, whatever these are.
   TCaseRules Rules = TCaseRules::Plain;
 
-  // The character a byte stands for: ASCII as itself, an assigned high byte as its character,
-  // an unassigned one as the Western code page 1252 reads it.
+  // The letter a byte stands for: ASCII as itself, an assigned high byte as its cluster, an
+  // unassigned one as the Western code page 1252 reads it.
+  std::u32string ClusterOf(std::uint8_t b) const;
+  // The letter's first character, its base: what decides its capital, its script and whether it
+  // is a letter at all.
   char32_t CharOf(std::uint8_t b) const;
 };
 
 enum class TTextResult { Ok, NotUtf8, TooManyCharacters };
 
-// Decodes UTF-8 text and maps it to bytes with a fresh map. On failure bytes and map are left
-// as they were.
+// Decodes UTF-8 text, splits it into its letters and maps them to bytes with a fresh map. A run of
+// ASCII stays byte for byte what it was (a line's CR LF is two bytes). On failure bytes and map
+// are left as they were.
 TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map);
 
 // The character of byte b in the Western code page 1252 (undefined bytes map to the C1 control of
@@ -68,6 +74,12 @@ inline char32_t ShownLetter(std::uint8_t b, const TCharMap& map) {
   return map.Case == TLetterCase::Lower ? LowerOf(map.CharOf(b), map.Rules)
                                         : CapitalOf(map.CharOf(b), map.Rules);
 }
+
+// The whole letter a byte shows as: its base as ShownLetter shows it, its marks as typed, so
+// that बि and ช้ stay one letter in one cell.
+std::u32string ShownCluster(std::uint8_t b, const TCharMap& map);
+// The letter in capitals by the rules given, whatever case the map shows: what solvers compare.
+std::u32string CapitalCluster(std::uint8_t b, const TCharMap& map, TCaseRules rules);
 
 // The text in Unicode's composed normal form (NFC): a letter typed as e and a combining acute
 // accent becomes the one character é, as it is when typed precomposed. Text that is not UTF-8 is

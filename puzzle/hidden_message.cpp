@@ -39,6 +39,7 @@ std::optional<std::string> MessageBytes(std::u32string_view letters, const TWord
     int byte = -1;
     for (int b = 1; b < 256 && byte < 0; ++b)
       if (used[static_cast<std::size_t>(b)] &&
+          map.ClusterOf(static_cast<std::uint8_t>(b)).size() == 1 &&
           CapitalOf(map.CharOf(static_cast<std::uint8_t>(b))) == letter)
         byte = b;
     // An ASCII letter in the case the words are typed in, so that the bytes read alike.
@@ -46,10 +47,11 @@ std::optional<std::string> MessageBytes(std::u32string_view letters, const TWord
       byte = lowerWords && letter >= U'A' && letter <= U'Z' ? static_cast<int>(letter - U'A' + U'a')
                                                             : static_cast<int>(letter);
     for (int slot = 0; slot < map.Count && byte < 0; ++slot)
-      if (map.Chars[static_cast<std::size_t>(slot)] == letter) byte = 128 + slot;
+      if (map.Clusters[static_cast<std::size_t>(slot)] == std::u32string(1, letter))
+        byte = 128 + slot;
     if (byte < 0) {
       if (map.Count == TCharMap::Capacity) return std::nullopt;
-      map.Chars[static_cast<std::size_t>(map.Count)] = letter;
+      map.Clusters[static_cast<std::size_t>(map.Count)] = std::u32string(1, letter);
       byte = 128 + map.Count++;
     }
     bytes += static_cast<char>(byte);
