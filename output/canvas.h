@@ -63,7 +63,8 @@ public:
     TextOut(x, y, std::u32string_view(&character, 1), font, text, background, box);
   }
   // TextOut with the character cell centred in box. Half the spare room goes to the left and the
-  // top, rounded towards zero, so a cell one pixel taller than box keeps its top row.
+  // top, rounded towards zero, so a cell one pixel taller than box keeps its top row. A letter of
+  // several characters too wide for box is set smaller.
   void CentredText(const TRect& box, std::u32string_view character, const TFont& font, TColor text,
                    TColor background);
   void CentredText(const TRect& box, char32_t character, const TFont& font, TColor text,

@@ -111,6 +111,10 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
       canvas.FillRect(face, style.Face);
       const std::u32string letter = ShownCluster(b, map);
       const int number = numbers != nullptr ? numbers->NumberAt(x, y) : 0;
+      if (number == 0 && letter.size() > 1) {
+        canvas.CentredText(face, letter, font, style.Text, style.Face);
+        continue;
+      }
       if (number == 0) {
         canvas.TextOut(px + 2 * g, py + 2 * g, letter, font, style.Text, style.Face, face);
         continue;
