@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/clues.h"
 #include "puzzle/word_table.h"
 
 namespace lexi {
@@ -152,6 +153,19 @@ TEST(MapText, TheLimitCountsClusters) {
   EXPECT_EQ(t.Words[1].size(), 2u);
   EXPECT_EQ(ReadWordList(text + "\u4E00", t), TWordListResult::TooManyCharacters)
       << "the base alone is another letter";
+}
+
+// The lengths a clue prints count the letters as the grid holds them, a cell each: Hindi
+// बिल्ली is 2, as its crosswords print it, and so is each word of a phrase.
+TEST(ClueLengths, CountTheCellsOfTheLetters) {
+  TWordTable t;
+  ASSERT_EQ(ReadWordList("बिल्ली कालीबिल्ली cat", t), TWordListResult::Ok);
+  TClues clues;
+  clues.Answers[WordText(t, 2)] = "काली बिल्ली";
+  EXPECT_EQ(clues.LengthsOf(t, 1), "2");
+  EXPECT_EQ(clues.LengthsOf(t, 2), "2,2");
+  EXPECT_EQ(clues.LengthsOf(t, 3), "3");
+  EXPECT_EQ(AnswerLengths("काली बिल्ली"), "4,6") << "without the engine's count, a character each";
 }
 
 TEST(MapText, TypedYDiaeresisIsALetterNotTheEnd) {
