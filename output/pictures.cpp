@@ -111,12 +111,14 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
       canvas.FillRect(face, style.Face);
       const std::u32string letter = ShownCluster(b, map);
       const int number = numbers != nullptr ? numbers->NumberAt(x, y) : 0;
-      if (number == 0 && letter.size() > 1) {
-        canvas.CentredText(face, letter, font, style.Text, style.Face);
-        continue;
-      }
       if (number == 0) {
-        canvas.TextOut(px + 2 * g, py + 2 * g, letter, font, style.Text, style.Face, face);
+        // Where a letter of one character stands; a wider one of several (a conjunct) smaller,
+        // so that none of it is cut at the cell's edge.
+        TFont shown = font;
+        while (letter.size() > 1 && shown.Height > 1 &&
+               canvas.Measure(letter, shown).Width > face.Right - px - 2 * g)
+          --shown.Height;
+        canvas.TextOut(px + 2 * g, py + 2 * g, letter, shown, style.Text, style.Face, face);
         continue;
       }
       PaintNumberedCell(canvas, face, letter, number, font, style);
