@@ -87,6 +87,13 @@ char32_t TCharMap::CharOf(std::uint8_t b) const {
 }
 
 TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map) {
+  // ASCII, the common case, is its own bytes: every letter of it one character.
+  if (std::all_of(utf8.begin(), utf8.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 128; })) {
+    bytes = std::string(utf8);
+    map = TCharMap{};
+    return TTextResult::Ok;
+  }
   std::u32string chars;
   if (!DecodeUtf8Text(utf8, chars)) return TTextResult::NotUtf8;
   TCharMap fresh;
