@@ -100,20 +100,34 @@ TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map) {
   std::unordered_map<std::u32string_view, std::uint8_t> given;
   std::string out;
   out.reserve(utf8.size());
-  for (const std::u32string_view cluster : GraphemeClusters(chars)) {
-    if (std::all_of(cluster.begin(), cluster.end(), [](char32_t c) { return c < 128; })) {
-      for (const char32_t c : cluster)
-        out.push_back(static_cast<char>(c));
-      continue;
-    }
-    auto it = given.find(cluster);
+  const auto add = [&](std::u32string_view letter) {
+    auto it = given.find(letter);
     if (it == given.end()) {
-      if (fresh.Count == TCharMap::Capacity) return TTextResult::TooManyCharacters;
-      fresh.Clusters[static_cast<std::size_t>(fresh.Count)] = cluster;
-      it = given.emplace(cluster, static_cast<std::uint8_t>(128 + fresh.Count)).first;
+      if (fresh.Count == TCharMap::Capacity) return false;
+      fresh.Clusters[static_cast<std::size_t>(fresh.Count)] = letter;
+      it = given.emplace(letter, static_cast<std::uint8_t>(128 + fresh.Count)).first;
       ++fresh.Count;
     }
     out.push_back(static_cast<char>(it->second));
+    return true;
+  };
+  for (const std::u32string_view cluster : GraphemeClusters(chars)) {
+    // A space or a tab stays the separator it is, though a stray mark after it (or a prepended
+    // sign before it) makes one cluster of them to Unicode: such a cluster goes a character at a
+    // time, as all text did before letters were clusters.
+    const bool ascii =
+        std::all_of(cluster.begin(), cluster.end(), [](char32_t c) { return c < 128; });
+    const bool apart = cluster.size() > 1 && std::any_of(cluster.begin(), cluster.end(),
+                                                         [](char32_t c) { return c <= U' '; });
+    if (!ascii && !apart) {
+      if (!add(cluster)) return TTextResult::TooManyCharacters;
+      continue;
+    }
+    for (std::size_t i = 0; i < cluster.size(); ++i)
+      if (cluster[i] < 128)
+        out.push_back(static_cast<char>(cluster[i]));
+      else if (!add(cluster.substr(i, 1)))
+        return TTextResult::TooManyCharacters;
   }
   bytes = std::move(out);
   map = std::move(fresh);

@@ -108,6 +108,12 @@ TEST(MapText, EachLetterAsAReaderSeesItIsOneByte) {
       {"Thai", "ช้าง\r\nช", "\x80\x81\x82\r\n\x83", {U"ช้", U"า", U"ง", U"ช"}},
       {"a Latin letter with a mark of its own", "n\u0331o no", "\x80o no", {U"n\u0331"}},
       {"ASCII", "cat\r\ndog\t", "cat\r\ndog\t", {}},
+      {"a space with a stray mark after it stays a space",
+       "a \u0308b",
+       "a \x80"
+       "b",
+       {U"\u0308"}},
+      {"and with a sign prepended", "\u0600 1", "\x80 1", {U"\u0600"}},
   };
   for (const auto& c : cases) {
     std::string bytes;
