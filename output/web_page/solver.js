@@ -31,7 +31,7 @@
     /[\u0915-\u0D3A][\u093C\u09BC\u0ABC\u0B3C\u0C3C\u200D]*[\u094D\u09CD\u0ACD\u0B4D\u0C4D\u0D4D][\u093C\u09BC\u0ABC\u0B3C\u0C3C\u200D\u094D\u09CD\u0ACD\u0B4D\u0C4D\u0D4D]*$/u;
   const conjunctConsonant =
     /^[\u0915-\u0939\u0958-\u095F\u0978-\u097F\u0995-\u09A8\u09AA-\u09B0\u09B2\u09B6-\u09B9\u09DC\u09DD\u09DF\u09F0\u09F1\u0A95-\u0AA8\u0AAA-\u0AB0\u0AB2\u0AB3\u0AB5-\u0AB9\u0AF9\u0B15-\u0B28\u0B2A-\u0B30\u0B32\u0B33\u0B35-\u0B39\u0B5C\u0B5D\u0B5F\u0B71\u0C15-\u0C28\u0C2A-\u0C39\u0C58-\u0C5A\u0D15-\u0D3A]/u;
-  function lettersOf(text) {
+  function squaresOf(text) {
     const split = graphemes ? Array.from(graphemes.segment(text), (s) => s.segment) : [...text];
     const letters = [];
     for (const letter of split) {
@@ -44,7 +44,7 @@
   }
   // Whether a character typed after a letter belongs to it: a mark, or a consonant after a virama.
   function goesWith(letter, typed) {
-    return lettersOf(letter + typed).length === 1;
+    return squaresOf(letter + typed).length === 1;
   }
 
   function element(tag, attributes = {}, text = undefined) {
@@ -383,7 +383,8 @@
       if (!saved || !Array.isArray(saved.entries) || saved.entries.length !== size) return;
       for (let i = 0; i < size; ++i) {
         const entry = saved.entries[i];
-        if (solution[i] === '' || typeof entry !== 'string' || lettersOf(entry).length > 1) continue;
+        if (solution[i] === '' || typeof entry !== 'string' || squaresOf(entry).length > 1)
+          continue;
         state.entries[i] = entry;
         state.revealed[i] = Array.isArray(saved.revealed) && saved.revealed[i] === true;
       }
@@ -535,7 +536,7 @@
       const i = cellOf(input);
       if (i < 0) return;
       ui.hush('solved');
-      const characters = lettersOf(input.value.normalize('NFC')).filter((c) => c.trim() !== '');
+      const characters = squaresOf(input.value.normalize('NFC')).filter((c) => c.trim() !== '');
       const old = characters.indexOf(state.entries[i]);
       if (characters.length > 1 && old >= 0) characters.splice(old, 1);
       if (!characters.length) {
@@ -962,13 +963,13 @@
         (s.x0 === w.x && s.y0 === w.y && s.x1 === x1(w) && s.y1 === y1(w)) ||
         (s.x1 === w.x && s.y1 === w.y && s.x0 === x1(w) && s.y0 === y1(w));
       const text = lettersOf(s);
-      const reversed = [...text].reverse().join('');
+      const reversed = lettersOf({ x0: s.x1, y0: s.y1, x1: s.x0, y1: s.y0 });
+      // More than one square: a square's letter may be several characters (बि).
+      const many = s.x0 !== s.x1 || s.y0 !== s.y1;
       const word =
         words.find(atPlace) ??
-        words.find(
-          (w) => !found[w.index] && text.length > 1 && [text, reversed].includes(w.capitals)
-        );
-      if (!word) say(text.length > 1 ? t('%1 is not one of the words.', text) : '');
+        words.find((w) => !found[w.index] && many && [text, reversed].includes(w.capitals));
+      if (!word) say(many ? t('%1 is not one of the words.', text) : '');
       else if (found[word.index]) say(t('%1 is found already.', word.text));
       else {
         found[word.index] = { ...s, revealed: false };

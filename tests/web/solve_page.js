@@ -846,6 +846,23 @@ async function solveWordSearch(browser, puzzle) {
   return found;
 }
 
+// A Hindi word search: a square a letter with its marks, and a drag either way across a word
+// finds it.
+async function hindiWordSearch(browser, puzzle) {
+  await step('a Hindi word search: a drag either way finds a word of letters with marks', async () => {
+    const page = await open(browser, puzzle.url);
+    const letters = await page.$$eval('table.grid td', (cells) => cells.map((td) => td.textContent));
+    const known = new Set([...HindiLetters.values()].flat());
+    assert.ok(letters.length > 0 && letters.every((letter) => known.has(letter)), letters.join(' '));
+    const [first, second] = puzzle.answers.words;
+    await drag(page, first, 'mouse');
+    await drag(page, { ...second, cells: [...second.cells].reverse() }, 'mouse');
+    assert.deepEqual((await foundWords(page)).sort(), [first.text, second.text].sort());
+    await screenshot(page, 'wordsearch-hindi');
+    await page.close();
+  });
+}
+
 async function wordSearchKept(browser, puzzle, found) {
   const page = await open(browser, puzzle.url, true);
   await step('a new browser finds the words found before', async () => {
@@ -1028,7 +1045,11 @@ async function main() {
     ...['--seed', '1', '--kind', 'superword', ...square],
     lists.words,
   ]);
-  const hindi = make('crossword-hindi', ['--seed', '3', writeHindiList()], (text) =>
+  const hindiList = writeHindiList();
+  const hindi = make('crossword-hindi', ['--seed', '3', hindiList], (text) =>
+    HindiLetters.get(text)
+  );
+  const hindiSearch = make('wordsearch-hindi', ['--seed', '3', '--kind', 'superword', hindiList], (text) =>
     HindiLetters.get(text)
   );
 
@@ -1038,6 +1059,7 @@ async function main() {
     solved = await solveCrossword(browser, crossword, lists.clues);
     await hindiTypedKeyByKey(browser, hindi);
     found = await solveWordSearch(browser, wordSearch);
+    await hindiWordSearch(browser, hindiSearch);
   } finally {
     await browser.close();
   }
