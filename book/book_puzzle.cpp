@@ -21,12 +21,32 @@ std::string WordName(std::size_t i, const std::string& word) {
   return "word " + IntStr(static_cast<std::int32_t>(i + 1)) + " (\"" + shown + "\")";
 }
 
-// The byte a character of the grid stands for in the words' map: 0 for a space, nothing for a
-// character that no word has and that is no plain ASCII letter.
-std::optional<std::uint8_t> CellByte(char32_t c, const TCharMap& map) {
-  if (c == U' ') return std::uint8_t{0};
-  if (c <= 32) return std::nullopt;
-  return ByteOfChar(c, map);
+// The cells of a row of the grid, each a letter of the words' map or one character: the longest
+// letter of the map that the text goes on with, since two letters side by side may read as one
+// to Unicode's rules (a word's last क् beside another's ष reads क्ष).
+std::vector<std::u32string_view> RowCells(std::u32string_view row, const TCharMap& map) {
+  std::vector<std::u32string_view> cells;
+  while (!row.empty()) {
+    std::size_t length = 1;
+    const auto longer = [&](const std::u32string& letter) {
+      if (letter.size() > length && row.substr(0, letter.size()) == letter) length = letter.size();
+    };
+    for (int i = 0; i < map.Count; ++i)
+      longer(map.Clusters[static_cast<std::size_t>(i)]);
+    for (int b = 33; b < 127 && map.BorrowedCount > 0; ++b)
+      longer(map.Borrowed[static_cast<std::size_t>(b)]);
+    cells.push_back(row.substr(0, length));
+    row.remove_prefix(length);
+  }
+  return cells;
+}
+
+// The byte a cell of the grid stands for in the words' map: 0 for a space, nothing for a
+// letter that no word has and that is no plain ASCII letter.
+std::optional<std::uint8_t> CellByte(std::u32string_view cell, const TCharMap& map) {
+  if (cell == U" ") return std::uint8_t{0};
+  if (cell.size() == 1 && cell[0] <= 32) return std::nullopt;
+  return ByteOfLetter(cell, map);
 }
 
 std::vector<TBookPlace> Transposed(const std::vector<TBookPlace>& places, bool crossword) {
@@ -124,9 +144,10 @@ std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& p, std::string&
   TLayout& l = out->Layout;
   int width = -1;
   for (int y = 1; y <= height; ++y) {
-    std::u32string row;
-    if (!DecodeUtf8Text(p.Grid[static_cast<std::size_t>(y - 1)], row))
+    std::u32string text;
+    if (!DecodeUtf8Text(p.Grid[static_cast<std::size_t>(y - 1)], text))
       return fail("row " + IntStr(y) + " of the grid is not UTF-8 text");
+    const std::vector<std::u32string_view> row = RowCells(text, out->Table.CharMap);
     if (width < 0) width = static_cast<int>(row.size());
     if (static_cast<int>(row.size()) != width || width < 1 || width > most)
       return fail("row " + IntStr(y) + " of the grid is not as wide as the first, 1 to " +

@@ -25,8 +25,10 @@ public:
 
 protected:
   void PaintRect(const TRect& r, TColor) override { Inside(r); }
-  TCharCell MeasureChar(char32_t c, const TFont& f) override { return PictureCharCell(c, f); }
-  void PaintChar(int, int, char32_t, const TFont&, TColor, const TRect& clip) override {
+  TCharCell MeasureChar(std::u32string_view c, const TFont& f) override {
+    return PictureCharCell(c[0], f);
+  }
+  void PaintChar(int, int, std::u32string_view, const TFont&, TColor, const TRect& clip) override {
     Inside(clip);
   }
 

@@ -143,9 +143,17 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
   }
   char32_t refused = 0;
   std::string solution, grid, row;
-  for (const std::u32string& r : p.Rows) {
+  for (const std::vector<std::u32string>& r : p.Rows) {
     // Solver programs compare the solution in capitals, whatever case the other outputs show.
-    for (const char32_t shown : r) {
+    for (const std::u32string& letter : r) {
+      // A cell holds one byte of the code page: a letter written with marks apart from its base
+      // (बि, ช้) has no place in one.
+      if (letter.size() > 1) {
+        error = "the letter " + Utf8Of(letter) +
+                " is more than one character, which an Across Lite file cannot hold in a cell";
+        return std::nullopt;
+      }
+      const char32_t shown = letter.empty() ? 0 : letter[0];
       // The file's letters are Latin-1, which has no dotted capital İ: the Turkish i is
       // written as the I its solvers type.
       const char32_t c = shown == U'İ' ? U'I' : CapitalOf(shown);

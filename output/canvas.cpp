@@ -29,7 +29,7 @@ void TCanvas::FrameRect(const TRect& rect, TColor colour) {
     FillRect(strip, colour);
 }
 
-void TCanvas::TextOut(int x, int y, char32_t character, const TFont& font, TColor text,
+void TCanvas::TextOut(int x, int y, std::u32string_view character, const TFont& font, TColor text,
                       TColor background, const TRect& box) {
   const TRect clip = Intersect(box, Bounds);
   if (IsEmpty(clip)) return;
@@ -40,9 +40,17 @@ void TCanvas::TextOut(int x, int y, char32_t character, const TFont& font, TColo
   PaintChar(x, y, character, font, text, opaque);
 }
 
-void TCanvas::CentredText(const TRect& box, char32_t character, const TFont& font, TColor text,
-                          TColor background) {
-  const TCharCell cell = MeasureChar(character, font);
+void TCanvas::CentredText(const TRect& box, std::u32string_view character, const TFont& given,
+                          TColor text, TColor background) {
+  // A letter of several characters (a conjunct, a base with its marks) can be wider than a
+  // letter of one: its font steps down until it fits the box across with a pixel to spare each
+  // side, so that none of it is cut and it stays clear of the cell's frame.
+  TFont font = given;
+  TCharCell cell = MeasureChar(character, font);
+  while (character.size() > 1 && font.Height > 1 && cell.Width > box.Right - box.Left - 2) {
+    --font.Height;
+    cell = MeasureChar(character, font);
+  }
   const int x = box.Left + (box.Right - box.Left - cell.Width) / 2;
   const int y = box.Top + (box.Bottom - box.Top - cell.Height) / 2;
   TextOut(x, y, character, font, text, background, box);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace lexi {
 
@@ -52,25 +53,41 @@ public:
   // A 1-pixel frame along the inside of rect, as the four fills of FrameStrips.
   void FrameRect(const TRect& rect, TColor colour);
   // One character with its character cell's top-left corner at (x, y), on an opaque background
-  // that covers the cell. Neither the character nor its background reaches outside box.
+  // that covers the cell. Neither the character nor its background reaches outside box. A
+  // "character" here is one letter as a reader sees it: a code point, or a base with its marks
+  // (बि, ช้), drawn as one.
+  void TextOut(int x, int y, std::u32string_view character, const TFont& font, TColor text,
+               TColor background, const TRect& box);
   void TextOut(int x, int y, char32_t character, const TFont& font, TColor text, TColor background,
-               const TRect& box);
+               const TRect& box) {
+    TextOut(x, y, std::u32string_view(&character, 1), font, text, background, box);
+  }
   // TextOut with the character cell centred in box. Half the spare room goes to the left and the
-  // top, rounded towards zero, so a cell one pixel taller than box keeps its top row.
-  void CentredText(const TRect& box, char32_t character, const TFont& font, TColor text,
+  // top, rounded towards zero, so a cell one pixel taller than box keeps its top row. A letter of
+  // several characters too wide for box is set smaller.
+  void CentredText(const TRect& box, std::u32string_view character, const TFont& font, TColor text,
                    TColor background);
+  void CentredText(const TRect& box, char32_t character, const TFont& font, TColor text,
+                   TColor background) {
+    CentredText(box, std::u32string_view(&character, 1), font, text, background);
+  }
   // The character's cell in this canvas's font for font, to set characters side by side.
-  TCharCell Measure(char32_t character, const TFont& font) { return MeasureChar(character, font); }
+  TCharCell Measure(std::u32string_view character, const TFont& font) {
+    return MeasureChar(character, font);
+  }
+  TCharCell Measure(char32_t character, const TFont& font) {
+    return MeasureChar(std::u32string_view(&character, 1), font);
+  }
 
 protected:
   // What a back end does. Every rectangle it is given is non-empty and inside the bounds.
   virtual void PaintRect(const TRect& rect, TColor colour) = 0;
   // The character's cell in the back end's own font for font.
-  virtual TCharCell MeasureChar(char32_t character, const TFont& font) = 0;
+  virtual TCharCell MeasureChar(std::u32string_view character, const TFont& font) = 0;
   // The character alone, on no background, its character cell's top-left corner at (x, y);
   // nothing of it may show outside clip.
-  virtual void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                         const TRect& clip) = 0;
+  virtual void PaintChar(int x, int y, std::u32string_view character, const TFont& font,
+                         TColor colour, const TRect& clip) = 0;
   // For a canvas whose surface changes size, as a page canvas does from one page to the next.
   void SetBounds(const TRect& bounds) { Bounds = bounds; }
 

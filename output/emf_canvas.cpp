@@ -236,17 +236,19 @@ void TEmfCanvas::PaintRect(const TRect& rect, TColor colour) {
   PatBlt(rect);
 }
 
-TCharCell TEmfCanvas::MeasureChar(char32_t character, const TFont& font) {
-  return PictureCharCell(character, font);
+TCharCell TEmfCanvas::MeasureChar(std::u32string_view character, const TFont& font) {
+  return PictureCharCell(character[0], font);
 }
 
-void TEmfCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                           const TRect& clip) {
-  const int advance = PictureCharCell(character, font).Width;
+void TEmfCanvas::PaintChar(int x, int y, std::u32string_view character, const TFont& font,
+                           TColor colour, const TRect& clip) {
+  const int advance = PictureCharCell(character[0], font).Width;
   SelectFont(font);
   SetTextState(colour);
 
-  const std::u16string units = Utf16(character);
+  std::u16string units;
+  for (const char32_t c : character)
+    units += Utf16(c);
   TRecordBytes rec(EmrExtTextOutW);
   rec.Bounds(clip);
   rec.U32(GraphicsModeCompatible);
@@ -265,7 +267,8 @@ void TEmfCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, 
   for (char16_t u : units)
     rec.U16(u);
   rec.Zeros(stringBytes - 2 * units.size());
-  // One spacing per UTF-16 unit; the second half of a surrogate pair adds nothing.
+  // One spacing per UTF-16 unit; the second half of a surrogate pair, and a letter's marks, add
+  // nothing.
   for (std::size_t i = 0; i < units.size(); ++i)
     rec.I32(i == 0 ? advance : 0);
   Add(rec.Take());

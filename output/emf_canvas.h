@@ -39,8 +39,8 @@ public:
 
 protected:
   void PaintRect(const TRect& rect, TColor colour) override;
-  TCharCell MeasureChar(char32_t character, const TFont& font) override;
-  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+  TCharCell MeasureChar(std::u32string_view character, const TFont& font) override;
+  void PaintChar(int x, int y, std::u32string_view character, const TFont& font, TColor colour,
                  const TRect& clip) override;
 
 private:

@@ -137,8 +137,9 @@ std::u32string ShownChars(const TLayout& layout, const TWordTable& table, const 
   for (int b = 1; b < 256; ++b) {
     if (!seen[static_cast<std::size_t>(b)]) continue;
     const auto byte = static_cast<std::uint8_t>(b);
-    for (const char32_t c : {map.CharOf(byte), ShownLetter(byte, map)})
-      if (chars.find(c) == std::u32string::npos) chars.push_back(c);
+    for (const std::u32string& letter : {map.ClusterOf(byte), ShownCluster(byte, map)})
+      for (const char32_t c : letter)
+        if (chars.find(c) == std::u32string::npos) chars.push_back(c);
   }
   return chars;
 }

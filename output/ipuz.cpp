@@ -35,8 +35,8 @@ std::string Credits(const TCredits& credits) {
 }
 
 // A letter of the grid; null where a shaped word search has no cell, as the format says.
-std::string Letter(char32_t c) {
-  return c == 0 ? "null" : JsonString(Utf8Of(std::u32string(1, c)));
+std::string Letter(const std::u32string& c) {
+  return c.empty() ? "null" : JsonString(Utf8Of(c));
 }
 
 // A JSON array of the rows, each an array of what cell(x, y) gives.
@@ -74,12 +74,12 @@ std::string ClueList(const TSolverPuzzle& p, bool across, bool enumerations) {
 std::string Crossword(const TSolverPuzzle& p, TIpuzOptions options) {
   const std::string none = options.Blocks ? "\"#\"" : "null";
   const auto cell = [&](int x, int y) {
-    const char32_t c = p.Rows[y][x];
-    return c == 0 ? none : IntStr(p.Numbers[y][x]);
+    const std::u32string& c = p.Rows[y][x];
+    return c.empty() ? none : IntStr(p.Numbers[y][x]);
   };
   const auto solution = [&](int x, int y) {
-    const char32_t c = p.Rows[y][x];
-    return c == 0 ? none : Letter(c);
+    const std::u32string& c = p.Rows[y][x];
+    return c.empty() ? none : Letter(c);
   };
   return ",\n  \"puzzle\": " + Rows(p, cell) + ",\n  \"solution\": " + Rows(p, solution) +
          ",\n  \"clues\": {\n    \"Across\": " + ClueList(p, true, options.Enumerations) +

@@ -58,9 +58,10 @@ std::string Metadata(const TSolverPuzzle& p) {
 // The letters a solver may type: A to Z, and any other capital of the grid.
 std::u32string Alphabet(const TSolverPuzzle& p) {
   std::u32string letters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  for (const std::u32string& row : p.Rows)
-    for (const char32_t c : row)
-      if (c != 0 && letters.find(c) == std::u32string::npos) letters.push_back(c);
+  for (const std::vector<std::u32string>& row : p.Rows)
+    for (const std::u32string& letter : row)
+      for (const char32_t c : letter)
+        if (letters.find(c) == std::u32string::npos) letters.push_back(c);
   std::sort(letters.begin() + 26, letters.end());
   return letters;
 }
@@ -74,13 +75,13 @@ std::string Grid(const TSolverPuzzle& p) {
                     "\">\n<grid-look numbering-scheme=\"normal\"/>\n";
   for (int y = 0; y < p.Height; ++y)
     for (int x = 0; x < p.Width; ++x) {
-      const char32_t c = p.Rows[y][x];
+      const std::u32string& c = p.Rows[y][x];
       out += "<cell " + At(x, y);
-      if (c == 0) {
+      if (c.empty()) {
         out += " type=\"void\"/>\n";
         continue;
       }
-      out += " solution=\"" + Xml(std::u32string(1, c)) + "\"";
+      out += " solution=\"" + Xml(c) + "\"";
       if (p.Numbers[y][x] > 0) out += " number=\"" + IntStr(p.Numbers[y][x]) + "\"";
       out += "/>\n";
     }
@@ -99,7 +100,7 @@ std::pair<int, int> StartOf(const TSolverPuzzle& p, int number) {
 // order of the clues, which is the order of their lists.
 std::string Word(const TSolverPuzzle& p, const TSolverPuzzle::TClue& c, int id) {
   const auto [x, y] = StartOf(p, c.Number);
-  const int last = static_cast<int>(c.Answer.size()) - 1;
+  const int last = c.Cells - 1;
   const std::string xs = IntStr(x + 1) + (c.Across ? "-" + IntStr(x + 1 + last) : "");
   const std::string ys = IntStr(y + 1) + (c.Across ? "" : "-" + IntStr(y + 1 + last));
   return "<word id=\"" + IntStr(id) + "\" x=\"" + xs + "\" y=\"" + ys + "\"/>\n";

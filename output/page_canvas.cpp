@@ -41,14 +41,14 @@ void TPlacedCanvas::PaintRect(const TRect& rect, TColor colour) {
   Page.FillRect(Place(rect), colour);
 }
 
-TCharCell TPlacedCanvas::MeasureChar(char32_t character, const TFont& font) {
+TCharCell TPlacedCanvas::MeasureChar(std::u32string_view character, const TFont& font) {
   const TCharCell cell = Page.MeasureChar(character, Scaled(font));
   return {static_cast<int>(std::ceil(cell.Width / Scale)),
           static_cast<int>(std::ceil(cell.Height / Scale))};
 }
 
-void TPlacedCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                              const TRect& clip) {
+void TPlacedCanvas::PaintChar(int x, int y, std::u32string_view character, const TFont& font,
+                              TColor colour, const TRect& clip) {
   const TRect placed = Intersect(Place(clip), Page.Bounds);
   if (IsEmpty(placed)) return;
   Page.PaintChar(PageX(x), PageY(y), character, Scaled(font), colour, placed);

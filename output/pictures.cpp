@@ -46,7 +46,7 @@ int MarkLeft(int px, int offset, int width, bool mirrored) {
 // letter centred below it. The two boxes do not meet, so neither's background covers the other.
 // px: the cell's left edge in the picture.
 void DrawKeyCell(TCanvas& canvas, const TLayout& l, std::int32_t wordCount, int x, int y, int px,
-                 char32_t letter, const TCrosswordNumbers* numbers, bool mirrored) {
+                 std::u32string_view letter, const TCrosswordNumbers* numbers, bool mirrored) {
   const TFont labelFont{"Arial", 7};
   const TFont letterFont{"Arial", 11};
   const int py = CellTop(l, y);
@@ -75,7 +75,8 @@ namespace {
 
 // The largest font, up to most's height, whose character cell of letter fits in box: 0 when
 // none does.
-int FittingHeight(TCanvas& canvas, char32_t letter, TFont font, int most, const TRect& box) {
+int FittingHeight(TCanvas& canvas, std::u32string_view letter, TFont font, int most,
+                  const TRect& box) {
   for (font.Height = most; font.Height > 0; --font.Height) {
     const TCharCell cell = canvas.Measure(letter, font);
     if (cell.Width <= box.Right - box.Left && cell.Height <= box.Bottom - box.Top)
@@ -88,7 +89,7 @@ int FittingHeight(TCanvas& canvas, char32_t letter, TFont font, int most, const 
 // mirrored view), and its letter, as large as it can be up to a little under the others, in
 // whichever part of the face the number leaves free is roomier, beside it or below it, so that
 // the two never meet.
-void PaintNumberedCell(TCanvas& canvas, const TRect& face, char32_t letter, int number,
+void PaintNumberedCell(TCanvas& canvas, const TRect& face, std::u32string_view letter, int number,
                        const TFont& font, const TViewStyle& style, bool mirrored) {
   TFont numberFont = font;
   numberFont.Height = std::max(1, style.Cell * 3 / 8);
@@ -139,10 +140,16 @@ void PaintView(TCanvas& canvas, const TLayout& l, const TCharMap& map, const TRe
         continue;
       }
       canvas.FillRect(face, style.Face);
-      const char32_t letter = ShownLetter(b, map);
+      const std::u32string letter = ShownCluster(b, map);
       const int number = numbers != nullptr ? numbers->NumberAt(x, y) : 0;
       if (number == 0) {
-        canvas.TextOut(px + 2 * g, py + 2 * g, letter, font, style.Text, style.Face, face);
+        // Where a letter of one character stands; a wider one of several (a conjunct) smaller,
+        // so that none of it is cut at the cell's edge.
+        TFont shown = font;
+        while (letter.size() > 1 && shown.Height > 1 &&
+               canvas.Measure(letter, shown).Width > face.Right - px - 2 * g)
+          --shown.Height;
+        canvas.TextOut(px + 2 * g, py + 2 * g, letter, shown, style.Text, style.Face, face);
         continue;
       }
       PaintNumberedCell(canvas, face, letter, number, font, style, mirrored);
@@ -215,7 +222,7 @@ void DrawPictureCells(TCanvas& canvas, const TLayout& l, std::int32_t wordCount,
       }
       const int px = left(x), py = CellTop(l, y);
       const TRect face{px + 1, py + 1, px + CellPixels, py + CellPixels};
-      const char32_t letter = ShownLetter(b, map);
+      const std::u32string letter = ShownCluster(b, map);
       if (kind == TPictureKind::Superword) {
         canvas.CentredText(face, letter, letterFont, text, PictureWhite);
         continue;

@@ -23,13 +23,6 @@ inline int CellTop(const TLayout& l, int y) {
   return (y - l.MinY) * CellPixels;
 }
 
-// The face of cell (x, y) in the picture: inside its frame lines, 15 x 15 pixels. Nothing of a
-// cell's letter or label reaches outside it.
-inline TRect CellFace(const TLayout& l, int x, int y) {
-  const int px = CellLeft(l, x), py = CellTop(l, y);
-  return {px + 1, py + 1, px + CellPixels, py + CellPixels};
-}
-
 // The window's colours and font, which come from the desktop, and the size of its cells.
 struct TViewStyle {
   TColor Background; // between and around the cells

@@ -14,14 +14,14 @@ namespace {
 
 // Capitals whatever case the pages show: solver programs turn what is typed into capitals and
 // compare it with the solution exactly, so a solution in lower case could never be finished.
-char32_t Capital(std::uint8_t b, const TCharMap& map) {
-  return CapitalOf(map.CharOf(b), map.Rules);
+std::u32string Capital(std::uint8_t b, const TCharMap& map) {
+  return CapitalCluster(b, map, map.Rules);
 }
 
 std::u32string Capitals(const TSheetSource& s, int n) {
   std::u32string out;
   for (const char b : s.Table->Words[static_cast<std::size_t>(n)])
-    out.push_back(Capital(static_cast<std::uint8_t>(b), *s.Map));
+    out += Capital(static_cast<std::uint8_t>(b), *s.Map);
   return out;
 }
 
@@ -35,7 +35,9 @@ void AddClues(const TSheetSource& s, TSolverPuzzle& p) {
   for (const TNumberedWord& w : numbers.Words)
     p.Clues.push_back({w.Number, w.Dir == 0,
                        s.Clues ? s.Clues->ClueOf(*s.Table, w.Word) : std::string(),
-                       Capitals(s, w.Word), LengthsOf(s.Clues, *s.Table, w.Word),
+                       Capitals(s, w.Word),
+                       static_cast<int>(s.Table->Words[static_cast<std::size_t>(w.Word)].size()),
+                       LengthsOf(s.Clues, *s.Table, w.Word),
                        s.Clues && s.Clues->Answers.count(WordText(*s.Table, w.Word)) > 0});
   std::stable_sort(p.Clues.begin(), p.Clues.end(), [](const auto& a, const auto& b) {
     return a.Number != b.Number ? a.Number < b.Number : a.Across > b.Across;
@@ -75,10 +77,10 @@ TSolverPuzzle SolverPuzzleOf(const TSheetSource& s) {
   p.Width = l.MaxX - l.MinX + 1;
   p.Height = l.MaxY - l.MinY + 1;
   for (int y = l.MinY; y <= l.MaxY; ++y) {
-    std::u32string row;
+    std::vector<std::u32string> row;
     for (int x = l.MinX; x <= l.MaxX; ++x) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
-      row.push_back(b == 0 ? U'\0' : Capital(b, *s.Map));
+      row.push_back(b == 0 ? std::u32string() : Capital(b, *s.Map));
     }
     p.Rows.push_back(std::move(row));
   }

@@ -17,9 +17,10 @@ struct TSolverPuzzle {
   std::string EnglishTitle;
   TCredits Credits = {}; // for the files' own author, copyright and notes
   int Width = 0, Height = 0;
-  // Rows from the top, each Width characters: the capital each cell shows (a word search's after
-  // its fill); 0 where a crossword has no cell.
-  std::vector<std::u32string> Rows;
+  // Rows from the top, each Width cells: the letter each cell shows in capitals (a word search's
+  // after its fill), one character or a base with its marks; empty where a crossword has no
+  // cell.
+  std::vector<std::vector<std::u32string>> Rows;
   // Crossword: the number of each start cell by row and column, 0 elsewhere.
   std::vector<std::vector<int>> Numbers;
 
@@ -28,6 +29,7 @@ struct TSolverPuzzle {
     bool Across = true;
     std::string Text;      // UTF-8 as typed; empty when the word has no clue
     std::u32string Answer; // in capitals
+    int Cells = 0;         // how many letters the answer has, one a cell
     std::string Lengths;   // as crosswords print them: "3,5" for "ice cream", "8" for a word
     bool Phrase = false;   // the answer is written with more than its letters
   };

@@ -97,13 +97,16 @@ std::string SvgRect(const TRect& rect, TColor colour) {
 }
 
 // One character cut to clip: a clip path named id, and the text that uses it.
-std::string SvgClippedChar(const std::string& id, int x, int y, char32_t character,
+std::string SvgClippedChar(const std::string& id, int x, int y, std::u32string_view character,
                            const TFont& font, TColor colour, const TRect& clip) {
   const int height = CharacterHeight(font.Height);
+  std::string chars;
+  for (const char32_t c : character)
+    chars += XmlChar(c);
   return "<clipPath id=\"" + id + "\"><rect " + Place(clip) + "/></clipPath>\n<text x=\"" +
          std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
          FontAttributes(font, height) + " fill=\"" + Hex(colour) + "\" clip-path=\"url(#" + id +
-         ")\">" + XmlChar(character) + "</text>\n";
+         ")\">" + chars + "</text>\n";
 }
 
 // A tint as SVG paint attributes: fill="#RRGGBB" fill-opacity="0.35" for attribute "fill".
@@ -125,12 +128,12 @@ void TSvgCanvas::PaintRect(const TRect& rect, TColor colour) {
   Body += SvgRect(rect, colour);
 }
 
-TCharCell TSvgCanvas::MeasureChar(char32_t character, const TFont& font) {
-  return PictureCharCell(character, font);
+TCharCell TSvgCanvas::MeasureChar(std::u32string_view character, const TFont& font) {
+  return PictureCharCell(character[0], font);
 }
 
-void TSvgCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                           const TRect& clip) {
+void TSvgCanvas::PaintChar(int x, int y, std::u32string_view character, const TFont& font,
+                           TColor colour, const TRect& clip) {
   Body += SvgClippedChar("c" + std::to_string(++Clips), x, y, character, font, colour, clip);
 }
 
@@ -169,12 +172,12 @@ void TSvgPageCanvas::PaintRect(const TRect& rect, TColor colour) {
   Body += SvgRect(rect, colour);
 }
 
-TCharCell TSvgPageCanvas::MeasureChar(char32_t character, const TFont& font) {
-  return PictureCharCell(character, font);
+TCharCell TSvgPageCanvas::MeasureChar(std::u32string_view character, const TFont& font) {
+  return PictureCharCell(character[0], font);
 }
 
-void TSvgPageCanvas::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                               const TRect& clip) {
+void TSvgPageCanvas::PaintChar(int x, int y, std::u32string_view character, const TFont& font,
+                               TColor colour, const TRect& clip) {
   Body += SvgClippedChar("p" + std::to_string(++Clips), x, y, character, font, colour, clip);
 }
 

@@ -119,7 +119,7 @@ std::string LetterGrid(const TLayout& l, const TCharMap& map, bool rightToLeft) 
   for (int y = l.MinY; y <= l.MaxY && !rightToLeft; ++y) {
     for (int x = l.MinX; x <= l.MaxX; ++x) {
       const std::uint8_t b = l.CellOrEmpty(x, y);
-      AppendUtf8(text, b == 0 ? U' ' : ShownLetter(b, map));
+      text += b == 0 ? std::string(" ") : Utf8Of(ShownCluster(b, map));
       text.push_back(' ');
     }
     text += "\r\n";

@@ -64,7 +64,7 @@ TCaseRules PageRules(const TCharMap& map) {
 // sheet shows them in lower case when the map asks for it.
 std::string Capital(std::uint8_t b, const TCharMap& map) {
   std::string out;
-  if (b != 0) AppendUtf8(out, CapitalOf(map.CharOf(b), PageRules(map)));
+  if (b != 0) out = Utf8Of(CapitalCluster(b, map, PageRules(map)));
   return out;
 }
 
@@ -119,10 +119,20 @@ std::string CapitalsJson(const TCharMap& map) {
          JsonChars(std::u32string(1, CapitalOf(c, rules)));
     first = false;
   };
+  // A letter of several characters is typed a character at a time: its base is what has a
+  // capital, once however many letters share it.
+  std::u32string bases;
+  const auto addBase = [&](std::uint8_t b) {
+    if (const char32_t base = map.CharOf(b); bases.find(base) == std::u32string::npos) {
+      bases.push_back(base);
+      add(base);
+    }
+  };
   for (int k = 0; k < std::clamp(map.Count, 0, TCharMap::Capacity); ++k)
-    add(map.Chars[static_cast<std::size_t>(k)]);
-  for (const char32_t c : map.Borrowed)
-    if (c != 0) add(c);
+    addBase(static_cast<std::uint8_t>(128 + k));
+  // The bytes a list of many letters borrowed stand for letters of its own too.
+  for (int b = 33; b < 127 && map.BorrowedCount > 0; ++b)
+    if (!map.Borrowed[static_cast<std::size_t>(b)].empty()) addBase(static_cast<std::uint8_t>(b));
   for (char32_t c = U'a'; c <= U'z'; ++c)
     if (CapitalOf(c, rules) != CapitalOf(c)) add(c);
   return j + "}";

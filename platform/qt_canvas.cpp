@@ -76,8 +76,7 @@ void TQtPainterCalls::PaintRect(const TRect& r, TColor colour) {
   Painter.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), ToQColor(colour));
 }
 
-void TQtPainterCalls::Resolve(const TFont& font, char32_t character) {
-  const std::u32string_view text(&character, 1);
+void TQtPainterCalls::Resolve(const TFont& font, std::u32string_view text) {
   const QString family = ScriptFamily(FamilyFont(font.Family), text);
   if (LastMetrics && font == LastFont && family == LastFamily) return;
   LastFont = font;
@@ -86,20 +85,23 @@ void TQtPainterCalls::Resolve(const TFont& font, char32_t character) {
   LastMetrics.emplace(LastQFont);
 }
 
-TCharCell TQtPainterCalls::MeasureChar(char32_t character, const TFont& font) {
+TCharCell TQtPainterCalls::MeasureChar(std::u32string_view character, const TFont& font) {
   Resolve(font, character);
-  return {LastMetrics->horizontalAdvance(QString::fromUcs4(&character, 1)), LastMetrics->height()};
+  return {LastMetrics->horizontalAdvance(
+              QString::fromUcs4(character.data(), static_cast<qsizetype>(character.size()))),
+          LastMetrics->height()};
 }
 
-void TQtPainterCalls::PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
-                                const TRect& clip) {
+void TQtPainterCalls::PaintChar(int x, int y, std::u32string_view character, const TFont& font,
+                                TColor colour, const TRect& clip) {
   Resolve(font, character);
   Painter.save();
   Painter.setClipRect(QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top),
                       Qt::IntersectClip);
   Painter.setFont(LastQFont);
   Painter.setPen(ToQColor(colour));
-  Painter.drawText(QPoint(x, y + LastMetrics->ascent()), QString::fromUcs4(&character, 1));
+  Painter.drawText(QPoint(x, y + LastMetrics->ascent()),
+                   QString::fromUcs4(character.data(), static_cast<qsizetype>(character.size())));
   Painter.restore();
 }
 

@@ -30,12 +30,12 @@ public:
   explicit TQtPainterCalls(QPainter& painter) : Painter(painter) {}
 
   void PaintRect(const TRect& rect, TColor colour);
-  TCharCell MeasureChar(char32_t character, const TFont& font);
-  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+  TCharCell MeasureChar(std::u32string_view character, const TFont& font);
+  void PaintChar(int x, int y, std::u32string_view character, const TFont& font, TColor colour,
                  const TRect& clip);
 
 private:
-  void Resolve(const TFont& font, char32_t character);
+  void Resolve(const TFont& font, std::u32string_view character);
 
   QPainter& Painter;
   TFont LastFont;
@@ -51,10 +51,10 @@ public:
 
 protected:
   void PaintRect(const TRect& rect, TColor colour) override { Calls.PaintRect(rect, colour); }
-  TCharCell MeasureChar(char32_t character, const TFont& font) override {
+  TCharCell MeasureChar(std::u32string_view character, const TFont& font) override {
     return Calls.MeasureChar(character, font);
   }
-  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+  void PaintChar(int x, int y, std::u32string_view character, const TFont& font, TColor colour,
                  const TRect& clip) override {
     Calls.PaintChar(x, y, character, font, colour, clip);
   }

@@ -29,10 +29,10 @@ public:
 protected:
   void StartPage(TPaperSize size) override;
   void PaintRect(const TRect& rect, TColor colour) override { Calls.PaintRect(rect, colour); }
-  TCharCell MeasureChar(char32_t character, const TFont& font) override {
+  TCharCell MeasureChar(std::u32string_view character, const TFont& font) override {
     return Calls.MeasureChar(character, font);
   }
-  void PaintChar(int x, int y, char32_t character, const TFont& font, TColor colour,
+  void PaintChar(int x, int y, std::u32string_view character, const TFont& font, TColor colour,
                  const TRect& clip) override {
     Calls.PaintChar(x, y, character, font, colour, clip);
   }

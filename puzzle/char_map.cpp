@@ -8,6 +8,8 @@
 
 #include <utf8proc.h>
 
+#include "puzzle/graphemes.h"
+
 namespace lexi {
 
 namespace {
@@ -69,16 +71,25 @@ char32_t Cp1252Char(std::uint8_t b) {
   return b;
 }
 
-char32_t TCharMap::CharOf(std::uint8_t b) const {
-  if (b < 128) return Borrowed[b] != 0 ? Borrowed[b] : b;
+std::u32string TCharMap::ClusterOf(std::uint8_t b) const {
+  if (b < 128 && !Borrowed[b].empty()) return Borrowed[b];
   const int slot = b - 128;
-  if (slot < Count) return Chars[slot];
+  if (b >= 128 && slot < Count && !Clusters[static_cast<std::size_t>(slot)].empty())
+    return Clusters[static_cast<std::size_t>(slot)];
+  return std::u32string(1, b < 128 ? static_cast<char32_t>(b) : Cp1252Char(b));
+}
+
+char32_t TCharMap::CharOf(std::uint8_t b) const {
+  if (b < 128) return Borrowed[b].empty() ? b : Borrowed[b][0];
+  const int slot = b - 128;
+  if (slot < Count && !Clusters[static_cast<std::size_t>(slot)].empty())
+    return Clusters[static_cast<std::size_t>(slot)][0];
   return Cp1252Char(b);
 }
 
 namespace {
 
-// The printable ASCII bytes that a map may lend: those that stand for no character of the text.
+// The ASCII bytes of a text, which a map may not lend.
 std::array<bool, 256> AsciiInUse(std::string_view utf8) {
   std::array<bool, 256> used{};
   for (const char c : utf8)
@@ -88,71 +99,104 @@ std::array<bool, 256> AsciiInUse(std::string_view utf8) {
 
 } // namespace
 
-TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map, TMapRoom room) {
-  TCharMap fresh;
-  // Only a list that needs them borrows bytes, so a list that fits the high bytes maps as it
-  // always has; and only then are its ASCII bytes counted.
-  std::optional<std::array<bool, 256>> used;
-  std::unordered_map<char32_t, std::uint8_t> given;
-  std::string out;
-  out.reserve(utf8.size());
-  bool tooMany = false;
-  const bool ok = DecodeUtf8(utf8, [&](char32_t c) {
-    if (c < 128) {
-      out.push_back(static_cast<char>(c));
-      return;
-    }
-    auto it = given.find(c);
-    if (it == given.end()) {
-      if (fresh.Count == TCharMap::Capacity && room == TMapRoom::Borrowing && !used)
-        used = AsciiInUse(utf8);
-      const std::optional<std::uint8_t> b =
-          GiveByte(c, fresh, used ? *used : std::array<bool, 256>{},
-                   used ? room : TMapRoom::HighBytes);
-      if (!b) {
-        tooMany = true;
-        return;
-      }
-      it = given.emplace(c, *b).first;
-    }
-    out.push_back(static_cast<char>(it->second));
-  });
-  if (!ok) return TTextResult::NotUtf8;
-  if (tooMany) return TTextResult::TooManyCharacters;
-  bytes = std::move(out);
-  map = fresh;
-  return TTextResult::Ok;
-}
-
-std::optional<std::uint8_t> ByteOfChar(char32_t c, const TCharMap& map) {
-  if (c < 128 && map.Borrowed[c] == 0) return static_cast<std::uint8_t>(c);
+std::optional<std::uint8_t> ByteOfLetter(std::u32string_view letter, const TCharMap& map) {
+  if (letter.empty()) return std::nullopt;
+  if (letter.size() == 1 && letter[0] < 128 && map.Borrowed[letter[0]].empty())
+    return static_cast<std::uint8_t>(letter[0]);
   for (int i = 0; i < map.Count; ++i)
-    if (map.Chars[static_cast<std::size_t>(i)] == c) return static_cast<std::uint8_t>(128 + i);
+    if (map.Clusters[static_cast<std::size_t>(i)] == letter)
+      return static_cast<std::uint8_t>(128 + i);
   for (int b = 33; b < 127 && map.BorrowedCount > 0; ++b)
-    if (map.Borrowed[static_cast<std::size_t>(b)] == c) return static_cast<std::uint8_t>(b);
+    if (map.Borrowed[static_cast<std::size_t>(b)] == letter) return static_cast<std::uint8_t>(b);
   return std::nullopt;
 }
 
-std::optional<std::uint8_t> GiveByte(char32_t c, TCharMap& map, const std::array<bool, 256>& used,
-                                     TMapRoom room) {
-  if (const std::optional<std::uint8_t> b = ByteOfChar(c, map)) return b;
+std::optional<std::uint8_t> GiveByte(std::u32string_view letter, TCharMap& map,
+                                     const std::array<bool, 256>& used, TMapRoom room) {
+  if (const std::optional<std::uint8_t> b = ByteOfLetter(letter, map)) return b;
   if (map.Count < TCharMap::Capacity) {
-    map.Chars[static_cast<std::size_t>(map.Count)] = c;
+    map.Clusters[static_cast<std::size_t>(map.Count)] = letter;
     return static_cast<std::uint8_t>(128 + map.Count++);
   }
   if (room != TMapRoom::Borrowing) return std::nullopt;
-  // Signs and digits first, then letters: a byte lent is shown as its character everywhere, but
-  // the fewer of the Latin letters are lent, the more of a Latin message keeps its own.
+  // Signs and digits first, then letters: a byte lent is shown as its letter everywhere, but the
+  // fewer of the Latin letters are lent, the more of a Latin message keeps its own.
   for (const bool letters : {false, true})
     for (int b = 33; b < 127; ++b) {
       const auto u = static_cast<std::size_t>(b);
-      const bool letter = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
-      if (letter != letters || used[u] || map.Borrowed[u] != 0) continue;
-      map.Borrowed[u] = c;
+      const bool latin = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+      if (latin != letters || used[u] || !map.Borrowed[u].empty()) continue;
+      map.Borrowed[u] = letter;
       ++map.BorrowedCount;
       return static_cast<std::uint8_t>(b);
     }
   return std::nullopt;
+}
+
+TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map, TMapRoom room) {
+  // ASCII, the common case, is its own bytes: every letter of it one character.
+  if (std::all_of(utf8.begin(), utf8.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 128; })) {
+    bytes = std::string(utf8);
+    map = TCharMap{};
+    return TTextResult::Ok;
+  }
+  std::u32string chars;
+  if (!DecodeUtf8Text(utf8, chars)) return TTextResult::NotUtf8;
+  TCharMap fresh;
+  std::unordered_map<std::u32string_view, std::uint8_t> given;
+  std::string out;
+  out.reserve(utf8.size());
+  // Only a list that needs them borrows bytes, so a list that fits the high bytes maps as it
+  // always has; and only then are its ASCII bytes counted.
+  std::optional<std::array<bool, 256>> ascii;
+  const auto add = [&](std::u32string_view letter) {
+    auto it = given.find(letter);
+    if (it == given.end()) {
+      if (fresh.Count == TCharMap::Capacity && room == TMapRoom::Borrowing && !ascii)
+        ascii = AsciiInUse(utf8);
+      const std::optional<std::uint8_t> b =
+          ascii ? GiveByte(letter, fresh, *ascii, room)
+                : GiveByte(letter, fresh, std::array<bool, 256>{}, TMapRoom::HighBytes);
+      if (!b) return false;
+      it = given.emplace(letter, *b).first;
+    }
+    out.push_back(static_cast<char>(it->second));
+    return true;
+  };
+  for (const std::u32string_view cluster : GraphemeClusters(chars)) {
+    // A space or a tab stays the separator it is, though a stray mark after it (or a prepended
+    // sign before it) makes one cluster of them to Unicode: such a cluster goes a character at a
+    // time, as all text did before letters were clusters.
+    const bool ascii =
+        std::all_of(cluster.begin(), cluster.end(), [](char32_t c) { return c < 128; });
+    const bool apart = cluster.size() > 1 && std::any_of(cluster.begin(), cluster.end(),
+                                                         [](char32_t c) { return c <= U' '; });
+    if (!ascii && !apart) {
+      if (!add(cluster)) return TTextResult::TooManyCharacters;
+      continue;
+    }
+    for (std::size_t i = 0; i < cluster.size(); ++i)
+      if (cluster[i] < 128)
+        out.push_back(static_cast<char>(cluster[i]));
+      else if (!add(cluster.substr(i, 1)))
+        return TTextResult::TooManyCharacters;
+  }
+  bytes = std::move(out);
+  map = std::move(fresh);
+  return TTextResult::Ok;
+}
+
+std::u32string ShownCluster(std::uint8_t b, const TCharMap& map) {
+  std::u32string cluster = map.ClusterOf(b);
+  cluster[0] = ShownLetter(b, map);
+  return cluster;
+}
+
+std::u32string CapitalCluster(std::uint8_t b, const TCharMap& map, TCaseRules rules) {
+  std::u32string cluster = map.ClusterOf(b);
+  cluster[0] = CapitalOf(cluster[0], rules);
+  return cluster;
 }
 
 namespace {
@@ -245,7 +289,7 @@ std::string BytesToUtf8(std::string_view bytes, const TCharMap& map) {
   std::string out;
   out.reserve(bytes.size());
   for (char b : bytes)
-    AppendUtf8(out, map.CharOf(static_cast<std::uint8_t>(b)));
+    out += Utf8Of(map.ClusterOf(static_cast<std::uint8_t>(b)));
   return out;
 }
 

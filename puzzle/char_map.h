@@ -18,20 +18,22 @@ enum class TLetterCase { Upper, Lower };
 // which drop their accents but keep a diaeresis (ά as Α, ΐ as Ϊ).
 enum class TCaseRules { Plain, Turkic, Greek };
 
-// ASCII stands for itself; every other character gets a byte 128..254 in order of first
-// appearance. Byte 255 is never given out, so no typed character can end a word list.
+// A letter is what a reader sees as one, a grapheme cluster (a base character with its marks, a
+// conjunct), and fills one cell. A letter that is one ASCII character stands for itself; every
+// other letter gets a byte 128..254 in order of first appearance. Byte 255 is never given out, so
+// no typed character can end a word list.
 //
-// A list of more different characters than that (a hundred words of Chinese) may also take the
+// A list of more different letters than that (a hundred words of Chinese) may also take the
 // bytes of the printable ASCII characters that none of its words uses, when it is mapped with
 // TMapRoom::Borrowing: the compact search compares bytes and every output reads them through this
 // map, so they can stand for anything. The classic search keeps to the high bytes.
 struct TCharMap {
-  static constexpr int Capacity = 127; // bytes 128..254
-  std::array<char32_t, Capacity> Chars{};
+  static constexpr int Capacity = 127;             // bytes 128..254
+  std::array<std::u32string, Capacity> Clusters{}; // each one or more characters
   int Count = 0;
-  // Borrowed[b], for a printable ASCII byte b (33..126) that no word uses: the character it was
-  // given; 0 where b stands for itself.
-  std::array<char32_t, 128> Borrowed{};
+  // Borrowed[b], for a printable ASCII byte b (33..126) that no word uses: the letter it was
+  // given; empty where b stands for itself.
+  std::array<std::u32string, 128> Borrowed{};
   int BorrowedCount = 0;
   // How every output shows the letters read through this map: the map goes wherever a layout's
   // bytes are shown, so the case chosen reaches them all.
@@ -40,31 +42,35 @@ struct TCharMap {
   // typed, whatever these are.
   TCaseRules Rules = TCaseRules::Plain;
 
-  // The character a byte stands for: ASCII as itself, an assigned high byte as its character,
-  // an unassigned one as the Western code page 1252 reads it.
+  // The letter a byte stands for: ASCII as itself unless it was lent, an assigned high byte as
+  // its cluster, an unassigned one as the Western code page 1252 reads it.
+  std::u32string ClusterOf(std::uint8_t b) const;
+  // The letter's first character, its base: what decides its capital, its script and whether it
+  // is a letter at all.
   char32_t CharOf(std::uint8_t b) const;
 };
 
 enum class TTextResult { Ok, NotUtf8, TooManyCharacters };
 
-// The bytes a map may give characters beyond ASCII: the high ones only, or also the printable
-// ASCII bytes that the text leaves unused.
+// The bytes a map may give letters beyond ASCII: the high ones only, or also the printable ASCII
+// bytes that the text leaves unused.
 enum class TMapRoom { HighBytes, Borrowing };
 
-// Decodes UTF-8 text and maps it to bytes with a fresh map. On failure bytes and map are left
-// as they were.
+// Decodes UTF-8 text, splits it into its letters and maps them to bytes with a fresh map. A run of
+// ASCII stays byte for byte what it was (a line's CR LF is two bytes). On failure bytes and map
+// are left as they were.
 TTextResult MapText(std::string_view utf8, std::string& bytes, TCharMap& map,
                     TMapRoom room = TMapRoom::HighBytes);
 
-// The byte a character stands as in a map: its own for ASCII that was not lent out, else the one
-// the map gave it; none for a character the map does not hold.
-std::optional<std::uint8_t> ByteOfChar(char32_t c, const TCharMap& map);
+// The byte a letter stands as in a map: its own for an ASCII character that was not lent out,
+// else the one the map gave it; none for a letter the map does not hold.
+std::optional<std::uint8_t> ByteOfLetter(std::u32string_view letter, const TCharMap& map);
 
-// The byte of a character, given one if the map does not hold it yet: a free high byte, else
-// (with room Borrowing) a printable ASCII byte that neither the map nor used holds. None when
-// the map is full. used[b]: byte b is in the words.
-std::optional<std::uint8_t> GiveByte(char32_t c, TCharMap& map, const std::array<bool, 256>& used,
-                                     TMapRoom room);
+// The byte of a letter, given one if the map does not hold it yet: a free high byte, else (with
+// room Borrowing) a printable ASCII byte that neither the map nor used holds. None when the map
+// is full. used[b]: byte b is in the words.
+std::optional<std::uint8_t> GiveByte(std::u32string_view letter, TCharMap& map,
+                                     const std::array<bool, 256>& used, TMapRoom room);
 
 // The character of byte b in the Western code page 1252 (undefined bytes map to the C1 control of
 // the same number, as Windows maps them).
@@ -93,6 +99,12 @@ inline char32_t ShownLetter(std::uint8_t b, const TCharMap& map) {
   return map.Case == TLetterCase::Lower ? LowerOf(map.CharOf(b), map.Rules)
                                         : CapitalOf(map.CharOf(b), map.Rules);
 }
+
+// The whole letter a byte shows as: its base as ShownLetter shows it, its marks as typed, so
+// that बि and ช้ stay one letter in one cell.
+std::u32string ShownCluster(std::uint8_t b, const TCharMap& map);
+// The letter in capitals by the rules given, whatever case the map shows: what solvers compare.
+std::u32string CapitalCluster(std::uint8_t b, const TCharMap& map, TCaseRules rules);
 
 // The text in Unicode's composed normal form (NFC): a letter typed as e and a combining acute
 // accent becomes the one character é, as it is when typed precomposed. Text that is not UTF-8 is

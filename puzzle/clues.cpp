@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "puzzle/graphemes.h"
 #include "support/text.h"
 #include "support/word_list_file.h"
 
@@ -75,10 +76,14 @@ std::string TClues::AnswerOf(const TWordTable& table, int n) const {
 std::string TClues::LengthsOf(const TWordTable& table, int n) const {
   const std::string word = WordText(table, n);
   const auto it = Answers.find(word);
-  if (it != Answers.end()) return AnswerLengths(it->second);
-  std::u32string chars;
-  DecodeUtf8Text(word, chars);
-  return IntStr(static_cast<std::int32_t>(chars.size()));
+  // Letters as the grid holds them, one a cell: बिल्ली is 2, as Hindi crosswords count it.
+  if (it != Answers.end())
+    return AnswerLengths(it->second, [](std::string_view part) {
+      std::u32string chars;
+      DecodeUtf8Text(part, chars);
+      return static_cast<int>(GraphemeClusters(chars).size());
+    });
+  return IntStr(static_cast<std::int32_t>(table.Words[static_cast<std::size_t>(n)].size()));
 }
 
 std::string LengthsOf(const TClues* clues, const TWordTable& table, int n) {

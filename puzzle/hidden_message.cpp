@@ -4,19 +4,23 @@
 
 #include <utf8proc.h>
 
+#include "puzzle/graphemes.h"
+
 namespace lexi {
 
-std::u32string MessageLetters(std::string_view utf8) {
-  std::u32string chars, letters;
+std::vector<std::u32string> MessageLetters(std::string_view utf8) {
+  std::u32string chars;
+  std::vector<std::u32string> letters;
   if (!DecodeUtf8Text(ComposedText(utf8), chars)) return letters;
-  for (const char32_t c : chars)
-    switch (utf8proc_category(static_cast<utf8proc_int32_t>(c))) {
+  for (const std::u32string_view cluster : GraphemeClusters(chars))
+    switch (utf8proc_category(static_cast<utf8proc_int32_t>(cluster[0]))) {
     case UTF8PROC_CATEGORY_LU:
     case UTF8PROC_CATEGORY_LL:
     case UTF8PROC_CATEGORY_LT:
     case UTF8PROC_CATEGORY_LM:
     case UTF8PROC_CATEGORY_LO:
-      letters += CapitalOf(c);
+      letters.emplace_back(cluster);
+      letters.back()[0] = CapitalOf(cluster[0]);
       break;
     default:
       break;
@@ -24,8 +28,8 @@ std::u32string MessageLetters(std::string_view utf8) {
   return letters;
 }
 
-std::optional<std::string> MessageBytes(std::u32string_view letters, const TWordTable& table,
-                                        TCharMap& map) {
+std::optional<std::string> MessageBytes(const std::vector<std::u32string>& letters,
+                                        const TWordTable& table, TCharMap& map) {
   // The byte each capital already has in the words, the first in the list's order.
   std::array<bool, 256> used{};
   for (int w = 1; w <= table.WordCount; ++w)
@@ -33,20 +37,19 @@ std::optional<std::string> MessageBytes(std::u32string_view letters, const TWord
       used[static_cast<std::uint8_t>(b)] = true;
   bool lowerWords = false;
   for (int b = 'a'; b <= 'z'; ++b)
-    lowerWords = lowerWords || used[static_cast<std::size_t>(b)];
+    lowerWords = lowerWords || (used[static_cast<std::size_t>(b)] && map.Borrowed[b].empty());
   std::string bytes;
-  for (const char32_t letter : letters) {
+  for (const std::u32string& letter : letters) {
     int byte = -1;
     for (int b = 1; b < 256 && byte < 0; ++b)
       if (used[static_cast<std::size_t>(b)] &&
-          CapitalOf(map.CharOf(static_cast<std::uint8_t>(b))) == letter)
+          CapitalCluster(static_cast<std::uint8_t>(b), map, TCaseRules::Plain) == letter)
         byte = b;
     // An ASCII letter in the case the words are typed in, so that the bytes read alike, unless a
-    // list of many characters has lent its byte to one of them.
-    if (byte < 0 && letter < 128) {
-      const char32_t typed =
-          lowerWords && letter >= U'A' && letter <= U'Z' ? letter - U'A' + U'a' : letter;
-      if (map.Borrowed[typed] == 0) byte = static_cast<int>(typed);
+    // list of many letters has lent its byte to one of them.
+    if (const char32_t c = letter[0]; byte < 0 && letter.size() == 1 && c < 128) {
+      const char32_t typed = lowerWords && c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+      if (map.Borrowed[typed].empty()) byte = static_cast<int>(typed);
     }
     if (byte < 0) {
       // A message is the compact search's, which may borrow a byte that neither the words nor

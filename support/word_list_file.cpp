@@ -231,21 +231,26 @@ std::string AnswerLetters(std::string_view answer) {
   return letters;
 }
 
-std::string AnswerLengths(std::string_view answer) {
+std::string AnswerLengths(std::string_view answer,
+                          const std::function<int(std::string_view word)>& lettersOf) {
   std::string lengths;
   int word = 0;
-  char pending = 0; // the separator before the next word: ',' or '-'
-  ForEachChar(answer, [&](char32_t c, std::string_view) {
+  std::string letters; // the word's, for lettersOf
+  char pending = 0;    // the separator before the next word: ',' or '-'
+  const auto length = [&] { return lettersOf ? lettersOf(letters) : word; };
+  ForEachChar(answer, [&](char32_t c, std::string_view bytes) {
     switch (AnswerCharOf(c)) {
     case TAnswerChar::Letter:
       if (word == 0 && pending != 0 && !lengths.empty()) lengths += pending;
       pending = 0;
       ++word;
+      letters += bytes;
       break;
     case TAnswerChar::Blank:
     case TAnswerChar::Hyphen:
-      if (word > 0) lengths += std::to_string(word);
+      if (word > 0) lengths += std::to_string(length());
       word = 0;
+      letters.clear();
       // A hyphen between blanks still joins with a hyphen.
       if (pending != '-') pending = AnswerCharOf(c) == TAnswerChar::Hyphen ? '-' : ',';
       break;
@@ -253,7 +258,7 @@ std::string AnswerLengths(std::string_view answer) {
       break;
     }
   });
-  if (word > 0) lengths += std::to_string(word);
+  if (word > 0) lengths += std::to_string(length());
   return lengths;
 }
 

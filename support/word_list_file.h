@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -26,7 +27,10 @@ std::string AnswerLetters(std::string_view answer);
 
 // The lengths of an answer's words as crosswords print them in brackets: "3,5" for "ice cream",
 // "1-3" for "x-ray", "4" for "don't" (an apostrophe joins), "8" for "elephant".
-std::string AnswerLengths(std::string_view answer);
+// A word's letters are counted by lettersOf, given its UTF-8; by default, one a character. The
+// engine counts them as the grid holds them, a grapheme cluster each.
+std::string AnswerLengths(std::string_view answer,
+                          const std::function<int(std::string_view word)>& lettersOf = {});
 
 // Whether the entry is an answer written with more than its letters: a line with a TAB whose
 // text before it, trimmed, is not its letters alone (and has some).

@@ -57,6 +57,10 @@ TEST(BookFile, ReadsBackWhatItWrites) {
   // A word too long for any crossword is left out, and kept as such.
   made.push_back(
       Make("tea eat ate " + std::string(99, 'x'), TPuzzleKind::Crossword, 3, "Line\nbreak"));
+  // Letters of several characters, a cell each: जगत् ends in a virama, and its last letter beside
+  // any consonant in the grid's row reads as one conjunct, which the row is not.
+  made.push_back(Make("बिल्ली कुत्ता पक्षी क्षमा जगत्", TPuzzleKind::Superword, 4, ""));
+  made.push_back(Make("ช้าง แมว หมา ปลา น้ำ", TPuzzleKind::Crossword, 5, ""));
   std::vector<TBookPuzzle> puzzles;
   for (const TMade& m : made)
     puzzles.push_back(m.Puzzle);
@@ -86,15 +90,15 @@ TEST(BookFile, ReadsBackWhatItWrites) {
       EXPECT_EQ(a.Pages[p].Texts, b.Pages[p].Texts) << "page " << p;
       EXPECT_EQ(a.Pages[p].Grid.Cell, b.Pages[p].Grid.Cell) << "page " << p;
     }
-    // Cell by cell, the capitals shown.
+    // Cell by cell, the letters shown, whole.
     const TLayout& la = made[i].Engine->Best.BestLayout;
     const TLayout& lb = layout->Layout;
     ASSERT_EQ(la.MaxX - la.MinX, lb.MaxX - lb.MinX);
     ASSERT_EQ(la.MaxY - la.MinY, lb.MaxY - lb.MinY);
     for (int y = 0; y <= la.MaxY - la.MinY; ++y)
       for (int x = 0; x <= la.MaxX - la.MinX; ++x)
-        EXPECT_EQ(ShownLetter(la.Cell(la.MinX + x, la.MinY + y), made[i].Engine->Best.CharMap),
-                  ShownLetter(lb.Cell(lb.MinX + x, lb.MinY + y), layout->Table.CharMap))
+        EXPECT_EQ(ShownCluster(la.Cell(la.MinX + x, la.MinY + y), made[i].Engine->Best.CharMap),
+                  ShownCluster(lb.Cell(lb.MinX + x, lb.MinY + y), layout->Table.CharMap))
             << x << ", " << y;
   }
 }
@@ -383,6 +387,20 @@ TEST(BookFile, WordSearchDirections) {
   EXPECT_EQ(layout->Places[3], (TWordPlace{1, 1, 0, 1, 2}));
   EXPECT_FALSE(ReadBookFile(Changed(text, "[1, 1, 4]", "[1, 1, 8]"), puzzles, error));
   EXPECT_NE(error.find("direction 8"), std::string::npos) << error;
+}
+
+// A row's cells are the words' letters: जगत्'s last letter, त्, beside the ष of षट reads as the
+// conjunct त्ष to Unicode's rules, and is two cells of the grid as the words have them.
+TEST(BookFile, ARowReadsAsTheWordsLetters) {
+  const std::string text = R"({"lexibook": 1, "puzzles": [{"kind": "wordsearch", "seed": 0,
+    "words": ["जगत्", "षट"], "grid": ["जगत्षट"], "places": [[1, 1, 2], [4, 1, 2]]}]})";
+  std::vector<TBookPuzzle> puzzles;
+  std::string error;
+  ASSERT_TRUE(ReadBookFile(text, puzzles, error)) << error;
+  const std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(puzzles[0], error);
+  ASSERT_TRUE(layout) << error;
+  EXPECT_EQ(layout->Layout.MaxX - layout->Layout.MinX + 1, 5);
+  EXPECT_EQ(layout->Places[2], (TWordPlace{4, 1, 1, 0, 2}));
 }
 
 TEST(BookFile, LayoutsThatAreTheSame) {

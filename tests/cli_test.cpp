@@ -30,6 +30,8 @@
 #include "formats/json_output.h"
 #include "output/sheet.h"
 #include "puzzle/compact/search.h"
+#include "puzzle/graphemes.h"
+#include "puzzle/layout.h"
 #include "puzzle/request_fields.h"
 #include "puzzle/shape.h"
 #include "puzzle/word_places.h"
@@ -1679,6 +1681,99 @@ TEST(CliTool, LettersWithoutAFontAreNamedBeforeThePicture) {
   const TRun book = RunCli("--seed 1 --seconds 0.2 --book " + (dir / "book.pdf") + " " + listFile);
   ASSERT_EQ(book.Exit, 0) << book.Err;
   EXPECT_NE(book.Err.find(said), std::string::npos) << book.Err;
+}
+
+std::vector<std::u32string> ClustersOf(const std::string& utf8) {
+  std::u32string text;
+  EXPECT_TRUE(DecodeUtf8Text(utf8, text)) << utf8;
+  std::vector<std::u32string> out;
+  for (const std::u32string_view c : GraphemeClusters(text))
+    out.emplace_back(c);
+  return out;
+}
+
+// The strings of a JSON array of strings named key (no escapes in them).
+std::vector<std::string> JsonStrings(const std::string& json, const std::string& key) {
+  const std::size_t from = json.find("\"" + key + "\":[");
+  const std::string array = json.substr(from, json.find(']', from) - from);
+  std::vector<std::string> out;
+  const std::regex string("\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(array.begin() + static_cast<long>(key.size()) + 2,
+                                      array.end(), string);
+       it != std::sregex_iterator(); ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+
+// A cell holds a letter as its reader sees it, in the text the tool writes and in its JSON: each
+// cell of a Hindi or Thai puzzle is one cluster of the list's, and each word, read from the grid
+// cell by cell where the JSON places it, is its clusters in order.
+TEST(CliTool, HindiAndThaiCellsAreTheirClusters) {
+  const struct {
+    const char* Name;
+    std::string List;
+  } lists[] = {{"Hindi", "बिल्ली\nकुत्ता\nपक्षी\nक्षमा\nमछली\n"}, {"Thai", "ช้าง\nแมว\nหมา\nปลา\nน้ำ\n"}};
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.Name);
+    std::vector<std::u32string> letters;
+    for (const std::u32string& c : ClustersOf(list.List))
+      if (c != U"\n") letters.push_back(c);
+    const auto isLetter = [&](const std::u32string& c) {
+      return std::find(letters.begin(), letters.end(), c) != letters.end();
+    };
+    // The word search's text: its cells side by side, a space after each.
+    const TRun text = RunCli("--seed 3 --trials 5 --kind superword", list.List);
+    ASSERT_EQ(text.Exit, 0) << text.Err;
+    int cells = 0;
+    std::istringstream rows(text.Out);
+    for (std::string row; std::getline(rows, row);) {
+      if (!row.empty() && row.back() == '\r') row.pop_back();
+      std::istringstream in(row);
+      for (std::string cell; in >> cell; ++cells) {
+        const std::vector<std::u32string> clusters = ClustersOf(cell);
+        EXPECT_EQ(clusters.size(), 1u) << cell;
+        EXPECT_TRUE(isLetter(clusters[0])) << cell;
+      }
+    }
+    EXPECT_GT(cells, 0);
+    for (const char* kind : {"superword", "crossword"}) {
+      SCOPED_TRACE(kind);
+      const bool crossword = std::string(kind) == "crossword";
+      const TRun json =
+          RunCli(std::string("--seed 3 --trials 5 --format json --kind ") + kind, list.List);
+      ASSERT_EQ(json.Exit, 0) << json.Err;
+      const std::vector<std::string> words = JsonStrings(json.Out, "words");
+      const std::vector<std::string> grid = JsonStrings(json.Out, "grid");
+      std::smatch bounds;
+      ASSERT_TRUE(std::regex_search(json.Out, bounds,
+                                    std::regex("\"bounds\":\\[(-?\\d+),(-?\\d+),(-?\\d+),")));
+      const int minX = std::stoi(bounds[1]), minY = std::stoi(bounds[2]);
+      const int width = std::stoi(bounds[3]) - minX + 1;
+      std::vector<std::vector<std::u32string>> cellsOf;
+      for (const std::string& row : grid) {
+        cellsOf.push_back(ClustersOf(row));
+        EXPECT_EQ(static_cast<int>(cellsOf.back().size()), width) << row;
+      }
+      const std::regex placement("\\{\"x\":(-?\\d+),\"y\":(-?\\d+),\"dir\":(-?\\d+)\\}");
+      std::size_t w = 0;
+      for (auto it = std::sregex_iterator(json.Out.begin(), json.Out.end(), placement);
+           it != std::sregex_iterator() && w < words.size(); ++it, ++w) {
+        const int dir = std::stoi((*it)[3]);
+        const int dx = crossword ? (dir == 0 ? 1 : 0) : SuperDelta.DX[dir];
+        const int dy = crossword ? (dir == 0 ? 0 : 1) : SuperDelta.DY[dir];
+        int x = std::stoi((*it)[1]) - minX, y = std::stoi((*it)[2]) - minY;
+        if (x + minX == 0 && y + minY == 0) continue; // left out
+        std::u32string read;
+        for (std::size_t k = 0; k < ClustersOf(words[w]).size(); ++k, x += dx, y += dy)
+          read += cellsOf.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x));
+        std::u32string word;
+        for (const std::u32string& c : ClustersOf(words[w]))
+          word += c;
+        EXPECT_EQ(Utf8Of(read), Utf8Of(word));
+      }
+      EXPECT_EQ(w, words.size());
+    }
+  }
 }
 
 // The web page in the solver's language: its texts travel with the puzzle for the script to

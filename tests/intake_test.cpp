@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/clues.h"
 #include "puzzle/word_table.h"
 
 namespace lexi {
@@ -96,6 +97,86 @@ TEST(MapText, AsciiStandsForItselfAndOtherCharactersGetBytesInOrder) {
   EXPECT_EQ(BytesToUtf8(bytes, map), "caf\xC3\xA9 \xCE\xB1\xCE\xB2 \xC3\xA9");
 }
 
+// A letter is what its reader sees as one: a byte for each cluster, the same cluster the same
+// byte, a cluster that shares another's base a byte of its own; ASCII, a line's CR LF with it,
+// byte for byte as it was.
+TEST(MapText, EachLetterAsAReaderSeesItIsOneByte) {
+  const struct {
+    const char* Name;
+    std::string Text;
+    std::string Bytes;
+    std::vector<std::u32string> Clusters;
+  } cases[] = {
+      {"Hindi", "बिल्ली बिल", "\x80\x81 \x80\x82", {U"बि", U"ल्ली", U"ल"}},
+      {"Thai", "ช้าง\r\nช", "\x80\x81\x82\r\n\x83", {U"ช้", U"า", U"ง", U"ช"}},
+      {"a Latin letter with a mark of its own", "n\u0331o no", "\x80o no", {U"n\u0331"}},
+      {"ASCII", "cat\r\ndog\t", "cat\r\ndog\t", {}},
+      {"a space with a stray mark after it stays a space",
+       "a \u0308b",
+       "a \x80"
+       "b",
+       {U"\u0308"}},
+      {"and with a sign prepended", "\u0600 1", "\x80 1", {U"\u0600"}},
+  };
+  for (const auto& c : cases) {
+    std::string bytes;
+    TCharMap map;
+    ASSERT_EQ(MapText(c.Text, bytes, map), TTextResult::Ok) << c.Name;
+    EXPECT_EQ(bytes, c.Bytes) << c.Name;
+    ASSERT_EQ(map.Count, static_cast<int>(c.Clusters.size())) << c.Name;
+    for (std::size_t i = 0; i < c.Clusters.size(); ++i) {
+      const auto b = static_cast<std::uint8_t>(128 + i);
+      EXPECT_EQ(map.ClusterOf(b), c.Clusters[i]) << c.Name;
+      EXPECT_EQ(map.CharOf(b), c.Clusters[i][0]) << c.Name;
+    }
+    EXPECT_EQ(BytesToUtf8(bytes, map), c.Text) << c.Name;
+  }
+}
+
+// A cluster shows its base in the case asked for, and its marks as typed.
+TEST(MapText, AClusterShowsItsBasesCapitalAndKeepsItsMarks) {
+  std::string bytes;
+  TCharMap map;
+  ASSERT_EQ(MapText("n\u0331 i\u0307\u0301 बि", bytes, map), TTextResult::Ok);
+  EXPECT_EQ(ShownCluster(0x80, map), U"N\u0331");
+  EXPECT_EQ(CapitalCluster(0x81, map, TCaseRules::Plain), U"I\u0307\u0301");
+  EXPECT_EQ(CapitalCluster(0x81, map, TCaseRules::Turkic), U"\u0130\u0307\u0301");
+  EXPECT_EQ(ShownCluster(0x82, map), U"बि");
+  map.Case = TLetterCase::Lower;
+  EXPECT_EQ(ShownCluster(0x80, map), U"n\u0331");
+  EXPECT_EQ(CapitalCluster(0x80, map, TCaseRules::Plain), U"N\u0331") << "whatever the case shown";
+  EXPECT_EQ(ShownCluster('a', map), U"a");
+}
+
+// The limit counts letters: 127 clusters of one base and a vowel sign each fill the map.
+TEST(MapText, TheLimitCountsClusters) {
+  std::string text;
+  for (char32_t c = 0x4E00; c < 0x4E00 + 127; ++c) {
+    AppendUtf8(text, c);
+    AppendUtf8(text, 0x0301);
+    if (c % 2) text += ' ';
+  }
+  TWordTable t;
+  ASSERT_EQ(ReadWordList(text, t), TWordListResult::Ok);
+  EXPECT_EQ(t.CharMap.Count, 127);
+  EXPECT_EQ(t.Words[1].size(), 2u);
+  EXPECT_EQ(ReadWordList(text + "\u4E00", t, TMapRoom::HighBytes), TWordListResult::TooManyCharacters)
+      << "the base alone is another letter";
+}
+
+// The lengths a clue prints count the letters as the grid holds them, a cell each: Hindi
+// बिल्ली is 2, as its crosswords print it, and so is each word of a phrase.
+TEST(ClueLengths, CountTheCellsOfTheLetters) {
+  TWordTable t;
+  ASSERT_EQ(ReadWordList("बिल्ली कालीबिल्ली cat", t), TWordListResult::Ok);
+  TClues clues;
+  clues.Answers[WordText(t, 2)] = "काली बिल्ली";
+  EXPECT_EQ(clues.LengthsOf(t, 1), "2");
+  EXPECT_EQ(clues.LengthsOf(t, 2), "2,2");
+  EXPECT_EQ(clues.LengthsOf(t, 3), "3");
+  EXPECT_EQ(AnswerLengths("काली बिल्ली"), "4,6") << "without the engine's count, a character each";
+}
+
 TEST(MapText, TypedYDiaeresisIsALetterNotTheEnd) {
   TWordTable t;
   ASSERT_EQ(ReadWordList("\xC3\xBF"
@@ -177,7 +258,7 @@ TEST(MapText, BorrowsTheAsciiBytesTheListLeavesUnused) {
       if (b > 32) shown.insert(t.CharMap.CharOf(static_cast<std::uint8_t>(b)));
     EXPECT_EQ(shown.size(), 254u - 32u);
     if (c.Borrowed > 0 && c.Borrowed <= 42) {
-      EXPECT_EQ(t.CharMap.Borrowed['A'], 0u);
+      EXPECT_TRUE(t.CharMap.Borrowed['A'].empty());
     }
   }
 }

@@ -132,13 +132,14 @@ TEST(MadeToMeasure, AShapeHoldsEveryLetterAndAWordSearchFillsItsCellsOnly) {
 // size grows to hold them, and the rest of the free cells are filled.
 TEST(MadeToMeasure, TheFreeCellsSpellTheMessage) {
   std::mt19937 gen(MeasureSeed() + 1);
-  const char* messages[] = {"Well done!", "a", "Ünïcödé façade", "THE END OF THE PUZZLE AT LAST"};
+  const char* messages[] = {"Well done!", "a", "Ünïcödé façade", "THE END OF THE PUZZLE AT LAST",
+                            "शाबाश बच्चो"};
   for (const char* message : messages)
     for (int round = 0; round < 4; ++round) {
       const bool shaped = round % 2 == 1, fixed = round >= 2;
       TWordTable table = test::MakeTable(RandomWords(gen, "EEAARTTNSLOICDU", 10));
       SCOPED_TRACE(std::string(message) + (shaped ? " heart" : "") + (fixed ? " fixed" : ""));
-      const std::u32string letters = MessageLetters(message);
+      const std::vector<std::u32string> letters = MessageLetters(message);
       const std::optional<std::string> bytes = MessageBytes(letters, table, table.CharMap);
       ASSERT_TRUE(bytes);
       TCompactSettings s;
@@ -161,9 +162,9 @@ TEST(MadeToMeasure, TheFreeCellsSpellTheMessage) {
       const std::vector<TWordPlace> places = WordPlaces(l, l, table, false);
       const std::vector<std::pair<int, int>> free = FreeCells(l, places, shape);
       ASSERT_GE(free.size(), letters.size());
-      std::u32string read;
+      std::vector<std::u32string> read;
       for (std::size_t i = 0; i < letters.size(); ++i)
-        read += ShownLetter(l.Cell(free[i].first, free[i].second), table.CharMap);
+        read.push_back(ShownCluster(l.Cell(free[i].first, free[i].second), table.CharMap));
       EXPECT_TRUE(read == letters) << BytesToUtf8(*bytes, table.CharMap);
     }
 }

@@ -656,6 +656,44 @@ TEST(SolverFiles, IpuzAsSolverProgramsReadIt) {
   }
 }
 
+// A letter of a base and its mark is one cell of every solver file: one string of the ipuz
+// solution, one solution of the JPZ whose words still span their cells, and for Across Lite,
+// whose cells hold one byte each, a refusal that names it.
+TEST(SolverFiles, ALetterWithItsMarkIsOneCell) {
+  TLayout l = CatTeaEat();
+  TWordTable table = test::MakeTable({"C\x80T", "TE\x80", "E\x80T"});
+  for (std::uint8_t& b : l.Grid)
+    if (b == 'A') b = 0x80;
+  table.CharMap.Clusters[0] = U"a\u0331"; // a with a macron below, which has no capital of its own
+  table.CharMap.Count = 1;
+  const TClues clues;
+  const TSheetSource source{
+      &l, &l, &table, &table.CharMap, &clues, true, TPageLabels::Numbers, TPaper::A4, "Pets"};
+  const TSolverPuzzle puzzle = SolverPuzzleOf(source);
+  const std::u32string letter = U"A\u0331";
+  int cells = 0;
+  for (const std::vector<std::u32string>& row : puzzle.Rows)
+    cells += static_cast<int>(std::count(row.begin(), row.end(), letter));
+  EXPECT_EQ(cells, std::count(l.Grid.begin(), l.Grid.end(), 0x80))
+      << "one cell where the layout has the letter, and no cell of its mark";
+  ASSERT_EQ(puzzle.Clues.size(), 3u);
+  for (const TSolverPuzzle::TClue& c : puzzle.Clues) {
+    EXPECT_EQ(c.Cells, 3);
+    EXPECT_NE(c.Answer.find(letter), std::u32string::npos);
+  }
+  const std::string shown = Utf8Of(letter);
+  const std::string ipuz = IpuzText(puzzle);
+  EXPECT_NE(ipuz.find("\"" + shown + "\""), std::string::npos) << ipuz;
+  const std::string jpz = JpzText(puzzle);
+  EXPECT_NE(jpz.find("solution=\"" + shown + "\""), std::string::npos) << jpz;
+  EXPECT_NE(jpz.find("<word id=\"2\" x=\"2-4\" y=\"3\"/>"), std::string::npos) << jpz;
+  std::string error;
+  EXPECT_FALSE(AcrossLiteFile(puzzle, error));
+  EXPECT_EQ(error, "the letter " + shown +
+                       " is more than one character, which an Across Lite file cannot hold in a "
+                       "cell");
+}
+
 // The JPZ's text is XML text whatever was typed: markup characters as references, and a control
 // character, which no XML file can hold, as U+FFFD.
 TEST(SolverFiles, JpzTextIsPlainXmlText) {

@@ -35,9 +35,12 @@ public:
 
 protected:
   void PaintRect(const TRect& r, TColor c) override { Calls.push_back(Fill(r, c)); }
-  TCharCell MeasureChar(char32_t ch, const TFont& f) override { return PictureCharCell(ch, f); }
-  void PaintChar(int x, int y, char32_t ch, const TFont& f, TColor c, const TRect& clip) override {
-    Calls.push_back(Char(x, y, ch, f, c, clip));
+  TCharCell MeasureChar(std::u32string_view ch, const TFont& f) override {
+    return PictureCharCell(ch[0], f);
+  }
+  void PaintChar(int x, int y, std::u32string_view ch, const TFont& f, TColor c,
+                 const TRect& clip) override {
+    Calls.push_back(Char(x, y, ch[0], f, c, clip));
   }
 };
 

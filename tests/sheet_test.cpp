@@ -251,8 +251,10 @@ public:
 protected:
   void StartPage(TPaperSize) override {}
   void PaintRect(const TRect& r, TColor) override { Rules.push_back(r); }
-  TCharCell MeasureChar(char32_t, const TFont& f) override { return {f.Height / 2, f.Height}; }
-  void PaintChar(int, int, char32_t, const TFont&, TColor, const TRect&) override {}
+  TCharCell MeasureChar(std::u32string_view, const TFont& f) override {
+    return {f.Height / 2, f.Height};
+  }
+  void PaintChar(int, int, std::u32string_view, const TFont&, TColor, const TRect&) override {}
 };
 
 // A fill-in lists its words by length, shortest first, each group alphabetical, with neither

@@ -19,6 +19,34 @@
 
   // ---- Shared parts of both puzzles
 
+  // The letters of a text as its reader sees them, one to a square: a base with its marks, a
+  // conjunct (बि, ल्ली, ช้), as the program puts them in the grid. A browser of a Unicode before
+  // 15.1 breaks a conjunct after its virama, which the program keeps in one square as Hindi's
+  // crosswords do: a consonant after a virama is joined here.
+  const graphemes =
+    typeof Intl === 'object' && Intl.Segmenter
+      ? new Intl.Segmenter(undefined, { granularity: 'grapheme' })
+      : null;
+  const afterVirama =
+    /[\u0915-\u0D3A][\u093C\u09BC\u0ABC\u0B3C\u0C3C\u200D]*[\u094D\u09CD\u0ACD\u0B4D\u0C4D\u0D4D][\u093C\u09BC\u0ABC\u0B3C\u0C3C\u200D\u094D\u09CD\u0ACD\u0B4D\u0C4D\u0D4D]*$/u;
+  const conjunctConsonant =
+    /^[\u0915-\u0939\u0958-\u095F\u0978-\u097F\u0995-\u09A8\u09AA-\u09B0\u09B2\u09B6-\u09B9\u09DC\u09DD\u09DF\u09F0\u09F1\u0A95-\u0AA8\u0AAA-\u0AB0\u0AB2\u0AB3\u0AB5-\u0AB9\u0AF9\u0B15-\u0B28\u0B2A-\u0B30\u0B32\u0B33\u0B35-\u0B39\u0B5C\u0B5D\u0B5F\u0B71\u0C15-\u0C28\u0C2A-\u0C39\u0C58-\u0C5A\u0D15-\u0D3A]/u;
+  function squaresOf(text) {
+    const split = graphemes ? Array.from(graphemes.segment(text), (s) => s.segment) : [...text];
+    const letters = [];
+    for (const letter of split) {
+      const last = letters.length - 1;
+      if (last >= 0 && afterVirama.test(letters[last]) && conjunctConsonant.test(letter))
+        letters[last] += letter;
+      else letters.push(letter);
+    }
+    return letters;
+  }
+  // Whether a character typed after a letter belongs to it: a mark, or a consonant after a virama.
+  function goesWith(letter, typed) {
+    return squaresOf(letter + typed).length === 1;
+  }
+
   function element(tag, attributes = {}, text = undefined) {
     const node = document.createElement(tag);
     for (const [name, value] of Object.entries(attributes)) {
@@ -67,11 +95,16 @@
       const lower = capital.toLowerCase();
       if (capital !== '' && [...lower].length === 1) byLowerCase.set(lower, capital);
     }
-    return (character) => {
+    const capitalOf = (character) => {
       if (typedCapitals.has(character)) return typedCapitals.get(character);
       if (byLowerCase.has(character)) return byLowerCase.get(character);
       const upper = character.toUpperCase();
       return [...upper].length === 1 ? upper : character;
+    };
+    // A letter of several characters: its base's capital, its marks as typed.
+    return (letter) => {
+      const [base, ...marks] = [...letter];
+      return capitalOf(base) + marks.join('');
     };
   }
 
@@ -240,6 +273,7 @@
       marks: Array(size).fill(''), // 'right' or 'wrong' after a check, until the square changes
       cell: clues.length ? clues[0].cells[0] : 0,
       axis: clues.length ? clues[0].axis : 0,
+      lastTyped: -1, // the square the last letter went to, for a mark typed after it
       solved: false,
     };
     restore();
@@ -353,7 +387,8 @@
       if (!saved || !Array.isArray(saved.entries) || saved.entries.length !== size) return;
       for (let i = 0; i < size; ++i) {
         const entry = saved.entries[i];
-        if (solution[i] === '' || typeof entry !== 'string' || [...entry].length > 1) continue;
+        if (solution[i] === '' || typeof entry !== 'string' || squaresOf(entry).length > 1)
+          continue;
         state.entries[i] = entry;
         state.revealed[i] = Array.isArray(saved.revealed) && saved.revealed[i] === true;
       }
@@ -507,24 +542,42 @@
       event.preventDefault();
     }
 
-    // What was typed into a square: the one new character, read as the grid's capital. The
-    // square's old letter, if the browser kept it beside the new one, is dropped first.
+    // What was typed into a square: the one new letter, read as the grid's capital. The
+    // square's old letter, if the browser kept it beside the new one, is dropped first. A mark
+    // typed just after a letter (ि after ब, ้ after ช) goes with that letter, in the square the
+    // typing has just left, as the grid holds them.
     function typed(input) {
       const i = cellOf(input);
       if (i < 0) return;
       ui.hush('solved');
-      const characters = [...input.value.normalize('NFC')].filter((c) => c.trim() !== '');
+      const characters = squaresOf(input.value.normalize('NFC')).filter((c) => c.trim() !== '');
       const old = characters.indexOf(state.entries[i]);
       if (characters.length > 1 && old >= 0) characters.splice(old, 1);
       if (!characters.length) {
         render();
         return;
       }
+      const letter = characters[characters.length - 1];
+      const before = state.lastTyped;
+      if (
+        before >= 0 &&
+        before !== i &&
+        !state.revealed[before] &&
+        state.entries[before] !== '' &&
+        goesWith(state.entries[before], letter)
+      ) {
+        state.entries[before] = (state.entries[before] + letter).normalize('NFC');
+        state.marks[before] = '';
+        render();
+        changed(true);
+        return;
+      }
       if (!state.revealed[i]) {
-        state.entries[i] = capitalOf(characters[characters.length - 1]);
+        state.entries[i] = capitalOf(letter);
         state.marks[i] = '';
       }
       advance();
+      state.lastTyped = i;
       changed(true);
     }
 
@@ -535,6 +588,7 @@
 
     // Another word is the player's next action: the last one's message goes.
     function select(i, axis) {
+      state.lastTyped = -1;
       const before = currentClue();
       state.cell = i;
       state.axis = wordsAt[i][axis] >= 0 ? axis : 1 - axis;
@@ -923,13 +977,13 @@
         (s.x0 === w.x && s.y0 === w.y && s.x1 === x1(w) && s.y1 === y1(w)) ||
         (s.x1 === w.x && s.y1 === w.y && s.x0 === x1(w) && s.y0 === y1(w));
       const text = lettersOf(s);
-      const reversed = [...text].reverse().join('');
+      const reversed = lettersOf({ x0: s.x1, y0: s.y1, x1: s.x0, y1: s.y0 });
+      // More than one square: a square's letter may be several characters (बि).
+      const many = s.x0 !== s.x1 || s.y0 !== s.y1;
       const word =
         words.find(atPlace) ??
-        words.find(
-          (w) => !found[w.index] && text.length > 1 && [text, reversed].includes(w.capitals)
-        );
-      if (!word) say(text.length > 1 ? t('%1 is not one of the words.', text) : '');
+        words.find((w) => !found[w.index] && many && [text, reversed].includes(w.capitals));
+      if (!word) say(many ? t('%1 is not one of the words.', text) : '');
       else if (found[word.index]) say(t('%1 is found already.', word.text));
       else {
         found[word.index] = { ...s, revealed: false };

@@ -71,7 +71,7 @@ void TCompactSteps::Restart(TGoal goal) {
   settings.Fair = Settings.Fair;
   Unmapped = 0;
   if (!settings.Crossword) {
-    const std::u32string letters = MessageLetters(Settings.Message);
+    const std::vector<std::u32string> letters = MessageLetters(Settings.Message);
     // Letters the words do not hold get bytes of the table's map, which the layout is read
     // through.
     if (const std::optional<std::string> bytes = MessageBytes(letters, Table, Table.CharMap))

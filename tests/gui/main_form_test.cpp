@@ -511,6 +511,31 @@ private slots:
     QCOMPARE(Errors->Messages.size(), size_t{1});
   }
 
+  // A Hindi word search in the window: each cell holds a letter whole, its vowel sign and its
+  // conjunct with it, as the copied text and the tool have it, and the view draws all of it.
+  void aLetterWithItsMarksIsOneCellOfTheView() {
+    Form->rbSuperword->click();
+    Form->eWords->setPlainText(QString::fromUtf8("बिल्ली कुत्ता पक्षी क्षमा"));
+    ReleaseMakeAtVisit(2);
+    ClickMake();
+    QVERIFY(Errors->Messages.empty());
+    const QString text =
+        QString::fromStdString(LetterGrid(Engine->Best.BestLayout, Engine->Best.CharMap));
+    const QStringList cells = text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    QVERIFY(!cells.isEmpty());
+    const QStringList letters =
+        QString::fromUtf8("बि ल्ली कु त्ता प क्षी क्ष मा").split(' ', Qt::SkipEmptyParts);
+    for (const QString& cell : cells)
+      QVERIFY2(letters.contains(cell), qPrintable(cell));
+    const QImage whole = Painted();
+    if (const char* out = std::getenv("LEXIGRID_VIEW_PICTURE")) whole.save(out);
+    // The same view with each letter's base alone is another picture: the marks are drawn.
+    for (std::u32string& c : Engine->Best.CharMap.Clusters)
+      c.resize(std::min<std::size_t>(c.size(), 1));
+    Form->SetMeasureChoice(Form->MeasureChoice()); // shows the letters through the map again
+    QVERIFY(Painted() != whole);
+  }
+
   // The compact search's first layouts lack words that it places a moment later: its box waits
   // for Make to be released, then names what the last best layout still lacks, once. The
   // classic search's comes at once (above).

@@ -70,7 +70,23 @@ function writeWordLists() {
   return { clued, words, clues: new Map(lines.map((line) => line.split('\t'))) };
 }
 
-function make(name, givenArgs) {
+// A Hindi list, each word in the letters its readers count, one to a square: a consonant with
+// its vowel sign, a conjunct.
+const HindiLetters = new Map([
+  ['बिल्ली', ['बि', 'ल्ली']],
+  ['कुत्ता', ['कु', 'त्ता']],
+  ['पक्षी', ['प', 'क्षी']],
+  ['क्षमा', ['क्ष', 'मा']],
+  ['मछली', ['म', 'छ', 'ली']],
+]);
+
+function writeHindiList() {
+  const file = path.join(options.out, 'hindi.txt');
+  fs.writeFileSync(file, [...HindiLetters.keys()].join('\n') + '\n');
+  return file;
+}
+
+function make(name, givenArgs, split = (text) => [...text]) {
   // The classic search unless the case names a search or its trials: the web page would take the
   // pages' search, whose time bound gives each run its own layout, and the page is checked
   // against the JSON.
@@ -80,7 +96,7 @@ function make(name, givenArgs) {
   execFileSync(options.cli, [...args, '--format', 'html', '--output', html]);
   const json = execFileSync(options.cli, [...args, '--format', 'json'], { encoding: 'utf8' });
   const crossword = !args.includes('superword');
-  const answers = answersOf(JSON.parse(json), crossword);
+  const answers = answersOf(JSON.parse(json), crossword, split);
   answersNotInSource(fs.readFileSync(html, 'utf8'), answers, crossword);
   return { url: pathToFileURL(html).href, answers };
 }
@@ -108,8 +124,8 @@ function answersNotInSource(source, answers, crossword) {
 const SuperDelta = [[0, -1], [1, -1], [1, 0], [1, 1], [0, 1], [-1, 1], [-1, 0], [-1, -1]];
 
 // The placed words with their cells counted from the grid's top-left corner, and the grid's
-// letters as capitals.
-function answersOf(json, crossword) {
+// letters as capitals; split gives a word's letters, a square each.
+function answersOf(json, crossword, split) {
   const [minX, minY, maxX, maxY] = json.bounds;
   const words = [];
   json.words.forEach((text, k) => {
@@ -117,8 +133,10 @@ function answersOf(json, crossword) {
     if (place.x === 0 && place.y === 0) return; // left out
     const [dx, dy] = crossword ? [[1, 0], [0, 1]][place.dir] : SuperDelta[place.dir];
     const [x, y] = [place.x - minX, place.y - minY];
-    const cells = [...text].map((_, i) => ({ x: x + i * dx, y: y + i * dy }));
-    words.push({ text, answer: [...text.toUpperCase()], cells, across: dy === 0 });
+    const letters = split(text);
+    const cells = letters.map((_, i) => ({ x: x + i * dx, y: y + i * dy }));
+    const answer = letters.map((letter) => letter.toUpperCase());
+    words.push({ text, answer, cells, across: dy === 0 });
   });
   const rows = json.grid.map((row) => [...row].map((c) => (c === ' ' ? '' : c.toUpperCase())));
   const answers = { width: maxX - minX + 1, height: maxY - minY + 1, words, rows };
@@ -572,6 +590,28 @@ async function crosswordKept(browser, puzzle, other, solved) {
   });
 }
 
+// Hindi typed a character at a time, as its keyboards send it: a vowel sign, a virama and the
+// consonant after it go into the square of the letter before, so that each square holds the
+// letter the grid has, and the last word typed solves the puzzle.
+async function hindiTypedKeyByKey(browser, puzzle) {
+  await step('Hindi typed a character at a time fills a square a letter, conjuncts whole', async () => {
+    const page = await open(browser, puzzle.url);
+    for (const clue of puzzle.answers.clues) {
+      await clickClue(page, clue);
+      await press(page, 'Home');
+      await page.keyboard.type(clue.text);
+    }
+    const cells = await crosswordCells(page);
+    for (const clue of puzzle.answers.clues)
+      clue.cells.forEach((c, i) =>
+        assert.equal(cells[c.y][c.x].value, clue.answer[i], `${clue.name}, letter ${i + 1}`)
+      );
+    assert.equal(await text(page, '.status'), 'Solved: every square is right.');
+    await screenshot(page, 'crossword-hindi');
+    await page.close();
+  });
+}
+
 // The first press of Reveal all asks and shows nothing; another button calls it off; asked
 // again and pressed twice, it reveals and says so in the revealed letters' colour, not in the
 // green of a solved puzzle.
@@ -804,6 +844,23 @@ async function solveWordSearch(browser, puzzle) {
   await screenshots(page, 'wordsearch');
   await page.close();
   return found;
+}
+
+// A Hindi word search: a square a letter with its marks, and a drag either way across a word
+// finds it.
+async function hindiWordSearch(browser, puzzle) {
+  await step('a Hindi word search: a drag either way finds a word of letters with marks', async () => {
+    const page = await open(browser, puzzle.url);
+    const letters = await page.$$eval('table.grid td', (cells) => cells.map((td) => td.textContent));
+    const known = new Set([...HindiLetters.values()].flat());
+    assert.ok(letters.length > 0 && letters.every((letter) => known.has(letter)), letters.join(' '));
+    const [first, second] = puzzle.answers.words;
+    await drag(page, first, 'mouse');
+    await drag(page, { ...second, cells: [...second.cells].reverse() }, 'mouse');
+    assert.deepEqual((await foundWords(page)).sort(), [first.text, second.text].sort());
+    await screenshot(page, 'wordsearch-hindi');
+    await page.close();
+  });
 }
 
 async function wordSearchKept(browser, puzzle, found) {
@@ -1072,13 +1129,22 @@ async function main() {
     ...['--seed', '1', '--kind', 'superword', ...square],
     lists.words,
   ]);
+  const hindiList = writeHindiList();
+  const hindi = make('crossword-hindi', ['--seed', '3', hindiList], (text) =>
+    HindiLetters.get(text)
+  );
+  const hindiSearch = make('wordsearch-hindi', ['--seed', '3', '--kind', 'superword', hindiList], (text) =>
+    HindiLetters.get(text)
+  );
 
   let browser = await launch();
   let solved, found;
   try {
     solved = await solveCrossword(browser, crossword, lists.clues);
+    await hindiTypedKeyByKey(browser, hindi);
     found = await solveWordSearch(browser, wordSearch);
     await solveRightToLeft(browser, hebrew);
+    await hindiWordSearch(browser, hindiSearch);
   } finally {
     await browser.close();
   }

@@ -4,8 +4,9 @@
 Usage: make_unicode_tables.py UNICODE_DIR OUTPUT.inc
 
 Only what the engine asks of Unicode: the general category, the simple upper and lower case
-mappings, and what the canonical composed form needs (combining classes, full canonical
-decompositions, the pairs that compose).
+mappings, what the canonical composed form needs (combining classes, full canonical
+decompositions, the pairs that compose), and the grapheme cluster break classes
+(GraphemeBreakProperty.txt, with Extended_Pictographic from emoji/emoji-data.txt).
 """
 import sys
 
@@ -51,6 +52,32 @@ def read_full_exclusions(path):
     return excluded
 
 
+# The Grapheme_Cluster_Break values, numbered as utf8proc numbers its boundclass, which also gives
+# Extended_Pictographic a class of its own (every such code point is Other to the property).
+GRAPHEME_CLASSES = {"CR": 2, "LF": 3, "Control": 4, "Extend": 5, "L": 6, "V": 7, "T": 8, "LV": 9,
+                    "LVT": 10, "Regional_Indicator": 11, "SpacingMark": 12, "Prepend": 13,
+                    "ZWJ": 14}
+OTHER, EXTENDED_PICTOGRAPHIC = 1, 19
+
+
+def read_property(path, wanted=None):
+    """code point -> value of a UCD property file's lines ("0600..0605 ; Prepend"), or only the
+    lines of the value wanted."""
+    values = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if not line:
+                continue
+            span, value = [p.strip() for p in line.split(";")[:2]]
+            if wanted is not None and value != wanted:
+                continue
+            lo, _, hi = span.partition("..")
+            for c in range(int(lo, 16), int(hi or lo, 16) + 1):
+                values[c] = value
+    return values
+
+
 def runs(values):
     """(first, last, value) for each run of equal non-zero values over the code points."""
     out = []
@@ -78,6 +105,12 @@ def main():
     source, output = sys.argv[1], sys.argv[2]
     rows = read_unicode_data(source + "/UnicodeData.txt")
     excluded = read_full_exclusions(source + "/DerivedNormalizationProps.txt")
+    breaks = read_property(source + "/auxiliary/GraphemeBreakProperty.txt")
+    pictographic = read_property(source + "/emoji/emoji-data.txt", "Extended_Pictographic")
+    grapheme = {c: GRAPHEME_CLASSES[v] for c, v in breaks.items()}
+    for c in pictographic:
+        if c not in grapheme:
+            grapheme[c] = EXTENDED_PICTOGRAPHIC
 
     category = {c: CATEGORIES.index(r[2]) for c, r in rows.items()}
     combining = {c: int(r[3]) for c, r in rows.items() if int(r[3])}
@@ -91,8 +124,9 @@ def main():
         if r[5] and not r[5].startswith("<"):
             canonical[c] = [int(p, 16) for p in r[5].split()]
 
-    lines = ["// Written by web/unicode/make_unicode_tables.py from UnicodeData.txt and",
-             "// DerivedNormalizationProps.txt: do not edit.", ""]
+    lines = ["// Written by web/unicode/make_unicode_tables.py from UnicodeData.txt,",
+             "// DerivedNormalizationProps.txt, GraphemeBreakProperty.txt and emoji-data.txt:",
+             "// do not edit.", ""]
 
     def table(kind, name, items, width):
         lines.append(f"constexpr {kind} {name}[] = {{")
@@ -111,6 +145,8 @@ def main():
           [f"{{0x{a:X},0x{b:X},{v}}}," for a, b, v in runs(lambda c: category.get(c, 0))], 4)
     table("TRun", "CombiningRuns",
           [f"{{0x{a:X},0x{b:X},{v}}}," for a, b, v in runs(lambda c: combining.get(c, 0))], 4)
+    table("TRun", "GraphemeRuns",
+          [f"{{0x{a:X},0x{b:X},{v}}}," for a, b, v in runs(lambda c: grapheme.get(c, 0))], 4)
     table("TPair", "UpperPairs", [f"{{0x{c:X},0x{upper[c]:X}}}," for c in sorted(upper)], 6)
     table("TPair", "LowerPairs", [f"{{0x{c:X},0x{lower[c]:X}}}," for c in sorted(lower)], 6)
 

@@ -2,6 +2,7 @@
 #include "web/unicode/unicode_tables.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace lexi::unicode {
@@ -47,6 +48,33 @@ template <std::size_t N> char32_t Mapped(const TPair (&pairs)[N], char32_t c) {
 int CombiningClass(char32_t c) {
   return RunValue(CombiningRuns, c);
 }
+
+// The classes as utf8proc numbers them.
+enum : int {
+  Other = 1,
+  CR = 2,
+  LF = 3,
+  Control = 4,
+  Extend = 5,
+  L = 6,
+  V = 7,
+  T = 8,
+  LV = 9,
+  LVT = 10,
+  RegionalIndicator = 11,
+  SpacingMark = 12,
+  Prepend = 13,
+  Zwj = 14,
+  Pictographic = 19,
+};
+
+// What GraphemeBreak keeps of the text before its pair.
+enum : std::int32_t {
+  Started = 1,       // the state has been set from a pair
+  OddFlags = 2,      // the pair's first is the odd one of a run of regional indicators
+  InPictograph = 4,  // the pair's first ends Extended_Pictographic Extend*
+  JoinedPicture = 8, // the pair's first is a ZWJ after Extended_Pictographic Extend*
+};
 
 void AppendDecomposed(std::u32string& out, char32_t c) {
   if (c >= SBase && c < SBase + SCount) {
@@ -143,6 +171,41 @@ std::u32string ComposedForm(std::u32string_view chars) {
     AppendDecomposed(decomposed, c);
   OrderMarks(decomposed);
   return Compose(decomposed);
+}
+
+int CombiningClassOf(char32_t c) {
+  return CombiningClass(c);
+}
+
+int GraphemeClassOf(char32_t c) {
+  const int cls = RunValue(GraphemeRuns, c);
+  return cls != 0 ? cls : Other;
+}
+
+bool GraphemeBreak(int before, int after, std::int32_t& state) {
+  if (!(state & Started))
+    state = Started | (before == RegionalIndicator ? OddFlags : 0) |
+            (before == Pictographic ? InPictograph : 0);
+  const bool oddFlags = state & OddFlags, joinedPicture = state & JoinedPicture;
+  const bool inPictograph = state & InPictograph;
+  state =
+      Started |
+      (after == RegionalIndicator && !(before == RegionalIndicator && oddFlags) ? OddFlags : 0) |
+      (after == Pictographic || (inPictograph && after == Extend) ? InPictograph : 0) |
+      (inPictograph && after == Zwj ? JoinedPicture : 0);
+  const auto is = [](int cls, std::initializer_list<int> of) {
+    return std::find(of.begin(), of.end(), cls) != of.end();
+  };
+  if (before == CR && after == LF) return false;                                  // GB3
+  if (is(before, {CR, LF, Control}) || is(after, {CR, LF, Control})) return true; // GB4, GB5
+  if (before == L && is(after, {L, V, LV, LVT})) return false;                    // GB6
+  if (is(before, {LV, V}) && is(after, {V, T})) return false;                     // GB7
+  if (is(before, {LVT, T}) && after == T) return false;                           // GB8
+  if (is(after, {Extend, Zwj, SpacingMark}) || before == Prepend) return false;   // GB9-9b
+  if (joinedPicture && after == Pictographic) return false;                       // GB11
+  if (before == RegionalIndicator && after == RegionalIndicator && oddFlags)
+    return false; // GB12, 13
+  return true;    // GB999
 }
 
 std::u32string DecomposedForm(char32_t c) {

@@ -19,4 +19,14 @@ std::u32string DecomposedForm(char32_t c);
 // The canonical composed form (NFC) of a text of code points.
 std::u32string ComposedForm(std::u32string_view chars);
 
+// The canonical combining class (0 for a starter).
+int CombiningClassOf(char32_t c);
+// The Grapheme_Cluster_Break property, numbered as utf8proc numbers its boundclass (1 for Other),
+// with Extended_Pictographic as the class of its own utf8proc gives it (19).
+int GraphemeClassOf(char32_t c);
+// Whether an extended grapheme cluster ends between two code points of these classes, by
+// Unicode's rules (UAX #29, the version of the tables). state carries what the emoji and flag
+// rules need from the text before: 0 at the text's start, then left to this function.
+bool GraphemeBreak(int before, int after, std::int32_t& state);
+
 } // namespace lexi::unicode

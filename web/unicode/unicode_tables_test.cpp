@@ -1,8 +1,9 @@
 // The small Unicode layer against utf8proc, on every code point, and against Unicode's own
-// normalisation test.
+// normalisation and grapheme break tests.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -123,6 +124,96 @@ TEST(UnicodeTables, PassesUnicodesNormalizationTest) {
       EXPECT_EQ(Utf8Of(ComposedForm(c[k])), Utf8Of(c[3])) << line;
   }
   EXPECT_GT(lines, 10000) << "the test file was not read";
+}
+
+// The grapheme break classes and combining classes utf8proc gives, on every code point. Where a
+// code point is unassigned, utf8proc knows no property of it and says Other; Unicode's files make
+// those kept for format characters Control and those kept for pictographs Extended_Pictographic,
+// and so do we.
+TEST(UnicodeTables, EveryCodePointHasUtf8procsGraphemeClass) {
+  int differences = 0, unassigned = 0;
+  for (char32_t c = 0; c <= 0x10FFFF && differences < 10; ++c) {
+    const utf8proc_property_t* p = utf8proc_get_property(static_cast<utf8proc_int32_t>(c));
+    if (CategoryOf(c) == UTF8PROC_CATEGORY_CN && p->boundclass == UTF8PROC_BOUNDCLASS_OTHER &&
+        (GraphemeClassOf(c) == UTF8PROC_BOUNDCLASS_CONTROL ||
+         GraphemeClassOf(c) == UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC)) {
+      ++unassigned;
+      continue;
+    }
+    if (GraphemeClassOf(c) != static_cast<int>(p->boundclass) ||
+        CombiningClassOf(c) != static_cast<int>(p->combining_class)) {
+      ++differences;
+      ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << std::dec << ": class "
+                    << GraphemeClassOf(c) << " vs " << p->boundclass << ", combining "
+                    << CombiningClassOf(c) << " vs " << p->combining_class;
+    }
+  }
+  EXPECT_GT(unassigned, 0) << "utf8proc now knows the unassigned code points: drop the exception";
+}
+
+// Where a text breaks, by our rules or utf8proc's, each carrying its state along the text.
+std::vector<bool> OurBreaks(const std::u32string& text) {
+  std::vector<bool> breaks;
+  std::int32_t state = 0;
+  for (std::size_t i = 1; i < text.size(); ++i)
+    breaks.push_back(GraphemeBreak(GraphemeClassOf(text[i - 1]), GraphemeClassOf(text[i]), state));
+  return breaks;
+}
+
+std::vector<bool> Utf8procBreaks(const std::u32string& text) {
+  std::vector<bool> breaks;
+  utf8proc_int32_t state = 0;
+  for (std::size_t i = 1; i < text.size(); ++i)
+    breaks.push_back(utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(text[i - 1]),
+                                                      static_cast<utf8proc_int32_t>(text[i]),
+                                                      &state));
+  return breaks;
+}
+
+// Every text of four code points drawn from one of each class (and a second regional indicator
+// and pictograph, for the rules that count them) breaks where utf8proc breaks it.
+TEST(UnicodeTables, EveryShortTextBreaksAsUtf8procBreaksIt) {
+  const std::u32string samples = {U'a',   U'\r',   U'\n',  0x0001,  0x0300,  0x1100, 0x1161,
+                                  0x11A8, 0xAC00,  0xAC01, 0x1F1E6, 0x1F1E7, 0x0903, 0x0600,
+                                  0x200D, 0x1F476, 0x2764, 0x0915,  0x094D};
+  const std::size_t n = samples.size();
+  int differences = 0;
+  std::u32string text(4, U' ');
+  for (std::size_t k = 0; k < n * n * n * n && differences < 10; ++k) {
+    for (std::size_t i = 0, rest = k; i < text.size(); ++i, rest /= n)
+      text[i] = samples[rest % n];
+    if (OurBreaks(text) != Utf8procBreaks(text)) {
+      ++differences;
+      std::ostringstream name;
+      for (const char32_t c : text)
+        name << std::hex << static_cast<unsigned>(c) << ' ';
+      ADD_FAILURE() << name.str();
+    }
+  }
+}
+
+// GraphemeBreakTest.txt: "÷ 0020 × 0308 ÷ 0020 ÷", a break at each ÷ between code points.
+TEST(UnicodeTables, PassesUnicodesGraphemeBreakTest) {
+  std::ifstream file(LEXIGRID_GRAPHEME_BREAK_TEST);
+  ASSERT_TRUE(file) << LEXIGRID_GRAPHEME_BREAK_TEST;
+  int lines = 0;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::u32string text;
+    std::vector<bool> breaks;
+    for (std::string token; in >> token;) {
+      if (token == "\xC3\xB7" || token == "\xC3\x97") { // ÷ or ×
+        if (!text.empty()) breaks.push_back(token == "\xC3\xB7");
+      } else {
+        text.push_back(static_cast<char32_t>(std::stoul(token, nullptr, 16)));
+      }
+    }
+    breaks.pop_back(); // the end of the text
+    ++lines;
+    EXPECT_EQ(OurBreaks(text), breaks) << line;
+  }
+  EXPECT_GT(lines, 500) << "the test file was not read";
 }
 
 } // namespace

@@ -34,6 +34,24 @@ utf8proc_category_t utf8proc_category(utf8proc_int32_t c) {
       InRange(c) ? lexi::unicode::CategoryOf(static_cast<char32_t>(c)) : 0);
 }
 
+const utf8proc_property_t* utf8proc_get_property(utf8proc_int32_t c) {
+  thread_local utf8proc_property_t property;
+  const auto ch = static_cast<char32_t>(c);
+  property.combining_class = InRange(c) ? lexi::unicode::CombiningClassOf(ch) : 0;
+  property.boundclass = InRange(c) ? lexi::unicode::GraphemeClassOf(ch) : UTF8PROC_BOUNDCLASS_OTHER;
+  return &property;
+}
+
+utf8proc_bool utf8proc_grapheme_break_stateful(utf8proc_int32_t c1, utf8proc_int32_t c2,
+                                               utf8proc_int32_t* state) {
+  const auto cls = [](utf8proc_int32_t c) {
+    return InRange(c) ? lexi::unicode::GraphemeClassOf(static_cast<char32_t>(c))
+                      : static_cast<int>(UTF8PROC_BOUNDCLASS_OTHER);
+  };
+  std::int32_t fresh = 0;
+  return lexi::unicode::GraphemeBreak(cls(c1), cls(c2), state != nullptr ? *state : fresh);
+}
+
 utf8proc_ssize_t utf8proc_map(const utf8proc_uint8_t* str, utf8proc_ssize_t strlen,
                               utf8proc_uint8_t** dstptr, utf8proc_option_t options) {
   *dstptr = nullptr;

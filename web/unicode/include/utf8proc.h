@@ -52,9 +52,44 @@ typedef enum {
   UTF8PROC_CATEGORY_CO = 29,
 } utf8proc_category_t;
 
+typedef bool utf8proc_bool;
+
+// The grapheme cluster break classes, as utf8proc numbers them; Extended_Pictographic has one of
+// its own.
+typedef enum {
+  UTF8PROC_BOUNDCLASS_START = 0,
+  UTF8PROC_BOUNDCLASS_OTHER = 1,
+  UTF8PROC_BOUNDCLASS_CR = 2,
+  UTF8PROC_BOUNDCLASS_LF = 3,
+  UTF8PROC_BOUNDCLASS_CONTROL = 4,
+  UTF8PROC_BOUNDCLASS_EXTEND = 5,
+  UTF8PROC_BOUNDCLASS_L = 6,
+  UTF8PROC_BOUNDCLASS_V = 7,
+  UTF8PROC_BOUNDCLASS_T = 8,
+  UTF8PROC_BOUNDCLASS_LV = 9,
+  UTF8PROC_BOUNDCLASS_LVT = 10,
+  UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR = 11,
+  UTF8PROC_BOUNDCLASS_SPACINGMARK = 12,
+  UTF8PROC_BOUNDCLASS_PREPEND = 13,
+  UTF8PROC_BOUNDCLASS_ZWJ = 14,
+  UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC = 19,
+} utf8proc_boundclass_t;
+
+// Only the two fields the engine reads.
+typedef struct {
+  int combining_class;
+  int boundclass;
+} utf8proc_property_t;
+
 utf8proc_int32_t utf8proc_toupper(utf8proc_int32_t c);
 utf8proc_int32_t utf8proc_tolower(utf8proc_int32_t c);
 utf8proc_category_t utf8proc_category(utf8proc_int32_t c);
+// The properties of c, in storage of the calling thread's that the next call overwrites.
+const utf8proc_property_t* utf8proc_get_property(utf8proc_int32_t c);
+// Whether a grapheme cluster ends between c1 and c2; *state is 0 at a text's start, and carries
+// the emoji and flag rules from one call to the next.
+utf8proc_bool utf8proc_grapheme_break_stateful(utf8proc_int32_t c1, utf8proc_int32_t c2,
+                                               utf8proc_int32_t* state);
 // Only UTF8PROC_DECOMPOSE is offered: the canonical decomposition of c, written to dst when it
 // holds bufsize code points; how many it has, which may be more than bufsize. last_boundclass is
 // not read.
