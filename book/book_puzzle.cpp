@@ -101,144 +101,187 @@ TBookPuzzle BookPuzzleOf(const TEngine& engine, const TClues& clues, const std::
   return puzzle;
 }
 
-std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& p, std::string& error) {
-  const auto fail = [&](std::string why) {
-    error = std::move(why);
-    return nullptr;
-  };
+namespace {
+
+// Which word of a crossword lies on each cell of the grid in each direction (0: none), one index
+// a cell, row by row.
+struct TCovered {
+  int Width = 0, Height = 0;
+  std::vector<int> Across, Down;
+  int& At(bool across, int x, int y) {
+    return (across ? Across : Down)[static_cast<std::size_t>((y - 1) * Width + x - 1)];
+  }
+};
+
+// What of the puzzle's texts a book file may not hold: a title, credits or clues that are not
+// UTF-8 or too long, more words than a list, a place not for each word. Empty when none.
+std::string TextsFault(const TBookPuzzle& p) {
   std::u32string chars;
-  if (!DecodeUtf8Text(p.Title, chars)) return fail("the title is not UTF-8 text");
+  if (!DecodeUtf8Text(p.Title, chars)) return "the title is not UTF-8 text";
   if (chars.size() > MaxTitleCharacters)
-    return fail("the title is longer than " + IntStr(MaxTitleCharacters) + " characters");
+    return "the title is longer than " + IntStr(MaxTitleCharacters) + " characters";
   for (const auto& [text, name] : {std::pair{&p.Credits.Author, "the author is"},
                                    std::pair{&p.Credits.Copyright, "the copyright is"},
                                    std::pair{&p.Credits.Notes, "the notes are"}})
-    if (!DecodeUtf8Text(*text, chars)) return fail(std::string(name) + " not UTF-8 text");
+    if (!DecodeUtf8Text(*text, chars)) return std::string(name) + " not UTF-8 text";
   if (p.Words.empty() || p.Words.size() > MaxWords)
-    return fail(
-        "a puzzle holds 1 to " + IntStr(MaxWords) + " words, not " +
-        CardStr(static_cast<std::uint32_t>(std::min<std::size_t>(p.Words.size(), 1u << 30))));
+    return "a puzzle holds 1 to " + IntStr(MaxWords) + " words, not " +
+           CardStr(static_cast<std::uint32_t>(std::min<std::size_t>(p.Words.size(), 1u << 30)));
   if (p.Places.size() != p.Words.size())
-    return fail("there are " + CardStr(static_cast<std::uint32_t>(p.Places.size())) +
-                " places for " + CardStr(static_cast<std::uint32_t>(p.Words.size())) + " words");
-  auto out = std::make_unique<TBookLayout>();
+    return "there are " + CardStr(static_cast<std::uint32_t>(p.Places.size())) + " places for " +
+           CardStr(static_cast<std::uint32_t>(p.Words.size())) + " words";
+  return {};
+}
+
+// Reads the words into the layout's table, each as a list reads it.
+std::string WordsFault(const TBookPuzzle& p, TBookLayout& out) {
   std::string joined;
   for (const std::string& w : p.Words)
     joined += w + "\n";
-  if (ReadWordList(joined, out->Table) != TWordListResult::Ok)
-    return fail("the words are not a word list (not UTF-8, or too many different letters)");
+  if (ReadWordList(joined, out.Table) != TWordListResult::Ok)
+    return "the words are not a word list (not UTF-8, or too many different letters)";
   for (std::size_t i = 0; i < p.Words.size(); ++i)
-    if (i >= static_cast<std::size_t>(out->Table.WordCount) ||
-        WordText(out->Table, static_cast<int>(i) + 1) != p.Words[i])
-      return fail(WordName(i, p.Words[i]) +
-                  " is not one word as a list reads it (empty, with a space, or not composed)");
+    if (i >= static_cast<std::size_t>(out.Table.WordCount) ||
+        WordText(out.Table, static_cast<int>(i) + 1) != p.Words[i])
+      return WordName(i, p.Words[i]) +
+             " is not one word as a list reads it (empty, with a space, or not composed)";
+  return {};
+}
 
+// Reads the grid's rows into the layout, off cells from the engine grid's edge.
+std::string GridFault(const TBookPuzzle& p, TBookLayout& out, int off, TCovered& covered) {
   const int most = static_cast<int>(p.Crossword ? MaxCrosswordLength : MaxSuperwordLength);
   const int height = static_cast<int>(p.Grid.size());
   if (height < 1 || height > most)
-    return fail("the grid has " +
-                CardStr(static_cast<std::uint32_t>(std::min(p.Grid.size(), std::size_t{1} << 30))) +
-                " rows; it needs 1 to " + IntStr(most));
-  // A crossword's letters stay off the edge of the engine's grid, as the search leaves them.
-  const int off = p.Crossword ? 1 : 0;
-  TLayout& l = out->Layout;
+    return "the grid has " +
+           CardStr(static_cast<std::uint32_t>(std::min(p.Grid.size(), std::size_t{1} << 30))) +
+           " rows; it needs 1 to " + IntStr(most);
+  TLayout& l = out.Layout;
   int width = -1;
   for (int y = 1; y <= height; ++y) {
     std::u32string text;
     if (!DecodeUtf8Text(p.Grid[static_cast<std::size_t>(y - 1)], text))
-      return fail("row " + IntStr(y) + " of the grid is not UTF-8 text");
-    const std::vector<std::u32string_view> row = RowCells(text, out->Table.CharMap);
+      return "row " + IntStr(y) + " of the grid is not UTF-8 text";
+    const std::vector<std::u32string_view> row = RowCells(text, out.Table.CharMap);
     if (width < 0) width = static_cast<int>(row.size());
     if (static_cast<int>(row.size()) != width || width < 1 || width > most)
-      return fail("row " + IntStr(y) + " of the grid is not as wide as the first, 1 to " +
-                  IntStr(most) + " cells");
+      return "row " + IntStr(y) + " of the grid is not as wide as the first, 1 to " + IntStr(most) +
+             " cells";
     for (int x = 1; x <= width; ++x) {
       const std::optional<std::uint8_t> b =
-          CellByte(row[static_cast<std::size_t>(x - 1)], out->Table.CharMap);
+          CellByte(row[static_cast<std::size_t>(x - 1)], out.Table.CharMap);
       if (!b)
-        return fail("row " + IntStr(y) + ", column " + IntStr(x) +
-                    " of the grid holds a character that no word has");
+        return "row " + IntStr(y) + ", column " + IntStr(x) +
+               " of the grid holds a character that no word has";
       l.Cell(x + off, y + off) = *b;
     }
   }
   l.MinX = l.MinY = 1 + off;
   l.MaxX = width + off;
   l.MaxY = height + off;
+  covered = {width, height, std::vector<int>(static_cast<std::size_t>(width * height), 0), {}};
+  covered.Down = covered.Across;
+  return {};
+}
 
-  // covered[dir][cell]: a word of a crossword's direction lies there already (one index a cell).
-  std::vector<int> across(static_cast<std::size_t>(width * height), 0), down = across;
-  out->Places.assign(p.Words.size() + 1, {});
+// Checks each word's place against the grid and keeps it; a crossword's words are marked on the
+// cells they cover.
+std::string PlacesFault(const TBookPuzzle& p, TBookLayout& out, int off, TCovered& covered) {
+  const TLayout& l = out.Layout;
+  out.Places.assign(p.Words.size() + 1, {});
   int placed = 0;
   for (std::size_t i = 0; i < p.Words.size(); ++i) {
     const TBookPlace& place = p.Places[i];
     if (place.X == 0 && place.Y == 0 && place.Dir == 0) continue;
     const int dirs = p.Crossword ? 2 : 8;
     if (place.Dir < 0 || place.Dir >= dirs)
-      return fail(WordName(i, p.Words[i]) + " has direction " + IntStr(place.Dir) + "; a " +
-                  (p.Crossword ? "crossword's are 0 and 1" : "word search's are 0 to 7"));
+      return WordName(i, p.Words[i]) + " has direction " + IntStr(place.Dir) + "; a " +
+             (p.Crossword ? "crossword's are 0 and 1" : "word search's are 0 to 7");
     const int dx = p.Crossword ? CrossDelta.DX[place.Dir] : SuperDelta.DX[place.Dir];
     const int dy = p.Crossword ? CrossDelta.DY[place.Dir] : SuperDelta.DY[place.Dir];
-    const std::string& bytes = out->Table.Words[i + 1];
+    const std::string& bytes = out.Table.Words[i + 1];
     const int length = static_cast<int>(bytes.size());
     const int endX = place.X + (length - 1) * dx, endY = place.Y + (length - 1) * dy;
-    const auto inside = [&](int x, int y) { return x >= 1 && x <= width && y >= 1 && y <= height; };
+    const auto inside = [&](int x, int y) {
+      return x >= 1 && x <= covered.Width && y >= 1 && y <= covered.Height;
+    };
     if (!inside(place.X, place.Y) || !inside(endX, endY))
-      return fail(WordName(i, p.Words[i]) + " runs outside the grid");
+      return WordName(i, p.Words[i]) + " runs outside the grid";
     for (int k = 0; k < length; ++k) {
       const int x = place.X + k * dx, y = place.Y + k * dy;
       if (l.Cell(x + off, y + off) != static_cast<std::uint8_t>(bytes[static_cast<std::size_t>(k)]))
-        return fail(WordName(i, p.Words[i]) +
-                    " does not stand in the grid where its place puts it");
+        return WordName(i, p.Words[i]) + " does not stand in the grid where its place puts it";
       if (!p.Crossword) continue;
-      int& mark =
-          (place.Dir == 0 ? across : down)[static_cast<std::size_t>((y - 1) * width + x - 1)];
+      int& mark = covered.At(place.Dir == 0, x, y);
       if (mark != 0)
-        return fail(WordName(i, p.Words[i]) + " lies on word " + IntStr(mark) +
-                    " in its direction");
+        return WordName(i, p.Words[i]) + " lies on word " + IntStr(mark) + " in its direction";
       mark = static_cast<int>(i) + 1;
     }
-    out->Places[i + 1] = {place.X + off, place.Y + off, dx, dy, length};
+    out.Places[i + 1] = {place.X + off, place.Y + off, dx, dy, length};
     ++placed;
   }
-  if (placed == 0) return fail("no word of the puzzle has a place in the grid");
-  if (p.Crossword)
-    for (int y = 1; y <= height; ++y)
-      for (int x = 1; x <= width; ++x) {
-        const std::size_t cell = static_cast<std::size_t>((y - 1) * width + x - 1);
-        if (l.Cell(x + off, y + off) != 0 && across[cell] == 0 && down[cell] == 0)
-          return fail("row " + IntStr(y) + ", column " + IntStr(x) +
-                      " of the grid holds a letter of no word");
-      }
-  if (p.Crossword)
-    for (int y = 1; y <= height; ++y)
-      for (int x = 1; x <= width; ++x) {
-        const std::size_t cell = static_cast<std::size_t>((y - 1) * width + x - 1);
-        if (l.Cell(x + off, y + off) == 0) continue;
-        const std::string at = "row " + IntStr(y) + ", column " + IntStr(x);
-        // Letters side by side are one word's, running that way: words touch only where they
-        // cross, or the solver would read the two as one.
-        if (x < width && l.Cell(x + 1 + off, y + off) != 0 &&
-            (across[cell] == 0 || across[cell + 1] != across[cell]))
-          return fail(at + " of the grid and the letter to its right touch, and no word runs "
-                           "across both");
-        if (y < height && l.Cell(x + off, y + 1 + off) != 0 &&
-            (down[cell] == 0 || down[cell + static_cast<std::size_t>(width)] != down[cell]))
-          return fail(at + " of the grid and the letter below it touch, and no word runs down "
-                           "both");
-      }
-  l = WithEntries(l, out->Places, p.Crossword);
+  if (placed == 0) return "no word of the puzzle has a place in the grid";
+  return {};
+}
 
+// A crossword's rules on its letters: each is a word's, and letters side by side are one word's,
+// running that way: words touch only where they cross, or the solver would read the two as one.
+std::string CrosswordLettersFault(const TLayout& l, int off, TCovered& covered) {
+  const int width = covered.Width, height = covered.Height;
+  for (int y = 1; y <= height; ++y)
+    for (int x = 1; x <= width; ++x)
+      if (l.Cell(x + off, y + off) != 0 && covered.At(true, x, y) == 0 &&
+          covered.At(false, x, y) == 0)
+        return "row " + IntStr(y) + ", column " + IntStr(x) +
+               " of the grid holds a letter of no word";
+  for (int y = 1; y <= height; ++y)
+    for (int x = 1; x <= width; ++x) {
+      if (l.Cell(x + off, y + off) == 0) continue;
+      const std::string at = "row " + IntStr(y) + ", column " + IntStr(x);
+      const int across = covered.At(true, x, y), down = covered.At(false, x, y);
+      if (x < width && l.Cell(x + 1 + off, y + off) != 0 &&
+          (across == 0 || covered.At(true, x + 1, y) != across))
+        return at + " of the grid and the letter to its right touch, and no word runs across both";
+      if (y < height && l.Cell(x + off, y + 1 + off) != 0 &&
+          (down == 0 || covered.At(false, x, y + 1) != down))
+        return at + " of the grid and the letter below it touch, and no word runs down both";
+    }
+  return {};
+}
+
+// Each clue is of a word of the puzzle, UTF-8, and no longer than a clue may be.
+std::string CluesFault(const TBookPuzzle& p) {
   for (const auto& [word, clue] : p.Clues.ByWord) {
     if (std::find(p.Words.begin(), p.Words.end(), word) == p.Words.end())
-      return fail("a clue is given for \"" + word.substr(0, 40) +
-                  "\", which is not a word of the puzzle");
+      return "a clue is given for \"" + word.substr(0, 40) +
+             "\", which is not a word of the puzzle";
     std::u32string clueChars;
-    if (!DecodeUtf8Text(clue, clueChars))
-      return fail("the clue of \"" + word + "\" is not UTF-8 text");
+    if (!DecodeUtf8Text(clue, clueChars)) return "the clue of \"" + word + "\" is not UTF-8 text";
     if (clueChars.size() > MaxClueCharacters)
-      return fail("the clue of \"" + word + "\" is longer than " + IntStr(MaxClueCharacters) +
-                  " characters");
+      return "the clue of \"" + word + "\" is longer than " + IntStr(MaxClueCharacters) +
+             " characters";
   }
+  return {};
+}
+
+} // namespace
+
+std::unique_ptr<TBookLayout> LayOutBookPuzzle(const TBookPuzzle& p, std::string& error) {
+  auto out = std::make_unique<TBookLayout>();
+  // A crossword's letters stay off the edge of the engine's grid, as the search leaves them.
+  const int off = p.Crossword ? 1 : 0;
+  TCovered covered;
+  std::string why = TextsFault(p);
+  if (why.empty()) why = WordsFault(p, *out);
+  if (why.empty()) why = GridFault(p, *out, off, covered);
+  if (why.empty()) why = PlacesFault(p, *out, off, covered);
+  if (why.empty() && p.Crossword) why = CrosswordLettersFault(out->Layout, off, covered);
+  if (why.empty()) why = CluesFault(p);
+  if (!why.empty()) {
+    error = std::move(why);
+    return nullptr;
+  }
+  out->Layout = WithEntries(out->Layout, out->Places, p.Crossword);
   return out;
 }
 
