@@ -181,27 +181,32 @@ void TSvgPageCanvas::PaintChar(int x, int y, std::u32string_view character, cons
   Body += SvgClippedChar("p" + std::to_string(++Clips), x, y, character, font, colour, clip);
 }
 
-void TSvgPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont& font,
-                             TColor colour) {
+namespace {
+
+// A line of text whose anchor is at (x, y), the top of its line; attributes go on the element
+// beside its font and colour.
+std::string TextElement(int x, int y, std::u32string_view text, const TFont& font, TColor colour,
+                        std::string_view attributes) {
   const int height = CharacterHeight(font.Height);
   std::string chars;
   for (const char32_t c : text)
     chars += XmlChar(c);
-  Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
-          FontAttributes(font, height) + " fill=\"" + Hex(colour) + "\" xml:space=\"preserve\">" +
-          chars + "</text>\n";
+  return "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
+         FontAttributes(font, height) + " fill=\"" + Hex(colour) + "\"" + std::string(attributes) +
+         " xml:space=\"preserve\">" + chars + "</text>\n";
+}
+
+} // namespace
+
+void TSvgPageCanvas::TextRun(int x, int y, std::u32string_view text, const TFont& font,
+                             TColor colour) {
+  Body += TextElement(x, y, text, font, colour, "");
 }
 
 // The viewer sets it: a text read right to left starts, and so is anchored, at its right end.
 int TSvgPageCanvas::TextRunFromRight(int x, int y, std::u32string_view text, const TFont& font,
                                      TColor colour) {
-  const int height = CharacterHeight(font.Height);
-  std::string chars;
-  for (const char32_t c : text)
-    chars += XmlChar(c);
-  Body += "<text x=\"" + std::to_string(x) + "\" y=\"" + Number(y + AscentPixels(height)) + "\" " +
-          FontAttributes(font, height) + " fill=\"" + Hex(colour) +
-          "\" direction=\"rtl\" xml:space=\"preserve\">" + chars + "</text>\n";
+  Body += TextElement(x, y, text, font, colour, " direction=\"rtl\"");
   return TextWidth(text, font);
 }
 
