@@ -1574,16 +1574,22 @@ TEST(CliTool, LongWorkEndsOnASignal) {
     avoid += w + "\n";
   }
   std::ofstream(dir / "avoid.txt") << avoid;
+  // The signal comes once the search has shown its first layout (its status line of the score),
+  // which a loaded machine may take seconds to reach: before it, there is nothing to write.
   for (const char* signal : {"INT", "TERM"}) {
     SCOPED_TRACE(signal);
-    const std::string out = dir / "search.txt";
-    const TRun run =
-        RunCli("--kind superword --size 98x98 --seconds 600 --threads 2 --avoid " +
-                   dir / "avoid.txt" + " --output " + out + " " + Sample,
-               "", std::string("timeout -s KILL 60 timeout --preserve-status -s ") + signal + " 2");
-    EXPECT_EQ(run.Exit, 0) << run.Err;
-    EXPECT_NE(run.Err.find("interrupted: writing the best layout found so far"), std::string::npos)
-        << run.Err;
+    const std::string out = dir / "search.txt", err = dir / "err.txt";
+    int exit = 0;
+    const std::string said = test::Shell(
+        std::string(LEXIGRID_CLI) + " --verbose --kind superword --size 98x98 --seconds 600 " +
+            "--threads 2 --avoid " + dir / "avoid.txt" + " --output " + out + " " + Sample +
+            " 2> " + err + " & tool=$!; for i in $(seq 600); do grep -q '^status 2' " + err +
+            " && break; sleep 0.1; done; kill -" + signal + " $tool; wait $tool; echo \"exit $?\"",
+        exit);
+    const std::string errors = ReadFile(err);
+    EXPECT_NE(said.find("exit 0"), std::string::npos) << said << errors;
+    EXPECT_NE(errors.find("interrupted: writing the best layout found so far"), std::string::npos)
+        << errors;
     const std::string grid = ReadFile(out);
     EXPECT_EQ(std::count(grid.begin(), grid.end(), '\n'), 98) << grid.substr(0, 400);
   }
