@@ -96,18 +96,23 @@ TRunResult SayNotes(const TMakeNotes& notes, std::ostream& errors) {
   if (notes.Avoided > 0)
     Say(errors) << "a word to avoid can be read where the words of the list meet; "
                    "Make again, or give another seed, for another layout\n";
+  // The size that would hold the message as asked, where the request's own would not.
+  const std::string size = notes.MessageWidth > 0 ? " (such as --size " +
+                                                        std::to_string(notes.MessageWidth) + "x" +
+                                                        std::to_string(notes.MessageHeight) + ")"
+                                                  : std::string();
   if (notes.MessageLeft > 0) {
     Say(errors) << "the message needs " << notes.MessageNeeded
                 << " free cells and the puzzle leaves " << notes.MessageNeeded - notes.MessageLeft
-                << "; give a larger --size or a shorter message\n";
+                << "; give a larger --size" << size << " or a shorter message\n";
     return TRunResult::Unfit;
   }
   if (notes.MessageSpare > 0) {
     const int free = notes.MessageNeeded + notes.MessageSpare;
     Say(errors) << "the puzzle leaves " << free << " free cells for the message's "
                 << notes.MessageNeeded << " letters, so the letters left over would not spell it "
-                << "alone; give a message of " << free << " letters, or a --size whose cells the "
-                << "words and the message fill\n";
+                << "alone; give a message of " << free << " letters, or a --size" << size
+                << " whose cells the words and the message fill\n";
     return TRunResult::Unfit;
   }
   if (notes.MessageClashes > 0) {

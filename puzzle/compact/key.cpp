@@ -45,8 +45,11 @@ TCompactKey KeyOf(const TCompactGrid& grid) {
   key.Side = std::max(b.Width(), b.Height());
   key.Area = b.Width() * b.Height();
   key.Shared = grid.Shared();
+  // A fair box's message must be the whole fill: a free cell too many ranks as one too few, and
+  // both before the fair measure, which a message that is not read alone would not redeem.
   if (!words.Message.empty())
-    key.Short = std::max(0, static_cast<int>(words.Message.size()) - FreeCells(grid));
+    key.Short = words.Fair ? std::abs(static_cast<int>(words.Message.size()) - FreeCells(grid))
+                           : std::max(0, static_cast<int>(words.Message.size()) - FreeCells(grid));
   if (words.Fair) {
     key.Unfair = UnfairOf(grid);
     const int free = FreeCells(grid);

@@ -13,7 +13,8 @@ struct TCompactKey {
   int Side = 0; // the larger side of the bounds
   int Area = 0;
   int Shared = 0; // letters that lie on another word's letter
-  // Word search with a hidden message: the free cells it lacks; then readings of a word of the
+  // Word search with a hidden message: the free cells it lacks (a fair one's, those it lacks or
+  // has past the message's letters); then readings of a word of the
   // list or of a word to avoid that its letters would complete, or that the words' own letters
   // make (found only when a search ranks layouts, never inside a trial). Both rank right after
   // the words placed.
