@@ -992,6 +992,21 @@ TEST(CliTool, AnEasyHeartWithAHiddenMessage) {
       << json.Out;
 }
 
+// A shaped crossword's quality says how much of its shape its words reach, a share of the
+// shape's cells; a crossword of no shape has none to say.
+TEST(CliTool, AShapedCrosswordSaysHowMuchOfItsShapeItFills) {
+  const TRun star = RunCli("--seed 1 --trials 2 --shape star --format json " + Sample);
+  ASSERT_EQ(star.Exit, 0) << star.Err;
+  std::smatch share;
+  ASSERT_TRUE(std::regex_search(star.Out, share, std::regex("\"shape_share\":([0-9.]+)")))
+      << star.Out;
+  EXPECT_GT(std::stod(share[1]), 0.0);
+  EXPECT_LE(std::stod(share[1]), 1.0);
+  const TRun plain = RunCli("--seed 1 --trials 2 --search compact --format json " + Sample);
+  ASSERT_EQ(plain.Exit, 0) << plain.Err;
+  EXPECT_EQ(plain.Out.find("shape_share"), std::string::npos) << plain.Out;
+}
+
 // What cannot make the puzzle asked for is said, with the exit of a bad option (2) or of a bad
 // file (1), and nothing is written.
 TEST(CliTool, ShapesMessagesAndWordsToAvoidThatCannotBe) {

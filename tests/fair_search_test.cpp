@@ -103,6 +103,16 @@ TEST(FairMeasureTest, CrosswordCountsCrossingsPiecesAndSquareness) {
   EXPECT_EQ(f.CrossedOnce, 2);
   EXPECT_EQ(f.Pieces, 2);
   EXPECT_DOUBLE_EQ(f.Squareness, 3.0 / 5.0);
+  // A 3 x 5 outline around it, less its bottom-right corner: 14 cells, 7 of them letters (the
+  // corner's G lies outside and counts for nothing); shifted a column right, CAT's C and DOG's D
+  // fall outside, G comes in, and so does a column of nothing.
+  TShape box(3, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 3; ++x)
+      box.Set(x, y, !(x == 2 && y == 4));
+  EXPECT_DOUBLE_EQ(ShapeShare(l, {box, 10, 10}), 7.0 / 14.0);
+  EXPECT_DOUBLE_EQ(ShapeShare(l, {box, 11, 10}), 6.0 / 14.0);
+  EXPECT_DOUBLE_EQ(ShapeShare(l, {TShape(2, 2), 10, 10}), 0.0);
 }
 
 // Random lists of distinct words, none inside another, so that every word can be laid.
