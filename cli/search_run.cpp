@@ -40,13 +40,16 @@ private:
 // run (the trial of that visit still runs, as in the window); the compact search counts its own
 // trials. Either is released at the first visit after the time is up.
 // A fair word search, made for the pages by the clock, is released as soon as it has settled
-// (puzzle/search_settled.h): a short list reaches its best layout in a fraction of the time.
+// (puzzle/search_settled.h): a short list reaches its best layout in a fraction of the time. One
+// of a size or shape of its own (a message's) packs its box first, in trials that take seconds,
+// and runs its time.
 class TRelease {
 public:
   TRelease(const TOptions& options, const TPuzzleMaking& making)
       : Making(making), Compact(making.Search() == TSearchKind::Compact),
         Counted(!Compact && (options.TrialsGiven || !options.Seconds)), Trials(options.Trials),
-        Settles(Compact && !options.TrialsGiven && FairWordSearch(making.Choices().Request)) {
+        Settles(Compact && !options.TrialsGiven && FairWordSearch(making.Choices().Request) &&
+                !making.Choices().Request.FixedSize() && !making.Choices().Request.Shaped()) {
     const std::optional<double> seconds =
         options.Seconds
             ? options.Seconds
