@@ -268,6 +268,7 @@ TEST(Sheet, TheKeyRingsTheMessagesCells) {
   TColumnsSource c({"ZEBRA", "CAT"});
   c.Source.Crossword = false;
   c.Source.Message = "Go";
+  c.Layout.WordDir[1] = c.Layout.WordDir[2] = 4; // down, as a word search's direction
   c.Layout.Cell(2, 1) = 'G', c.Layout.Cell(2, 4) = 'O';
   const TSheet sheet = BuildSheet(c.Source);
   ASSERT_EQ(sheet.Pages.size(), 2u);
