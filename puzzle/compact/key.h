@@ -13,13 +13,14 @@ struct TCompactKey {
   int Side = 0; // the larger side of the bounds
   int Area = 0;
   int Shared = 0; // letters that lie on another word's letter
-  // Word search with a hidden message: the free cells it lacks (a fair one's, those it lacks or
-  // has past the message's letters); then readings of a word of the
+  // Word search with a hidden message: the free cells it lacks; then readings of a word of the
   // list or of a word to avoid that its letters would complete, or that the words' own letters
   // make (found only when a search ranks layouts, never inside a trial). Both rank right after
   // the words placed.
   int Short = 0;
   int Clash = 0;
+  // A fair word search's message: the free cells past its letters, ranked after the clashes.
+  int Spare = 0;
   // A fair word search: how far it is from the fair measure's bounds (0 within them), ranked
   // after the clashes; its Side and Area are those of its fixed box and rank nothing.
   int Unfair = 0;
