@@ -3,7 +3,8 @@
 // trials per second of what they found. LEXIGRID_QUALITY_SECONDS sets the time (10 by default);
 // LEXIGRID_QUALITY_THREADS the compact search's workers (default: one per core), so that a machine
 // of many cores can measure what two give, and LEXIGRID_QUALITY_SEED its seed (1).
-// Stop/... measures how soon releasing Make ends a compact search on the longest list.
+// Stop/... measures how soon releasing Make ends a compact search on the longest list; the
+// crossword rows /star and /heart how much of a drawn shape the compact search's words reach.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +25,8 @@
 #include "puzzle/engine.h"
 #include "puzzle/fair_measure.h"
 #include "puzzle/layout_quality.h"
+#include "puzzle/puzzle_request.h"
+#include "puzzle/shape_fit.h"
 #include "puzzle/word_places.h"
 
 namespace lexi {
@@ -177,6 +180,30 @@ void Compact(benchmark::State& state, const std::filesystem::path& list, bool cr
   }
 }
 
+// A crossword in a drawn shape, as the tool makes one for --shape: laid inside the shape drawn
+// for the list, then the shape drawn again close around it; the share of that shape's cells that
+// the words reach (shape_share), beside its side and the words placed.
+void ShapedCrossword(benchmark::State& state, const std::filesystem::path& list, TShapeName name) {
+  TWordTable table;
+  if (!ReadList(state, list, table)) return;
+  TPuzzleRequest request;
+  request.ShapeName = name;
+  for (auto _ : state) {
+    compact::TCompactSettings settings;
+    settings.Shape = ShapeForList(request, table);
+    settings.Seed = static_cast<std::uint32_t>(EnvNumber("LEXIGRID_QUALITY_SEED", 1));
+    settings.Threads = EnvNumber("LEXIGRID_QUALITY_THREADS", 0);
+    compact::TCompactSearch search(table, settings);
+    std::this_thread::sleep_for(std::chrono::duration<double>(Seconds()));
+    const compact::TCompactBest best = search.Finish();
+    const std::optional<TPlacedShape> tight =
+        TightShape(name, best.Layout, settings.Shape->Width());
+    state.counters["words_placed"] = QualityOf(best.Layout, table, true).WordsPlaced;
+    state.counters["side"] = tight ? tight->Cells.Width() : 0;
+    state.counters["shape_share"] = tight ? ShapeShare(best.Layout, *tight) : 0;
+  }
+}
+
 // A book of 20 word searches, each of ten words drawn from words40, made as the pages make them:
 // the time of the settled searches against 3 s a puzzle, and how many settled on a worse layout.
 void BookSettle(benchmark::State& state) {
@@ -285,6 +312,14 @@ void RegisterAll() {
                                    crossword, false)
           ->Iterations(1)
           ->Unit(benchmark::kSecond);
+      // A crossword in the two drawn shapes with points and lobes.
+      if (crossword)
+        for (const TShapeName shape : {TShapeName::Star, TShapeName::Heart})
+          benchmark::RegisterBenchmark(
+              ("Quality/" + name + "/" + std::string(ShapeNameText(shape))).c_str(),
+              ShapedCrossword, list, shape)
+              ->Iterations(1)
+              ->Unit(benchmark::kSecond);
       // The pages' word search: laid to the fair measure.
       if (!crossword)
         benchmark::RegisterBenchmark(("Quality/" + name + "/fair").c_str(), Compact, list, false,

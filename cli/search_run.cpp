@@ -40,7 +40,9 @@ private:
 // run (the trial of that visit still runs, as in the window); the compact search counts its own
 // trials. Either is released at the first visit after the time is up.
 // A fair word search, made for the pages by the clock, is released as soon as it has settled
-// (puzzle/search_settled.h): a short list reaches its best layout in a fraction of the time.
+// (puzzle/search_settled.h): a short list reaches its best layout in a fraction of the time. One
+// of a size or shape of its own (a message's) packs its box first, in trials that take seconds,
+// and runs its time.
 // The clock never releases the compact search before its first layout, which a loaded machine
 // may take long to reach, unless that has not come in as long again (at least 10 s more): then
 // there is nothing to write, and the tool says so.
@@ -49,7 +51,8 @@ public:
   TRelease(const TOptions& options, const TPuzzleMaking& making)
       : Making(making), Compact(making.Search() == TSearchKind::Compact),
         Counted(!Compact && (options.TrialsGiven || !options.Seconds)), Trials(options.Trials),
-        Settles(Compact && !options.TrialsGiven && FairWordSearch(making.Choices().Request)) {
+        Settles(Compact && !options.TrialsGiven && FairWordSearch(making.Choices().Request) &&
+                !making.Choices().Request.FixedSize() && !making.Choices().Request.Shaped()) {
     const std::optional<double> seconds =
         options.Seconds
             ? options.Seconds
@@ -111,18 +114,23 @@ TRunResult SayNotes(const TMakeNotes& notes, std::ostream& errors) {
   if (notes.Avoided > 0)
     Say(errors) << "a word to avoid can be read where the words of the list meet; "
                    "Make again, or give another seed, for another layout\n";
+  // The size that would hold the message as asked, where the request's own would not.
+  const std::string size = notes.MessageWidth > 0 ? " (such as --size " +
+                                                        std::to_string(notes.MessageWidth) + "x" +
+                                                        std::to_string(notes.MessageHeight) + ")"
+                                                  : std::string();
   if (notes.MessageLeft > 0) {
     Say(errors) << "the message needs " << notes.MessageNeeded
                 << " free cells and the puzzle leaves " << notes.MessageNeeded - notes.MessageLeft
-                << "; give a larger --size or a shorter message\n";
+                << "; give a larger --size" << size << " or a shorter message\n";
     return TRunResult::Unfit;
   }
   if (notes.MessageSpare > 0) {
     const int free = notes.MessageNeeded + notes.MessageSpare;
     Say(errors) << "the puzzle leaves " << free << " free cells for the message's "
                 << notes.MessageNeeded << " letters, so the letters left over would not spell it "
-                << "alone; give a message of " << free << " letters, or a --size whose cells the "
-                << "words and the message fill\n";
+                << "alone; give a message of " << free << " letters, or a --size" << size
+                << " whose cells the words and the message fill\n";
     return TRunResult::Unfit;
   }
   if (notes.MessageClashes > 0) {

@@ -27,8 +27,13 @@ std::string FairJson(const TLayout& placed, const TEngine& engine, bool crosswor
                      TDirections directions) {
   if (crossword) {
     const TCrosswordFairness f = CrosswordFairnessOf(placed, engine.Table);
-    return ",\"crossings_per_word\":" + Decimal(f.CrossingsPerWord) +
-           ",\"crossed_once\":" + IntStr(f.CrossedOnce) + ",\"squareness\":" + Decimal(f.Squareness);
+    std::string j = ",\"crossings_per_word\":" + Decimal(f.CrossingsPerWord) +
+                    ",\"crossed_once\":" + IntStr(f.CrossedOnce) +
+                    ",\"squareness\":" + Decimal(f.Squareness);
+    // A shaped crossword: how much of its shape the words reach.
+    if (engine.Best.Outline)
+      j += ",\"shape_share\":" + Decimal(ShapeShare(placed, *engine.Best.Outline));
+    return j;
   }
   const TWordSearchFairness f = WordSearchFairnessOf(placed, engine.Table, directions);
   return ",\"fill_share\":" + Decimal(f.FillShare) + ",\"direction_least\":" +

@@ -9,6 +9,7 @@
 #include "puzzle/hidden_message.h"
 #include "puzzle/language.h"
 #include "puzzle/left_out.h"
+#include "puzzle/message_box.h"
 #include "support/read_input.h"
 #include "support/text.h"
 
@@ -158,6 +159,17 @@ bool TPuzzleMaking::Finish() {
       NotesFound.MessageLeft = compactSteps->MessageLeft();
       NotesFound.MessageClashes = compactSteps->MessageClashes();
       NotesFound.MessageSpare = compactSteps->MessageSpare();
+      const TPuzzleRequest& r = Made.Request;
+      const bool ownBox = r.FixedSize() || r.Shaped();
+      if (ownBox && (NotesFound.MessageLeft > 0 || NotesFound.MessageSpare > 0)) {
+        const std::optional<TShape> shape = ShapeForList(r, Engine->Table);
+        const int width = r.FixedSize() ? r.Width : shape ? shape->Width() : 0;
+        const int height = r.FixedSize() ? r.Height : shape ? shape->Height() : 0;
+        // The size the search has just failed to fill is no advice.
+        const auto size = MessageSize(r, Engine->Table, width, height);
+        if (size && *size != std::pair(width, height))
+          std::tie(NotesFound.MessageWidth, NotesFound.MessageHeight) = *size;
+      }
     }
   }
   return changed;

@@ -52,6 +52,9 @@ struct TMakeNotes {
   int MessageNeeded = 0, MessageLeft = 0, MessageClashes = 0;
   // A fair word search's free cells past the message's letters, which it must not have.
   int MessageSpare = 0;
+  // A message that is not read alone in a size or shape of the request's own: the size whose
+  // cells its letters and the words fill (0 x 0 when none does).
+  int MessageWidth = 0, MessageHeight = 0;
   // Readings of words to avoid where the words of the list meet, which no fill can mend.
   int Avoided = 0;
 };

@@ -34,6 +34,9 @@ constexpr std::array<TBandPaint, 4> KeyBands{{
     {{{250, 140, 0}, 80}, {{190, 95, 0}, 210}, 1},
     {{{240, 215, 0}, 90}, {{170, 150, 0}, 210}, 1},
 }};
+// A message's cell in the key: a ring of its own colour, crimson, which none of the bands has,
+// and darker than their greys, so that it stands out from them in black and white too.
+constexpr TBandPaint MessageRing{{{0, 0, 0}, 0}, {{190, 0, 60}, 235}, 1};
 constexpr int TitleGap = 500;    // below the title
 constexpr int NameLineGap = 250; // between the title and the name line
 constexpr int GridGap = 700;     // between the grid and the list
@@ -519,6 +522,20 @@ void AddPuzzlePages(const TSheetSource& s, TSheet& sheet) {
   }
 }
 
+// The cells of a word search that no word of the list covers, which its message fills.
+std::vector<std::pair<int, int>> MessageCells(const TSheetSource& s) {
+  const TLayout& l = *s.Layout;
+  std::set<std::pair<int, int>> covered;
+  for (const TWordPlace& w : PlacesOf(s))
+    for (int k = 0; k < w.Length; ++k)
+      covered.insert({w.X + k * w.DX, w.Y + k * w.DY});
+  std::vector<std::pair<int, int>> cells;
+  for (int y = l.MinY; y <= l.MaxY; ++y)
+    for (int x = l.MinX; x <= l.MaxX; ++x)
+      if (l.Cell(x, y) != 0 && !covered.contains({x, y})) cells.emplace_back(x, y);
+  return cells;
+}
+
 // The answer key: the grid alone, at its largest, on the paper turned as suits it.
 void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
   const TGridShape shape = ShapeOf(*s.Layout);
@@ -544,12 +561,17 @@ void AddKeyPage(const TSheetSource& s, TSheet& sheet) {
       key.Grid.Kind =
           Indexed(s) ? TPictureKind::CrosswordKeyIndexes : TPictureKind::CrosswordKeyNumbers;
   }
-  // The message the leftover letters spell, under the grid, wrapped to the page's width.
+  // The message the leftover letters spell, its cells ringed, and under the grid, centred below
+  // it as the grid is on the page, wrapped to the page's width.
   if (!s.Crossword && !s.Message.empty() && key.Grid.Cell > 0) {
+    key.Grid.Message = MessageCells(s);
+    const int middle = key.Grid.X + GridWidth(shape, key.Grid.Cell) / 2;
     int y = key.Grid.Y + GridHeight(shape, key.Grid.Cell) + LinePitch(BodyFont);
     for (std::u32string& line : WrapText(PageText("The hidden message: " + s.Message),
                                          key.Size.Width - 2 * PageMargin, BodyFont)) {
-      key.Texts.push_back({PageMargin, y, std::move(line), BodyFont});
+      const int x = std::clamp(middle - TextWidth(line, BodyFont) / 2, PageMargin,
+                               key.Size.Width - PageMargin - TextWidth(line, BodyFont));
+      key.Texts.push_back({x, y, std::move(line), BodyFont});
       y += LinePitch(BodyFont);
     }
   }
@@ -692,6 +714,11 @@ void DrawSheetGrid(TPageCanvas& canvas, const TSheetGrid& grid, const TLayout& l
     canvas.Band(centre(w.X, w.Y), centre(w.X + k * w.DX, w.Y + k * w.DY), grid.Cell * 17 / 50,
                 paint);
   }
+  // A ring just inside the cell, around the letter, wider than a band is high.
+  TBandPaint ring = MessageRing;
+  ring.EdgeWidth = std::max(1, grid.Cell / 14);
+  for (const auto& [x, y] : grid.Message)
+    canvas.Band(centre(x, y), centre(x, y), grid.Cell * 2 / 5, ring);
 }
 
 void DrawSheetTexts(TPageCanvas& canvas, const std::vector<TSheetText>& texts) {

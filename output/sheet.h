@@ -101,6 +101,8 @@ struct TSheetGrid {
   bool Marks = false;                     // the word search's key: a band over each word
   std::vector<std::pair<int, int>> Given; // cells whose letters a blank crossword shows
   bool Mirrored = false;                  // the columns right to left, as a mirror shows them
+  // The key of a word search with a hidden message: the cells that spell it, each ringed.
+  std::vector<std::pair<int, int>> Message = {};
 };
 
 struct TSheetPage {

@@ -147,4 +147,15 @@ TCrosswordFairness CrosswordFairnessOf(const TLayout& layout, const TWordTable& 
   return f;
 }
 
+double ShapeShare(const TLayout& layout, const TPlacedShape& shape) {
+  int cells = 0, used = 0;
+  for (int y = 0; y < shape.Cells.Height(); ++y)
+    for (int x = 0; x < shape.Cells.Width(); ++x)
+      if (shape.Cells.Has(x, y)) {
+        ++cells;
+        used += layout.CellOrEmpty(shape.X + x, shape.Y + y) != 0 ? 1 : 0;
+      }
+  return cells == 0 ? 0.0 : static_cast<double>(used) / cells;
+}
+
 } // namespace lexi

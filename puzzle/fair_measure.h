@@ -6,6 +6,7 @@
 
 #include "puzzle/directions.h"
 #include "puzzle/layout.h"
+#include "puzzle/shape.h"
 #include "puzzle/word_table.h"
 
 namespace lexi {
@@ -53,5 +54,9 @@ int UnfairCount(const TLaidWord* words, int count, TDirections allowed, int widt
 TWordSearchFairness WordSearchFairnessOf(const TLayout& layout, const TWordTable& table,
                                          TDirections allowed);
 TCrosswordFairness CrosswordFairnessOf(const TLayout& layout, const TWordTable& table);
+
+// A shaped crossword fills its shape when its words reach into every lobe and point: the share of
+// the shape's cells that hold a letter (0 for a shape of no cell).
+double ShapeShare(const TLayout& layout, const TPlacedShape& shape);
 
 } // namespace lexi

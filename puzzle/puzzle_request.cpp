@@ -5,6 +5,7 @@
 
 #include "puzzle/avoid_words.h"
 #include "puzzle/hidden_message.h"
+#include "puzzle/message_box.h"
 #include "puzzle/readable_words.h"
 
 namespace lexi {
@@ -61,8 +62,12 @@ bool NeedsCompactSearch(const TPuzzleRequest& request) {
 }
 
 bool FairWordSearch(const TPuzzleRequest& request) {
-  return request.Kind == TPuzzleKind::Superword && request.Dense == false &&
-         !request.FixedSize() && !request.Shaped() && request.ShapeFile.empty();
+  if (request.Kind != TPuzzleKind::Superword) return false;
+  const bool ownBox = request.FixedSize() || request.Shaped() || !request.ShapeFile.empty();
+  // A message in a box of its own: only the fair layout sets how much its words overlap, which
+  // makes the free cells exactly the message's letters where packing tight would leave spare ones.
+  if (ownBox) return !request.Message.empty();
+  return request.Dense == false;
 }
 
 TSearchKind SearchFor(const TPuzzleRequest& request) {
@@ -113,6 +118,10 @@ std::optional<TShape> ShapeForList(const TPuzzleRequest& request, const TWordTab
   // star's thin points a quarter more, and a long list a little more again (measured on the
   // samples at 3 s on two cores). A crossword's words stand apart, with empty cells between them.
   const bool crossword = request.Kind == TPuzzleKind::Crossword;
+  // A message is the whole fill: the shape that its letters and the words fill exactly.
+  if (!crossword && !request.Message.empty())
+    if (const auto size = MessageSize(request, table, 1, 1))
+      return DrawShape(*request.ShapeName, size->first, size->second);
   const int room =
       (*request.ShapeName == TShapeName::Star ? 125 : 110) + std::max(0, table.WordCount - 40) / 6;
   const int cells =

@@ -10,6 +10,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -1031,16 +1032,24 @@ TEST(CliTool, AnEasyWordSearchRunsAcrossAndDown) {
   EXPECT_EQ(placed, 10);
 }
 
-// A teacher's worksheet: an easy 12 x 12 word search in a heart, with a hidden message. Only
-// the heart's cells hold letters (the JSON shows the others as spaces), the words run across
-// and down, and the free cells, row by row, begin with the message.
+// A teacher's worksheet: an easy word search in a heart, with a hidden message. Only the heart's
+// cells hold letters (the JSON shows the others as spaces), the words run across and down, and
+// the cells that no word uses, row by row, spell the message and nothing else. A heart whose cells
+// the words and the message cannot fill is refused, with a size that they fill.
 TEST(CliTool, AnEasyHeartWithAHiddenMessage) {
   const TTempDir dir;
   const std::string list = dir / "kids.txt";
   std::ofstream(list) << "apple river bread tiger zebra mouse cloud green happy jump smile train\n";
-  const TRun json = RunCli("--seed 5 --trials 2 --kind superword --level easy --size 12x12 "
-                           "--shape heart --message 'Well done!' --format json " +
-                           list);
+  const std::string heart = "--seed 5 --trials 2 --kind superword --level easy --shape heart "
+                            "--message 'Well done!' --format json ";
+  const TRun large = RunCli(heart + "--size 12x12 " + list);
+  EXPECT_EQ(large.Exit, 2) << large.Err;
+  EXPECT_NE(large.Err.find("letters left over would not spell it alone"), std::string::npos)
+      << large.Err;
+  EXPECT_TRUE(std::regex_search(large.Err, std::regex("such as --size \\d+x\\d+"))) << large.Err;
+  EXPECT_TRUE(large.Out.empty());
+
+  const TRun json = RunCli(heart + "--size 10x8 " + list);
   ASSERT_EQ(json.Exit, 0) << json.Err;
   std::smatch grid;
   ASSERT_TRUE(std::regex_search(json.Out, grid, std::regex("\"grid\":\\[([^\\]]*)\\]")));
@@ -1050,25 +1059,61 @@ TEST(CliTool, AnEasyHeartWithAHiddenMessage) {
   for (auto it = std::sregex_iterator(cells.begin(), cells.end(), row);
        it != std::sregex_iterator(); ++it)
     rows.push_back((*it)[1]);
-  ASSERT_EQ(rows.size(), 12u) << json.Out;
-  const TShape heart = DrawShape(TShapeName::Heart, 12, 12);
-  for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 12; ++x)
+  ASSERT_EQ(rows.size(), 8u) << json.Out;
+  const TShape shape = DrawShape(TShapeName::Heart, 10, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x)
       EXPECT_EQ(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != ' ',
-                heart.Has(x, y))
+                shape.Has(x, y))
           << x << ", " << y << "\n"
           << cells;
-  const std::regex way("\"dir\":(\\d)");
+  // The cells of the placed words, from the bounds' corner; the rest are the message's.
+  std::smatch b;
+  ASSERT_TRUE(
+      std::regex_search(json.Out, b, std::regex("\"bounds\":\\[(\\d+),(\\d+),\\d+,\\d+\\]")));
+  const int x0 = std::stoi(b[1]), y0 = std::stoi(b[2]);
+  const char* words[] = {"apple", "river", "bread", "tiger", "zebra", "mouse",
+                         "cloud", "green", "happy", "jump",  "smile", "train"};
+  std::vector<std::string> used(8, std::string(10, ' '));
+  const std::regex way("\"x\":(\\d+),\"y\":(\\d+),\"dir\":(\\d)");
+  std::size_t w = 0;
   for (auto it = std::sregex_iterator(json.Out.begin(), json.Out.end(), way);
-       it != std::sregex_iterator(); ++it)
-    EXPECT_TRUE((*it)[1] == "2" || (*it)[1] == "4") << json.Out;
+       it != std::sregex_iterator(); ++it, ++w) {
+    ASSERT_LT(w, std::size(words));
+    EXPECT_TRUE((*it)[3] == "2" || (*it)[3] == "4") << json.Out;
+    const bool across = (*it)[3] == "2";
+    for (std::size_t k = 0; k < std::strlen(words[w]); ++k)
+      used[static_cast<std::size_t>(std::stoi((*it)[2]) - y0) + (across ? 0 : k)]
+          [static_cast<std::size_t>(std::stoi((*it)[1]) - x0) + (across ? k : 0)] = '#';
+  }
+  EXPECT_EQ(w, std::size(words));
+  std::string left;
+  for (std::size_t y = 0; y < 8; ++y)
+    for (std::size_t x = 0; x < 10; ++x)
+      if (rows[y][x] != ' ' && used[y][x] == ' ') left += rows[y][x];
+  EXPECT_EQ(left, "welldone") << cells;
   EXPECT_EQ(json.Err.find("left out"), std::string::npos) << json.Err;
   // The result says what it was asked to be.
   EXPECT_NE(json.Out.find("\"request\":{\"kind\":\"superword\",\"goal\":\"size\","
-                          "\"search\":\"compact\",\"directions\":\"E,S\",\"size\":[12,12],"
+                          "\"search\":\"compact\",\"directions\":\"E,S\",\"size\":[10,8],"
                           "\"shape\":\"heart\",\"message\":\"Well done!\""),
             std::string::npos)
       << json.Out;
+}
+
+// A shaped crossword's quality says how much of its shape its words reach, a share of the
+// shape's cells; a crossword of no shape has none to say.
+TEST(CliTool, AShapedCrosswordSaysHowMuchOfItsShapeItFills) {
+  const TRun star = RunCli("--seed 1 --trials 2 --shape star --format json " + Sample);
+  ASSERT_EQ(star.Exit, 0) << star.Err;
+  std::smatch share;
+  ASSERT_TRUE(std::regex_search(star.Out, share, std::regex("\"shape_share\":([0-9.]+)")))
+      << star.Out;
+  EXPECT_GT(std::stod(share[1]), 0.0);
+  EXPECT_LE(std::stod(share[1]), 1.0);
+  const TRun plain = RunCli("--seed 1 --trials 2 --search compact --format json " + Sample);
+  ASSERT_EQ(plain.Exit, 0) << plain.Err;
+  EXPECT_EQ(plain.Out.find("shape_share"), std::string::npos) << plain.Out;
 }
 
 // What cannot make the puzzle asked for is said, with the exit of a bad option (2) or of a bad

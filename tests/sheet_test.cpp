@@ -231,6 +231,7 @@ TEST(Sheet, AHiddenMessageHasABlankForEachLetterAndTheKeyGivesIt) {
                   U"message: _ _ _ _ _ _ _ _ _ _ _");
   EXPECT_TRUE(Has(TextsOf(sheet.Pages[1]), U"The hidden message: Well done, you!"));
   ExpectInsideTheMargins(sheet, "message");
+  EXPECT_TRUE(sheet.Pages[0].Grid.Message.empty()) << "the puzzle keeps its message hidden";
   // A long message wraps on the key rather than running off the page.
   c.Source.Message = std::string(40, ' ');
   for (int k = 0; k < 40; ++k)
@@ -238,6 +239,56 @@ TEST(Sheet, AHiddenMessageHasABlankForEachLetterAndTheKeyGivesIt) {
   ExpectInsideTheMargins(BuildSheet(c.Source), "long message");
   c.Source.Message.clear();
   EXPECT_EQ(TextsOf(BuildSheet(c.Source).Pages[0]).size(), 4u);
+}
+
+// A page that keeps the bands drawn on it, and lets the rest go.
+class TBandsCanvas final : public TPageCanvas {
+public:
+  explicit TBandsCanvas(TPaperSize size) : TPageCanvas(size) {}
+  struct TDrawn {
+    TPoint A, B;
+    TBandPaint Paint;
+  };
+  std::vector<TDrawn> Bands;
+  void TextRun(int, int, std::u32string_view, const TFont&, TColor) override {}
+  void Band(TPoint a, TPoint b, int, const TBandPaint& paint) override {
+    Bands.push_back({a, b, paint});
+  }
+
+protected:
+  void StartPage(TPaperSize) override { Bands.clear(); }
+  void PaintRect(const TRect&, TColor) override {}
+  TCharCell MeasureChar(std::u32string_view, const TFont& f) override {
+    return {f.Height / 2, f.Height};
+  }
+  void PaintChar(int, int, std::u32string_view, const TFont&, TColor, const TRect&) override {}
+};
+
+// The key of a message word search rings the cells that no word covers, the message's, in a paint
+// that no word's band has; the words' bands are drawn as before.
+TEST(Sheet, TheKeyRingsTheMessagesCells) {
+  TColumnsSource c({"ZEBRA", "CAT"});
+  c.Source.Crossword = false;
+  c.Source.Message = "Go";
+  c.Layout.WordDir[1] = c.Layout.WordDir[2] = 4; // down, as a word search's direction
+  c.Layout.Cell(2, 1) = 'G', c.Layout.Cell(2, 4) = 'O';
+  const TSheet sheet = BuildSheet(c.Source);
+  ASSERT_EQ(sheet.Pages.size(), 2u);
+  const std::vector<std::pair<int, int>> cells{{2, 1}, {2, 4}};
+  EXPECT_EQ(sheet.Pages[1].Grid.Message, cells);
+  TBandsCanvas canvas(sheet.Pages[0].Size);
+  DrawSheet(canvas, sheet, c.Source);
+  std::vector<TBandsCanvas::TDrawn> rings, bands;
+  for (const TBandsCanvas::TDrawn& d : canvas.Bands)
+    (d.A.X == d.B.X && d.A.Y == d.B.Y ? rings : bands).push_back(d);
+  ASSERT_EQ(rings.size(), 2u);
+  ASSERT_EQ(bands.size(), 2u);
+  for (const TBandsCanvas::TDrawn& ring : rings)
+    for (const TBandsCanvas::TDrawn& band : bands)
+      EXPECT_NE(ring.Paint.Edge.Colour, band.Paint.Edge.Colour);
+  // In reading order: both in the column between the words, the first above.
+  EXPECT_EQ(rings[0].A.X, rings[1].A.X);
+  EXPECT_LT(rings[0].A.Y, rings[1].A.Y);
 }
 
 // A page that keeps the rectangles drawn on it, and lets the rest go.

@@ -63,6 +63,8 @@ struct TCompactWords {
   // Word search: laid to the fair measure (puzzle/fair_measure.h) rather than packed as small as
   // it goes: its box is fixed, and its directions and fill are kept within their bounds.
   bool Fair = false;
+  // The cells of Fixed inside the shape, which a word search fills (0 with no fixed box).
+  int FixedCells = 0;
 
   bool OutsideAt(int index) const {
     return !Outside.empty() && Outside[static_cast<std::size_t>(index)] != 0;

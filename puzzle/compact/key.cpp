@@ -13,6 +13,7 @@ bool BetterKey(const TCompactKey& a, const TCompactKey& b, bool sizeGoal) {
   if (a.Placed != b.Placed) return a.Placed > b.Placed;
   if (a.Short != b.Short) return a.Short < b.Short;
   if (a.Clash != b.Clash) return a.Clash < b.Clash;
+  if (a.Spare != b.Spare) return a.Spare < b.Spare;
   if (a.Unfair != b.Unfair) return a.Unfair < b.Unfair;
   if (a.Aim != b.Aim) return a.Aim < b.Aim;
   if (a.Pieces != b.Pieces) return a.Pieces < b.Pieces;
@@ -45,8 +46,13 @@ TCompactKey KeyOf(const TCompactGrid& grid) {
   key.Side = std::max(b.Width(), b.Height());
   key.Area = b.Width() * b.Height();
   key.Shared = grid.Shared();
-  if (!words.Message.empty())
+  if (!words.Message.empty()) {
     key.Short = std::max(0, static_cast<int>(words.Message.size()) - FreeCells(grid));
+    // A fair box's message must be the whole fill: a free cell too many ranks before the fair
+    // measure, which a message that is not read alone would not redeem.
+    if (words.Fair)
+      key.Spare = std::max(0, FreeCells(grid) - static_cast<int>(words.Message.size()));
+  }
   if (words.Fair) {
     key.Unfair = UnfairOf(grid);
     const int free = FreeCells(grid);

@@ -19,6 +19,8 @@ struct TCompactKey {
   // the words placed.
   int Short = 0;
   int Clash = 0;
+  // A fair word search's message: the free cells past its letters, ranked after the clashes.
+  int Spare = 0;
   // A fair word search: how far it is from the fair measure's bounds (0 within them), ranked
   // after the clashes; its Side and Area are those of its fixed box and rank nothing.
   int Unfair = 0;

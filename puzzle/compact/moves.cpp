@@ -46,7 +46,7 @@ double TTrial::FairScore(int w, const TCandidate& c) {
   const int len = Len(w);
   const bool alone = (Dy(c.Dir) == 0 && len == W.Fixed.Width()) ||
                      (Dx(c.Dir) == 0 && len == W.Fixed.Height());
-  const double cells = static_cast<double>(W.Fixed.Width() * W.Fixed.Height());
+  const double cells = static_cast<double>(std::max(1, W.FixedCells));
   const double fill = 1.0 - (G.Filled() + FairLettersLeft) / cells;
   const double aim = W.Message.empty() ? FairFillAim : W.Message.size() / cells;
   const double share = fill < aim ? T.SharedWeight : -T.SharedWeight;

@@ -81,6 +81,11 @@ TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& setti
           words.Outside[static_cast<std::size_t>(TCompactGrid::Index(x, y))] =
               settings.Shape->Has(x - words.Fixed.X0, y - words.Fixed.Y0) ? 0 : 1;
     }
+    words.FixedCells = words.Fixed.Width() * words.Fixed.Height();
+    if (!words.Outside.empty())
+      for (int y = words.Fixed.Y0; y <= words.Fixed.Y1; ++y)
+        for (int x = words.Fixed.X0; x <= words.Fixed.X1; ++x)
+          words.FixedCells -= words.OutsideAt(TCompactGrid::Index(x, y));
   }
   if (!settings.Crossword) {
     words.Message = settings.Message;

@@ -33,6 +33,7 @@ TCompactStepsSettings StepsSettingsOf(const TPuzzleRequest& request, const TWord
     settings.Message = request.Message;
     settings.Avoid = RequestAvoidWords(request);
     // A size or a shape asked for is laid as asked: the fair box is for a puzzle of no size.
+    // A message in one is laid fair within it, its free cells its letters.
     settings.Fair = FairWordSearch(request);
   }
   return settings;

@@ -821,7 +821,9 @@ private slots:
     Form->rbSuperword->click();
     Form->aEasyLevel->trigger();
     TMeasure measure;
-    measure.Request.Width = measure.Request.Height = 12;
+    // A heart whose cells the words and the message fill, so that the message is read alone.
+    measure.Request.Width = 10;
+    measure.Request.Height = 8;
     measure.Request.ShapeName = TShapeName::Heart;
     measure.Request.Message = "Well done";
     Form->AskMeasure = [&](const TMeasure& proposed) {
@@ -837,11 +839,11 @@ private slots:
     QVERIFY2(Errors->Messages.empty(),
              Errors->Messages.empty() ? "" : Errors->Messages.front().c_str());
     const TLayout& l = Engine->Best.BestLayout;
-    QCOMPARE(l.MaxX - l.MinX + 1, 12);
-    QCOMPARE(l.MaxY - l.MinY + 1, 12);
-    const TShape heart = DrawShape(TShapeName::Heart, 12, 12);
-    for (int y = 0; y < 12; ++y)
-      for (int x = 0; x < 12; ++x)
+    QCOMPARE(l.MaxX - l.MinX + 1, 10);
+    QCOMPARE(l.MaxY - l.MinY + 1, 8);
+    const TShape heart = DrawShape(TShapeName::Heart, 10, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x)
         QCOMPARE(l.Cell(l.MinX + x, l.MinY + y) != 0, heart.Has(x, y));
     for (int w = 1; w <= Engine->Table.WordCount; ++w)
       if (l.WordX[w] != 0) QVERIFY(l.WordDir[w] == 2 || l.WordDir[w] == 4);
