@@ -93,9 +93,9 @@ bool TExportMenu::Export(const TOutputFormat& format) {
     LastPages = pages;
     KeepTitle(Choices, pages.Title);
   }
-  TClues clues;
+  TWindowResultParts parts;
   const QString start = QString::fromStdString(SheetTitle(
-                            SheetSource(WindowResult(Engine, Choices, pages.Paper, clues)))) +
+                            SheetSource(WindowResult(Engine, Choices, pages.Paper, parts)))) +
                         "." + Text(format.Extension);
   const QString path = AskFileName(format, start);
   return !path.isEmpty() && ExportTo(format, path, pages);
@@ -103,8 +103,8 @@ bool TExportMenu::Export(const TOutputFormat& format) {
 
 bool TExportMenu::ExportTo(const TOutputFormat& format, const QString& path,
                            const TPagesChoice& pages) {
-  TClues clues;
-  TResult result = WindowResult(Engine, Choices, pages.Paper, clues);
+  TWindowResultParts parts;
+  TResult result = WindowResult(Engine, Choices, pages.Paper, parts);
   result.PageLabels = TPageLabels::Numbers;
   result.NameLine = pages.NameLine;
   std::string error;

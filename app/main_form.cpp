@@ -413,7 +413,8 @@ void TMainForm::CreateFileMenuEntries() {
       [this] { return Measure.Presentation.Case; },
       [this] { return CreditsOf(Measure.Presentation); },
       [this](const QString& text) { Say(text); },
-      [this] { return ShownLetters; }};
+      [this] { return ShownLetters; },
+      [this] { return TPuzzleChoices{MadeFrom.Request, Measure.Presentation}; }};
   Files->FileMenu()->addSeparator();
   ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   BookMenu = new TBookMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices,

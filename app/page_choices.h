@@ -38,6 +38,8 @@ struct TPageChoices {
   std::function<void(const QString&)> Say;
   // The map the puzzle's letters are shown through, with the case chosen; none: the search's own.
   std::function<TCharMap()> Letters;
+  // What the puzzle shown was made from, its request and the presentation chosen; none: unknown.
+  std::function<TPuzzleChoices()> Made;
 };
 
 // A file's name as the status bar names it: its last part.
@@ -54,12 +56,24 @@ inline void SayIfAsked(const TPageChoices& choices, const QString& text) {
   if (choices.Say) choices.Say(text);
 }
 
-// The result as the window stands, for formats and pages on paper. clues is the caller's, since
-// the result points to it.
+// What a result of the window points to, kept by its caller for as long as the result is used.
+struct TWindowResultParts {
+  TClues Clues;
+  TPuzzleChoices Made;
+};
+
+// The result as the window stands, for formats and pages on paper, its clues and what the puzzle
+// was made from in parts.
 inline TResult WindowResult(const TEngine& engine, const TPageChoices& choices, TPaper paper,
-                            TClues& clues) {
-  clues = choices.Clues();
+                            TWindowResultParts& parts) {
+  parts.Clues = choices.Clues();
   TResult result{engine};
+  if (choices.Made) {
+    // A word search's hidden message is said on its page and shown on its key.
+    parts.Made = choices.Made();
+    result.Choices = &parts.Made;
+  }
+  TClues& clues = parts.Clues;
   result.Labels = choices.Labels();
   result.Clues = &clues;
   result.Paper = paper;

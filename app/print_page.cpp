@@ -85,9 +85,9 @@ bool TPrintPage::Print() {
   printer.setPageSize(QtPageSize(Pages.Paper));
   printer.setFullPage(true);
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  TClues clues;
+  TWindowResultParts parts;
   printer.setDocName(QString::fromStdString(
-      SheetTitle(SheetSource(WindowResult(Engine, Choices, TPaper::A4, clues)))));
+      SheetTitle(SheetSource(WindowResult(Engine, Choices, TPaper::A4, parts)))));
   if (!AskPrinter(printer)) return false;
   return PrintOn(printer);
 }
@@ -96,8 +96,8 @@ bool TPrintPage::PaintPages(QPrinter& printer) {
   // The pages are laid out for the paper the printer holds, A4 or Letter.
   printer.setFullPage(true);
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  TClues clues;
-  TResult result = WindowResult(Engine, Choices, PrinterPaper(printer), clues);
+  TWindowResultParts parts;
+  TResult result = WindowResult(Engine, Choices, PrinterPaper(printer), parts);
   result.NameLine = Pages.NameLine;
   if (Pages.Key == TKeyPlace::None) result.Part = TSheetPart::Puzzle;
   return PaintSheet(printer, SheetSource(result));

@@ -155,6 +155,27 @@ private slots:
     QVERIFY(Errors->Messages.empty());
   }
 
+  // A word search made to measure with a hidden message says so on its page, with a blank for
+  // each of its letters, as the tool's pages do.
+  void aHiddenMessageIsSaidOnThePage() {
+    Form->rbSuperword->click();
+    Form->aEasyLevel->trigger();
+    TMeasure measure;
+    measure.Request.Width = 10;
+    measure.Request.Height = 8;
+    measure.Request.ShapeName = TShapeName::Heart;
+    measure.Request.Message = "Well done";
+    Form->AskMeasure = [&](const TMeasure&) { return std::optional<TMeasure>(measure); };
+    Form->aMeasure->trigger();
+    Make("apple\nriver\nbread\ntiger\nzebra\nmouse\ncloud\ngreen\nhappy\njump\nsmile\ntrain", 60);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("heart.pdf");
+    QVERIFY(Form->ExportMenu->ExportTo(*FindOutputFormat("pdf"), pdf, {}));
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains("The letters left over spell a hidden message:"), qPrintable(text));
+    QVERIFY(Errors->Messages.empty());
+  }
+
   // The key after the puzzle, in a file of its own beside it, or nowhere; and the name line.
   void theKeyGoesWhereItIsAsked() {
     Make("cat\ntea\neat\nact");
