@@ -67,6 +67,9 @@ bool FairWordSearch(const TPuzzleRequest& request) {
   // A message in a box of its own: only the fair layout sets how much its words overlap, which
   // makes the free cells exactly the message's letters where packing tight would leave spare ones.
   if (ownBox) return !request.Message.empty();
+  // A message anywhere is what is left over, and only the fair layout leaves exactly that: the
+  // smallest box is for a message only when asked for (--dense).
+  if (!request.Message.empty()) return request.Dense != true;
   return request.Dense == false;
 }
 

@@ -76,8 +76,8 @@ bool NeedsCompactSearch(const TPuzzleRequest& request);
 
 // Whether the compact search lays the request's word search to the fair measure: asked not to be
 // dense (as the pages ask), and of no size or shape of its own, which are laid as asked; or with
-// a hidden message in a size or shape of its own, whose overlaps the fair layout sets so that the
-// free cells are the message's letters.
+// a hidden message, in a box of its own or not (unless asked to be dense), whose overlaps the
+// fair layout sets so that the free cells are the message's letters.
 bool FairWordSearch(const TPuzzleRequest& request);
 
 // The search that makes the request: the one it names, or else the classic search unless it asks

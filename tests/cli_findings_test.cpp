@@ -170,11 +170,13 @@ TEST(Findings, TheFillAndTheMessage) {
        "--message " +
            Letters(700) + " " + Words40,
        "", 0, "", ExpectNearSquare},
-      {"a longer message fits a square",
+      // Two short words cannot set their overlaps to leave exactly a long message's cells: the
+      // puzzle is refused with what would work, never written with fill after the message.
+      {"a message far longer than its words",
        "--kind superword --seed 1 --trials 100 --format json "
        "--message " +
-           Letters(1000),
-       "cat\ndog\n", 0, "", ExpectNearSquare},
+           Letters(400),
+       "cat\ndog\n", 2, "so the letters left over would not spell it alone"},
   });
 }
 

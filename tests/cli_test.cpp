@@ -30,16 +30,16 @@
 #include "formats/formats.h"
 #include "formats/json_output.h"
 #include "output/sheet.h"
+#include "puzzle/char_map.h"
 #include "puzzle/compact/search.h"
 #include "puzzle/graphemes.h"
 #include "puzzle/layout.h"
 #include "puzzle/request_fields.h"
 #include "puzzle/shape.h"
 #include "puzzle/word_places.h"
+#include "support/json_value.h"
 #include "tests/cli_run.h"
 #include "tests/shell_run.h"
-#include "support/json_value.h"
-#include "puzzle/char_map.h"
 
 namespace lexi::cli {
 namespace {
@@ -989,7 +989,8 @@ TEST(CliTool, AListOfMoreCharactersThanTheClassicSearchTakes) {
   for (const char* kind : {"crossword", "superword"}) {
     SCOPED_TRACE(kind);
     const TRun json = RunCli(std::string("--seed 1 --seconds 1 --search compact --format json "
-                                         "--kind ") + kind + " -",
+                                         "--kind ") +
+                                 kind + " -",
                              list);
     ASSERT_EQ(json.Exit, 0) << json.Err;
     std::string error;
@@ -1017,6 +1018,49 @@ TEST(CliTool, AListOfMoreCharactersThanTheClassicSearchTakes) {
   const TRun page = RunCli("--seed 1 --seconds 1 --format sheet-svg --output - -", list);
   ASSERT_EQ(page.Exit, 0) << page.Err;
   EXPECT_NE(page.Out.find(list.substr(0, 6)), std::string::npos);
+}
+
+// The letters of a word search's JSON that no placed word covers, row by row.
+std::string LeftOverLetters(const TJsonValue& v) {
+  const std::vector<TJsonValue>& grid = v.Find("grid")->Items;
+  const std::vector<TJsonValue>& bounds = v.Find("bounds")->Items;
+  const int x0 = static_cast<int>(*bounds[0].Integer(0, 200)),
+            y0 = static_cast<int>(*bounds[1].Integer(0, 200));
+  std::vector<std::string> covered;
+  for (const TJsonValue& row : grid)
+    covered.push_back(std::string(row.Text.size(), ' '));
+  const std::vector<TJsonValue>& words = v.Find("words")->Items;
+  const std::vector<TJsonValue>& places = v.Find("placements")->Items;
+  for (std::size_t w = 0; w < places.size(); ++w) {
+    const int d = static_cast<int>(*places[w].Find("dir")->Integer(0, 7));
+    int x = static_cast<int>(*places[w].Find("x")->Integer(0, 200)) - x0;
+    int y = static_cast<int>(*places[w].Find("y")->Integer(0, 200)) - y0;
+    if (x + x0 == 0 && y + y0 == 0) continue;
+    for (std::size_t k = 0; k < words[w].Text.size();
+         ++k, x += SuperDelta.DX[d], y += SuperDelta.DY[d])
+      covered[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
+  }
+  std::string left;
+  for (std::size_t y = 0; y < grid.size(); ++y)
+    for (std::size_t x = 0; x < grid[y].Text.size(); ++x)
+      if (covered[y][x] == ' ' && grid[y].Text[x] != ' ') left += grid[y].Text[x];
+  return left;
+}
+
+// A hidden message is what is left over in every format, not the pages' only: the text and the
+// JSON take the fair layout, whose free cells are exactly its letters.
+TEST(CliTool, AHiddenMessageIsAllThatIsLeftOver) {
+  const TRun json =
+      RunCli("--kind superword --seed 1 --message 'Hello there' --format json " + Sample);
+  ASSERT_EQ(json.Exit, 0) << json.Err;
+  std::string error;
+  const std::optional<TJsonValue> v = ParseJson(json.Out, error);
+  ASSERT_TRUE(v) << error;
+  std::string left = LeftOverLetters(*v);
+  std::transform(left.begin(), left.end(), left.begin(), [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  });
+  EXPECT_EQ(left, "HELLOTHERE") << json.Out;
 }
 
 // An easy word search reads across and down only, in every placement the tool reports.
