@@ -70,12 +70,8 @@ std::string PictureNames() {
 }
 
 // The whole table of options, bound to o and c.
-std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
-  auto app = std::make_unique<CLI::App>(
-      "Reads a word list (UTF-8; from WORDLIST or standard input), searches for the best layout "
-      "and prints it.",
-      "lexigrid-cli");
-  app->get_formatter()->column_width(32);
+// The request table's options, each row's checks and the default it shows in the help.
+void AddRequestOptions(CLI::App* app, TChoices& c) {
   for (const TRequestField& field : RequestFields()) {
     if (field.Option.empty()) continue;
     const std::string name(field.Option);
@@ -97,6 +93,10 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
       option->type_name(std::string(field.ValueName));
     }
   }
+}
+
+// How long and how the search runs.
+void AddSearchOptions(CLI::App* app, TOptions& o, TChoices& c) {
   app->add_option("--trials", o.Trials, "number of trials")
       ->check(CLI::Range(std::int64_t{1}, std::int64_t{2147483647}))
       ->capture_default_str();
@@ -120,6 +120,10 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
       ->type_name("N");
   app->add_option("--seed", c.Seed, "seed every reseed with S instead of the clock")
       ->type_name("S");
+}
+
+// What is written, and where.
+void AddOutputOptions(CLI::App* app, TOptions& o) {
   app->add_option("--format", o.Format,
                   "output; text is what Copy Text would copy, json the whole result, html a "
                   "page to solve in a browser")
@@ -143,6 +147,10 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                 "it after the clue; a few others (react-crossword) read only clues without one");
   app->add_flag("--verbose", o.Verbose, "print the status texts of the search to standard error");
   app->add_flag("--version", o.Version, "print the version and exit");
+}
+
+// A book of puzzles instead of one.
+void AddBookOptions(CLI::App* app, TOptions& o) {
   app->add_option("--book", o.Book,
                   "write a book of puzzles to FILE (PDF): one or more of each WORDLIST, or those "
                   "of a ." +
@@ -165,6 +173,18 @@ std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
                   "with --book: each puzzle takes K of its list's words, drawn by its seed")
       ->check(CLI::Range(1, MaxWords))
       ->type_name("K");
+}
+
+std::unique_ptr<CLI::App> MakeApp(TOptions& o, TChoices& c) {
+  auto app = std::make_unique<CLI::App>(
+      "Reads a word list (UTF-8; from WORDLIST or standard input), searches for the best layout "
+      "and prints it.",
+      "lexigrid-cli");
+  app->get_formatter()->column_width(32);
+  AddRequestOptions(app.get(), c);
+  AddSearchOptions(app.get(), o, c);
+  AddOutputOptions(app.get(), o);
+  AddBookOptions(app.get(), o);
   app->add_option("WORDLIST", o.Inputs,
                   "the word list; '-' or none for standard input (with --book, one or more)");
   return app;
