@@ -132,17 +132,12 @@ std::uint16_t AcrossLiteChecksum(std::string_view bytes, std::uint16_t c) {
   return c;
 }
 
-std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& error) {
-  if (!p.Crossword) {
-    error = "an Across Lite file holds a crossword; a word search cannot be written as one";
-    return std::nullopt;
-  }
-  if (p.Width < 1 || p.Height < 1 || p.Width > 255 || p.Height > 255) {
-    error = "an Across Lite file holds a grid of 1 to 255 cells each way";
-    return std::nullopt;
-  }
+// The solution's and the blank grid's bytes, a cell each, row by row; false with error set at the
+// first letter that a cell of the file cannot hold.
+bool GridBytes(const TSolverPuzzle& p, std::string& solution, std::string& grid,
+               std::string& error) {
   char32_t refused = 0;
-  std::string solution, grid, row;
+  std::string row;
   for (const std::vector<std::u32string>& r : p.Rows) {
     // Solver programs compare the solution in capitals, whatever case the other outputs show.
     for (const std::u32string& letter : r) {
@@ -151,7 +146,7 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
       if (letter.size() > 1) {
         error = "the letter " + Utf8Of(letter) +
                 " is more than one character, which an Across Lite file cannot hold in a cell";
-        return std::nullopt;
+        return false;
       }
       const char32_t shown = letter.empty() ? 0 : letter[0];
       // The file's letters are Latin-1, which has no dotted capital İ: the Turkish i is
@@ -165,13 +160,19 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
       if (!Latin1(std::u32string(1, c), row, refused)) {
         error = "the letter " + Named(c) +
                 " cannot be written in an Across Lite file, whose text is ISO-8859-1";
-        return std::nullopt;
+        return false;
       }
       solution += row;
       grid.push_back(Blank);
     }
   }
-  TText text;
+  return true;
+}
+
+// The title, the credits and the clues in the file's code page; false with error set at the first
+// that it cannot hold.
+bool TextsOf(const TSolverPuzzle& p, TText& text, std::string& error) {
+  char32_t refused = 0;
   // The kind's title in a language that ISO-8859-1 cannot write (Turkish's or Russian's) is the
   // English one: the solver gave no title to keep.
   std::string title = p.Title;
@@ -185,7 +186,7 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
     if (!Latin1(*from, *to, refused)) {
       error = std::string("the ") + name + (to == &text.Notes ? " hold " : " holds ") +
               Named(refused) + ", which an Across Lite file, in ISO-8859-1, cannot hold";
-      return std::nullopt;
+      return false;
     }
   for (std::string* line : {&text.Title, &text.Author, &text.Copyright})
     OneLine(*line);
@@ -195,10 +196,25 @@ std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& e
     if (!Latin1(clue, bytes, refused)) {
       error = "the clue of " + IntStr(c.Number) + (c.Across ? " Across" : " Down") + " holds " +
               Named(refused) + ", which an Across Lite file, in ISO-8859-1, cannot hold";
-      return std::nullopt;
+      return false;
     }
     text.Clues.push_back(std::move(bytes));
   }
+  return true;
+}
+
+std::optional<std::string> AcrossLiteFile(const TSolverPuzzle& p, std::string& error) {
+  if (!p.Crossword) {
+    error = "an Across Lite file holds a crossword; a word search cannot be written as one";
+    return std::nullopt;
+  }
+  if (p.Width < 1 || p.Height < 1 || p.Width > 255 || p.Height > 255) {
+    error = "an Across Lite file holds a grid of 1 to 255 cells each way";
+    return std::nullopt;
+  }
+  std::string solution, grid;
+  TText text;
+  if (!GridBytes(p, solution, grid, error) || !TextsOf(p, text, error)) return std::nullopt;
   std::string file = Header(p, text.Clues.size()) + solution + grid;
   for (const std::string& s : {text.Title, text.Author, text.Copyright})
     file += s + '\0';
