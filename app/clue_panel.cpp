@@ -4,6 +4,7 @@
 #include "app/clue_panel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include <QFileDialog>
@@ -236,7 +237,8 @@ bool TCluePanel::ReadClueFileAt(const QString& path) {
   std::string error;
   const std::optional<std::string> bytes = ReadInput(path.toStdString(), ClueFileInput(), error);
   if (!bytes) {
-    error[0] = 'C';
+    if (!error.empty())
+      error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
     Errors.ShowError(error);
     return false;
   }

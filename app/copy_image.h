@@ -13,6 +13,6 @@ namespace lexi {
 // Its letters are read through shown, the map with the case chosen; rightToLeft: a right-to-left
 // crossword's picture, its layout's mirror.
 void CopyImage(const TBest& best, const TCharMap& shown, std::int32_t wordCount, bool crossword,
-               TLabels labels, bool rightToLeft = false);
+               TLabels labels, bool rightToLeft);
 
 } // namespace lexi

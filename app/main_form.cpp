@@ -4,6 +4,7 @@
 #include "app/language_menu.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -414,7 +415,9 @@ void TMainForm::CreateFileMenuEntries() {
       [this] { return CreditsOf(Measure.Presentation); },
       [this](const QString& text) { Say(text); },
       [this] { return ShownLetters; },
-      [this] { return TPuzzleChoices{MadeFrom.Request, Measure.Presentation}; }};
+      [this] {
+        return TPuzzleChoices{MadeFrom.Request, Measure.Presentation};
+      }};
   Files->FileMenu()->addSeparator();
   ExportMenu = new TExportMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices);
   BookMenu = new TBookMenu(*this, *Files->FileMenu(), Engine, Errors, pageChoices,
@@ -570,8 +573,8 @@ void TMainForm::SayWhatDidNotFit(const TMakeNotes& notes) {
   } else if (notes.MessageSpare > 0) {
     const int free = notes.MessageNeeded + notes.MessageSpare;
     Errors.ShowError("The message would not be read alone",
-                     "The puzzle leaves " + std::to_string(free) + " free cells for the message's " +
-                         std::to_string(notes.MessageNeeded) +
+                     "The puzzle leaves " + std::to_string(free) +
+                         " free cells for the message's " + std::to_string(notes.MessageNeeded) +
                          " letters: choose a message of " + std::to_string(free) +
                          " letters, or a size whose cells the words and the message fill.");
   } else if (notes.MessageClashes > 0) {
@@ -790,13 +793,14 @@ void TMainForm::SayMissingFonts() {
   if (missing.empty() || missing == MissingFontsSaid) return;
   MissingFontsSaid = missing;
   std::string detail = MissingFontMessage(missing) + ".";
-  detail[0] = 'N';
+  detail[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(detail[0])));
   Errors.ShowError("Some letters have no font", detail);
 }
 
 void TMainForm::ShowLettersAsChosen() {
   ShownLetters = ShownMap(Engine.Best.CharMap, Measure.Presentation.Case,
                           Measure.Presentation.Language, Engine.Table);
+  ShownRightToLeft = RightToLeftList(Engine.Table);
 }
 
 void TMainForm::ShowBest() {
@@ -875,7 +879,7 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
   const TViewOutline outline{best.Outline ? &*best.Outline : nullptr,
                              best.Kind == TPuzzleKind::Crossword};
   // A right-to-left crossword shows as its pages print it, its layout's mirror.
-  const bool mirrored = best.Kind == TPuzzleKind::Crossword && RightToLeftList(Engine.Table);
+  const bool mirrored = best.Kind == TPuzzleKind::Crossword && ShownRightToLeft;
   if (best.Kind == TPuzzleKind::Crossword && LabelsChosen() == TLabels::Numbers) {
     const TCrosswordNumbers numbers = NumberCrossword(best.BestLayout, Engine.Table.WordCount);
     PaintView(canvas, best.BestLayout, ShownLetters, area, style, &numbers, outline, mirrored);
@@ -887,13 +891,12 @@ void TMainForm::PaintBoxPaint(QPainter& painter, const QRect& clip) {
 void TMainForm::bCopyTextClick() {
   SetClipboardText(CopyText(Engine.Best.BestLayout, Engine.Table.WordCount, ShownLetters,
                             Engine.Best.Kind == TPuzzleKind::Crossword, LabelsChosen(),
-                            RightToLeftList(Engine.Table)));
+                            ShownRightToLeft));
 }
 
 void TMainForm::bCopyWMFClick() {
   CopyImage(Engine.Best, ShownLetters, Engine.Table.WordCount,
-            Engine.Best.Kind == TPuzzleKind::Crossword, LabelsChosen(),
-            RightToLeftList(Engine.Table));
+            Engine.Best.Kind == TPuzzleKind::Crossword, LabelsChosen(), ShownRightToLeft);
 }
 
 TLabels TMainForm::LabelsChosen() const {

@@ -260,9 +260,10 @@ private:
   // The map the view, the copies and the files show the best layout's letters through: the
   // search's, with the case chosen. The engine's own map stays as the search made it.
   TCharMap ShownLetters;
-  std::uint32_t SeedAtMake = 0;    // the generator's seed when the running search started
-  QElapsedTimer SearchClock;       // since Make was pressed
-  qint64 ProgressShownAt = -1;     // the clock's second last shown
+  bool ShownRightToLeft = false; // the list reads right to left: a crossword shows mirrored
+  std::uint32_t SeedAtMake = 0;  // the generator's seed when the running search started
+  QElapsedTimer SearchClock;     // since Make was pressed
+  qint64 ProgressShownAt = -1;   // the clock's second last shown
 };
 
 } // namespace lexi

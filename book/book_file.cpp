@@ -216,13 +216,14 @@ std::size_t AfterComments(std::string_view text, bool& comment) {
     if (at == std::string_view::npos) return text.size();
     const std::string_view rest = text.substr(at);
     std::size_t end;
-    if (rest.starts_with("//") || rest.starts_with("#"))
+    if (rest.starts_with("//") || rest.starts_with("#")) {
       end = text.find('\n', at);
-    else if (rest.starts_with("/*"))
-      end = text.find("*/", at + 2) == std::string_view::npos ? std::string_view::npos
-                                                              : text.find("*/", at + 2) + 1;
-    else
+    } else if (rest.starts_with("/*")) {
+      end = text.find("*/", at + 2);
+      if (end != std::string_view::npos) ++end;
+    } else {
       return at;
+    }
     comment = true;
     if (end == std::string_view::npos) return text.size();
     at = end + 1;

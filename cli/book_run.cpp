@@ -108,8 +108,7 @@ bool ReadSource(const TOptions& o, const std::string& path, TSource& source, std
   TWordTable table;
   const std::string taken = o.Pick > 0 ? PickedWords(source.Words, o.Pick, 1) : source.Words;
   if (const TWordListResult read = ReadWordList(taken, table); read != TWordListResult::Ok) {
-    const std::string detail = WordListDetail(read);
-    return fail(WordListMessage(read) + (detail.empty() ? "" : ": " + detail));
+    return fail(WordListFault(read));
   }
   const TPuzzleKind kind = o.Request().Kind;
   if (o.Pick == 0 && NoneCanFit(table, kind))

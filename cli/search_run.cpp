@@ -115,10 +115,10 @@ TRunResult SayNotes(const TMakeNotes& notes, std::ostream& errors) {
     Say(errors) << "a word to avoid can be read where the words of the list meet; "
                    "Make again, or give another seed, for another layout\n";
   // The size that would hold the message as asked, where the request's own would not.
-  const std::string size = notes.MessageWidth > 0 ? " (such as --size " +
-                                                        std::to_string(notes.MessageWidth) + "x" +
-                                                        std::to_string(notes.MessageHeight) + ")"
-                                                  : std::string();
+  const std::string size = notes.MessageWidth > 0
+                               ? " (such as --size " + std::to_string(notes.MessageWidth) + "x" +
+                                     std::to_string(notes.MessageHeight) + ")"
+                               : std::string();
   if (notes.MessageLeft > 0) {
     Say(errors) << "the message needs " << notes.MessageNeeded
                 << " free cells and the puzzle leaves " << notes.MessageNeeded - notes.MessageLeft
@@ -144,9 +144,7 @@ TRunResult SayNotes(const TMakeNotes& notes, std::ostream& errors) {
 // Says why the step could not begin.
 TRunResult SayFault(const TPuzzleMaking& making, std::ostream& errors) {
   if (making.Fault() == TMakeFault::ListRefused) {
-    const std::string detail = WordListDetail(making.ListResult());
-    Say(errors) << WordListMessage(making.ListResult()) << (detail.empty() ? "" : ": ") << detail
-                << '\n';
+    Say(errors) << WordListFault(making.ListResult()) << '\n';
     return TRunResult::Refused;
   }
   for (const std::string& fault : making.Faults())

@@ -107,22 +107,19 @@ void CrosswordText(std::string& text, const TLayout& l, std::int32_t wordCount, 
 
 std::string LetterGrid(const TLayout& l, const TCharMap& map, bool rightToLeft) {
   std::string text;
-  for (int y = l.MinY; y <= l.MaxY && rightToLeft; ++y) {
+  for (int y = l.MinY; y <= l.MaxY; ++y) {
+    // A row in reading order: from its last column for a grid read right to left.
     std::u32string line;
-    for (int x = l.MaxX; x >= l.MinX; --x) {
-      const std::uint8_t b = l.CellOrEmpty(x, y);
-      line += b == 0 ? U' ' : ShownLetter(b, map);
+    for (int i = 0; i <= l.MaxX - l.MinX; ++i) {
+      const std::uint8_t b = l.CellOrEmpty(rightToLeft ? l.MaxX - i : l.MinX + i, y);
+      line += b == 0 ? std::u32string(U" ") : ShownCluster(b, map);
       line += U' ';
     }
-    AppendRightToLeftLine(text, line);
-  }
-  for (int y = l.MinY; y <= l.MaxY && !rightToLeft; ++y) {
-    for (int x = l.MinX; x <= l.MaxX; ++x) {
-      const std::uint8_t b = l.CellOrEmpty(x, y);
-      text += b == 0 ? std::string(" ") : Utf8Of(ShownCluster(b, map));
-      text.push_back(' ');
+    if (rightToLeft) {
+      AppendRightToLeftLine(text, line);
+    } else {
+      text += Utf8Of(line) + "\r\n";
     }
-    text += "\r\n";
   }
   return text;
 }

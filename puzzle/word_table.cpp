@@ -80,6 +80,11 @@ std::string WordListMessage(TWordListResult result) {
   return {};
 }
 
+std::string WordListFault(TWordListResult result) {
+  const std::string detail = WordListDetail(result);
+  return WordListMessage(result) + (detail.empty() ? "" : ": " + detail);
+}
+
 std::string WordListDetail(TWordListResult result) {
   if (result == TWordListResult::TooManyForClassic)
     return "The compact search can make a puzzle of it.";

@@ -47,4 +47,7 @@ std::string WordListMessage(TWordListResult result);
 // 100 words."); empty when it says everything.
 std::string WordListDetail(TWordListResult result);
 
+// The message and its detail on one line, as the tool and the web page say a refused list.
+std::string WordListFault(TWordListResult result);
+
 } // namespace lexi

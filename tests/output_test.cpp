@@ -230,6 +230,15 @@ TEST(RightToLeftCrossword, TextRowsInReadingOrderBehindAMark) {
   EXPECT_EQ(CopyText(c.Layout, 4, c.Table.CharMap, false, TLabels::Indexes, true),
             rlm + "\u05d0 \u05d1 \u05e1 \r\n" + rlm + "\u05d5   \u05d5 \r\n" + rlm +
                 "\u05e8 \u05d5 \u05d3 \r\n");
+  // A letter with its vowel point is copied whole, as the left-to-right text copies it.
+  TWordTable pointed;
+  ASSERT_EQ(ReadWordList("\u05e9\u05b8\u05d1", pointed), TWordListResult::Ok);
+  TLayout word{};
+  for (int k = 0; k < 2; ++k)
+    word.Cell(3 + k, 2) = static_cast<std::uint8_t>(pointed.Words[1][static_cast<std::size_t>(k)]);
+  word.MinX = 3, word.MaxX = 4, word.MinY = word.MaxY = 2;
+  EXPECT_EQ(CopyText(word, 1, pointed.CharMap, false, TLabels::Indexes, true),
+            rlm + "\u05d1 \u05e9\u05b8 \r\n");
   // Left to right, the same layout's text is as it always was.
   EXPECT_EQ(Lines(CopyText(c.Layout, 4, c.Table.CharMap, true, TLabels::Numbers)),
             (std::vector<std::string>{",--------.", "|1 |  |2 |", "|--+--+--|", "|  |  |  |",

@@ -84,8 +84,7 @@ std::string JsonList(const std::vector<std::string>& items) {
 // The faults of the step that could not begin, worded as the tool words them.
 std::vector<std::string> FaultTexts(const TPuzzleMaking& making) {
   if (making.Fault() != TMakeFault::ListRefused) return making.Faults();
-  const std::string detail = WordListDetail(making.ListResult());
-  return {WordListMessage(making.ListResult()) + (detail.empty() ? "" : ": ") + detail};
+  return {WordListFault(making.ListResult())};
 }
 
 const compact::TCompactSteps* CompactSteps() {
@@ -187,8 +186,7 @@ EMSCRIPTEN_KEEPALIVE const char* lexi_read_list(const char* path) {
   TWordTable table;
   if (const TWordListResult read = ReadWordList(WordsOf(entries), table);
       read != TWordListResult::Ok) {
-    const std::string detail = WordListDetail(read);
-    return Say("!" + WordListMessage(read) + (detail.empty() ? "" : ": ") + detail);
+    return Say("!" + WordListFault(read));
   }
   return Say("=" + *text);
 }
