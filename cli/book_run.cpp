@@ -48,17 +48,22 @@ TInputKind BookInput() {
 // Says which letters of the book's lists no installed font has, before its pages are written.
 void SayMissingFonts(const TOptions& o, const std::vector<TSource>& sources, std::ostream& errors) {
   std::u32string shown;
+  // Each list and each puzzle of a book file read on its own: together they may hold more words,
+  // or more different letters, than one list can.
+  const auto add = [&](const std::string& words) {
+    TWordTable table;
+    if (ReadWordList(words, table) != TWordListResult::Ok) return;
+    const TCharMap map = ShownMap(table.CharMap, o.Page().Case, o.Page().Language, table);
+    shown += ShownChars(TLayout{}, table, map);
+  };
   for (const TSource& source : sources) {
-    std::string words = source.Words;
-    for (const TBookPuzzle& puzzle : source.Puzzles)
+    add(source.Words);
+    for (const TBookPuzzle& puzzle : source.Puzzles) {
+      std::string words;
       for (const std::string& word : puzzle.Words)
         words += word + "\n";
-    TWordTable table;
-    if (ReadWordList(words, table) != TWordListResult::Ok) continue;
-    TCharMap map = table.CharMap;
-    map.Case = o.Page().Case;
-    map.Rules = ShownCaseRules(o.Page().Language, table);
-    shown += ShownChars(TLayout{}, table, map);
+      add(words);
+    }
   }
   const std::string message = MissingFontMessage(CharsWithoutFont(shown));
   if (!message.empty()) Say(errors) << message << '\n';

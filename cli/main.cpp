@@ -268,9 +268,14 @@ void SayCellSize(const cli::TOptions& o, const TResult& result) {
 
 // Says, before a page or picture is written, which of its letters no installed font has: they
 // would print as boxes.
-void SayMissingFonts(const TOutputFormat& format, const TEngine& engine, const TCharMap& shown) {
+void SayMissingFonts(const std::vector<TTarget>& targets, const TEngine& engine,
+                     const TCharMap& shown) {
   constexpr std::string_view drawn[] = {"pdf", "sheet-svg", "html", "svg", "png", "emf"};
-  if (std::find(std::begin(drawn), std::end(drawn), format.Name) == std::end(drawn)) return;
+  const auto isDrawn = [&](const TTarget& t) {
+    return std::find(std::begin(drawn), std::end(drawn), t.Format->Name) != std::end(drawn);
+  };
+  // Any of the files written: an ipuz beside a PDF searches for the ipuz, and prints the PDF.
+  if (std::none_of(targets.begin(), targets.end(), isDrawn)) return;
   const std::string message =
       MissingFontMessage(CharsWithoutFont(ShownChars(engine.Best.BestLayout, engine.Table, shown)));
   if (!message.empty()) Say(std::cerr) << message << '\n';
@@ -394,7 +399,7 @@ int RunPuzzle(const cli::TOptions& parsed) {
   if (Interrupted.load()) Say(std::cerr) << "interrupted: writing the best layout found so far\n";
 
   const TResult result = ResultOf(o, *engine, clues, made);
-  SayMissingFonts(format, *engine, *result.Shown);
+  SayMissingFonts(targets, *engine, *result.Shown);
   if (targets.size() == 1 ? !WriteResult(o, format, result, error)
                           : !WriteTargets(o, targets, result, error)) {
     Say(std::cerr) << error << '\n';

@@ -75,8 +75,8 @@ private:
   std::unique_ptr<TBookLayout> LaidOut(const TBookPuzzle& puzzle, std::string& error) const {
     std::unique_ptr<TBookLayout> layout = LayOutBookPuzzle(puzzle, error);
     if (!layout) return layout;
-    layout->Table.CharMap.Case = Settings.Case;
-    layout->Table.CharMap.Rules = ShownCaseRules(Settings.Language, layout->Table);
+    layout->Table.CharMap =
+        ShownMap(layout->Table.CharMap, Settings.Case, Settings.Language, layout->Table);
     return layout;
   }
 

@@ -1770,12 +1770,27 @@ TEST(CliTool, LettersWithoutAFontAreNamedBeforeThePicture) {
   const TRun plain =
       RunCli("--seed 1 --kind superword --format svg --output " + (dir / "b.svg"), "ab cab\n");
   EXPECT_EQ(plain.Err, "");
+  // A picture beside a file for solver programs, whose format runs the search.
+  const TRun both = RunCli("--seed 1 --kind superword --output " + (dir / "c.ipuz") +
+                               " --output " + (dir / "c.svg"),
+                           list);
+  ASSERT_EQ(both.Exit, 0) << both.Err;
+  EXPECT_NE(both.Err.find(said), std::string::npos) << both.Err;
   if (FindOutputFormat("pdf")->Write == nullptr) return; // a book is printed with Qt
   const std::string listFile = dir / "list.txt";
   std::ofstream(listFile, std::ios::binary) << list;
   const TRun book = RunCli("--seed 1 --seconds 0.2 --book " + (dir / "book.pdf") + " " + listFile);
   ASSERT_EQ(book.Exit, 0) << book.Err;
   EXPECT_NE(book.Err.find(said), std::string::npos) << book.Err;
+  // A book file's puzzles, more words together than one list holds, are each read for it.
+  const std::string kept = dir / "kept.lexibook", longer = dir / "longer.txt";
+  std::ofstream(longer, std::ios::binary)
+      << list << "tea eat ate bed red car arc rat tar art\n"; // twelve words, ten times
+  const TRun made = RunCli("--seed 1 --seconds 0.2 --count 10 --book " + kept + " " + longer);
+  ASSERT_EQ(made.Exit, 0) << made.Err;
+  const TRun printed = RunCli("--book " + (dir / "kept.pdf") + " " + kept);
+  ASSERT_EQ(printed.Exit, 0) << printed.Err;
+  EXPECT_NE(printed.Err.find(said), std::string::npos) << printed.Err;
 }
 
 std::vector<std::u32string> ClustersOf(const std::string& utf8) {

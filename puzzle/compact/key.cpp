@@ -46,16 +46,17 @@ TCompactKey KeyOf(const TCompactGrid& grid) {
   key.Side = std::max(b.Width(), b.Height());
   key.Area = b.Width() * b.Height();
   key.Shared = grid.Shared();
+  if (words.Message.empty() && !words.Fair) return key;
+  // Counted once: every step of the walk ranks a layout by its key.
+  const int free = FreeCells(grid);
   if (!words.Message.empty()) {
-    key.Short = std::max(0, static_cast<int>(words.Message.size()) - FreeCells(grid));
+    key.Short = std::max(0, static_cast<int>(words.Message.size()) - free);
     // A fair box's message must be the whole fill: a free cell too many ranks before the fair
     // measure, which a message that is not read alone would not redeem.
-    if (words.Fair)
-      key.Spare = std::max(0, FreeCells(grid) - static_cast<int>(words.Message.size()));
+    if (words.Fair) key.Spare = std::max(0, free - static_cast<int>(words.Message.size()));
   }
   if (words.Fair) {
-    key.Unfair = UnfairOf(grid);
-    const int free = FreeCells(grid);
+    key.Unfair = UnfairOf(grid, free);
     // A message is the fill: exactly as many free cells as its letters.
     const double aim = words.Message.empty() ? FairFillAim * (free + grid.Filled())
                                              : static_cast<double>(words.Message.size());
@@ -64,7 +65,7 @@ TCompactKey KeyOf(const TCompactGrid& grid) {
   return key;
 }
 
-int UnfairOf(const TCompactGrid& grid) {
+int UnfairOf(const TCompactGrid& grid, int free) {
   const TCompactWords& words = grid.WordsOf();
   std::array<TLaidWord, MaxWords> laid{};
   int count = 0;
@@ -77,7 +78,7 @@ int UnfairOf(const TCompactGrid& grid) {
     l.Length = static_cast<int>(words.Text[static_cast<std::size_t>(w)].size());
   }
   const TBox b = words.Fixed.Empty() ? grid.Bounds() : words.Fixed;
-  const int cells = FreeCells(grid) + grid.Filled();
+  const int cells = free + grid.Filled();
   // A message's letters are its fill: the bounds on the fill's share are not its.
   return UnfairCount(laid.data(), count, words.Directions, b.Width(), b.Height(), cells,
                      grid.Filled(), words.Message.empty());

@@ -40,8 +40,9 @@ bool WalkWorse(const TCompactKey& next, const TCompactKey& now, bool sizeGoal, b
 
 TCompactKey KeyOf(const TCompactGrid& grid);
 
-// A word search's distance from the fair measure's bounds, in its fixed box or else its bounds.
-int UnfairOf(const TCompactGrid& grid);
+// A word search's distance from the fair measure's bounds, in its fixed box or else its bounds;
+// free: its cells that no word uses (FreeCells).
+int UnfairOf(const TCompactGrid& grid, int free);
 
 // The cells of the puzzle that no word uses: inside its shape, and inside its fixed size or else
 // its bounds.

@@ -19,6 +19,7 @@ constexpr std::size_t LastResortTries = 512;
 } // namespace
 
 double TTrial::Score(int w, const TCandidate& c, const TBox& now) {
+  if (W.Fair) return FairScore(w, c);
   const TBox e = Extent(w, c.X, c.Y, c.Dir);
   const TBox u = now.Empty() ? e
                              : TBox{std::min(now.X0, e.X0), std::min(now.Y0, e.Y0),
@@ -26,16 +27,15 @@ double TTrial::Score(int w, const TCandidate& c, const TBox& now) {
   const int side = std::max(u.Width(), u.Height()) - std::max(now.Width(), now.Height());
   const int area = u.Width() * u.Height() - now.Width() * now.Height();
   const double sharedWeight = SizeGoal ? T.SharedWeight : T.SharedWeight * 4;
-  if (W.Fair) return FairScore(w, c);
   return c.Shared * sharedWeight - side * T.SideWeight - area * T.AreaWeight + Noise();
 }
 
 // A fair word search fills its box, so the bounds weigh nothing. A shared letter is worth a
 // share's weight while the words' letters still to come, laid without crossing, would leave more
-// than FairFillAim of the box to fill (or than its message's letters), and costs as much once they would leave less; each word
-// its direction holds past an even spread costs three shares' worth (one let a long list of the
-// medium level leave a direction at a third of its share); and a word that would fill a
-// whole row or column alone, read at a glance, is the last resort.
+// than FairFillAim of the box to fill (or than its message's letters), and costs as much once they
+// would leave less; each word its direction holds past an even spread costs three shares' worth
+// (one let a long list of the medium level leave a direction at a third of its share); and a word
+// that would fill a whole row or column alone, read at a glance, is the last resort.
 double TTrial::FairScore(int w, const TCandidate& c) {
   int placed = 0, ways = 0;
   for (int d = 0; d < 8; ++d) {
@@ -44,8 +44,8 @@ double TTrial::FairScore(int w, const TCandidate& c) {
   }
   const double past = FairDirs[c.Dir] - static_cast<double>(placed) / std::max(1, ways);
   const int len = Len(w);
-  const bool alone = (Dy(c.Dir) == 0 && len == W.Fixed.Width()) ||
-                     (Dx(c.Dir) == 0 && len == W.Fixed.Height());
+  const bool alone =
+      (Dy(c.Dir) == 0 && len == W.Fixed.Width()) || (Dx(c.Dir) == 0 && len == W.Fixed.Height());
   const double cells = static_cast<double>(std::max(1, W.FixedCells));
   const double fill = 1.0 - (G.Filled() + FairLettersLeft) / cells;
   const double aim = W.Message.empty() ? FairFillAim : W.Message.size() / cells;
@@ -203,7 +203,8 @@ void TTrial::TakeFromFullest(std::vector<int>& taken) {
     if (G.PlaceOf(v).Placed) ++in[G.PlaceOf(v).Dir & 7];
   const int fullest = static_cast<int>(std::max_element(in.begin(), in.end()) - in.begin());
   // The k-th of its words, counted from a word drawn at random.
-  int k = static_cast<int>(R.Draw(static_cast<std::uint32_t>(in[static_cast<std::size_t>(fullest)])));
+  int k =
+      static_cast<int>(R.Draw(static_cast<std::uint32_t>(in[static_cast<std::size_t>(fullest)])));
   for (int v = 1; v <= W.Count; ++v)
     if (G.PlaceOf(v).Placed && (G.PlaceOf(v).Dir & 7) == fullest && k-- == 0) {
       G.TakeClean(v, taken);

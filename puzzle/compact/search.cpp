@@ -88,7 +88,6 @@ TCompactWords SearchWords(const TWordTable& table, const TCompactSettings& setti
           words.FixedCells -= words.OutsideAt(TCompactGrid::Index(x, y));
   }
   if (!settings.Crossword) {
-    words.Message = settings.Message;
     words.Avoid = settings.Avoid;
     // A word longer than every line of the grid can never be read in it: dropped here, it costs
     // the fill nothing. Words to avoid are read every way, whatever ways the words run.
