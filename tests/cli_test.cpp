@@ -1669,10 +1669,13 @@ TEST(CliTool, LongWorkEndsOnASignal) {
     SCOPED_TRACE(signal);
     const std::string out = dir / "search.txt", err = dir / "err.txt";
     int exit = 0;
+    // The last run's status lines are gone before this one starts: the shell may poll before the
+    // tool's redirection has emptied the file.
+    std::filesystem::remove(err);
     const std::string said = test::Shell(
         std::string(LEXIGRID_CLI) + " --verbose --kind superword --size 98x98 --seconds 600 " +
             "--threads 2 --avoid " + dir / "avoid.txt" + " --output " + out + " " + Sample +
-            " 2> " + err + " & tool=$!; for i in $(seq 600); do grep -q '^status 2' " + err +
+            " 2> " + err + " & tool=$!; for i in $(seq 600); do grep -qs '^status 2' " + err +
             " && break; sleep 0.1; done; kill -" + signal + " $tool; wait $tool; echo \"exit $?\"",
         exit);
     const std::string errors = ReadFile(err);
